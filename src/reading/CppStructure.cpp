@@ -392,9 +392,12 @@ void CppStructureReader::Take(const cppread::Token& token)
         if (m_callParens == 0) {
             const cppread::Tokens call = std::move(m_call);
             m_call.clear();
-            FeedExpanded(call, m_budget->expanding
-                                   ? cppread::ExpandMacros(call, m_state.macros, call.front().line, call.back().line)
-                                   : call);
+            bool cut = false;
+            const cppread::Tokens expanded =
+                m_budget->expanding
+                    ? cppread::ExpandMacros(call, m_state.macros, call.front().line, call.back().line, &cut)
+                    : call;
+            FeedExpanded(call, expanded, cut);
         }
         return;
     }
@@ -407,21 +410,23 @@ void CppStructureReader::Take(const cppread::Token& token)
         m_call = {token};
         m_callParens = 0;
     } else {
-        FeedExpanded({token}, m_budget->expanding
-                                  ? cppread::ExpandMacros({token}, m_state.macros, token.line, token.line)
-                                  : cppread::Tokens{token});
+        bool cut = false;
+        const cppread::Tokens expanded = m_budget->expanding
+                                             ? cppread::ExpandMacros({token}, m_state.macros, token.line, token.line, &cut)
+                                             : cppread::Tokens{token};
+        FeedExpanded({token}, expanded, cut);
     }
 }
 
-void CppStructureReader::FeedExpanded(const cppread::Tokens& tokens, const cppread::Tokens& expanded)
+void CppStructureReader::FeedExpanded(const cppread::Tokens& tokens, const cppread::Tokens& expanded, bool cut)
 {
-    // Past the budget, macros are read as their names.
+    // Past the budget, macros are read as their names; so is a call that
+    // alone would make more than a call may.
     m_budget->expanded += expanded.size();
-    if (m_budget->expanding && m_budget->expanded > ReadingBudget::kMaxExpanded) {
+    if (m_budget->expanding && m_budget->expanded > ReadingBudget::kMaxExpanded)
         m_budget->expanding = false;
-        if (m_budget->exhausted.empty())
-            m_budget->exhausted = _("the file's macros make more code than the wizards read");
-    }
+    if ((cut || !m_budget->expanding) && m_budget->exhausted.empty())
+        m_budget->exhausted = _("the file's macros make more code than the wizards read");
     for (const cppread::Token& token : m_budget->expanding ? expanded : tokens)
         Feed(token);
     DoubtExhausted(tokens.front().line);

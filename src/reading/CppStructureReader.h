@@ -187,7 +187,7 @@ private:
     void Take(const cppread::Token& token);
     bool ObjectiveC(const cppread::Token& token);
     void FlushCall();
-    void FeedExpanded(const cppread::Tokens& tokens, const cppread::Tokens& expanded);
+    void FeedExpanded(const cppread::Tokens& tokens, const cppread::Tokens& expanded, bool cut);
     void UseUncertainMacro(const cppread::Token& name);
     void DoubtUncertainMacro(const cppread::Token& name);
     void DoubtBracingMacro(const cppread::Token& name);

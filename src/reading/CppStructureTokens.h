@@ -151,6 +151,6 @@ std::vector<Tokens> CallArguments(const Tokens& tokens, size_t open, size_t* clo
 // stand for up to a few levels deep (a macro never in itself), every token
 // of an expansion on the line `line`, its call ending on `lastLine`. A
 // function-like macro's name with no "(" after it stays.
-Tokens ExpandMacros(const Tokens& tokens, const Macros& macros, int line, int lastLine);
+Tokens ExpandMacros(const Tokens& tokens, const Macros& macros, int line, int lastLine, bool* cut = nullptr);
 
 }  // namespace cppread

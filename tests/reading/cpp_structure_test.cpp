@@ -160,11 +160,7 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
          "class SHOP_API Shop {\n    int m_a;\n};",
          "Shop 4-6: m_a", "SHOP_API Shop", ""},
         {"macros that stand for each other, and one undefined",
-         "#define A B\n#define B A\nint A;\n#define C(x) int x;\n#undef C\nC(d);\n"
-         "#define E1 int\n#define E2 E1 E1 E1 E1 E1 E1 E1 E1 E1 E1\n#define E3 E2 E2 E2 E2 E2 E2 E2 E2 E2 E2\n"
-         "#define E4 E3 E3 E3 E3 E3 E3 E3 E3 E3 E3\n#define E5 E4 E4 E4 E4 E4 E4 E4 E4 E4 E4\n"
-         "#define E6 E5 E5 E5 E5 E5 E5 E5 E5 E5 E5\n#define E7 E6 E6 E6 E6 E6 E6 E6 E6 E6 E6\nE7 e;",
-         "", "A B A C E1 E2 E3 E4 E5 E6 E7 e", ""},
+         "#define A B\n#define B A\nint A;\n#define C(x) int x;\n#undef C\nC(d);", "", "A B A C", ""},
         // Code the compiler never reads.
         {"#if 0 and the #else of #if 1",
          "#if 0\nclass Old { void OnPay(); };\n#endif\nclass Shop {\n#if 0\n    void OnPay(wxCommandEvent&);\n"
@@ -415,6 +411,12 @@ TEST(CppStructure, DoubtsWhatItCantReadForSure)
          "name the class", "2-7", "OldDialog 2-7: OnBuy | Next 8-8:"},
         {"#ifdef SHOP_LEGACY\nclass OldDialog : public wxDialog\n#else\nclass BuyDialog : public wxDialog\n#endif\n{\n"
          "    void OnBuy();\n};", 1, "name the class", "2-8", "OldDialog 2-8: OnBuy"},
+        // Macros that each stand for ten uses of the next: more than one
+        // use may make, which is left as it stands.
+        {"#define E1 int\n#define E2 E1 E1 E1 E1 E1 E1 E1 E1 E1 E1\n#define E3 E2 E2 E2 E2 E2 E2 E2 E2 E2 E2\n"
+         "#define E4 E3 E3 E3 E3 E3 E3 E3 E3 E3 E3\n#define E5 E4 E4 E4 E4 E4 E4 E4 E4 E4 E4\n"
+         "#define E6 E5 E5 E5 E5 E5 E5 E5 E5 E5 E5\n#define E7 E6 E6 E6 E6 E6 E6 E6 E6 E6 E6\nE7 e;",
+         8, "macros make more code", "file", nullptr},
         // A directive in a macro's arguments.
         {"#define SHOP(x) x\nSHOP(\n#ifdef A\nint a;\n#endif\n)", 3, "macro's arguments", "file", nullptr},
         // Deprecation wrappers nested deeper than any header nests them
