@@ -411,9 +411,9 @@ void CppStructureReader::Take(const cppread::Token& token)
         m_callParens = 0;
     } else {
         bool cut = false;
-        const cppread::Tokens expanded = m_budget->expanding
-                                             ? cppread::ExpandMacros({token}, m_state.macros, token.line, token.line, &cut)
-                                             : cppread::Tokens{token};
+        const cppread::Tokens expanded =
+            m_budget->expanding ? cppread::ExpandMacros({token}, m_state.macros, token.line, token.line, &cut)
+                                : cppread::Tokens{token};
         FeedExpanded({token}, expanded, cut);
     }
 }
