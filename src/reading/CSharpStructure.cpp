@@ -157,6 +157,18 @@ private:
     // A namespace's or type's declarations, up to the "}" that ends them.
     void ReadDeclarations(int owner)
     {
+        // Each body is read by a call of its own: deeper than any file
+        // nests them, the calls would exhaust the stack.
+        const int kMaxNesting = 256;
+        if (m_nesting >= kMaxNesting)
+            return Doubt(LineHere(), _("types and namespaces nested deeper than the reader follows"));
+        ++m_nesting;
+        ReadDeclarationsHere(owner);
+        --m_nesting;
+    }
+
+    void ReadDeclarationsHere(int owner)
+    {
         while (m_p < m_t.size() && !m_failed) {
             const std::string& text = m_t[m_p].text;
             if (text == "}")
@@ -571,6 +583,7 @@ private:
     std::vector<CsBody>* m_bodies;
     size_t m_p = 0;
     int m_namespaces = 0;     // namespace bodies open at m_p
+    int m_nesting = 0;        // bodies of types and namespaces open at m_p
     bool m_statement = false;  // in a top-level statement, up to its ";"
     bool m_failed = false;
 };

@@ -248,14 +248,33 @@ bool MacroNames(const Tokens& statement, bool classLevel, std::vector<NameAt>* n
     return false;
 }
 
+namespace {
+
+// Whether a deprecation wrapper's call starts at `at`.
+bool IsWrappingMacroCall(const Tokens& statement, size_t at)
+{
+    if (at + 2 >= statement.size() || statement[at + 1].text != "(")
+        return false;
+    for (const char* macro : kWrappingMacros)
+        if (statement[at].text == macro)
+            return true;
+    return false;
+}
+
+}  // namespace
+
 bool WrappedDeclaration(const Tokens& statement, Tokens* declaration)
 {
-    if (statement.size() < 3 || statement[1].text != "(")
+    if (!IsWrappingMacroCall(statement, 0))
         return false;
-    bool wrapping = false;
-    for (const char* macro : kWrappingMacros)
-        wrapping = wrapping || statement[0].text == macro;
-    if (!wrapping)
+    // Each wrapping is taken off by a call of its own, which copies what
+    // it wraps: deeper than any header wraps a declaration, it is left
+    // as it stands.
+    const size_t kMaxWrappings = 8;
+    size_t wrappings = 1;
+    while (wrappings <= kMaxWrappings && IsWrappingMacroCall(statement, 2 * wrappings))
+        ++wrappings;
+    if (wrappings > kMaxWrappings)
         return false;
     // The first argument: up to a "," outside its own brackets.
     declaration->clear();

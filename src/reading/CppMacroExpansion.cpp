@@ -90,6 +90,7 @@ struct Expansion
     int lastLine;
     std::vector<std::string> within;
     size_t budget = kMaxExpandedTokens;
+    bool cut = false;  // a macro was left unexpanded for the budget
 
     // Whether the macro's name at tokens[i] is expanded here.
     const Macro* Expands(const Tokens& tokens, size_t i) const
@@ -120,7 +121,12 @@ struct Expansion
             }
             Tokens replaced = macro ? Substitute(*macro, arguments, line, lastLine) : Tokens();
             if (!macro || replaced.size() > budget) {
-                out.push_back(tokens[i]);
+                // A call that makes too many is left as it stands, its
+                // arguments too: each call in them would be put in again.
+                cut = cut || macro;
+                out.insert(out.end(), tokens.begin() + static_cast<std::ptrdiff_t>(i),
+                           tokens.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+                i = last;
                 continue;
             }
             budget -= replaced.size();
@@ -195,10 +201,13 @@ std::string DirectiveName(const std::string& directive)
     return IsIdentifier(name) ? name : std::string();
 }
 
-Tokens ExpandMacros(const Tokens& tokens, const Macros& macros, int line, int lastLine)
+Tokens ExpandMacros(const Tokens& tokens, const Macros& macros, int line, int lastLine, bool* cut)
 {
     Expansion expansion{macros, line, lastLine, {}};
-    return expansion.Expand(tokens);
+    Tokens expanded = expansion.Expand(tokens);
+    if (cut)
+        *cut = expansion.cut;
+    return expanded;
 }
 
 }  // namespace cppread

@@ -241,6 +241,7 @@ void CppStructureReader::Directive(const std::string& text, int line)
 
 void CppStructureReader::OpenConditional(const std::string& text, int line)
 {
+    CountStateCopy(line);
     CppConditional open;
     open.line = line;
     open.before = m_state;
@@ -265,6 +266,7 @@ void CppStructureReader::EndBranch(CppConditional& open)
 {
     if (open.dead)
         return;
+    CountStateCopy(open.line);
     open.ends.emplace_back(m_state.macros, m_state.uncertain);
     if (SameInnermostScope(m_state, open.before))
         open.statements.push_back(m_state.scopes.back().statement);
@@ -543,46 +545,83 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line)
     // anew take names a new class can't have. A file that includes itself
     // through others, or one deeper than any header nests, is read no more.
     const size_t kMaxDepth = 16;
-    SourceLines lines;
-    if (!m_included || m_chain.size() >= kMaxDepth || std::find(m_chain.begin(), m_chain.end(), path) != m_chain.end() ||
-        !m_included(path, &lines))
+    if (!m_included || m_chain.size() >= kMaxDepth || std::find(m_chain.begin(), m_chain.end(), path) != m_chain.end())
         return;
-    std::vector<wxString> chain = m_chain;
-    chain.push_back(path);
-    const auto shared = std::make_shared<const SourceLines>(std::move(lines));
-    CppStructureReader other(*shared, m_included, std::move(chain));
-    other.m_state.macros = m_state.macros;
-    other.m_state.uncertain = m_state.uncertain;
-    auto read = std::make_shared<SourceStructure>(other.Read());
-    // What it read is kept for the wizards' view of the whole unit, its
-    // own included files after it; a file included again keeps one copy of
-    // its lines, and past so many files no more is kept (the wizards take
-    // what isn't as a file they could not read).
-    const size_t kMaxKept = 1024;
-    std::vector<IncludedReading> nested = std::move(read->includedFiles);
-    read->includedFiles.clear();
-    if (m_structure.includedFiles.size() + nested.size() < kMaxKept) {
-        const int index = static_cast<int>(m_structure.includedFiles.size());
-        m_structure.includedFiles.push_back({path, -1, line, shared, read});
-        for (IncludedReading& file : nested) {
-            file.includer = file.includer < 0 ? index : file.includer + index + 1;
-            m_structure.includedFiles.push_back(std::move(file));
+    SourceLines lines;
+    const bool found = m_budget->reads < ReadingBudget::kMaxReads && m_included(path, &lines);
+    if (m_budget->reads >= ReadingBudget::kMaxReads ||
+        (found && lines.size() > ReadingBudget::kMaxLines - m_budget->lines)) {
+        if (m_budget->exhausted.empty())
+            m_budget->exhausted =
+                _("the files this file includes, and those they include, are more than the wizards read");
+    } else if (found) {
+        ++m_budget->reads;
+        m_budget->lines += lines.size();
+        std::vector<wxString> chain = m_chain;
+        chain.push_back(path);
+        const auto shared = std::make_shared<const SourceLines>(std::move(lines));
+        CppStructureReader other(*shared, m_included, std::move(chain));
+        other.m_budget = m_budget;
+        other.m_state.macros = m_state.macros;
+        other.m_state.uncertain = m_state.uncertain;
+        auto read = std::make_shared<SourceStructure>(other.Read());
+        // What it read is kept for the wizards' view of the whole unit, its
+        // own included files after it; a file included again keeps one copy
+        // of its lines, and past so many files no more is kept (the wizards
+        // take what isn't as a file they could not read).
+        const size_t kMaxKept = 1024;
+        std::vector<IncludedReading> nested = std::move(read->includedFiles);
+        read->includedFiles.clear();
+        if (m_structure.includedFiles.size() + nested.size() < kMaxKept) {
+            const int index = static_cast<int>(m_structure.includedFiles.size());
+            m_structure.includedFiles.push_back({path, -1, line, shared, read});
+            for (IncludedReading& file : nested) {
+                file.includer = file.includer < 0 ? index : file.includer + index + 1;
+                m_structure.includedFiles.push_back(std::move(file));
+            }
+            for (size_t i = static_cast<size_t>(index); i < m_structure.includedFiles.size(); ++i)
+                for (size_t kept = 0; kept < static_cast<size_t>(index); ++kept)
+                    if (m_structure.includedFiles[kept].path == m_structure.includedFiles[i].path) {
+                        m_structure.includedFiles[i].lines = m_structure.includedFiles[kept].lines;
+                        break;
+                    }
         }
-        for (size_t i = static_cast<size_t>(index); i < m_structure.includedFiles.size(); ++i)
-            for (size_t kept = 0; kept < static_cast<size_t>(index); ++kept)
-                if (m_structure.includedFiles[kept].path == m_structure.includedFiles[i].path) {
-                    m_structure.includedFiles[i].lines = m_structure.includedFiles[kept].lines;
-                    break;
-                }
+        for (const auto& [name, macro] : other.m_state.macros) {
+            const auto before = m_state.macros.find(name);
+            if (before == m_state.macros.end() || before->second != macro)
+                m_structure.topNames.push_back({FromUtf8(name), line});
+        }
+        m_state.macros = std::move(other.m_state.macros);
+        m_state.uncertain = std::move(other.m_state.uncertain);
+        m_namespaceNames.insert(other.m_namespaceNames.begin(), other.m_namespaceNames.end());
+        m_classNames.insert(other.m_classNames.begin(), other.m_classNames.end());
     }
-    for (const auto& [name, macro] : other.m_state.macros) {
-        const auto before = m_state.macros.find(name);
-        if (before == m_state.macros.end() || before->second != macro)
-            m_structure.topNames.push_back({FromUtf8(name), line});
+    DoubtExhausted(line);
+}
+
+void CppStructureReader::CountStateCopy(int line)
+{
+    size_t size = 1 + m_state.macros.size() + m_state.uncertain.size();
+    for (const CppScope& scope : m_state.scopes)
+        size += 1 + scope.statement.size();
+    m_budget->copied += size;
+    if (m_budget->copied > ReadingBudget::kMaxCopied && !m_budget->stopped) {
+        m_budget->stopped = true;
+        if (m_budget->exhausted.empty())
+            m_budget->exhausted = _("the file's #if directives branch over more macros and declarations than the "
+                                    "wizards read");
+        DoubtExhausted(line);
     }
-    m_state.macros = std::move(other.m_state.macros);
-    m_state.uncertain = std::move(other.m_state.uncertain);
-    m_namespaceNames.insert(other.m_namespaceNames.begin(), other.m_namespaceNames.end());
+}
+
+void CppStructureReader::DoubtExhausted(int line)
+{
+    // What was left unread or unexpanded is unknown: the file's doubt, at
+    // the line of the file that led to it.
+    if (m_chain.empty() && !m_budget->exhausted.empty() && !m_budget->doubted) {
+        m_budget->doubted = true;
+        Doubt(line, m_budget->exhausted);
+    }
 }
 
 bool CppStructureReader::ObjectiveC(const cppread::Token& token)

@@ -194,12 +194,24 @@ void CppStructureReader::ReadQualifier(const std::string& qualifier, int classIn
     // Shop::BuyPanel { ... }" defines the class Shop declares: a nested
     // class of Shop, defined outside it. A part is a namespace's when the
     // file, or a file it includes, opens a namespace of that name before
-    // (the language's own "std" always is one), else a class's.
+    // (the language's own "std" always is one), else a class's, where the
+    // file or a file it includes declares a class of that name before; a
+    // name it declares as neither may be a namespace of a header it
+    // includes by <...> ("template <> struct fmt::formatter<Money>"), and
+    // where the class stands is a doubt.
     const std::vector<std::string> parts = ScopeParts(qualifier);
     size_t namespaces = 0;
     while (namespaces < parts.size() &&
            (parts[namespaces] == "std" || m_namespaceNames.count(parts[namespaces]) != 0))
         ++namespaces;
+    if (namespaces < parts.size() && m_classNames.count(parts[namespaces]) == 0) {
+        const int head = m_structure.classes[static_cast<size_t>(classIndex)].head;
+        Doubt(head,
+              wxString::Format(_("the file neither declares %s as a class nor opens it as a namespace, so the wizards "
+                                 "don't know where the class stands"),
+                               FromUtf8(parts[namespaces])),
+              classIndex);
+    }
     std::string spaces;
     std::string classes;
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -269,7 +281,7 @@ void CppStructureReader::ReadLines()
     const SourceLines code = BraceCodeLines(CodeLanguage::Cpp, m_lines);
     std::string directive;
     int directiveLine = -1;
-    for (size_t i = 0; i < code.size(); ++i) {
+    for (size_t i = 0; i < code.size() && !m_budget->stopped; ++i) {
         const std::string text = Utf8String(code[i]);
         const int line = static_cast<int>(i);
         // A directive goes on over lines that end in a backslash (blanks
@@ -380,9 +392,12 @@ void CppStructureReader::Take(const cppread::Token& token)
         if (m_callParens == 0) {
             const cppread::Tokens call = std::move(m_call);
             m_call.clear();
-            const int line = call.front().line;
-            for (const cppread::Token& expanded : cppread::ExpandMacros(call, m_state.macros, line, call.back().line))
-                Feed(expanded);
+            bool cut = false;
+            const cppread::Tokens expanded =
+                m_budget->expanding
+                    ? cppread::ExpandMacros(call, m_state.macros, call.front().line, call.back().line, &cut)
+                    : call;
+            FeedExpanded(call, expanded, cut);
         }
         return;
     }
@@ -395,9 +410,26 @@ void CppStructureReader::Take(const cppread::Token& token)
         m_call = {token};
         m_callParens = 0;
     } else {
-        for (const cppread::Token& expanded : cppread::ExpandMacros({token}, m_state.macros, token.line, token.line))
-            Feed(expanded);
+        bool cut = false;
+        const cppread::Tokens expanded =
+            m_budget->expanding ? cppread::ExpandMacros({token}, m_state.macros, token.line, token.line, &cut)
+                                : cppread::Tokens{token};
+        FeedExpanded({token}, expanded, cut);
     }
+}
+
+void CppStructureReader::FeedExpanded(const cppread::Tokens& tokens, const cppread::Tokens& expanded, bool cut)
+{
+    // Past the budget, macros are read as their names; so is a call that
+    // alone would make more than a call may.
+    m_budget->expanded += expanded.size();
+    if (m_budget->expanding && m_budget->expanded > ReadingBudget::kMaxExpanded)
+        m_budget->expanding = false;
+    if ((cut || !m_budget->expanding) && m_budget->exhausted.empty())
+        m_budget->exhausted = _("the file's macros make more code than the wizards read");
+    for (const cppread::Token& token : m_budget->expanding ? expanded : tokens)
+        Feed(token);
+    DoubtExhausted(tokens.front().line);
 }
 
 void CppStructureReader::UseUncertainMacro(const cppread::Token& name)
@@ -657,6 +689,8 @@ void CppStructureReader::OpenBrace()
         opened.index = static_cast<int>(m_structure.classes.size());
         opened.firstLine = opening.headLine;
         m_structure.classes.push_back(declared);
+        if (!opening.name.empty())
+            m_classNames.insert(opening.name);
         if (!opening.qualifier.empty() && classIndex < 0)
             ReadQualifier(opening.qualifier, opened.index);
         break;
@@ -771,6 +805,8 @@ void CppStructureReader::EndStatement(CppScope& scope)
         members.erase(members.begin() + static_cast<std::ptrdiff_t>(scope.unnamedMembers), members.end());
     }
     scope.unnamedMembers = std::string::npos;
+    if (std::string declared = cppread::DeclaredClassName(scope.statement); !declared.empty())
+        m_classNames.insert(std::move(declared));
     const bool defines =
         cppread::IsMacroCallStatement(scope.statement) || cppread::IsDefaultedDefinition(scope.statement);
     for (const cppread::NameAt& name : names) {

@@ -124,6 +124,33 @@ struct BranchCopy
     int kept = -1;  // the first branch's
 };
 
+// What the reading of one file the wizards read may take, through every
+// file it includes: each include is read anew (an include guard only
+// leaves its text out), and headers that include two others each, some
+// levels deep, would be read more times, and more lines, than any build
+// opens (a million lines: the headers of a picture's data too); macros
+// that each stand for ten uses of the next make ten thousand tokens of
+// each use, on every line; each branch of an #if is read from a copy of
+// the reading's state (the macros, the declarations being read), and
+// thousands of them over thousands of macros copy millions. Past these
+// the file is a doubt.
+struct ReadingBudget
+{
+    static constexpr int kMaxReads = 1024;
+    static constexpr size_t kMaxLines = 1000000;
+    static constexpr size_t kMaxExpanded = 200000;
+    static constexpr size_t kMaxCopied = 5000000;
+    int reads = 0;
+    size_t lines = 0;
+    size_t expanded = 0;  // tokens the file's macros made
+    bool expanding = true;  // false past kMaxExpanded: macros are read as their names
+    size_t copied = 0;      // macros and tokens the branches of #if copied
+    bool stopped = false;   // past kMaxCopied: the rest of every file is left unread
+    // Why the rest was left unread or unexpanded, once it was.
+    wxString exhausted;
+    bool doubted = false;  // the file's doubt says so
+};
+
 class CppStructureReader
 {
 public:
@@ -153,11 +180,14 @@ private:
     void DefineMacro(const std::string& text, int line);
     void Include(const std::string& word, int line);
     void ReadIncluded(const wxString& path, int line);
+    void DoubtExhausted(int line);
+    void CountStateCopy(int line);
     bool Dead() const { return !m_conditionals.empty() && m_conditionals.back().dead; }
     // The macros of the file, expanded before the tokens are read.
     void Take(const cppread::Token& token);
     bool ObjectiveC(const cppread::Token& token);
     void FlushCall();
+    void FeedExpanded(const cppread::Tokens& tokens, const cppread::Tokens& expanded, bool cut);
     void UseUncertainMacro(const cppread::Token& name);
     void DoubtUncertainMacro(const cppread::Token& name);
     void DoubtBracingMacro(const cppread::Token& name);
@@ -187,6 +217,7 @@ private:
     const SourceLines& m_lines;
     const IncludedFiles& m_included;
     std::vector<wxString> m_chain;
+    std::shared_ptr<ReadingBudget> m_budget = std::make_shared<ReadingBudget>();
     SourceStructure m_structure;
     CppReadState m_state;
     std::vector<CppConditional> m_conditionals;
@@ -213,6 +244,10 @@ private:
     // so far, each part of "a::b" on its own: a qualifier's part that names
     // one is a namespace, any other a class.
     std::set<std::string> m_namespaceNames;
+    // The names of the classes the file and the files it includes define or
+    // declare so far ("class Shop;"): a qualifier's first part that names
+    // no namespace must name one of them to be read as a class.
+    std::set<std::string> m_classNames;
     // The classes and namespaces later branches of an "#if" read again.
     std::vector<BranchCopy> m_classCopies;
     std::vector<BranchCopy> m_namespaceCopies;

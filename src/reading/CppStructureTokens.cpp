@@ -265,11 +265,13 @@ bool HoldsDeclarator(const Tokens& tokens, size_t open, size_t close, size_t end
 // Whether the name at `at` follows a declarator's own name, where no other
 // name can stand but a macro's (another header's attributes): after its
 // array bounds ("wxString m_names[3] SHOP_NAMES;") or after a name that
-// follows a type ("int m_count SHOP_UNUSED;", "int m GUARDED_BY(m_lock);").
-// Only a name written as macros are counts.
-bool FollowsDeclaratorName(const Tokens& tokens, size_t begin, size_t at)
+// follows a type ("int m_count SHOP_UNUSED;", "int m GUARDED_BY(m_lock);"),
+// or after the first name of a declarator that holds no type, one after a
+// comma ("int m_a, m_b SHOP_UNUSED;": `typed` false). Only a name written as
+// macros are counts.
+bool FollowsDeclaratorName(const Tokens& tokens, size_t begin, size_t at, bool typed)
 {
-    if (!LooksLikeMacro(tokens[at].text) || at < begin + 2)
+    if (!LooksLikeMacro(tokens[at].text) || at < begin + (typed ? 2 : 1))
         return false;
     size_t before = at - 1;
     bool bounds = false;
@@ -291,7 +293,7 @@ bool FollowsDeclaratorName(const Tokens& tokens, size_t begin, size_t at)
     if (bounds)
         return true;
     if (before == begin)
-        return false;
+        return !typed;
     const std::string& type = tokens[before - 1].text;
     const bool fundamental = IsOneOf(type, {"int", "char", "bool", "float", "double", "void", "auto", "wchar_t",
                                             "short", "long", "signed", "unsigned"});
@@ -350,8 +352,8 @@ std::vector<NameAt> NamesOfKind(std::vector<NameAt> names, MemberKind kind)
 }
 
 // The name a declarator binds, from its tokens (the first of a declaration
-// holds its type too). Empty when it binds none.
-NameAt DeclaratorName(const Tokens& tokens, size_t begin, size_t end)
+// holds its type too: `typed`). Empty when it binds none.
+NameAt DeclaratorName(const Tokens& tokens, size_t begin, size_t end, bool typed = true)
 {
     end = DeclaratorEnd(tokens, begin, end);
     size_t lastName = end;
@@ -371,7 +373,7 @@ NameAt DeclaratorName(const Tokens& tokens, size_t begin, size_t end)
                                        : NameOfKind(NameEndingAt(tokens, begin, lastName), MemberKind::Field);
             }
             if (i > begin && IsIdentifier(tokens[i - 1].text) && !IsAttributeWord(tokens[i - 1].text) &&
-                !IsSpecifierHere(tokens, i - 1, begin) && !FollowsDeclaratorName(tokens, begin, i - 1)) {
+                !IsSpecifierHere(tokens, i - 1, begin) && !FollowsDeclaratorName(tokens, begin, i - 1, typed)) {
                 if (!MacroGroup(tokens, begin, i - 1, close, end))
                     return NameOfKind(NameEndingAt(tokens, begin, i - 1), MemberKind::Method);
             }
@@ -383,7 +385,7 @@ NameAt DeclaratorName(const Tokens& tokens, size_t begin, size_t end)
             i = after - 1;
             continue;
         }
-        if (IsIdentifier(text) && !IsSpecifierHere(tokens, i, begin) && !FollowsDeclaratorName(tokens, begin, i))
+        if (IsIdentifier(text) && !IsSpecifierHere(tokens, i, begin) && !FollowsDeclaratorName(tokens, begin, i, typed))
             lastName = i;
     }
     return lastName == end ? NameAt() : NameOfKind(NameEndingAt(tokens, begin, lastName), MemberKind::Field);
@@ -405,7 +407,7 @@ std::vector<NameAt> DeclaratorNames(const Tokens& tokens, size_t begin, size_t e
                 continue;
         }
         if (i > from) {
-            NameAt name = DeclaratorName(tokens, from, i);
+            NameAt name = DeclaratorName(tokens, from, i, from == begin);
             if (!name.name.empty())
                 names.push_back(name);
         }
@@ -449,6 +451,7 @@ size_t ReadClassHead(const Tokens& tokens, size_t key, size_t end, size_t* name)
         } else if (text == "::") {
             ++i;
         } else if (text == "<" && *name != end) {
+            // Arguments that an "#if" splits end the tokens read so far.
             i = AfterGroup(tokens, i, end);
         } else {
             break;
@@ -880,6 +883,21 @@ bool NamespaceName(const Tokens& statement, std::string* name)
         *name += text;
     }
     return true;
+}
+
+std::string DeclaredClassName(const Tokens& statement)
+{
+    const size_t end = statement.size();
+    size_t begin = SkipPrefix(statement, 0);
+    if (begin < end && statement[begin].text == "friend")
+        ++begin;
+    const size_t key = begin < end ? TypeKeyAt(statement, begin, end) : end;
+    if (key != begin || key == end || statement[key].text == "enum")
+        return std::string();
+    size_t name = end;
+    if (ReadClassHead(statement, key, end, &name) != end || name == end || NamesVariable(statement, key, name))
+        return std::string();
+    return statement[name].text;
 }
 
 std::vector<NameAt> StatementNames(const Tokens& statement, bool constructor)

@@ -91,6 +91,9 @@ BraceOpening ReadBraceOpening(const Tokens& statement, int parens);
 // "a::b" (also from "a::inline b"); empty for an unnamed namespace. False
 // for tokens that open no namespace (extern "C").
 bool NamespaceName(const Tokens& statement, std::string* name);
+// The class a declaration ending in ";" declares without defining it
+// ("class Shop;", "friend class Shop;", "struct SHOP_API Shop;"), or empty.
+std::string DeclaredClassName(const Tokens& statement);
 
 struct NameAt
 {
@@ -148,6 +151,6 @@ std::vector<Tokens> CallArguments(const Tokens& tokens, size_t open, size_t* clo
 // stand for up to a few levels deep (a macro never in itself), every token
 // of an expansion on the line `line`, its call ending on `lastLine`. A
 // function-like macro's name with no "(" after it stays.
-Tokens ExpandMacros(const Tokens& tokens, const Macros& macros, int line, int lastLine);
+Tokens ExpandMacros(const Tokens& tokens, const Macros& macros, int line, int lastLine, bool* cut = nullptr);
 
 }  // namespace cppread

@@ -81,8 +81,10 @@ struct QualifiedCase
 };
 
 const QualifiedCase kQualifiedCases[] = {
-    {"a class's private class, its class not in the file", {},
+    {"a class's private class, its class not in the file", {{"shop.h", "class Shop {\n    class BuyPanel;\n};\n"}},
      "#include \"shop.h\"\nclass Shop::BuyPanel : public wxPanel {\n    int m_count;\n};", {}, "", "Shop"},
+    {"a class's private class, its class declared", {},
+     "class Shop;\nclass Shop::BuyPanel : public wxPanel {\n    int m_count;\n};", {}, "", "Shop"},
     {"a class's private class, its class in the file", {},
      "class Shop {\n    class BuyPanel;\n};\nclass Shop::BuyPanel : public wxPanel {\n};", {}, "Shop", ""},
     {"a nested class's, in a namespace", {},
@@ -111,6 +113,28 @@ TEST(CppNamespaces, AClassDefinedOutsideItsScope)
             << c.what;
         EXPECT_EQ(declared.qualifier.ToStdString(), c.qualifier) << c.what;
         EXPECT_TRUE(structure.doubts.empty()) << c.what;
+    }
+}
+
+// A qualifier whose first name the file (and the files it includes by a
+// quoted path) neither declares as a class nor opens as a namespace may
+// name a namespace of a header it includes by <...>: where the class stands
+// is a doubt of that class, not of the file's other classes.
+TEST(CppNamespaces, AnUnknownQualifierIsADoubtOfItsClass)
+{
+    const char* const files[] = {
+        "#include <fmt/format.h>\ntemplate <>\nstruct fmt::formatter<Money> : formatter<double> {\n};\nclass Shop {};",
+        "#include \"shop.h\"\ntemplate <>\nstruct Shop::BuyPanel {\n};\nclass Shop {};",
+        "namespace fmtx {}\ntemplate <>\nstruct fmt::detail::formatter<Money> {\n};\nclass Shop {};",
+    };
+    for (const char* file : files) {
+        const SourceStructure structure = ReadCppStructure(TextLines(file));
+        ASSERT_EQ(structure.doubts.size(), 1u) << file;
+        EXPECT_EQ(structure.doubts.front().line, 2) << file;
+        EXPECT_NE(structure.doubts.front().reason.Find("neither declares"), wxNOT_FOUND) << file;
+        EXPECT_NE(ClassDoubtMessage(structure, "shop.h", structure.classes.front().name), "") << file;
+        EXPECT_EQ(ClassDoubtMessage(structure, "shop.h", "Shop"), "") << file;
+        EXPECT_EQ(TopNamesDoubtMessage(structure, "shop.h"), "") << file;
     }
 }
 
@@ -177,6 +201,27 @@ TEST(CppNamespaces, OpenedByMacrosOfIncludedFiles)
         }
         EXPECT_LE(asked.size(), 4u) << c.what;
     }
+}
+
+// Headers that each include two others found beside them, deeper than any
+// build's ("x/shop.h", then "x/x/shop.h"...): read no more than a build
+// opens files, and the macros of those left unread make the file's doubt, at
+// its include that led to them.
+TEST(CppNamespaces, ReadsIncludesABoundedNumberOfTimes)
+{
+    size_t asked = 0;
+    const IncludedFiles included = [&asked](const wxString&, SourceLines* lines) {
+        ++asked;
+        *lines = TextLines("#include \"x/shop.h\"\n#include \"y/shop.h\"\n#define SHOP_BEGIN namespace shop {\n");
+        return true;
+    };
+    const SourceStructure structure = ReadCppStructure(
+        TextLines("class Cart {};\n#include \"shop.h\"\nSHOP_BEGIN\nclass BuyDialog {};\n}"), included);
+    EXPECT_LE(asked, 1024u);
+    ASSERT_FALSE(structure.doubts.empty());
+    EXPECT_EQ(structure.doubts.front().line, 1);
+    EXPECT_NE(structure.doubts.front().reason.Find("and those they include"), wxNOT_FOUND);
+    EXPECT_EQ(NamespaceNamesAt(structure, 3), std::vector<std::string>{"shop"});
 }
 
 }  // namespace

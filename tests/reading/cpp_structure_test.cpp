@@ -163,11 +163,7 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
          "class SHOP_API Shop {\n    int m_a;\n};",
          "Shop 4-6: m_a", "SHOP_API Shop", ""},
         {"macros that stand for each other, and one undefined",
-         "#define A B\n#define B A\nint A;\n#define C(x) int x;\n#undef C\nC(d);\n"
-         "#define E1 int\n#define E2 E1 E1 E1 E1 E1 E1 E1 E1 E1 E1\n#define E3 E2 E2 E2 E2 E2 E2 E2 E2 E2 E2\n"
-         "#define E4 E3 E3 E3 E3 E3 E3 E3 E3 E3 E3\n#define E5 E4 E4 E4 E4 E4 E4 E4 E4 E4 E4\n"
-         "#define E6 E5 E5 E5 E5 E5 E5 E5 E5 E5 E5\n#define E7 E6 E6 E6 E6 E6 E6 E6 E6 E6 E6\nE7 e;",
-         "", "A B A C E1 E2 E3 E4 E5 E6 E7 e", ""},
+         "#define A B\n#define B A\nint A;\n#define C(x) int x;\n#undef C\nC(d);", "", "A B A C", ""},
         // Code the compiler never reads.
         {"#if 0 and the #else of #if 1",
          "#if 0\nclass Old { void OnPay(); };\n#endif\nclass Shop {\n#if 0\n    void OnPay(wxCommandEvent&);\n"
@@ -266,6 +262,16 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
          "class SHOP_API Cart;\nstruct Row;",
          "Clock 1-12: when_ addr_ value_ m_count m_names m m_rows GetName GetTitle GetWhen",
          "Clock g_when g_value g_count", ""},
+        {"deprecation wrappers nested as deep as a header nests them",
+         "class Shop {\n    wxDEPRECATED(wxDEPRECATED(wxDEPRECATED(wxDEPRECATED(wxDEPRECATED(wxDEPRECATED(wxDEPRECATED("
+         "wxDEPRECATED(int m_a))))))));\n};",
+         "Shop 1-3: m_a", "Shop", ""},
+        // After a declarator that follows a comma, which holds no type, a
+        // name written as macros are is a macro's too.
+        {"macros after the names of later declarators",
+         "class Shop {\n    int m_a, m_b SHOP_X;\n    int *m_c, m_d SHOP_Y(1), m_e[2] SHOP_Z;\n"
+         "    int m_f, SHOP_G;\n};",
+         "Shop 1-5: m_a m_b m_c m_d m_e m_f SHOP_G", "Shop", ""},
         {"an include guard that ends inside extern \"C\"",
          "// shop.h\n#ifndef SHOP_H\n#define SHOP_H\n#ifdef __cplusplus\nextern \"C\" {\n#endif\nvoid shop_open(void);\n"
          "#endif\n#ifdef __cplusplus\n}\n#endif",
@@ -277,6 +283,45 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
         EXPECT_EQ(Names(read.topNames), c.top) << c.what;
         EXPECT_EQ(Names(read.definitions), c.definitions) << c.what;
         EXPECT_TRUE(read.doubts.empty()) << c.what;
+    }
+}
+
+// A class head whose template arguments, base or a macro's arguments an
+// "#if" splits (a formatting library's ranges header), its angle brackets
+// balanced otherwise in each branch, in the file or in a file it includes
+// by a quoted path: the class as the branches spell it alike, the file's
+// reading goes on after it.
+TEST(CppStructure, ReadsClassHeadsThatAnIfSplits)
+{
+    struct Case
+    {
+        const char* file;
+        const char* included;  // the text of every file it includes by a quoted path, or nullptr
+        const char* classes;
+    };
+    const Case cases[] = {
+        {"struct F<E<int>\n#if X\n#endif\n> {\n};", nullptr, "F 1-5:"},
+        {"struct F<E<int>\n#if X\n, A\n#else\n, B\n#endif\n> {\n};\nclass Next {};", nullptr, "F 1-8: | Next 9-9:"},
+        {"struct F : B<int\n#if X\n, A\n#endif\n> {\n    int m;\n};\nclass Next {};", nullptr, "F 1-7: m | Next 8-8:"},
+        {"struct F<A<\n#if X\nB>\n#else\nC>\n#endif\n> {};\nclass Next {};", nullptr, "F 1-7: | Next 8-8:"},
+        {"struct F<A<B\n#if X\n>\n#elif Y\n>>\n#else\n\n#endif\n> {};\nclass Next {};", nullptr,
+         "F 1-9: | Next 10-10:"},
+        {"template <>\nstruct formatter<ranges<T\n#ifdef FMT_X\n, char\n#endif\n>> : formatter<int> {\n  int m;\n};",
+         nullptr, "formatter 2-8: m"},
+        {"class SHOP_API(x\n#if X\n#endif\n) F {};\nclass Next {};", nullptr, "F 1-4: | Next 5-5:"},
+        {"struct F<E<int>\n#if X\n#else\n#endif\n>;\nclass Next {};", nullptr, "Next 6-6:"},
+        {"#include \"ranges.h\"\nclass Shop {};", "struct F<E<int>\n#if X\n#endif\n> {\n};", "Shop 2-2:"},
+        {"#include \"ranges.h\"\nclass Shop {};", "struct F<A<\n#if X\nB>\n#else\nC>\n#endif\n> {};", "Shop 2-2:"},
+    };
+    for (const Case& c : cases) {
+        const IncludedFiles included = [&c](const wxString&, SourceLines* lines) {
+            if (c.included)
+                *lines = TextLines(c.included);
+            return c.included != nullptr;
+        };
+        const SourceStructure read = ReadCppStructure(TextLines(c.file), included);
+        EXPECT_EQ(Classes(read), c.classes) << c.file;
+        EXPECT_TRUE(read.doubts.empty()) << c.file;
     }
 }
 
@@ -369,8 +414,19 @@ TEST(CppStructure, DoubtsWhatItCantReadForSure)
          "name the class", "2-7", "OldDialog 2-7: OnBuy | Next 8-8:"},
         {"#ifdef SHOP_LEGACY\nclass OldDialog : public wxDialog\n#else\nclass BuyDialog : public wxDialog\n#endif\n{\n"
          "    void OnBuy();\n};", 1, "name the class", "2-8", "OldDialog 2-8: OnBuy"},
+        // Macros that each stand for ten uses of the next: more than one
+        // use may make, which is left as it stands.
+        {"#define E1 int\n#define E2 E1 E1 E1 E1 E1 E1 E1 E1 E1 E1\n#define E3 E2 E2 E2 E2 E2 E2 E2 E2 E2 E2\n"
+         "#define E4 E3 E3 E3 E3 E3 E3 E3 E3 E3 E3\n#define E5 E4 E4 E4 E4 E4 E4 E4 E4 E4 E4\n"
+         "#define E6 E5 E5 E5 E5 E5 E5 E5 E5 E5 E5\n#define E7 E6 E6 E6 E6 E6 E6 E6 E6 E6 E6\nE7 e;",
+         8, "macros make more code", "file", nullptr},
         // A directive in a macro's arguments.
         {"#define SHOP(x) x\nSHOP(\n#ifdef A\nint a;\n#endif\n)", 3, "macro's arguments", "file", nullptr},
+        // Deprecation wrappers nested deeper than any header nests them
+        // (each is taken off by a copy of what it wraps): a macro's call.
+        {"class Shop {\n    wxDEPRECATED(wxDEPRECATED(wxDEPRECATED(wxDEPRECATED(wxDEPRECATED(wxDEPRECATED(wxDEPRECATED("
+         "wxDEPRECATED(wxDEPRECATED(int m_a)))))))));\n};",
+         2, "wxDEPRECATED", "1-3", "Shop 1-3:"},
     };
     for (const Case& c : cases) {
         const SourceStructure read = ReadCppStructure(TextLines(c.file));
@@ -384,6 +440,57 @@ TEST(CppStructure, DoubtsWhatItCantReadForSure)
             EXPECT_EQ(Classes(read), c.classes) << c.file;
         }
     }
+}
+
+// Macros of the file that make many tokens at each use, on many lines (or
+// that each stand for ten uses of the next): past what any file's macros
+// make, they are read as their names, and the file's doubt says so at the
+// line where its macros passed it.
+TEST(CppStructure, BoundsTheCodeTheFilesMacrosMake)
+{
+    struct Case
+    {
+        int uses;
+        int doubtLine;  // counted from 1, 0 for none
+    };
+    const Case cases[] = {{50, 0}, {201, 103}};
+    for (const Case& c : cases) {
+        std::string file = "class Shop {};\n#define SHOP_ROW ";
+        for (int i = 0; i < 1000; ++i)
+            file += "x, ";
+        file += "x\nvoid f() {\n";
+        for (int i = 0; i < c.uses; ++i)
+            file += "    SHOP_ROW;\n";
+        file += "}\nclass Next {};";
+        const SourceStructure read = ReadCppStructure(TextLines(file));
+        const std::string next = std::to_string(c.uses + 5);
+        EXPECT_EQ(Classes(read), "Shop 1-1: | Next " + next + "-" + next + ":");
+        if (c.doubtLine == 0) {
+            EXPECT_TRUE(read.doubts.empty()) << c.uses;
+            continue;
+        }
+        ASSERT_EQ(read.doubts.size(), 1u) << c.uses;
+        EXPECT_EQ(read.doubts.front().line + 1, c.doubtLine);
+        EXPECT_NE(read.doubts.front().reason.Find("macros make more code"), wxNOT_FOUND);
+        EXPECT_EQ(DoubtScope(read.doubts.front()), "file");
+    }
+}
+
+// Each branch of an #if is read from a copy of what the reading holds: an
+// #if on each of thousands of lines of one declaration copies millions of
+// its tokens. Past what any file's branches copy, the rest of the file is
+// left unread, and the file's doubt says so.
+TEST(CppStructure, StopsWhereTheBranchesOfIfCopyMoreThanAnyFile)
+{
+    std::string file = "class Shop {};\nint a = f(\n";
+    for (int i = 0; i < 1700; ++i)
+        file += "#if A\n1,\n#endif\n";
+    file += ");\nclass Next {};";
+    const SourceStructure read = ReadCppStructure(TextLines(file));
+    EXPECT_EQ(Classes(read), "Shop 1-1:");
+    ASSERT_FALSE(read.doubts.empty());
+    EXPECT_NE(read.doubts.front().reason.Find("branch over more"), wxNOT_FOUND);
+    EXPECT_EQ(DoubtScope(read.doubts.front()), "file");
 }
 
 // Which questions of the wizards a doubt covers: those about the class it

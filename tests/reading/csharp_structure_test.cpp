@@ -426,3 +426,17 @@ TEST(CSharpStructure, ReadsTypesMembersTopNamesAndDoubts)
     for (const CSharpStructureCase& c : kCSharpStructureCases)
         EXPECT_EQ(CSharpReading(c.text), c.expected) << c.name;
 }
+
+// Types nested deeper than any file nests them (each body is read by a call
+// of its own): a doubt, not an exhausted stack.
+TEST(CSharpStructure, NestingDeeperThanAnyFileIsADoubt)
+{
+    std::string text;
+    for (int i = 0; i < 20000; ++i)
+        text += "class A {\n";
+    for (int i = 0; i < 20000; ++i)
+        text += "}\n";
+    const std::string read = CSharpReading(text.c_str());
+    EXPECT_NE(read.find("doubt 257: types and namespaces nested deeper than the reader follows"), std::string::npos)
+        << read.substr(read.size() - 200);
+}

@@ -168,7 +168,9 @@ MergeTexts NamespaceTexts(const NamespaceHandlerCase& c)
             *lines = TextLines("#pragma once\n#define SHOP_BEGIN namespace shop {\n#define SHOP_END }\n");
         else if (path == "doc_pnx.h")
             *lines = TextLines("#pragma once\n#include <wx/wx.h>\nconst int ID_GIFT = 10001;\n");
-        return path == "app.h" || path == "shop_defs.h" || path == "doc_pnx.h";
+        else if (path == "shop_public.h")
+            *lines = TextLines("#pragma once\nclass Shop\n{\n    class BuyDialog;\n};\n");
+        return path == "app.h" || path == "shop_defs.h" || path == "doc_pnx.h" || path == "shop_public.h";
     };
     return texts;
 }
