@@ -6,12 +6,15 @@
 #include "views/DialogPreviewWindow.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/MergeEditors.h"
+#include "wizards/NameSpelling.h"
 
 #include <wx/choice.h>
 #include <wx/intl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
+
+#include <algorithm>
 
 void FillClassChoice(wxChoice* choice, const std::vector<wxString>& classNames)
 {
@@ -91,14 +94,52 @@ HandlerPreviewLines SpelledAtTheMarkers(const MergeTexts& texts, const HandlerCh
     return lines;
 }
 
+// A script target's lines where the merge refuses: as a skeleton spells
+// them, at the depths a skeleton's class has them.
+HandlerPreviewLines ScriptSkeletonLines(const MergeTexts& texts, const HandlerChoices& choices)
+{
+    NamePlace place;
+    place.file = texts.SourceFile();
+    place.className = choices.className;
+    SkeletonNameSpeller speller(texts.language, place);
+    SourceLines method;
+    wxString binding;
+    switch (texts.language) {
+    case CodeLanguage::Python:
+        binding = "        " + PythonBinding(choices, speller);
+        method = PythonHandlerMethod(choices.method, speller);
+        break;
+    case CodeLanguage::Perl:
+        binding = "    " + PerlBinding(choices, speller);
+        method = PerlHandlerSub(choices.method, speller);
+        break;
+    case CodeLanguage::CSharp:
+        binding = "        " + CSharpBinding(choices, speller);
+        method = {"    public void " + choices.method + "(object sender, " +
+                      speller.Spell(NameEntity::Toolkit, "wxEvent") + " e)",
+                  "    {"};
+        break;
+    case CodeLanguage::Cpp:
+        break;
+    }
+    method.resize(std::max<size_t>(method.size(), 2));
+    return {binding, method[0], method[1]};
+}
+
 }  // namespace
 
 HandlerPreviewLines PreviewHandlerLines(const MergeTexts& texts, HandlerChoices choices)
 {
     if (choices.method.empty())
         choices.method = "OnUnknown";
-    if (texts.language != CodeLanguage::Cpp)
-        return {CppHandlerDeclaration(choices), "    " + CppEventTableEntry(choices), CppHandlerHead(choices)};
+    if (texts.language != CodeLanguage::Cpp) {
+        // The binding the merge writes and the first two lines of its method.
+        const MergeResult merged = MergeHandler(texts, choices);
+        if (merged.Ok() && merged.blocks.size() >= 2 && !merged.blocks[0].lines.empty() &&
+            merged.blocks[1].lines.size() >= 2)
+            return {merged.blocks[0].lines[0], merged.blocks[1].lines[0], merged.blocks[1].lines[1]};
+        return ScriptSkeletonLines(texts, choices);
+    }
     // The very lines the merge would insert: its declaration, the table's
     // entry, and the head below the blank line of the body.
     const MergeResult merged = MergeHandler(texts, choices);

@@ -1,0 +1,78 @@
+// The handler wizards' preview of a script target shows the lines its
+// merge writes: the binding and the method's first two lines, character by
+// character; where the merge refuses, the same lines in the target's own
+// language as a skeleton spells them, never the C++ shape of a handler.
+#include "wizards/HandlerMerge.h"
+#include "wizards/WizardDialogs.h"
+#include "wizards/class_fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ScriptPreviewCase
+{
+    CodeLanguage language;
+    bool loseMarker;      // the handler-declarations marker gone: the merge refuses
+    const char* binding;  // a part of the preview's first line
+    const char* method;   // a part of its second
+};
+
+const ScriptPreviewCase kScriptPreviewCases[] = {
+    {CodeLanguage::Python, false, "Bind(wx.EVT_BUTTON", "def OnSend(self, event):"},
+    {CodeLanguage::Perl, false, "EVT_BUTTON( $this", "sub OnSend {"},
+    {CodeLanguage::CSharp, false, "EVT_BUTTON(", "public void OnSend(object sender,"},
+    {CodeLanguage::Python, true, "Bind(wx.EVT_BUTTON", "def OnSend(self, event):"},
+    {CodeLanguage::Perl, true, "EVT_BUTTON(", "sub OnSend {"},
+    {CodeLanguage::CSharp, true, "EVT_BUTTON(", "public void OnSend(object sender,"},
+};
+
+MergeTexts ScriptPreviewTexts(const ScriptPreviewCase& c)
+{
+    MergeTexts texts;
+    texts.language = c.language;
+    texts.sourceName = "shop.src";
+    SourceLines lines = fixtures::ClassWizardClass(texts.SourceFile());
+    if (c.loseMarker)
+        for (auto line = lines.begin(); line != lines.end(); ++line)
+            if (line->Contains("PNX: handler declarations")) {
+                lines.erase(line);
+                break;
+            }
+    texts.SetLines(texts.SourceFile(), lines);
+    return texts;
+}
+
+HandlerChoices ScriptPreviewChoices()
+{
+    HandlerChoices choices;
+    choices.className = "MyDialog";
+    choices.row = FindControlEvents("wxButton");
+    for (const ControlEvent* event : choices.row->Events())
+        if (wxString(event->macro) == "EVT_BUTTON")
+            choices.event = event;
+    choices.controlId = "ID_SEND";
+    choices.method = "OnSend";
+    choices.csharpClass = "docPnxClass";
+    return choices;
+}
+
+}  // namespace
+
+TEST(ScriptPreviews, ShowTheLinesTheMergeWritesInTheTargetsLanguage)
+{
+    for (const ScriptPreviewCase& c : kScriptPreviewCases) {
+        SCOPED_TRACE(testing::Message() << "language " << static_cast<int>(c.language) << (c.loseMarker ? ", refused" : ""));
+        const MergeTexts texts = ScriptPreviewTexts(c);
+        const HandlerPreviewLines preview = PreviewHandlerLines(texts, ScriptPreviewChoices());
+        EXPECT_TRUE(preview.declaration.Contains(c.binding)) << preview.declaration;
+        EXPECT_TRUE(preview.entry.Contains(c.method)) << preview.entry;
+        const MergeResult merged = MergeHandler(texts, ScriptPreviewChoices());
+        ASSERT_EQ(merged.Ok(), !c.loseMarker) << merged.message;
+        if (merged.Ok()) {
+            EXPECT_EQ(preview.declaration, merged.blocks[0].lines[0]);
+            EXPECT_EQ(preview.entry, merged.blocks[1].lines[0]);
+            EXPECT_EQ(preview.head, merged.blocks[1].lines[1]);
+        }
+    }
+}
