@@ -159,6 +159,20 @@ size_t DirectiveStart(const std::string& text)
     return std::string::npos;
 }
 
+// EndsInSplice of the line's UTF-8 bytes up to their first NUL, as a
+// std::string made from utf8_str() holds them. Most lines end in no
+// backslash and hold no NUL: those are told from the wide characters,
+// without a conversion.
+bool CppLineEndsInSplice(const wxString& line)
+{
+    auto end = line.end();
+    while (end != line.begin() && IsBlankChar(*(end - 1)))
+        --end;
+    if ((end == line.begin() || *(end - 1) != '\\') && line.find(wxUniChar(0)) == wxString::npos)
+        return false;
+    return EndsInSplice(std::string(line.utf8_str()));
+}
+
 }  // namespace
 
 int CppStructureReader::ScopeClass(const CppScope& scope) const
@@ -281,12 +295,13 @@ void CppStructureReader::ReadLines()
     const SourceLines code = BraceCodeLines(CodeLanguage::Cpp, m_lines);
     std::string directive;
     int directiveLine = -1;
+    std::string text;  // one buffer for every line's bytes
     for (size_t i = 0; i < code.size() && !m_budget->stopped; ++i) {
-        const std::string text = Utf8String(code[i]);
+        AssignUtf8(code[i], &text);
         const int line = static_cast<int>(i);
         // A directive goes on over lines that end in a backslash (blanks
         // after it too, as the compiler takes them).
-        const bool continues = EndsInSplice(std::string(m_lines[i].utf8_str()));
+        const bool continues = CppLineEndsInSplice(m_lines[i]);
         const size_t start = directiveLine < 0 ? DirectiveStart(text) : std::string::npos;
         if (start != std::string::npos) {
             directive = text.substr(start);
