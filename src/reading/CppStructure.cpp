@@ -30,6 +30,7 @@
 
 #include <wx/intl.h>
 
+#include <string_view>
 #include <utility>
 
 namespace cppread {
@@ -159,20 +160,6 @@ size_t DirectiveStart(const std::string& text)
     return std::string::npos;
 }
 
-// EndsInSplice of the line's UTF-8 bytes up to their first NUL, as a
-// std::string made from utf8_str() holds them. Most lines end in no
-// backslash and hold no NUL: those are told from the wide characters,
-// without a conversion.
-bool CppLineEndsInSplice(const wxString& line)
-{
-    auto end = line.end();
-    while (end != line.begin() && IsBlankChar(*(end - 1)))
-        --end;
-    if ((end == line.begin() || *(end - 1) != '\\') && line.find(wxUniChar(0)) == wxString::npos)
-        return false;
-    return EndsInSplice(std::string(line.utf8_str()));
-}
-
 }  // namespace
 
 int CppStructureReader::ScopeClass(const CppScope& scope) const
@@ -292,16 +279,21 @@ SourceStructure CppStructureReader::Read()
 
 void CppStructureReader::ReadLines()
 {
-    const SourceLines code = BraceCodeLines(CodeLanguage::Cpp, m_lines);
+    // The code of each line (strings and comments blank), scanned as the
+    // loop reaches it, in buffers that every line reuses.
+    BraceLineScanner scanner(CodeLanguage::Cpp);
+    std::string bytes;
+    std::string text;
     std::string directive;
     int directiveLine = -1;
-    std::string text;  // one buffer for every line's bytes
-    for (size_t i = 0; i < code.size() && !m_budget->stopped; ++i) {
-        AssignUtf8(code[i], &text);
+    for (size_t i = 0; i < m_lines.size() && !m_budget->stopped; ++i) {
+        const bool ascii = AssignUtf8(m_lines[i], &bytes);
+        BraceCodeBytes(m_lines[i], ascii, bytes, scanner.Next(bytes), &text);
         const int line = static_cast<int>(i);
         // A directive goes on over lines that end in a backslash (blanks
-        // after it too, as the compiler takes them).
-        const bool continues = CppLineEndsInSplice(m_lines[i]);
+        // after it too, as the compiler takes them); the line's bytes end
+        // at a NUL, as a C string does.
+        const bool continues = EndsInSplice(std::string_view(bytes.c_str()));
         const size_t start = directiveLine < 0 ? DirectiveStart(text) : std::string::npos;
         if (start != std::string::npos) {
             directive = text.substr(start);
