@@ -874,6 +874,24 @@ void BlankNoCode(const wxString& line, bool ascii, const std::string& utf8, cons
 
 }  // namespace
 
+void BraceCodeBytes(const wxString& line, bool ascii, const std::string& utf8, const BraceLine& read,
+                    std::string* out)
+{
+    if (ascii) {
+        // As BlankNoCode: the bytes differ only where a character was blanked.
+        *out = utf8;
+        const size_t end = std::min(read.code.size(), utf8.size());
+        for (size_t i = 0; i < end; ++i)
+            if (read.code[i] != utf8[i] && read.code[i] == ' ')
+                (*out)[i] = ' ';
+        return;
+    }
+    // A blanked character of several bytes becomes one blank byte.
+    wxString code;
+    BlankNoCode(line, ascii, utf8, read, &code);
+    AssignUtf8(code, out);
+}
+
 SourceLines BraceCodeLines(CodeLanguage language, const SourceLines& lines)
 {
     if (language == CodeLanguage::Python)

@@ -221,6 +221,11 @@ SourceLines BraceMarkerLines(CodeLanguage language, const SourceLines& lines, ch
 // (BraceLine::code) turned into a blank, character for character, so that
 // positions in a line stay where they are. Python files come back as they are.
 SourceLines BraceCodeLines(CodeLanguage language, const SourceLines& lines);
+// The UTF-8 bytes of one line of BraceCodeLines, made from the line as the
+// scanner read it (`read`, of its bytes utf8; ascii as AssignUtf8 told), for
+// a reader that reads bytes and goes over a file once.
+void BraceCodeBytes(const wxString& line, bool ascii, const std::string& utf8, const BraceLine& read,
+                    std::string* out);
 
 // Perl: one pass of the scanner over a file, kept: each line as read and
 // the texts open past each line's end. The readings of one file that each

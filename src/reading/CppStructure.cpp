@@ -30,6 +30,7 @@
 
 #include <wx/intl.h>
 
+#include <string_view>
 #include <utility>
 
 namespace cppread {
@@ -278,15 +279,21 @@ SourceStructure CppStructureReader::Read()
 
 void CppStructureReader::ReadLines()
 {
-    const SourceLines code = BraceCodeLines(CodeLanguage::Cpp, m_lines);
+    // The code of each line (strings and comments blank), scanned as the
+    // loop reaches it, in buffers that every line reuses.
+    BraceLineScanner scanner(CodeLanguage::Cpp);
+    std::string bytes;
+    std::string text;
     std::string directive;
     int directiveLine = -1;
-    for (size_t i = 0; i < code.size() && !m_budget->stopped; ++i) {
-        const std::string text = Utf8String(code[i]);
+    for (size_t i = 0; i < m_lines.size() && !m_budget->stopped; ++i) {
+        const bool ascii = AssignUtf8(m_lines[i], &bytes);
+        BraceCodeBytes(m_lines[i], ascii, bytes, scanner.Next(bytes), &text);
         const int line = static_cast<int>(i);
         // A directive goes on over lines that end in a backslash (blanks
-        // after it too, as the compiler takes them).
-        const bool continues = EndsInSplice(std::string(m_lines[i].utf8_str()));
+        // after it too, as the compiler takes them); the line's bytes end
+        // at a NUL, as a C string does.
+        const bool continues = EndsInSplice(std::string_view(bytes.c_str()));
         const size_t start = directiveLine < 0 ? DirectiveStart(text) : std::string::npos;
         if (start != std::string::npos) {
             directive = text.substr(start);

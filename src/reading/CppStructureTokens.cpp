@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstring>
 #include <initializer_list>
+#include <string_view>
 
 namespace cppread {
 
@@ -499,7 +500,7 @@ std::string Punctuator(const std::string& code, size_t at, size_t* end)
 {
     struct Spelling
     {
-        const char* written;
+        std::string_view written;
         const char* read;
     };
     // A comparison is one token, so that its "<" or "=" in template
@@ -510,11 +511,15 @@ std::string Punctuator(const std::string& code, size_t at, size_t* end)
                                           {"<%", "{"},  {"%>", "}"},  {"<:", "["},  {":>", "]"},   {"%:", "#"},
                                           {"<=>", "<=>"}, {"<=", "<="}, {"==", "=="}, {"!=", "!="}};
     for (const Spelling& spelling : kSpellings) {
-        const size_t length = std::strlen(spelling.written);
+        // Most punctuators are one character: the first byte rules out a
+        // spelling before any comparison of the rest.
+        if (spelling.written[0] != code[at])
+            continue;
+        const size_t length = spelling.written.size();
         if (code.compare(at, length, spelling.written) != 0)
             continue;
         // "<::" is "<" and "::" ("std::vector<::Shop>") unless ":" or ">" follows.
-        if (std::strcmp(spelling.written, "<:") == 0 && code.compare(at + 2, 1, ":") == 0 &&
+        if (spelling.written == "<:" && code.compare(at + 2, 1, ":") == 0 &&
             code.compare(at + 3, 1, ":") != 0 && code.compare(at + 3, 1, ">") != 0)
             continue;
         *end = at + length;
@@ -528,7 +533,13 @@ std::string Punctuator(const std::string& code, size_t at, size_t* end)
 Tokens RawTokens(const std::string& code, int line)
 {
     Tokens raw;
-    for (size_t i = 0; i < code.size();) {
+    const size_t first = SkipBlankBytes(code, 0);
+    if (first == code.size())
+        return raw;
+    // A token takes a few bytes: a guess that saves the vector's regrowth
+    // on most lines.
+    raw.reserve((code.size() - first) / 4 + 1);
+    for (size_t i = first; i < code.size();) {
         const unsigned char c = static_cast<unsigned char>(code[i]);
         size_t end = i + 1;
         if (IsBlankByte(static_cast<char>(c))) {
@@ -554,6 +565,10 @@ Tokens RawTokens(const std::string& code, int line)
 // "operator new", "operator bool".
 Tokens GlueOperatorNames(Tokens raw, int line)
 {
+    // Few lines name an operator: those keep their tokens as they are.
+    const auto isOperator = [](const Token& token) { return token.text == "operator"; };
+    if (std::find_if(raw.begin(), raw.end(), isOperator) == raw.end())
+        return raw;
     Tokens tokens;
     for (size_t i = 0; i < raw.size(); ++i) {
         if (raw[i].text != "operator" || i + 1 >= raw.size()) {
