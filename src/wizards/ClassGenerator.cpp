@@ -421,8 +421,14 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
     // The new class is indented as the file is (a tab, or its blanks).
     if (read.indentUnits.size() != targets.size()) {
         read.indentUnits.clear();
-        for (const ClassTarget& target : targets)
-            read.indentUnits.push_back(IndentUnitOf(LanguageOfMarkerFile(target.file), *target.lines, 0, 0));
+        for (size_t i = 0; i < targets.size(); ++i) {
+            const ClassTarget& target = targets[i];
+            // Python: from the lines its reading placed.
+            read.indentUnits.push_back(
+                target.file == MarkerFile::Python
+                    ? PythonIndentUnitOf(*target.lines, read.texts[i].PythonPlaces())
+                    : IndentUnitOf(LanguageOfMarkerFile(target.file), *target.lines, 0, 0));
+        }
     }
     for (size_t i = 0; i < targets.size(); ++i) {
         const ClassTarget& target = targets[i];
