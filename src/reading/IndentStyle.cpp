@@ -65,19 +65,42 @@ void IndentDetector::AddBlockStep(std::string_view indent)
         ++m_blockSteps[static_cast<int>(step.size())];
 }
 
+namespace {
+
+// Python counts a line's columns again after a form feed in its
+// indentation: what stands before it is no part of the indentation.
+std::string_view AfterIndentFeed(std::string_view line)
+{
+    const size_t feed = line.find_last_of('\f', line.find_first_not_of(" \t\f"));
+    if (feed != std::string_view::npos)
+        line.remove_prefix(feed + 1);
+    return line;
+}
+
+}  // namespace
+
 void IndentDetector::AddLine(std::string_view line)
 {
-    // Python counts a line's columns again after a form feed in its
-    // indentation: what stands before it is no part of the indentation.
     if (m_syntax == IndentSyntax::Python) {
-        const size_t feed = line.find_last_of('\f', line.find_first_not_of(" \t\f"));
-        if (feed != std::string_view::npos)
-            line.remove_prefix(feed + 1);
+        line = AfterIndentFeed(line);
+        AddLineRead(line, m_python.Next(line));
+    } else {
+        AddLineRead(line, PythonLine());
     }
+}
+
+void IndentDetector::AddScannedPythonLine(std::string_view line, const PythonLine& python)
+{
+    // The blanks and form feeds before a feed change nothing of how the
+    // scanner reads the line.
+    AddLineRead(AfterIndentFeed(line), python);
+}
+
+void IndentDetector::AddLineRead(std::string_view line, const PythonLine& python)
+{
     const size_t end = line.find_first_not_of(" \t");
     const std::string_view indent = line.substr(0, std::min(end, line.size()));
     if (m_syntax == IndentSyntax::Python) {
-        const PythonLine python = m_python.Next(line);
         if (python.StartsStatement()) {
             AddBlockStep(indent);
             m_statement = indent;

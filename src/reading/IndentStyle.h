@@ -87,6 +87,10 @@ public:
     explicit IndentDetector(IndentSyntax syntax = IndentSyntax::Plain);
 
     void AddLine(std::string_view line);
+    // A line of a Python file (IndentSyntax::Python) as a PythonLineScanner
+    // of the whole file read it: the same as AddLine, without reading the
+    // line again. A detector takes all its lines through the one or the other.
+    void AddScannedPythonLine(std::string_view line, const PythonLine& python);
 
     // False while no counted line is indented: the style is still open.
     bool Found() const { return m_tabLines > 0 || m_spaceLines > 0; }
@@ -94,6 +98,9 @@ public:
     IndentStyle Style() const;
 
 private:
+    // A line (after a Python indentation's form feed) with what the
+    // Python scanner read of it (nothing for the other syntaxes).
+    void AddLineRead(std::string_view line, const PythonLine& python);
     // The counted line's indentation, after its block opener's.
     void AddBlockStep(std::string_view indent);
     // Whether the line's code opens a block of the braces languages, or is a label.

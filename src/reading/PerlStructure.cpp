@@ -43,6 +43,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -165,7 +166,7 @@ private:
     bool Is(size_t index, TokenKind kind, const char* text = nullptr) const
     {
         const Token* token = At(index);
-        return token && token->kind == kind && (!text || token->text == text);
+        return token && token->kind == kind && (!text || std::string_view(token->text) == text);
     }
 
     // Whether the token at `index` begins a statement: the file's first, or
@@ -175,7 +176,8 @@ private:
         if (index == 0)
             return true;
         const Token& before = m_tokens[index - 1];
-        return before.kind == TokenKind::Punct && (before.text == ";" || before.text == "{" || before.text == "}");
+        const std::string_view text = before.text;
+        return before.kind == TokenKind::Punct && (text == ";" || text == "{" || text == "}");
     }
 
     // Whether the token right before `index` touches it and makes it a
@@ -188,11 +190,11 @@ private:
         const Token& token = m_tokens[index];
         if (before.kind != TokenKind::Punct)
             return false;
-        if (before.text == "->")
+        const std::string_view text = before.text;
+        if (text == "->")
             return true;
         const bool touches = before.line == token.line && before.end == token.column;
-        return touches && (before.text == "$" || before.text == "@" || before.text == "%" || before.text == "&" ||
-                           before.text == "*" || before.text == "-");
+        return touches && (text == "$" || text == "@" || text == "%" || text == "&" || text == "*" || text == "-");
     }
 
     void Doubt(int line, const wxString& reason) { m_out.doubts.push_back(StructureDoubt::WholeFile(line, reason)); }
@@ -287,32 +289,35 @@ private:
     void ReadToken()
     {
         const Token& token = m_tokens[m_at];
+        // Compared as views: a view tells a different length before it
+        // compares a byte, and most tokens differ in length from these.
+        const std::string_view text = token.text;
         if (token.kind == TokenKind::Punct) {
-            if (token.text == "{")
+            if (text == "{")
                 m_blocks.push_back({token.line, m_current, -1, -1});
-            else if (token.text == "}")
+            else if (text == "}")
                 CloseBlock(token);
-            else if (token.text == "*")
+            else if (text == "*")
                 ReadGlobAssignment();
-            else if (token.text == "$" || token.text == "@" || token.text == "%")
+            else if (text == "$" || text == "@" || text == "%")
                 ReadPackageVariable();
             return;
         }
         if (token.kind != TokenKind::Word || NoKeyword(m_at))
             return;
-        if (token.text == "package" && StatementStart(m_at))
+        if (text == "package" && StatementStart(m_at))
             ReadPackage();
         // "AUTOLOAD {" and "DESTROY {" define their subs without "sub".
-        else if ((token.text == "AUTOLOAD" || token.text == "DESTROY") && StatementStart(m_at) &&
+        else if ((text == "AUTOLOAD" || text == "DESTROY") && StatementStart(m_at) &&
                  Is(m_at + 1, TokenKind::Punct, "{"))
             Bind(token.text, token.line);
-        else if (token.text == "sub")
+        else if (text == "sub")
             ReadSub();
-        else if (token.text == "use" && StatementStart(m_at))
+        else if (text == "use" && StatementStart(m_at))
             ReadUse();
-        else if (token.text == "struct" && m_classStruct && StatementStart(m_at))
+        else if (text == "struct" && m_classStruct && StatementStart(m_at))
             ReadStruct(m_at + 1, false);
-        else if (token.text == "eval")
+        else if (text == "eval")
             ReadEval();
     }
 

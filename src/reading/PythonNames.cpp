@@ -32,12 +32,13 @@ struct JoinedStatement
     }
 };
 
-JoinedStatement JoinStatement(const std::vector<PlacedPythonLine>& placed, size_t line)
+// Joins into *statement, whose buffers a loop over every statement keeps.
+void JoinStatementInto(const std::vector<PlacedPythonLine>& placed, size_t line, JoinedStatement* into)
 {
-    JoinedStatement statement;
+    JoinedStatement& statement = *into;
     statement.line = line;
     statement.code = placed[line].code;
-    statement.starts.push_back(0);
+    statement.starts.assign(1, 0);
     statement.opensBlock = placed[line].scoped.line.opensBlock;
     size_t end = line + 1;
     for (; end < placed.size() && placed[end].scoped.line.continued; ++end) {
@@ -47,6 +48,12 @@ JoinedStatement JoinStatement(const std::vector<PlacedPythonLine>& placed, size_
         statement.opensBlock = statement.opensBlock || placed[end].scoped.line.opensBlock;
     }
     statement.end = end;
+}
+
+JoinedStatement JoinStatement(const std::vector<PlacedPythonLine>& placed, size_t line)
+{
+    JoinedStatement statement;
+    JoinStatementInto(placed, line, &statement);
     return statement;
 }
 
@@ -403,8 +410,9 @@ wxString SimpleStatementFault(std::string_view code, size_t at, size_t* where)
 // same line.
 bool OpensBody(std::string_view word)
 {
-    for (const char* keyword : {"if", "elif", "else", "while", "for", "try", "except", "finally", "with", "def",
-                                "class"})
+    static constexpr std::string_view kOpeners[] = {"if",     "elif",    "else", "while", "for",  "try",
+                                                    "except", "finally", "with", "def",   "class"};
+    for (const std::string_view keyword : kOpeners)
         if (word == keyword)
             return true;
     return false;
@@ -463,11 +471,16 @@ wxString TokenFault(std::string_view code, size_t* where)
 PythonUnreadLine FirstLinePython3Refuses(const std::vector<PlacedPythonLine>& placed)
 {
     PythonUnreadLine found;
+    JoinedStatement statement;
     for (size_t i = 0; i < placed.size(); ++i) {
         if (!placed[i].scoped.line.StartsStatement())
             continue;
-        const JoinedStatement statement = JoinStatement(placed, i);
-        const std::string_view code = statement.code;
+        // Most statements keep to their line: their code is read where it
+        // stands, not copied.
+        const bool oneLine = i + 1 >= placed.size() || !placed[i + 1].scoped.line.continued;
+        if (!oneLine)
+            JoinStatementInto(placed, i, &statement);
+        const std::string_view code = oneLine ? std::string_view(placed[i].code) : std::string_view(statement.code);
         size_t where = 0;
         wxString fault = TokenFault(code, &where);
         // Each simple statement: the line's own, those after a ";" and the
@@ -490,11 +503,12 @@ PythonUnreadLine FirstLinePython3Refuses(const std::vector<PlacedPythonLine>& pl
             start = ends[e] + 1;
         }
         if (!fault.empty()) {
-            found.line = statement.LineOf(where);
+            found.line = oneLine ? static_cast<int>(i) : statement.LineOf(where);
             found.what = fault;
             return found;
         }
-        i = statement.end - 1;
+        if (!oneLine)
+            i = statement.end - 1;
     }
     return found;
 }

@@ -183,21 +183,23 @@ private:
     void Bind(int scope, const std::string& name, bool declared, MemberKind kind = MemberKind::Unknown)
     {
         const std::string folded = PythonNameFolded(name);
-        const wxString text = wxString::FromUTF8(folded.data(), folded.size());
+        // As text only where the structure keeps the name: most names a
+        // file binds are a function's locals, which it doesn't.
+        const auto text = [&folded] { return wxString::FromUTF8(folded.data(), folded.size()); };
         if (declared) {
             if (scope >= 0 && m_globals[scope].insert(folded).second)
-                Globalize(scope, folded, text);
+                Globalize(scope, folded, text());
             return;
         }
         const auto globals = m_globals.find(scope);
         if (scope < 0 || (globals != m_globals.end() && globals->second.count(folded))) {
-            m_structure.topNames.push_back({text, m_line});
+            m_structure.topNames.push_back({text(), m_line});
             return;
         }
         m_scopeBindings[scope].push_back({folded, m_line});
         const int index = ClassOfScope(scope);
         if (index >= 0)
-            m_structure.classes[static_cast<size_t>(index)].members.push_back({text, m_line, kind});
+            m_structure.classes[static_cast<size_t>(index)].members.push_back({text(), m_line, kind});
     }
 
     // The bindings of the name that the scope made above its "global": the

@@ -221,13 +221,21 @@ MarkerSearch FindNewClassMarker(const ClassTarget& target, const SourceLines& ma
     return FindMarker(markerLines, target.file, NewClassMarker(target.file), wxString(), target.fileName);
 }
 
-wxString NewClassMarkersFault(const std::vector<ClassTarget>& targets, const std::vector<SourceLines>& markerLines)
+std::vector<MarkerSearch> NewClassMarkerSearches(const std::vector<ClassTarget>& targets,
+                                                 const std::vector<SourceLines>& markerLines)
 {
-    for (size_t i = 0; i < targets.size(); ++i) {
-        const MarkerSearch found = FindNewClassMarker(targets[i], markerLines[i]);
+    std::vector<MarkerSearch> searches;
+    for (size_t i = 0; i < targets.size(); ++i)
+        searches.push_back(FindNewClassMarker(targets[i], markerLines[i]));
+    return searches;
+}
+
+// The first target's fault of the searches, or empty.
+wxString NewClassMarkersFault(const std::vector<MarkerSearch>& searches)
+{
+    for (const MarkerSearch& found : searches)
         if (!found.Found())
             return found.message;
-    }
     return wxString();
 }
 
@@ -235,7 +243,7 @@ wxString NewClassMarkersFault(const std::vector<ClassTarget>& targets, const std
 
 wxString ClassMarkersFault(const std::vector<ClassTarget>& targets)
 {
-    return NewClassMarkersFault(targets, TargetMarkerLines(targets));
+    return NewClassMarkersFault(NewClassMarkerSearches(targets, TargetMarkerLines(targets)));
 }
 
 namespace {
@@ -333,8 +341,13 @@ wxString CSharpClassSpeller(const MergeTexts& texts, int insertAt, ClassChoices*
 void KeepReadingsOf(const std::vector<ClassTarget>& targets, ClassTargetReadings& read)
 {
     bool same = read.files.size() == targets.size() && read.texts.size() == targets.size();
-    for (size_t i = 0; same && i < targets.size(); ++i)
-        same = read.files[i] == targets[i].file && read.texts[i].Lines(targets[i].file) == *targets[i].lines;
+    for (size_t i = 0; same && i < targets.size(); ++i) {
+        const MergeTexts& texts = read.texts[i];
+        // The marker search's messages name the file.
+        const wxString& name = targets[i].file == MarkerFile::CppHeader ? texts.headerName : texts.sourceName;
+        same = read.files[i] == targets[i].file && name == targets[i].fileName &&
+               texts.Lines(targets[i].file) == *targets[i].lines;
+    }
     if (same)
         return;
     read = ClassTargetReadings();
@@ -366,7 +379,9 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         for (size_t i = 0; i < targets.size(); ++i)
             read.markerLines.push_back(read.texts[i].MarkerLines(targets[i].file));
     const std::vector<SourceLines>& markerLines = read.markerLines;
-    plan.message = NewClassMarkersFault(targets, markerLines);
+    if (read.newClassMarkers.size() != targets.size())
+        read.newClassMarkers = NewClassMarkerSearches(targets, markerLines);
+    plan.message = NewClassMarkersFault(read.newClassMarkers);
     if (plan.message.empty())
         plan.nameRefused = !(plan.message = ClassChoicesFault(targets, choices)).empty();
     for (size_t i = 0; plan.message.empty() && i < targets.size(); ++i)
@@ -406,12 +421,18 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
     // The new class is indented as the file is (a tab, or its blanks).
     if (read.indentUnits.size() != targets.size()) {
         read.indentUnits.clear();
-        for (const ClassTarget& target : targets)
-            read.indentUnits.push_back(IndentUnitOf(LanguageOfMarkerFile(target.file), *target.lines, 0, 0));
+        for (size_t i = 0; i < targets.size(); ++i) {
+            const ClassTarget& target = targets[i];
+            // Python: from the lines its reading placed.
+            read.indentUnits.push_back(
+                target.file == MarkerFile::Python
+                    ? PythonIndentUnitOf(*target.lines, read.texts[i].PythonPlaces())
+                    : IndentUnitOf(LanguageOfMarkerFile(target.file), *target.lines, 0, 0));
+        }
     }
     for (size_t i = 0; i < targets.size(); ++i) {
         const ClassTarget& target = targets[i];
-        const MarkerSearch found = FindNewClassMarker(target, markerLines[i]);
+        const MarkerSearch& found = read.newClassMarkers[i];
         ClassInsertion insertion;
         insertion.target = i;
         insertion.insertAt = found.place.insertAt;

@@ -47,7 +47,7 @@ wxString ClassMarkersFault(const std::vector<ClassTarget>& targets);
 
 // What a plan reads of each target's lines: the lines as the marker search
 // reads them, the reader's structure of the file and the file's
-// indentation unit, all made through the target's texts, which keep the
+// indentation unit, its new-class marker, all made through the target's texts, which keep the
 // readings the spellers make besides (Python's imports, C#'s tokens). The
 // class wizard
 // plans twice on the same lines (its dialog's check on OK, then the plan it
@@ -64,6 +64,9 @@ struct ClassTargetReadings
     std::vector<SourceLines> markerLines;
     std::vector<SourceStructure> structures;
     std::vector<wxString> indentUnits;
+    // Each target's new-class marker as the search of its marker lines
+    // found it (or why not).
+    std::vector<MarkerSearch> newClassMarkers;
 };
 
 // Checks the markers, the choices, that each target can be read for sure and

@@ -39,6 +39,21 @@ wxString IndentUnitOf(CodeLanguage language, const SourceLines& lines, int first
     return unit.empty() ? kIndentFourBlanks : unit;
 }
 
+wxString PythonIndentUnitOf(const SourceLines& lines, const std::vector<PlacedPythonLine>& placed)
+{
+    // The reading scans the first line without its byte order mark, which
+    // the detector reads as text.
+    if (placed.size() != lines.size() || (!placed.empty() && placed[0].text.rfind("\xEF\xBB\xBF", 0) == 0))
+        return IndentUnitOf(CodeLanguage::Python, lines, 0, 0);
+    IndentDetector detector(IndentSyntax::Python);
+    for (const PlacedPythonLine& line : placed)
+        detector.AddScannedPythonLine(line.text, line.scoped.line);
+    if (!detector.Found())
+        return kIndentFourBlanks;
+    const std::string unit = detector.Style().Unit();
+    return wxString(unit.data(), unit.size());
+}
+
 wxString ReindentLine(const wxString& line, const wxString& unit)
 {
     if (unit == kIndentFourBlanks)

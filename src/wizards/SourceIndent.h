@@ -9,11 +9,15 @@
 #pragma once
 
 #include "codegen/Markers.h"
+#include "reading/PythonPlaces.h"
 
 // The unit of one level (IndentDetector, reading the language's block
 // structure) in the lines [first, end), else in the whole file, else four
 // blanks.
 wxString IndentUnitOf(CodeLanguage language, const SourceLines& lines, int first, int end);
+// The unit of a whole Python file (IndentUnitOf(Python, lines, 0, 0)) from
+// its lines as the reading of its structure placed them, not read again.
+wxString PythonIndentUnitOf(const SourceLines& lines, const std::vector<PlacedPythonLine>& placed);
 
 // A line written with four blanks a level, in the given unit: every four
 // leading blanks become one unit (blanks left over stay).

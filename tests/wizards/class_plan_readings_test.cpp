@@ -111,4 +111,24 @@ TEST(ClassPlanReadings, KeptReadingsOfOtherLinesAreReadAgain)
     }
 }
 
+// Nor for lines of the same text under another file's name: the refusals
+// name the file they are about (a marker the file lacks, say).
+TEST(ClassPlanReadings, KeptReadingsOfAnotherFileNameAreReadAgain)
+{
+    for (MarkerFile file : {MarkerFile::Python, MarkerFile::Perl, MarkerFile::CSharp}) {
+        const SourceLines lines = {"# no marker in this file"};
+        ClassChoices choices;
+        choices.className = "Shop";
+        choices.csharpResourceClass = "DocResources";
+        choices.pythonModule = "doc_pnx";
+        ClassTargetReadings readings;
+        const std::vector<ClassTarget> first = {{file, &lines, "first.src"}};
+        const std::vector<ClassTarget> second = {{file, &lines, "second.src"}};
+        PlanClass(first, choices, &readings);
+        const std::string kept = Described(PlanClass(second, choices, &readings));
+        EXPECT_EQ(kept, Described(PlanClass(second, choices))) << static_cast<int>(file);
+        EXPECT_NE(kept.find("second.src"), std::string::npos) << static_cast<int>(file) << ": " << kept;
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "wizards/ClassGenerator.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
+#include "wizards/SourceIndent.h"
 #include "wizards/applied_blocks.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +254,28 @@ TEST(BlockIndentClass, NewClassAtTheMarkersDepthInTheBlocksUnit)
         EXPECT_NE(text.find(c.expected), std::string::npos) << text;
         for (const wxString& line : plan.insertions[0].lines)
             EXPECT_FALSE(!line.empty() && line.find_first_not_of(" \t") == wxString::npos) << "|" << line << "|";
+    }
+}
+
+// The class wizard takes a Python file's unit from the lines its reading
+// placed: the same unit as a reading of the lines alone, through
+// continuations, strings, form feeds and a byte order mark.
+TEST(BlockIndentClass, PythonUnitFromThePlacedLinesAsFromTheLines)
+{
+    const char* const files[] = {
+        kPythonTwoContinued,
+        "class A:\n\tdef f(self):\n\t\treturn 1\n",
+        "class A:\n   def f(self):\n      s = \"\"\"\n  x\n    y\n\"\"\"\n      t = 1 + \\\n  2\n      return s",
+        "if x:\n  \f    y = 1\nif w:\n  \f    z = 2\n",
+        "\xEF\xBB\xBF# comment\n  a = 1\n      b = 2\n",
+        "\xEF\xBB\xBFif x:\n  y = 1\n",
+        "x = 1\n",
+        "",
+    };
+    for (const char* text : files) {
+        const SourceLines lines = TextLines(text);
+        EXPECT_EQ(PythonIndentUnitOf(lines, PlacePythonLines(lines)), IndentUnitOf(CodeLanguage::Python, lines, 0, 0))
+            << text;
     }
 }
 
