@@ -281,28 +281,6 @@ CppHandlerSpellers MakeCppHandlerSpellers(const MergeTexts& texts, const wxStrin
     return {std::move(spellers[2]), std::move(spellers[0]), std::move(spellers[1])};
 }
 
-void CppWrittenChoices(const MergeTexts& texts, const HandlerChoices& choices, HandlerChoices* inTable,
-                       HandlerChoices* inBody)
-{
-    *inTable = choices;
-    *inBody = choices;
-    // A class the reader can't be sure of (a namespace an #ifdef names)
-    // is shown as chosen: the merge refuses it.
-    if (!DoubtedClassRefusal(texts, choices.className).empty())
-        return;
-    const MarkerSearches source = CppSourceMarkers(texts, choices.className);
-    if (!source.Found())
-        return;
-    CppHandlerSpellers spellers =
-        MakeCppHandlerSpellers(texts, choices.className, -1, source.places[0].insertAt, source.places[1].line);
-    const wxString tableName = spellers.table->Spell(NameEntity::UserClass, choices.className);
-    const wxString bodyName = spellers.body->Spell(NameEntity::UserClass, choices.className);
-    if (spellers.table->Refused() || spellers.body->Refused())
-        return;
-    inTable->className = tableName;
-    inBody->className = bodyName;
-}
-
 namespace {
 
 // The names as a skeleton spells them, the class as the choices name it.

@@ -88,12 +88,6 @@ struct CppHandlerSpellers
 CppHandlerSpellers MakeCppHandlerSpellers(const MergeTexts& texts, const wxString& className, int declarationLine,
                                           int tableLine, int bodyLine);
 
-// C++: the choices as the merge writes the event table's entry and the
-// handler's body into the texts' source, the class named as the code there
-// reaches it ("shop::BuyDialog" at the file's top level); the class as
-// chosen where the merge would find no place for them.
-void CppWrittenChoices(const MergeTexts& texts, const HandlerChoices& choices, HandlerChoices* inTable,
-                       HandlerChoices* inBody);
 
 // Why the choices cannot make a handler: no class, no event, a method name
 // or (for an event bound with one) identifier that is no identifier of the

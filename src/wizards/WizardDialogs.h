@@ -4,6 +4,7 @@
 #pragma once
 
 #include "codegen/Markers.h"
+#include "wizards/HandlerPreview.h"
 
 #include <wx/window.h>
 
@@ -44,26 +45,6 @@ void ShowChosenDialog(DialogPreviewWindow* preview, const ResourceDocument* docu
 void BindWizardFields(wxWindow* dialog, const std::vector<wxTextCtrl*>& fields,
                       const std::function<void()>& updatePreview, const std::function<void()>& add);
 
-// The lines of a handler, each as its file gets it, indentation included.
-// C++: the declaration in the class body, the event table's entry, the head
-// of the handler's body. A script language: the binding in the constructor,
-// the method's first line and its second (the event's parameters, Perl's
-// arguments, C#'s brace, Python's body).
-struct HandlerPreviewLines
-{
-    wxString declaration;
-    wxString entry;
-    wxString head;
-};
-// The lines the handler merge writes for the choices into the target's
-// texts (a handler without a name yet as OnUnknown): every name as the
-// speller at the line's place spells it. Where the merge refuses (a class
-// it can't be sure of, a marker missing, a fault of the choices), a C++
-// line as the speller of the place its marker shows spells it, for the user
-// to add by hand; a C++ line without its marker, or whose speller refuses,
-// and every line of a script target the merge refuses, as a skeleton spells
-// it.
-HandlerPreviewLines PreviewHandlerLines(const MergeTexts& texts, HandlerChoices choices);
 // The event-handler and menu-handler wizards: shows those lines of the
 // target's current text in the three read-only fields.
 void ShowHandlerPreview(const MergeTarget& target, const HandlerChoices& choices, wxTextCtrl* declaration,

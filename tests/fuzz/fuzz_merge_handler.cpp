@@ -1,6 +1,6 @@
 // The event-handler wizard on a user's class: a handler for one event of
 // one control type, merged into a header and source or a script file, and
-// the C++ preview of the lines it writes. Every merge ends, within memory,
+// the wizard's preview of the lines it writes. Every merge ends, within memory,
 // in a refusal or in blocks that go into the files (MergeFuzzInput.h).
 // Choices: byte 1 the control type (a row of the event catalogue), byte 2
 // its event; names: class, control identifier, method, generated C# class,
@@ -8,6 +8,7 @@
 #include "MergeFuzzInput.h"
 #include "items/ControlEvents.h"
 #include "wizards/HandlerMerge.h"
+#include "wizards/HandlerPreview.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -31,14 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     choices.method = input.Name(2);
     choices.csharpClass = input.Name(3);
     const MergeTexts texts = fuzz::MergeTextsOf(input);
-    if (texts.language == CodeLanguage::Cpp) {
-        HandlerChoices inTable;
-        HandlerChoices inBody;
-        CppWrittenChoices(texts, choices, &inTable, &inBody);
-        CppEventTableEntry(inTable);
-        CppHandlerHead(inBody);
-        CppHandlerDeclaration(choices);
-    }
+    // The wizards' preview of the same choices, in every language.
+    PreviewHandlerLines(texts, choices);
     const MergeResult result = MergeHandler(texts, choices);
     fuzz::CheckMergeResult(texts, result);
     fuzz::CheckMergedOnce(texts, result, [&](const MergeTexts& merged) { return MergeHandler(merged, choices); });

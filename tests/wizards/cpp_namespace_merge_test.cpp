@@ -4,6 +4,7 @@
 // a place in a namespace that doesn't hold the class.
 #include "wizards/ClassGenerator.h"
 #include "wizards/HandlerMerge.h"
+#include "wizards/HandlerPreview.h"
 #include "reading/structure_test_lines.h"
 
 #include <gtest/gtest.h>
@@ -210,22 +211,21 @@ TEST(CppNamespaceMerge, HandlersNameTheClassAsTheSourceReachesIt)
 }
 
 // The wizards' preview shows the entry and the body's head the merge
-// writes; where the merge finds no place for them, the class as chosen.
+// writes; where the merge refuses, each line spelled where its marker
+// stands, never empty.
 TEST(CppNamespaceMerge, PreviewShowsTheNamesTheMergeWrites)
 {
     for (const NamespaceHandlerCase& c : kNamespaceHandlers) {
         SCOPED_TRACE(c.what);
-        HandlerChoices inTable;
-        HandlerChoices inBody;
-        const HandlerChoices choices = GiftChoices(c.wizard);
-        CppWrittenChoices(NamespaceTexts(c), choices, &inTable, &inBody);
-        const std::vector<std::string> shown = {CppEventTableEntry(inTable).ToStdString(),
-                                                CppHandlerHead(inBody).ToStdString()};
-        if (c.expected.size() == 1 && c.expected[0].rfind("! ", 0) == 0)
-            EXPECT_EQ(shown, std::vector<std::string>({CppEventTableEntry(choices).ToStdString(),
-                                                       CppHandlerHead(choices).ToStdString()}));
-        else
+        const HandlerPreviewLines preview = PreviewHandlerLines(NamespaceTexts(c), GiftChoices(c.wizard));
+        const std::vector<std::string> shown = {preview.entry.Strip(wxString::both).ToStdString(),
+                                                preview.head.ToStdString()};
+        if (c.expected.size() == 1 && c.expected[0].rfind("! ", 0) == 0) {
+            EXPECT_NE(shown[0].find("OnGift"), std::string::npos);
+            EXPECT_NE(shown[1].find("OnGift"), std::string::npos);
+        } else {
             EXPECT_EQ(shown, c.expected);
+        }
     }
 }
 
