@@ -47,17 +47,6 @@ GetterChoices GetterDialog::Choices() const
             m_methodName->GetValue(), m_target.CSharpClass()};
 }
 
-wxString PreviewGetterLine(const MergeTexts& texts, const GetterChoices& choices)
-{
-    // The very line the merge would insert into a C++ header.
-    if (texts.language == CodeLanguage::Cpp) {
-        const MergeResult merged = MergeGetter(texts, choices);
-        if (merged.Ok() && merged.blocks.size() == 1 && merged.blocks[0].lines.size() == 1)
-            return merged.blocks[0].lines[0];
-    }
-    return "    " + CppGetterHead(choices) + " " + CppGetterBody(choices);
-}
-
 void GetterDialog::UpdatePreview()
 {
     if (m_codePreview)

@@ -9,12 +9,6 @@
 #include "wizards/GetterMerge.h"
 #include "wizards/PickingWizardDialog.h"
 
-// The C++ getter the merge writes for the choices into the texts' header,
-// indentation included, every name as the header's speller spells it there;
-// where the merge refuses (a script target, a field empty or wrong, a name
-// the file can't reach), the getter as a skeleton spells it.
-wxString PreviewGetterLine(const MergeTexts& texts, const GetterChoices& choices);
-
 class GetterDialog : public PickingWizardDialog
 {
 public:

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "codegen/Markers.h"
-#include "wizards/HandlerPreview.h"
+#include "wizards/WizardPreviews.h"
 
 #include <wx/window.h>
 

@@ -1,6 +1,6 @@
 // The getter wizard on a user's class: a method that returns one control,
-// merged into a header or a script file, and the C++ preview of its head
-// and body. Every merge ends, within memory, in a refusal or in blocks that
+// merged into a header or a script file, and the wizard's preview of its
+// line. Every merge ends, within memory, in a refusal or in blocks that
 // go into the files (MergeFuzzInput.h). Choices: byte 1 the control type
 // (a type of the event catalogue; past them, the sixth name as typed);
 // names: class, control identifier, method (empty: the one the wizard
@@ -8,6 +8,7 @@
 #include "MergeFuzzInput.h"
 #include "items/ControlEvents.h"
 #include "wizards/GetterMerge.h"
+#include "wizards/WizardPreviews.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -28,9 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     choices.controlId = input.Name(1);
     choices.method = input.Name(2).empty() ? SuggestedGetterName(choices.controlId) : input.Name(2);
     choices.csharpClass = input.Name(3);
-    CppGetterHead(choices);
-    CppGetterBody(choices);
     const MergeTexts texts = fuzz::MergeTextsOf(input);
+    PreviewGetterLine(texts, choices);
     const MergeResult result = MergeGetter(texts, choices);
     fuzz::CheckMergeResult(texts, result);
     fuzz::CheckMergedOnce(texts, result, [&](const MergeTexts& merged) { return MergeGetter(merged, choices); });

@@ -1,14 +1,15 @@
 // The event-handler wizard on a user's class: a handler for one event of
 // one control type, merged into a header and source or a script file, and
-// the wizard's preview of the lines it writes. Every merge ends, within memory,
-// in a refusal or in blocks that go into the files (MergeFuzzInput.h).
+// the wizard's preview of the lines it writes. Every merge ends, within
+// memory, in a refusal or in blocks that go into the files
+// (MergeFuzzInput.h).
 // Choices: byte 1 the control type (a row of the event catalogue), byte 2
 // its event; names: class, control identifier, method, generated C# class,
 // Python module.
 #include "MergeFuzzInput.h"
 #include "items/ControlEvents.h"
 #include "wizards/HandlerMerge.h"
-#include "wizards/HandlerPreview.h"
+#include "wizards/WizardPreviews.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -4,7 +4,7 @@
 // a place in a namespace that doesn't hold the class.
 #include "wizards/ClassGenerator.h"
 #include "wizards/HandlerMerge.h"
-#include "wizards/HandlerPreview.h"
+#include "wizards/WizardPreviews.h"
 #include "reading/structure_test_lines.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // character; where the merge refuses, the same lines in the target's own
 // language as a skeleton spells them, never the C++ shape of a handler.
 #include "wizards/HandlerMerge.h"
-#include "wizards/HandlerPreview.h"
+#include "wizards/WizardPreviews.h"
 #include "wizards/class_fixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "wizards/HandlerPreview.h"
+#include "wizards/WizardPreviews.h"
 
 #include "wizards/NameSpelling.h"
 
@@ -96,3 +96,14 @@ HandlerPreviewLines PreviewHandlerLines(const MergeTexts& texts, HandlerChoices 
     return SpelledAtTheMarkers(texts, choices);
 }
 
+
+wxString PreviewGetterLine(const MergeTexts& texts, const GetterChoices& choices)
+{
+    // The very line the merge would insert into a C++ header.
+    if (texts.language == CodeLanguage::Cpp) {
+        const MergeResult merged = MergeGetter(texts, choices);
+        if (merged.Ok() && merged.blocks.size() == 1 && merged.blocks[0].lines.size() == 1)
+            return merged.blocks[0].lines[0];
+    }
+    return "    " + CppGetterHead(choices) + " " + CppGetterBody(choices);
+}

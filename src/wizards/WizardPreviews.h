@@ -1,9 +1,10 @@
-// The lines the handler wizards preview: those their merge writes, as the
-// files get them, for the user to see before Add (and to copy by hand
-// where the merge refuses). A plain function, which the wizards' windows
-// only show.
+// The lines the handler and getter wizards preview: those their merge
+// writes, as the files get them, for the user to see before Add (and to
+// copy by hand where the merge refuses). Plain functions, which the
+// wizards' windows only show.
 #pragma once
 
+#include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
 
 // The lines of a handler, each as its file gets it, indentation included.
@@ -26,3 +27,9 @@ struct HandlerPreviewLines
 // and every line of a script target the merge refuses, as a skeleton spells
 // it.
 HandlerPreviewLines PreviewHandlerLines(const MergeTexts& texts, HandlerChoices choices);
+
+// The C++ getter the merge writes for the choices into the texts' header,
+// indentation included, every name as the header's speller spells it there;
+// where the merge refuses (a script target, a field empty or wrong, a name
+// the file can't reach), the getter as a skeleton spells it.
+wxString PreviewGetterLine(const MergeTexts& texts, const GetterChoices& choices);
