@@ -849,18 +849,25 @@ BraceOpenTexts BracePerlOpenTexts(const SourceLines& lines)
 
 namespace {
 
+// An ASCII line (a byte a character) in *out, its characters blanked where
+// its reading (`read`, of its bytes utf8) blanked them: the code's bytes
+// differ from the line's only there.
+template <class Text>
+void BlankAsciiNoCode(const std::string& utf8, const BraceLine& read, Text* out)
+{
+    const size_t end = std::min(read.code.size(), utf8.size());
+    for (size_t i = 0; i < end; ++i)
+        if (read.code[i] != utf8[i] && read.code[i] == ' ')
+            (*out)[i] = ' ';
+}
+
 // The line with every character that its reading (`read`, of its bytes
 // utf8) blanked turned into a blank, into *out.
 void BlankNoCode(const wxString& line, bool ascii, const std::string& utf8, const BraceLine& read, wxString* out)
 {
     *out = line;
     if (ascii) {
-        // A byte a character: the code's bytes differ from the line's
-        // only where they were blanked.
-        const size_t end = std::min(read.code.size(), utf8.size());
-        for (size_t i = 0; i < end; ++i)
-            if (read.code[i] != utf8[i] && read.code[i] == ' ')
-                (*out)[i] = ' ';
+        BlankAsciiNoCode(utf8, read, out);
         return;
     }
     size_t byte = 0;
@@ -878,12 +885,8 @@ void BraceCodeBytes(const wxString& line, bool ascii, const std::string& utf8, c
                     std::string* out)
 {
     if (ascii) {
-        // As BlankNoCode: the bytes differ only where a character was blanked.
         *out = utf8;
-        const size_t end = std::min(read.code.size(), utf8.size());
-        for (size_t i = 0; i < end; ++i)
-            if (read.code[i] != utf8[i] && read.code[i] == ' ')
-                (*out)[i] = ' ';
+        BlankAsciiNoCode(utf8, read, out);
         return;
     }
     // A blanked character of several bytes becomes one blank byte.

@@ -6,6 +6,9 @@
 #pragma once
 
 #include "codegen/Markers.h"
+#include "codegen/SourceSkeletons.h"
+#include "items/ControlEvents.h"
+#include "wizards/HandlerMerge.h"
 
 #include <initializer_list>
 
@@ -185,6 +188,37 @@ inline SourceLines ClassWizardClass(MarkerFile file, const wxString& className =
             line.Replace("@FUNC@", "MyDialogFunc");
         }
     return lines;
+}
+
+// A new-file skeleton of the kind with ClassWizardClass below its
+// new-class marker, in place of the marker's line.
+inline SourceLines SkeletonWithClass(MarkerFile file, const SkeletonNames& names = {"/p/app.src", "/p/app.h", "doc"})
+{
+    SourceLines lines = NewSourceSkeleton(file, names).lines;
+    const SourceLines cls = ClassWizardClass(file);
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] == cls[0]) {
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i), cls.begin(), cls.end());
+            break;
+        }
+    return lines;
+}
+
+// The event-handler wizard's choices for a click of MyDialog's button
+// ID_SEND, handled by `method`.
+inline HandlerChoices ButtonClickChoices(const wxString& method, const wxString& csharpClass = "docPnxClass")
+{
+    HandlerChoices choices;
+    choices.className = "MyDialog";
+    choices.row = FindControlEvents("wxButton");
+    for (const ControlEvent* event : choices.row->Events())
+        if (wxString(event->macro) == "EVT_BUTTON")
+            choices.event = event;
+    choices.controlId = "ID_SEND";
+    choices.method = method;
+    choices.csharpClass = csharpClass;
+    return choices;
 }
 
 }  // namespace fixtures

@@ -29,21 +29,6 @@ std::string Described(const ClassPlan& plan)
     return text;
 }
 
-// A new file of the kind with the class wizard's MyDialog below its marker.
-SourceLines FileWithClass(MarkerFile file)
-{
-    const SkeletonNames names{"/p/app.src", "/p/app.h", "doc"};
-    SourceLines lines = NewSourceSkeleton(file, names).lines;
-    const SourceLines cls = fixtures::ClassWizardClass(file);
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i] == cls[0]) {
-            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i), cls.begin(), cls.end());
-            break;
-        }
-    return lines;
-}
-
 TEST(ClassPlanReadings, KeptReadingsPlanAsAFreshReading)
 {
     const std::vector<std::vector<MarkerFile>> kinds = {{MarkerFile::CppHeader, MarkerFile::CppSource},
@@ -57,7 +42,7 @@ TEST(ClassPlanReadings, KeptReadingsPlanAsAFreshReading)
     for (const std::vector<MarkerFile>& files : kinds) {
         std::vector<SourceLines> lines;
         for (MarkerFile file : files)
-            lines.push_back(FileWithClass(file));
+            lines.push_back(fixtures::SkeletonWithClass(file));
         std::vector<ClassTarget> targets;
         for (size_t i = 0; i < files.size(); ++i)
             targets.push_back({files[i], &lines[i], "app"});
@@ -89,7 +74,7 @@ TEST(ClassPlanReadings, KeptReadingsPlanAsAFreshReading)
 TEST(ClassPlanReadings, KeptReadingsOfOtherLinesAreReadAgain)
 {
     for (MarkerFile file : {MarkerFile::Python, MarkerFile::Perl, MarkerFile::CSharp}) {
-        SourceLines first = FileWithClass(file);
+        SourceLines first = fixtures::SkeletonWithClass(file);
         // The same file with the class's name taken further up: a plan on it
         // must refuse, which a reading of the first file would not see.
         SourceLines second = first;

@@ -87,15 +87,7 @@ std::string CodeWizardsGuiJoined(const SourceLines& lines)
 // A new-file skeleton with the class of the class wizard below its marker.
 std::string FileWithClass(MarkerFile file, const SkeletonNames& names)
 {
-    SourceLines lines = NewSourceSkeleton(file, names).lines;
-    const SourceLines cls = fixtures::ClassWizardClass(file);
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i] == cls[0]) {
-            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i), cls.begin(), cls.end());
-            break;
-        }
-    return CodeWizardsGuiJoined(lines);
+    return CodeWizardsGuiJoined(fixtures::SkeletonWithClass(file, names));
 }
 
 std::string Text(const SourceEditor* editor)

@@ -17,28 +17,13 @@
 
 namespace {
 
-// A new file of the kind with the class wizard's MyDialog below its marker.
-SourceLines SkeletonWithClass(MarkerFile file)
-{
-    const SkeletonNames names{"/p/app.src", "/p/app.h", "doc"};
-    SourceLines lines = NewSourceSkeleton(file, names).lines;
-    const SourceLines cls = fixtures::ClassWizardClass(file);
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (lines[i] == cls[0]) {
-            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i), cls.begin(), cls.end());
-            break;
-        }
-    return lines;
-}
-
 MergeTexts ScriptTexts(CodeLanguage language)
 {
     MergeTexts texts;
     texts.language = language;
     texts.sourceName = "app";
     texts.pythonModule = "doc_pnx";
-    texts.SetLines(texts.SourceFile(), SkeletonWithClass(ScriptMarkerFile(language)));
+    texts.SetLines(texts.SourceFile(), fixtures::SkeletonWithClass(ScriptMarkerFile(language)));
     return texts;
 }
 
@@ -104,7 +89,7 @@ TEST(MergeTextsReadings, EachWizardReadsTheFileOnce)
 TEST(MergeTextsReadings, TheClassWizardsSecondPlanReadsNothing)
 {
     for (MarkerFile file : {MarkerFile::CSharp, MarkerFile::Python, MarkerFile::Perl}) {
-        const SourceLines lines = SkeletonWithClass(file);
+        const SourceLines lines = fixtures::SkeletonWithClass(file);
         const std::vector<ClassTarget> targets = {{file, &lines, "app"}};
         ClassChoices choices;
         choices.className = "Shop";

@@ -174,16 +174,7 @@ TEST_P(RefusalHelpTest, OpensThePartThatExplainsIt)
     if (c.getter) {
         result = MergeGetter(texts, {"MyDialog", "wxButton", "ID_SEND", c.method, "docPnxClass"});
     } else {
-        HandlerChoices choices;
-        choices.className = "MyDialog";
-        choices.row = FindControlEvents("wxButton");
-        for (const ControlEvent* event : choices.row->Events())
-            if (wxString(event->macro) == "EVT_BUTTON")
-                choices.event = event;
-        choices.controlId = "ID_SEND";
-        choices.method = c.method;
-        choices.csharpClass = "docPnxClass";
-        result = MergeHandler(texts, choices);
+        result = MergeHandler(texts, fixtures::ButtonClickChoices(c.method));
     }
     ASSERT_FALSE(result.Ok()) << "no refusal";
     EXPECT_TRUE(result.message.Contains(c.says)) << result.message;

@@ -43,31 +43,18 @@ MergeTexts ScriptPreviewTexts(const ScriptPreviewCase& c)
     return texts;
 }
 
-HandlerChoices ScriptPreviewChoices()
-{
-    HandlerChoices choices;
-    choices.className = "MyDialog";
-    choices.row = FindControlEvents("wxButton");
-    for (const ControlEvent* event : choices.row->Events())
-        if (wxString(event->macro) == "EVT_BUTTON")
-            choices.event = event;
-    choices.controlId = "ID_SEND";
-    choices.method = "OnSend";
-    choices.csharpClass = "docPnxClass";
-    return choices;
-}
-
 }  // namespace
 
 TEST(ScriptPreviews, ShowTheLinesTheMergeWritesInTheTargetsLanguage)
 {
     for (const ScriptPreviewCase& c : kScriptPreviewCases) {
-        SCOPED_TRACE(testing::Message() << "language " << static_cast<int>(c.language) << (c.loseMarker ? ", refused" : ""));
+        SCOPED_TRACE(testing::Message() << "language " << static_cast<int>(c.language)
+                                        << (c.loseMarker ? ", refused" : ""));
         const MergeTexts texts = ScriptPreviewTexts(c);
-        const HandlerPreviewLines preview = PreviewHandlerLines(texts, ScriptPreviewChoices());
+        const HandlerPreviewLines preview = PreviewHandlerLines(texts, fixtures::ButtonClickChoices("OnSend"));
         EXPECT_TRUE(preview.declaration.Contains(c.binding)) << preview.declaration;
         EXPECT_TRUE(preview.entry.Contains(c.method)) << preview.entry;
-        const MergeResult merged = MergeHandler(texts, ScriptPreviewChoices());
+        const MergeResult merged = MergeHandler(texts, fixtures::ButtonClickChoices("OnSend"));
         ASSERT_EQ(merged.Ok(), !c.loseMarker) << merged.message;
         if (merged.Ok()) {
             EXPECT_EQ(preview.declaration, merged.blocks[0].lines[0]);
