@@ -202,11 +202,21 @@ void Dump(CodeLanguage language, const std::string& path, bool packages)
     std::cout << out.str();
 }
 
+// A toolkit assertion is a fault of the reading the checks must see, not a
+// line on standard error: the dump stops with a failure.
+void AbortOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
+{
+    std::cerr << "structure_dump: wx assert at " << file.utf8_str() << ":" << line << " in " << func.utf8_str() << ": "
+              << cond.utf8_str() << " (" << msg.utf8_str() << ")\n";
+    std::abort();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     wxInitializer initializer;
+    wxSetAssertHandler(AbortOnAssert);
     int at = 1;
     bool packages = false;
     if (at < argc && std::string(argv[at]) == "--packages") {
