@@ -168,6 +168,9 @@ public:
         return result;
     }
 
+    // The file's "global using" directives (after Run).
+    const std::vector<CSharpUsing>& GlobalUsings() const { return m_globalUsings; }
+
 private:
     struct Declaration
     {
@@ -217,8 +220,9 @@ private:
         while (semicolon < m_t.size() && m_t[semicolon].text != ";" && m_t[semicolon].text != "{" &&
                m_t[semicolon].text != "}")
             ++semicolon;
-        const bool plain = end == semicolon || directive.alias.size() > 0;
-        if (!directive.target.empty() && plain && At(m_t, semicolon, ";")) {
+        // Type arguments ("using static Shop.Audit<int>;"): kept, as unread.
+        directive.unread = end != semicolon && directive.alias.empty();
+        if (!directive.target.empty() && At(m_t, semicolon, ";")) {
             if (global)
                 m_globalUsings.push_back(directive);
             else
@@ -600,5 +604,32 @@ CSharpNamesAt ReadCSharpNamesAt(const CSharpBuildReading& build, int line, const
     CSharpNamesAt names = NamespaceScan(build.tokens, line).Run();
     ReadBracesAt(build.tokens, line, localsOf, &names);
     names.heads = ReadTypeHeads(build.tokens);
+    return names;
+}
+
+CSharpProgramNames ReadCSharpProgramNames(const CSharpProgram& program)
+{
+    CSharpProgramNames names;
+    names.unread = program.unread;
+    for (const CSharpProgramFile& file : program.files) {
+        const std::shared_ptr<const CSharpBuildReading> build = ReadCSharpBuild(file.lines);
+        NamespaceScan scan(build->tokens, -1);
+        CSharpNamesAt read = scan.Run();
+        for (auto& [path, declared] : read.declared) {
+            std::vector<DeclaredName>& into = names.declared[path];
+            into.insert(into.end(), declared.begin(), declared.end());
+        }
+        names.globalUsings.insert(names.globalUsings.end(), scan.GlobalUsings().begin(), scan.GlobalUsings().end());
+        std::vector<CSharpTypeHead> heads = ReadTypeHeads(build->tokens);
+        names.heads.insert(names.heads.end(), heads.begin(), heads.end());
+        const SourceStructure structure = ReadCSharpStructure(*build);
+        for (const DeclaredClass& type : structure.classes)
+            names.types.push_back({type.name, type.members});
+        // A doubt of what the file declares (not of one member's body)
+        // leaves the program's names unknown.
+        for (const StructureDoubt& doubt : structure.doubts)
+            if (!doubt.memberBody && names.unread.empty())
+                names.unread = wxString::Format("%s, line %d: %s", file.path, doubt.line + 1, doubt.reason);
+    }
     return names;
 }

@@ -4,9 +4,12 @@
 #include "codegen/Utf8Text.h"
 #include "editor/EditorFrames.h"
 #include "editor/SourceEditor.h"
+#include "editor/SourceFile.h"
 #include "editor/SourceViews.h"
 #include "model/ResourceDocument.h"
+#include "reading/CSharpProgramFiles.h"
 
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
@@ -59,6 +62,47 @@ IncludedFiles IncludedBeside(const CppSourceView& view)
     });
 }
 
+namespace {
+
+// The lines of a file's bytes as the editor decodes them; false for a file
+// the editor refuses to read.
+bool DecodedLines(std::string bytes, SourceLines* lines)
+{
+    const DecodedSource decoded = DecodeSourceBytes(std::move(bytes));
+    if (!decoded.refusal.empty())
+        return false;
+    lines->clear();
+    const std::string& text = decoded.text;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '\n' && text[i] != '\r')
+            continue;
+        lines->push_back(WideFromUtf8(std::string_view(text).substr(start, i - start)));
+        if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    return true;
+}
+
+bool DecodedFileLines(const wxString& path, SourceLines* lines)
+{
+    wxFFile file;
+    if (!file.Open(path, "rb") || file.Length() < 0)
+        return false;
+    std::string bytes(static_cast<size_t>(file.Length()), '\0');
+    return file.Read(bytes.data(), bytes.size()) == bytes.size() && DecodedLines(std::move(bytes), lines);
+}
+
+}  // namespace
+
+CSharpProgramFiles CSharpProgramOf(const wxString& path)
+{
+    if (!wxFileName(path).IsAbsolute())
+        return CSharpProgramFiles();
+    return [path] { return ReadCSharpProgram(path, DecodedFileLines); };
+}
+
 MergeTarget MergeTarget::ForCpp(CppSourceView& view)
 {
     MergeTarget target;
@@ -103,6 +147,8 @@ MergeTexts MergeTarget::Read() const
     if (m_script) {
         texts.SetLines(texts.SourceFile(), EditorLines(*m_script->GetEditor()));
         texts.sourceName = wxFileName(m_script->GetFileName()).GetFullName();
+        if (m_language == CodeLanguage::CSharp)
+            texts.csharpProgram = CSharpProgramOf(m_script->GetFileName());
         return texts;
     }
     texts.SetLines(texts.SourceFile(), EditorLines(*m_cpp->GetSourceEditor()));

@@ -22,6 +22,10 @@ SourceLines EditorLines(const SourceEditor& editor);
 // as the compiler finds them: the header's text as its editor holds it
 // (unsaved edits too), any other from the disk. None for files never saved.
 IncludedFiles IncludedBeside(const CppSourceView& view);
+// C#: the other files of the program the file at `path` belongs to
+// (reading/CSharpProgramFiles.h), each decoded as the editor decodes a
+// file. None for a file never saved.
+CSharpProgramFiles CSharpProgramOf(const wxString& path);
 
 class MergeTarget
 {

@@ -549,6 +549,208 @@ TEST(CSharpSpelling, TheSkeletonsSpellingMissesTheRowsThatNeedMore)
     EXPECT_EQ(missed, needMore);
 }
 
+// ---- The program's other files -------------------------------------------------------
+
+// The file the rows below write into: the everyday shape, in a namespace
+// nested in Shop, with the usings @USINGS@ names and the dialog's base
+// @BASE@.
+const char kProgramFile[] = R"(
+using System;
+using System.Drawing;
+using wx;
+@USINGS@
+namespace Shop.Ui
+{
+    public partial class BuyDialog : @BASE@
+    {
+        public BuyDialog(Window parent) : base(parent, -1, "Buy", Window.wxDefaultPosition, Window.wxDefaultSize, 0)
+        {
+            // HERE
+        }
+    }
+}
+)";
+
+// The generated code's class as the program writes it beside the skeleton.
+const char kGeneratedFile[] = R"(
+using System;
+using System.Drawing;
+using wx;
+
+public class ShopPnx
+{
+    public const int ID_BUY = 10000;
+    public static Sizer BuyDialogFunc( Window parent, bool call_fit ) { return null; }
+}
+)";
+
+struct ProgramCase
+{
+    const char* name;
+    const char* usings;
+    const char* base;
+    // The program's other files, each one's text; "!" alone: a file that
+    // can't be read.
+    std::vector<const char*> others;
+    NameEntity entity;
+    const char* given;
+    const char* expected;
+    NamePlace::Scope scope = NamePlace::Scope::Statements;
+};
+
+void PrintTo(const ProgramCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const ProgramCase kProgramCases[] = {
+    // The skeleton beside the generated class, and a namespace of the
+    // program's own that the file doesn't import: plain names.
+    {"EverydayEvent", "", "Dialog", {kGeneratedFile, "namespace Shop.Model { class Event { } }"}, kToolkit, "wxEvent",
+     "Event", kNewMember},
+    {"EverydayId", "", "Dialog", {kGeneratedFile}, kId, "ID_BUY", "ShopPnx.ID_BUY"},
+    {"EverydayStockId", "", "Dialog", {kGeneratedFile}, kId, "wxID_OK", "Window.wxID_OK"},
+    {"EverydayFunction", "", "Dialog", {kGeneratedFile}, NameEntity::GeneratedFunction, "BuyDialogFunc",
+     "ShopPnx.BuyDialogFunc"},
+    // A partial part in another file with a nested Button enum or Event
+    // class (CS0030, CS0123).
+    {"OtherPartNestedButton", "", "Dialog",
+     {kGeneratedFile, "namespace Shop.Ui { partial class BuyDialog { public enum Button { Small } } }"}, kToolkit,
+     "wxButton", "wx.Button", kNewMember},
+    {"OtherPartNestedEvent", "", "Dialog",
+     {"namespace Shop.Ui { partial class BuyDialog { public class Event { } } }"}, kToolkit, "wxEvent", "wx.Event"},
+    {"OtherPartLeavesOthers", "", "Dialog",
+     {"namespace Shop.Ui { partial class BuyDialog { public class Event { } } }"}, kToolkit, "wxButton", "Button"},
+    // A type of an enclosing namespace in another file.
+    {"EnclosingNamespaceEvent", "", "Dialog", {"namespace Shop { public class Event { } }"}, kToolkit, "wxEvent",
+     "wx.Event", kNewMember},
+    {"EnclosingNamespaceGeneratedClass", "", "Dialog", {kGeneratedFile, "namespace Shop { class ShopPnx { } }"}, kId,
+     "ID_BUY", "global::ShopPnx.ID_BUY"},
+    {"EnclosingNamespaceEventAndWx", "", "Dialog",
+     {"namespace Shop { public class Event { } }", "namespace Shop.wx { class Tools { } }"}, kToolkit, "wxEvent",
+     "global::wx.Event", kNewMember},
+    // The compilation unit's "using wx;" still reaches the toolkit's
+    // Window, whatever Shop calls wx.
+    {"EnclosingNamespaceWxLeavesWindow", "", "Dialog", {"namespace Shop.wx { class Tools { } }"}, kId, "wxID_OK",
+     "Window.wxID_OK"},
+    // Base classes in another file with nested Button or Event, and their
+    // own base's.
+    {"BaseElsewhereNestedEvent", "", "ShopDialog",
+     {"namespace Shop { public class ShopDialog : wx.Dialog { public class Event { } } }"}, kToolkit, "wxEvent",
+     "wx.Event", kNewMember},
+    {"BasesBaseElsewhereNestedButton", "", "ShopDialog",
+     {"namespace Shop { public class ShopDialog : RootDialog { } }",
+      "public class RootDialog : wx.Dialog { public enum Button { Small } }"},
+     kToolkit, "wxButton", "wx.Button", kNewMember},
+    {"BaseElsewhereLeavesOthers", "", "ShopDialog",
+     {"namespace Shop { public class ShopDialog : wx.Dialog { public class Event { } } }"}, kToolkit,
+     "EventListener", "EventListener", kNewMember},
+    // A namespace the file imports, declared in another file.
+    {"ImportedNamespaceElsewhere", "using Shop.Model;", "Dialog", {"namespace Shop.Model { class Button { } }"},
+     kToolkit, "wxButton", "wx.Button", kNewMember},
+    // Another file's "global using" holds here too.
+    {"GlobalAliasElsewhere", "", "Dialog", {"global using Event = System.EventArgs;"}, kToolkit, "wxEvent",
+     "wx.Event", kNewMember},
+    {"GlobalUsingStaticElsewhere", "", "Dialog",
+     {"global using static Shop.Audit;", "namespace Shop { static class Audit { public class Event { } } }"},
+     kToolkit, "wxEvent", "wx.Event", kNewMember},
+    // "using static": the type's nested types and static members come
+    // into scope beside the imported namespaces' types (CS0104).
+    {"UsingStaticNestedEvent", "using static Shop.Audit;", "Dialog",
+     {"namespace Shop { public static class Audit { public class Event { } } }"}, kToolkit, "wxEvent", "wx.Event",
+     kNewMember},
+    {"UsingStaticMemberTakesWindow", "using static Shop.Audit;", "Dialog",
+     {kGeneratedFile, "namespace Shop { public static class Audit { public static int Window = 0; } }"}, kId,
+     "wxID_OK", "wx.Window.wxID_OK"},
+    // The global namespace's own class comes before what the compilation
+    // unit's usings bring.
+    {"UsingStaticLeavesTheGeneratedClass", "using static Shop.Audit;", "Dialog",
+     {kGeneratedFile, "namespace Shop { public static class Audit { public static int ShopPnx = 0; } }"}, kId,
+     "ID_BUY", "ShopPnx.ID_BUY"},
+    {"UsingStaticLeavesOthers", "using static Shop.Audit;", "Dialog",
+     {"namespace Shop { public static class Audit { public class Event { } } }"}, kToolkit, "wxPanel", "Panel",
+     kNewMember},
+    // A type the program doesn't declare: what it brings is unknown.
+    {"UsingStaticUnknownType", "using static System.Math;", "Dialog", {}, kToolkit, "wxEvent", "wx.Event",
+     kNewMember},
+    {"UsingStaticWithTypeArguments", "using static Shop.Audit<int>;", "Dialog",
+     {"namespace Shop { public static class Audit<T> { } }"}, kToolkit, "wxEvent", "wx.Event", kNewMember},
+    // What can't be read keeps the longest form: a file of the program
+    // that can't be read, a base no file declares.
+    {"UnreadFileEvent", "", "Dialog", {kGeneratedFile, "!"}, kToolkit, "wxEvent", "global::wx.Event", kNewMember},
+    {"UnreadFileId", "", "Dialog", {kGeneratedFile, "!"}, kId, "ID_BUY", "global::ShopPnx.ID_BUY"},
+    {"UnreadFileStockId", "", "Dialog", {"!"}, kId, "wxID_OK", "global::wx.Window.wxID_OK"},
+    {"UnknownBase", "", "LibraryDialog", {kGeneratedFile}, kToolkit, "wxEvent", "global::wx.Event", kNewMember},
+    {"UnknownBaseObject", "", "LibraryDialog", {kGeneratedFile}, kObject, "", "this"},
+};
+
+class CSharpProgramSpellingTest : public ::testing::TestWithParam<ProgramCase>
+{
+};
+
+MergeTexts ProgramTexts(const ProgramCase& c)
+{
+    wxString text = kProgramFile;
+    text.Replace("@USINGS@", c.usings);
+    text.Replace("@BASE@", c.base);
+    MergeTexts texts = CSharpTexts(text.utf8_str());
+    const std::vector<const char*> others = c.others;
+    texts.csharpProgram = [others] {
+        CSharpProgram program;
+        for (size_t i = 0; i < others.size(); ++i) {
+            const wxString path = wxString::Format("/shop/Other%zu.cs", i);
+            if (std::string(others[i]) == "!")
+                program.unread = path + " can't be read";
+            else
+                program.files.push_back({path, LinesOf(others[i])});
+        }
+        return program;
+    };
+    return texts;
+}
+
+TEST_P(CSharpProgramSpellingTest, ShortensOnlyWhatTheProgramLeavesFree)
+{
+    const ProgramCase& c = GetParam();
+    const MergeTexts texts = ProgramTexts(c);
+    NamePlace place;
+    place.file = MarkerFile::CSharp;
+    place.line = LineOf(texts.Source(), "// HERE");
+    place.className = "BuyDialog";
+    place.scope = c.scope;
+    place.csharpClass = "ShopPnx";
+    const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
+    EXPECT_EQ(speller->Spell(c.entity, c.given), c.expected);
+    EXPECT_FALSE(speller->Refused()) << speller->Refusal();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CSharpProgramSpellingTest, ::testing::ValuesIn(kProgramCases),
+                         [](const ::testing::TestParamInfo<ProgramCase>& info) { return info.param.name; });
+
+// The program is read once for all the spellers a run makes, however often
+// the file's own lines change.
+TEST(CSharpProgramSpelling, ReadsTheProgramOnce)
+{
+    int asked = 0;
+    MergeTexts texts = CSharpTexts(kEveryday);
+    texts.csharpProgram = [&asked] {
+        ++asked;
+        return CSharpProgram();
+    };
+    NamePlace place;
+    place.file = MarkerFile::CSharp;
+    place.line = LineOf(texts.Source(), "// HERE");
+    place.className = "BuyDialog";
+    place.csharpClass = "ShopPnx";
+    EXPECT_EQ(asked, 0);
+    MakeNameSpeller(texts, place)->Spell(kToolkit, "wxEvent");
+    texts.SetLines(MarkerFile::CSharp, LinesOf(kEveryday));
+    MakeNameSpeller(texts, place)->Spell(kToolkit, "wxEvent");
+    const MergeTexts copy = texts;
+    MakeNameSpeller(copy, place)->Spell(kToolkit, "wxEvent");
+    EXPECT_EQ(asked, 1);
+}
+
 // ---- The wizards on the files --------------------------------------------------------
 
 const char kWizardFile[] = R"(
