@@ -785,8 +785,10 @@ namespace Shop
 )";
 
 // `holder`: the local that holds the new window in the static factory
-// (none: the factory makes none).
-MergeTexts WizardTexts(const char* usings, const char* types, bool holder = true)
+// (none: the factory makes none); `others`: the texts of the program's
+// other files.
+MergeTexts WizardTexts(const char* usings, const char* types, bool holder,
+                       const std::vector<const char*>& others)
 {
     wxString text = kWizardFile;
     text.Replace("@USINGS@", usings);
@@ -795,7 +797,14 @@ MergeTexts WizardTexts(const char* usings, const char* types, bool holder = true
         text.Replace("            var dlg = new BuyDialog(parent);\n", "");
         text.Replace("return dlg;", "return null;");
     }
-    return CSharpTexts(text.utf8_str());
+    MergeTexts texts = CSharpTexts(text.utf8_str());
+    texts.csharpProgram = [others] {
+        CSharpProgram program;
+        for (const char* other : others)
+            program.files.push_back({"/shop/Other.cs", LinesOf(other)});
+        return program;
+    };
+    return texts;
 }
 
 std::vector<std::string> Written(const MergeResult& result)
@@ -818,6 +827,7 @@ struct WizardCase
     char wizard;  // 'h' handler, 'm' menu handler, 'g' getter, 'c' class
     std::vector<std::string> expected;  // the lines written, or one "! " line the refusal starts with
     bool holder = true;
+    std::vector<const char*> others = {};  // the texts of the program's other files
 };
 
 void PrintTo(const WizardCase& c, std::ostream* out)
@@ -873,6 +883,25 @@ const WizardCase kWizardCases[] = {
       "            EVT_BUTTON(wx.Window.wxID_OK, new EventListener(OnOk));", "        }",
       "        // PNX: methods for Voucher", "        // PNX: handler implementations for Voucher",
       "        public void OnOk(object sender, Event e)", "        {", "            e.Skip();", "        }", "    }"}},
+    // Types of the file's namespace that another file of the program
+    // declares.
+    {"HandlerBesideEventElsewhere", "using wx;", "", 'h',
+     {"            dlg.EVT_BUTTON(ShopPnx.ID_BUY, new EventListener(dlg.OnBuy));",
+      "        public void OnBuy(object sender, wx.Event e)", "        {", "        }"},
+     true, {"namespace Shop { class Event { } }"}},
+    {"GetterBesideButtonElsewhere", "using wx;", "", 'g',
+     {"        public wx.Button GetBuy() { return (wx.Button) FindWindow( ShopPnx.ID_BUY ); }"}, true,
+     {"namespace Shop { enum Button { Small } }"}},
+    {"ClassBesidePanelElsewhere", "using wx;\nusing System.Drawing;", "", 'c',
+     {"    public class Voucher: wx.Panel", "    {",
+      "        public Voucher(Window parent, int id, Point pos, Size size, uint style)",
+      "            : base( parent, id, pos, size, style)", "        {", "            // PNX: dialog function "
+      "BuyDialogFunc for Voucher", "            ShopPnx.BuyDialogFunc( this, true );",
+      "            // PNX: handler declarations for Voucher",
+      "            EVT_BUTTON(Window.wxID_OK, new EventListener(OnOk));", "        }",
+      "        // PNX: methods for Voucher", "        // PNX: handler implementations for Voucher",
+      "        public void OnOk(object sender, Event e)", "        {", "            e.Skip();", "        }", "    }"},
+     true, {"namespace Shop { class Panel { } }"}},
 };
 
 class CSharpWizardSpellingTest : public ::testing::TestWithParam<WizardCase>
@@ -905,7 +934,8 @@ MergeResult RunWizard(const WizardCase& c, const MergeTexts& texts)
     choices.dialogFunction = "BuyDialogFunc";
     choices.csharpResourceClass = "ShopPnx";
     choices.Set(ClassOverride::OnOk);
-    const ClassTarget target{MarkerFile::CSharp, &texts.Source(), "shop.cs"};
+    ClassTarget target{MarkerFile::CSharp, &texts.Source(), "shop.cs"};
+    target.csharpProgram = texts.csharpProgram;
     const ClassPlan plan = PlanClass({target}, choices);
     MergeResult result;
     result.message = plan.message;
@@ -917,7 +947,7 @@ MergeResult RunWizard(const WizardCase& c, const MergeTexts& texts)
 TEST_P(CSharpWizardSpellingTest, WritesNamesTheLineReaches)
 {
     const WizardCase& c = GetParam();
-    const MergeTexts texts = WizardTexts(c.usings, c.types, c.holder);
+    const MergeTexts texts = WizardTexts(c.usings, c.types, c.holder, c.others);
     const std::vector<std::string> written = Written(RunWizard(c, texts));
     if (c.expected.size() == 1 && c.expected[0].rfind("! ", 0) == 0) {
         ASSERT_EQ(written.size(), 1u);
@@ -935,7 +965,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CSharpWizardSpellingTest, ::testing::ValuesIn(kW
 TEST(CSharpWizardSpelling, TheSkeletonsSpellingMissesEveryCase)
 {
     for (const WizardCase& c : kWizardCases) {
-        const MergeTexts texts = WizardTexts(c.usings, c.types, c.holder);
+        const MergeTexts texts = WizardTexts(c.usings, c.types, c.holder, c.others);
         UseSkeletonSpelling(true);
         const std::vector<std::string> skeleton = Written(RunWizard(c, texts));
         UseSkeletonSpelling(false);
