@@ -3,23 +3,29 @@
 // types among them), then namespace by namespace from the
 // innermost out: in each, the types and namespaces it holds come before
 // the using directives of its declaration around the line, and an alias
-// before the namespaces those import. A name two imported namespaces hold
-// is ambiguous; one no level holds is unknown. So a toolkit's type is
+// before the namespaces those import and the types "using static" imports
+// (their nested types and static members). A name two of those hold is
+// ambiguous; one no level holds is unknown. So a toolkit's type is
 // written bare only where that search reaches the toolkit's; else with its
 // namespace ("wx.Event"), and with "global::" where the namespace's own
 // name is taken at the line (a class "wx" of the user's).
 //
 // The members of a type around the line include those of its base classes
-// (a nested "class Event" of the base hides the toolkit's as well), as far
-// as the file declares them.
+// (a nested "class Event" of the base hides the toolkit's as well).
 //
-// What the file can't tell: the types of a namespace another file
-// declares, the members of a base class another file declares, and the
-// types of a namespace imported that is neither the toolkit's,
-// System.Drawing nor one the file declares (they are taken to hold none of
-// the toolkit's names). Not read: the variables a statement's head
-// declares ("foreach (var Window in ...)"), a lambda's parameters, and the
-// type parameters of the class and the method.
+// The search reads every file of the program (MergeTexts::csharpProgram):
+// their namespaces' types, the parts of a partial class, base classes,
+// "global using" directives. A name is written short only where each
+// declaration that could take it was read; otherwise it gets its longest
+// form, "global::" and all, which binds whatever the program declares:
+// where a file of the program is unread, where a base class is neither the
+// program's, the toolkit's nor one of the framework's few plain ones, where
+// "using static" names a type the program doesn't declare, and where a
+// namespace is imported that is neither the program's nor one of the
+// framework's that hold none of the toolkit's names. Not read: the
+// variables a statement's head declares ("foreach (var Window in ...)"), a
+// lambda's parameters, and the type parameters of the class and the
+// method.
 #include "wizards/NameSpelling.h"
 
 #include "model/Identifiers.h"
@@ -56,6 +62,27 @@ wxString BindingName(const wxString& name)
 // its interfaces (a base of the toolkit's is known by its C++ name).
 constexpr const char* kPlainBases[] = {"object", "Object", "IDisposable", "ICloneable", "IComparable",
                                        "IEnumerable", "IEquatable", "INotifyPropertyChanged"};
+
+// Namespaces of the framework that hold none of the names the wizards
+// write (System.Windows.Forms, say, holds a Button and a Panel).
+constexpr const char* kPlainNamespaces[] = {"System",
+                                            "System.Collections",
+                                            "System.Collections.Generic",
+                                            "System.ComponentModel",
+                                            "System.Diagnostics",
+                                            "System.Globalization",
+                                            "System.IO",
+                                            "System.Linq",
+                                            "System.Reflection",
+                                            "System.Runtime.InteropServices",
+                                            "System.Text",
+                                            "System.Threading.Tasks"};
+
+bool IsPlainNamespace(const wxString& space)
+{
+    return std::find_if(std::begin(kPlainNamespaces), std::end(kPlainNamespaces),
+                        [&](const char* plain) { return space == plain; }) != std::end(kPlainNamespaces);
+}
 
 bool IsPlainBase(const wxString& base)
 {
@@ -146,14 +173,24 @@ public:
 private:
     enum class Reach { Expected, Other, Nothing };
 
-    // Whether the namespace `space` holds a type `name`, as far as is known.
+    // Whether the namespace `space` may hold a type `name`: the program's
+    // own namespaces as it declares them, the framework's that hold none
+    // of the toolkit's names as such; any other (a library's) may.
     bool Holds(const wxString& space, const wxString& name, const wxString& expectedSpace) const
     {
         if (space == expectedSpace)
             return true;
         if (space == "System.Drawing")
             return IsDrawingType(name);
-        return Declares(space, name);
+        if (IsPlainNamespace(space))
+            return false;
+        // The toolkit's holds the binding's names, which go there, none of
+        // System.Drawing's, the generated code's or the program's.
+        if (space == "wx")
+            return Declares(space, name);
+        if (m_names.declared.count(space) > 0 || Declares(space.BeforeLast('.'), space.AfterLast('.')))
+            return Declares(space, name);
+        return true;
     }
 
     // Whether the file declares a type or namespace `name` in `space`.

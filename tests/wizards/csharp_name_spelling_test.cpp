@@ -648,6 +648,14 @@ const ProgramCase kProgramCases[] = {
     // A namespace the file imports, declared in another file.
     {"ImportedNamespaceElsewhere", "using Shop.Model;", "Dialog", {"namespace Shop.Model { class Button { } }"},
      kToolkit, "wxButton", "wx.Button", kNewMember},
+    // A namespace from outside the program may hold any name; the
+    // framework's that hold none of the toolkit's leave them.
+    {"ImportedLibraryNamespace", "using Acme.Widgets;", "Dialog", {kGeneratedFile}, kToolkit, "wxButton",
+     "wx.Button", kNewMember},
+    {"ImportedFormsNamespace", "using System.Windows.Forms;", "Dialog", {kGeneratedFile}, kToolkit, "wxPanel",
+     "wx.Panel", kNewMember},
+    {"ImportedFrameworkNamespaceLeaves", "using System.Collections.Generic;\nusing System.Linq;", "Dialog",
+     {kGeneratedFile}, kToolkit, "wxButton", "Button", kNewMember},
     // Another file's "global using" holds here too.
     {"GlobalAliasElsewhere", "", "Dialog", {"global using Event = System.EventArgs;"}, kToolkit, "wxEvent",
      "wx.Event", kNewMember},
