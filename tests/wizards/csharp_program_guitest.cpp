@@ -1,0 +1,94 @@
+// The C# wizards as a C# editor frame runs them read the other files of the
+// program from the disk: beside the skeleton and the code the program
+// generates for the document, the names stay plain; a type of the
+// program's named like the toolkit's, in a file below an SDK-style project
+// and written in Latin-1 (read as the editor decodes it), makes the
+// handler's event type long; a file the editor refuses to read makes every
+// name take its longest form.
+#include "codegen/FileWriters.h"
+#include "editor/EditorFrames.h"
+#include "editor/SourceViews.h"
+#include "items/ButtonItems.h"
+#include "items/DocumentBuilding.h"
+#include "items/SizerItem.h"
+#include "model/ResourceDocument.h"
+#include "support/TestSupport.h"
+#include "wizards/HandlerMerge.h"
+#include "wizards/MergeEditors.h"
+#include "wizards/class_fixtures.h"
+
+#include <gtest/gtest.h>
+#include <wx/filename.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The lines a handler merge writes that hold `part`.
+std::vector<std::string> WrittenWith(const MergeResult& result, const std::string& part)
+{
+    if (!result.Ok())
+        return {"! " + result.message.ToStdString()};
+    std::vector<std::string> lines;
+    for (const MergeBlock& block : result.blocks)
+        for (const wxString& line : block.lines)
+            if (line.ToStdString().find(part) != std::string::npos)
+                lines.push_back(wxString(line).Trim(false).ToStdString());
+    return lines;
+}
+
+}  // namespace
+
+TEST(CSharpProgramWizards, ReadTheProgramsOtherFilesFromTheDisk)
+{
+    const wxString dir = TempDir() + "/program";
+    ASSERT_TRUE(wxFileName::Mkdir(dir + "/Model", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ResourceDocument document;
+    document.path = dir + "/app.pnx";
+    auto* root = new SizerItem(desVBoxSizer, nullptr, 0, SizerAll, 5);
+    root->InsertChild(new ButtonItem(NewControlArgs(root, "ID_SEND").Size(90, 30), "Send"), -1);
+    AddDialogWithRoot(document, root, "MyDialogFunc", nullptr);
+    const GeneratedOutput generated = GenerateOutput(document, OutputKind::CSharp);
+    ASSERT_EQ(generated.problem, "");
+    ASSERT_TRUE(WriteFileBytes(generated.path, generated.bytes));
+    const wxString path = dir + "/mydialog.cs";
+    std::string skeleton;
+    for (const wxString& line : fixtures::SkeletonWithClass(MarkerFile::CSharp, {path, "", "app"}))
+        skeleton += line.ToStdString() + "\n";
+    ASSERT_TRUE(WriteFileBytes(path, skeleton));
+
+    auto* frame = new ScriptFrame(nullptr, wxID_ANY, "mydialog.cs", wxPoint(20, 20), wxSize(600, 500),
+                                  wxDEFAULT_FRAME_STYLE, &document, CodeLanguage::CSharp, true);
+    frame->LoadFile(path);
+    const MergeTarget target = MergeTarget::ForScript(*frame->GetView(), CodeLanguage::CSharp);
+    const HandlerChoices choices = fixtures::ButtonClickChoices("OnSend", GetCSharpClassName(document));
+    const auto handler = [&] {
+        const MergeResult result = MergeHandler(target.Read(), choices);
+        std::vector<std::string> lines = WrittenWith(result, "EVT_BUTTON");
+        const std::vector<std::string> method = WrittenWith(result, "object sender");
+        lines.insert(lines.end(), method.begin(), method.end());
+        return lines;
+    };
+
+    // The everyday program: the skeleton and the generated code.
+    EXPECT_EQ(handler(), (std::vector<std::string>{"EVT_BUTTON(appPnxClass.ID_SEND, new EventListener(OnSend));",
+                                                   "public void OnSend(object sender, Event e)"}));
+
+    // A class Event of the program's, in Latin-1, below the project's folder.
+    ASSERT_TRUE(WriteFileBytes(dir + "/app.csproj", "<Project Sdk=\"Microsoft.NET.Sdk\">\n</Project>\n"));
+    ASSERT_TRUE(WriteFileBytes(dir + "/Model/Shop.cs", "// Caf\xE9 receipts\npublic class Event { }\n"));
+    EXPECT_EQ(handler(), (std::vector<std::string>{"EVT_BUTTON(appPnxClass.ID_SEND, new EventListener(OnSend));",
+                                                   "public void OnSend(object sender, wx.Event e)"}));
+
+    // A file the editor refuses to read: nothing is proven free.
+    ASSERT_TRUE(WriteFileBytes(dir + "/Model/Shop.cs", "#region -*- coding: shift_jis -*-\n#endregion\n"));
+    EXPECT_EQ(handler(),
+              (std::vector<std::string>{
+                  "EVT_BUTTON(global::appPnxClass.ID_SEND, new global::wx.EventListener(OnSend));",
+                  "public void OnSend(object sender, global::wx.Event e)"}));
+
+    frame->GetView()->GetEditor()->DiscardEdits();
+    frame->Destroy();
+    PumpEvents();
+}
