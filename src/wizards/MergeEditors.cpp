@@ -111,11 +111,18 @@ MergeTarget MergeTarget::ForCpp(CppSourceView& view)
     return target;
 }
 
+struct MergeTarget::CSharpProgramKept
+{
+    std::shared_ptr<const CSharpProgramNames> names;
+};
+
 MergeTarget MergeTarget::ForScript(ScriptSourceView& view, CodeLanguage language)
 {
     MergeTarget target;
     target.m_language = language;
     target.m_script = &view;
+    if (language == CodeLanguage::CSharp)
+        target.m_csharpKept = std::make_shared<CSharpProgramKept>();
     return target;
 }
 
@@ -147,8 +154,12 @@ MergeTexts MergeTarget::Read() const
     if (m_script) {
         texts.SetLines(texts.SourceFile(), EditorLines(*m_script->GetEditor()));
         texts.sourceName = wxFileName(m_script->GetFileName()).GetFullName();
-        if (m_language == CodeLanguage::CSharp)
+        if (m_csharpKept) {
             texts.csharpProgram = CSharpProgramOf(m_script->GetFileName());
+            if (!m_csharpKept->names)
+                m_csharpKept->names = texts.CSharpProgramRead();
+            texts.SetCSharpProgramRead(m_csharpKept->names);
+        }
         return texts;
     }
     texts.SetLines(texts.SourceFile(), EditorLines(*m_cpp->GetSourceEditor()));

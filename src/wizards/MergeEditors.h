@@ -49,6 +49,11 @@ private:
     CodeLanguage m_language = CodeLanguage::Cpp;
     CppSourceView* m_cpp = nullptr;
     ScriptSourceView* m_script = nullptr;
+    // C#: what the program's other files declare, read at the first Read
+    // and shared by every copy of the target (a wizard's window previews
+    // at each choice).
+    struct CSharpProgramKept;
+    std::shared_ptr<CSharpProgramKept> m_csharpKept;
 };
 
 // The help part a refusal's Help button shows: the part on names for a

@@ -78,6 +78,9 @@ public:
     // read once however often the source's lines change; none when
     // csharpProgram is unset. Shared: a speller may keep it.
     std::shared_ptr<const CSharpProgramNames> CSharpProgramRead() const;
+    // Takes what was read of the program before (a window that merges
+    // again and again, at each choice, reads it once).
+    void SetCSharpProgramRead(std::shared_ptr<const CSharpProgramNames> names) { m_csharpProgram = std::move(names); }
     // Perl: the source's scan and tokens (reading/PerlTokens.h), made once
     // for the lines as they stand; the structure and the marker search's
     // lines (Reading, MarkerLines) are read from them too.

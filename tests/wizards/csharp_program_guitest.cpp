@@ -61,8 +61,9 @@ TEST(CSharpProgramWizards, ReadTheProgramsOtherFilesFromTheDisk)
     auto* frame = new ScriptFrame(nullptr, wxID_ANY, "mydialog.cs", wxPoint(20, 20), wxSize(600, 500),
                                   wxDEFAULT_FRAME_STYLE, &document, CodeLanguage::CSharp, true);
     frame->LoadFile(path);
-    const MergeTarget target = MergeTarget::ForScript(*frame->GetView(), CodeLanguage::CSharp);
     const HandlerChoices choices = fixtures::ButtonClickChoices("OnSend", GetCSharpClassName(document));
+    // A wizard run: its target reads the program when it first reads.
+    MergeTarget target = MergeTarget::ForScript(*frame->GetView(), CodeLanguage::CSharp);
     const auto handler = [&] {
         const MergeResult result = MergeHandler(target.Read(), choices);
         std::vector<std::string> lines = WrittenWith(result, "EVT_BUTTON");
@@ -78,11 +79,18 @@ TEST(CSharpProgramWizards, ReadTheProgramsOtherFilesFromTheDisk)
     // A class Event of the program's, in Latin-1, below the project's folder.
     ASSERT_TRUE(WriteFileBytes(dir + "/app.csproj", "<Project Sdk=\"Microsoft.NET.Sdk\">\n</Project>\n"));
     ASSERT_TRUE(WriteFileBytes(dir + "/Model/Shop.cs", "// Caf\xE9 receipts\npublic class Event { }\n"));
+    // A run reads the program once, however often its window previews (a
+    // copy of the target too): it sees the files as they were then.
+    const MergeTarget copy = target;
+    EXPECT_EQ(WrittenWith(MergeHandler(copy.Read(), choices), "object sender"),
+              std::vector<std::string>{"public void OnSend(object sender, Event e)"});
+    target = MergeTarget::ForScript(*frame->GetView(), CodeLanguage::CSharp);
     EXPECT_EQ(handler(), (std::vector<std::string>{"EVT_BUTTON(appPnxClass.ID_SEND, new EventListener(OnSend));",
                                                    "public void OnSend(object sender, wx.Event e)"}));
 
     // A file the editor refuses to read: nothing is proven free.
     ASSERT_TRUE(WriteFileBytes(dir + "/Model/Shop.cs", "#region -*- coding: shift_jis -*-\n#endregion\n"));
+    target = MergeTarget::ForScript(*frame->GetView(), CodeLanguage::CSharp);
     EXPECT_EQ(handler(),
               (std::vector<std::string>{
                   "EVT_BUTTON(global::appPnxClass.ID_SEND, new global::wx.EventListener(OnSend));",
