@@ -79,12 +79,14 @@ ProjectItems ReadProject(const wxString& path)
     items.wholeFolder = sdk.Matches(text) &&
                         !wxRegEx(R"(<EnableDefaultCompileItems>\s*false\s*<)", wxRE_ADVANCED | wxRE_ICASE)
                              .Matches(text);
-    // The toolkit's own targets ("$(MSBuildToolsPath)\...") add no file to
-    // compile; any other import might.
+    // The build tools' own targets ("$(MSBuildToolsPath)\...", an SDK's)
+    // add no file to compile; any other import might.
     wxRegEx import(R"(<Import\s[^>]*Project\s*=\s*["']([^"']*)["'])", wxRE_ADVANCED | wxRE_ICASE);
     for (wxString rest = text; import.Matches(rest);) {
         const wxString imported = import.GetMatch(rest, 1);
-        if (!imported.StartsWith("$(MSBuild") && !imported.StartsWith("Sdk.") && items.unread.empty())
+        const bool tools = imported.StartsWith("$(MSBuildToolsPath)") || imported.StartsWith("$(MSBuildBinPath)") ||
+                           imported.StartsWith("$(MSBuildExtensionsPath") || imported.StartsWith("Sdk.");
+        if (!tools && items.unread.empty())
             items.unread = wxString::Format(_("the project file %s imports %s"), path, imported);
         size_t start = 0;
         size_t length = 0;
