@@ -391,6 +391,28 @@ namespace Shop
 }
 )";
 
+// "using static" of a class of the file, in the compilation unit and in
+// the namespace's block: its nested types stand beside the imported
+// namespaces' types (CS0104), and its static members too.
+const char kUsingStatic[] = R"(
+using wx;
+using static Shop.Audit;
+
+namespace Shop
+{
+    using static Shop.Tally;
+    public static class Audit { public class Event { } }
+    public static class Tally { public static int Window = 0; }
+    public class BuyDialog : Dialog
+    {
+        public BuyDialog()
+        {
+            // HERE
+        }
+    }
+}
+)";
+
 struct SpellingCase
 {
     const char* name;
@@ -484,6 +506,10 @@ const SpellingCase kSpellingCases[] = {
     {"BasesBaseMemberTakesTheGeneratedClass", kBaseClasses, kId, "ID_BUY", "global::ShopPnx.ID_BUY"},
     {"BasesLeaveOthers", kBaseClasses, kToolkit, "EventListener", "EventListener", kNewMember},
     {"BasesThatNameEachOther", kLoopingBases, kToolkit, "wxEvent", "wx.Event", kNewMember, "Window.", "Loop2"},
+    // Static imports of the file's classes.
+    {"UsingStaticNestedEvent", kUsingStatic, kToolkit, "wxEvent", "wx.Event", kNewMember},
+    {"InnerUsingStaticMemberWindow", kUsingStatic, kId, "wxID_OK", "wx.Window.wxID_OK"},
+    {"UsingStaticLeavesOthers", kUsingStatic, kToolkit, "wxButton", "Button", kNewMember},
     // Aliases that take the toolkit's names.
     {"AliasRebindsEvent", kRebindingAliases, kToolkit, "wxEvent", "wx.Event", kNewMember},
     {"InnerAliasRebindsButton", kRebindingAliases, kToolkit, "wxButton", "wx.Button", kNewMember},
