@@ -4,21 +4,29 @@
 // program's named like the toolkit's, in a file below an SDK-style project
 // and written in Latin-1 (read as the editor decodes it), makes the
 // handler's event type long; a file the editor refuses to read makes every
-// name take its longest form.
+// name take its longest form. The class wizard reads the program too.
 #include "codegen/FileWriters.h"
 #include "editor/EditorFrames.h"
+#include "editor/EditorWizards.h"
+#include "editor/SourceEditor.h"
 #include "editor/SourceViews.h"
 #include "items/ButtonItems.h"
 #include "items/DocumentBuilding.h"
 #include "items/SizerItem.h"
 #include "model/ResourceDocument.h"
+#include "support/EditorFrameSupport.h"
 #include "support/TestSupport.h"
+#include "wizards/ClassDialog.h"
+#include "wizards/ClassWizard.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/MergeEditors.h"
 #include "wizards/class_fixtures.h"
 
 #include <gtest/gtest.h>
+#include <wx/checkbox.h>
 #include <wx/filename.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
 
 #include <string>
 #include <vector>
@@ -99,4 +107,51 @@ TEST(CSharpProgramWizards, ReadTheProgramsOtherFilesFromTheDisk)
     frame->GetView()->GetEditor()->DiscardEdits();
     frame->Destroy();
     PumpEvents();
+}
+
+TEST(CSharpProgramWizards, TheClassWizardReadsTheProgramToo)
+{
+    GetEditorFrameHost() = EditorFrameHost();
+    EditorFrameHost& host = GetEditorFrameHost();
+    host.documentBaseName = [] { return wxString("demo"); };
+    host.displayHelp = [](const wxString&) { return false; };
+    host.addToFileHistory = [](const wxString&) {};
+    for (EditorWizardRow& wizard : EditorWizards)
+        wizard.run = nullptr;
+    EditorWizardOf(EdAddCppClass)->run = RunClassWizard;
+    const wxString dir = TempDir() + "/class-program";
+    ASSERT_TRUE(wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ResourceDocument document;
+    document.path = dir + "/demo.pnx";
+    AddDialog(document, "MyDialogFunc", nullptr);
+    const wxString path = dir + "/tool.cs";
+    ASSERT_TRUE(WriteFileBytes(path, "using System.Drawing;\nusing wx;\n\n// PNX: classes\n"));
+    // Another file of the program (the folder's, without a project file)
+    // declares a Panel in the global namespace.
+    ASSERT_TRUE(WriteFileBytes(dir + "/Panels.cs", "public class Panel { }\n"));
+    ScriptFrame* frame = OpenScriptFrame(&document, "Panelsmith C# editor - " + path, path, CodeLanguage::CSharp, true,
+                                         wxRect(40, 40, 600, 440));
+    ExpectModalCall(
+        [](wxDialog* shown) {
+            auto* dialog = dynamic_cast<ClassDialog*>(shown);
+            if (!dialog)
+                return int(wxID_CANCEL);
+            dialog->m_className->SetValue("Tool");
+            dialog->m_bases[static_cast<size_t>(ClassBase::Panel)]->SetValue(true);
+            return dialog->Validate() ? int(wxID_OK) : int(wxID_CANCEL);
+        },
+        "class wizard");
+    SendMenuCommand(frame, EdAddScriptClass);
+    const SourceEditor* editor = frame->GetView()->GetEditor();
+    std::vector<std::string> heads;
+    for (int i = 0; i < editor->GetLineCount(); ++i)
+        if (editor->GetLineText(i).Contains("class Tool"))
+            heads.push_back(editor->GetLineText(i).Trim().ToStdString());
+    EXPECT_EQ(heads, std::vector<std::string>{"public class Tool: wx.Panel"});
+
+    frame->GetView()->GetEditor()->DiscardEdits();
+    DestroyTopLevelWindows();
+    GetEditorFrameHost() = EditorFrameHost();
+    for (EditorWizardRow& wizard : EditorWizards)
+        wizard.run = nullptr;
 }
