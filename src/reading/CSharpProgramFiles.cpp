@@ -191,13 +191,16 @@ CSharpProgram ReadCSharpProgram(const wxString& sourcePath, const CSharpFileRead
         return program;
     unsigned long long bytes = 0;
     for (const wxString& path : paths) {
+        // The size first: a file past the bound is never read.
         const wxULongLong size = wxFileName::GetSize(path);
-        CSharpProgramFile file;
-        file.path = path;
-        if (size != wxInvalidSize && (bytes += size.GetValue()) > bounds.bytes) {
+        if (size != wxInvalidSize)
+            bytes += size.GetValue();
+        if (bytes > bounds.bytes) {
             program.unread = wxString::Format(_("the program's files hold more than %llu bytes"), bounds.bytes);
             return program;
         }
+        CSharpProgramFile file;
+        file.path = path;
         if (size == wxInvalidSize || !read(path, &file.lines)) {
             program.unread = wxString::Format(_("%s can't be read"), path);
             return program;

@@ -16,9 +16,10 @@
 // The search reads every file of the program (MergeTexts::csharpProgram):
 // their namespaces' types, the parts of a partial class, base classes,
 // "global using" directives. A name is written short only where each
-// declaration that could take it was read; otherwise it gets its longest
-// form, "global::" and all, which binds whatever the program declares:
-// where a file of the program is unread, where a base class is neither the
+// declaration that could take it was read; otherwise it gets a longer
+// form, with "global::" where even the namespace's own name is not proven
+// free (the longest, which binds whatever the program declares): where a
+// file of the program is unread, where a base class is neither the
 // program's, the toolkit's nor one of the framework's few plain ones, where
 // "using static" names a type the program doesn't declare, and where a
 // namespace is imported that is neither the program's nor one of the
