@@ -108,7 +108,7 @@ public:
                 inner.path = here.path;
                 inner.parts.clear();
                 for (const wxString& part : wxSplit(name, '.')) {
-                    Declare(inner.path, part, token.line);
+                    Declare(inner.path, part, token.line, MemberKind::Unknown);
                     inner.path = Joined(inner.path, part);
                     inner.parts.push_back(inner.path);
                 }
@@ -184,10 +184,11 @@ private:
     // Lines after the opening and up to the closing line stand inside.
     static bool Holds(const Declaration& d, int line) { return d.open < line && line <= d.close; }
 
-    void Declare(const wxString& path, const wxString& name, int line)
+    // A type (MemberKind::Type), or a namespace (Unknown).
+    void Declare(const wxString& path, const wxString& name, int line, MemberKind kind = MemberKind::Type)
     {
         std::vector<DeclaredName>& names = m_declared[path];
-        names.push_back({name, line, MemberKind::Type});
+        names.push_back({name, line, kind});
     }
 
     // A using directive at `i` ("global using ...;" too); a using statement
@@ -619,6 +620,9 @@ CSharpProgramNames ReadCSharpProgramNames(const CSharpProgram& program)
             std::vector<DeclaredName>& into = names.declared[path];
             into.insert(into.end(), declared.begin(), declared.end());
         }
+        for (const DeclaredName& type : read.declared[wxString()])
+            if (type.kind == MemberKind::Type)
+                names.globalTypes.push_back({file.path, type});
         names.globalUsings.insert(names.globalUsings.end(), scan.GlobalUsings().begin(), scan.GlobalUsings().end());
         std::vector<CSharpTypeHead> heads = ReadTypeHeads(build->tokens);
         names.heads.insert(names.heads.end(), heads.begin(), heads.end());

@@ -62,7 +62,8 @@ struct CSharpNamesAt
     std::vector<CSharpNamespaceLevel> levels;
     // The types (delegates too) and namespaces the file declares directly
     // in each namespace, by the namespace's path ("" for the global one),
-    // in every declaration of it, above the line or below.
+    // in every declaration of it, above the line or below: a type's kind
+    // is MemberKind::Type, a namespace's Unknown.
     std::map<wxString, std::vector<DeclaredName>> declared;
     // Whether the line stands in a type's body (its members, nested types
     // and base types count there too).
@@ -147,6 +148,14 @@ struct CSharpProgramNames
     std::vector<CSharpUsing> globalUsings;
     std::vector<CSharpTypeHead> heads;
     std::vector<CSharpTypeMembers> types;
+    // The types each file declares in the global namespace (a class "wx"
+    // there takes the toolkit's namespace's name from every file).
+    struct GlobalType
+    {
+        wxString path;
+        DeclaredName type;
+    };
+    std::vector<GlobalType> globalTypes;
     // Why not every declaration of the program is known: the program's
     // own reason (CSharpProgram::unread), or a file whose reading has a
     // doubt about what it declares. Empty when all are known.

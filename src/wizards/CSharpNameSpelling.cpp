@@ -32,6 +32,7 @@
 #include "model/Identifiers.h"
 #include "reading/CSharpNames.h"
 
+#include <wx/filename.h>
 #include <wx/intl.h>
 
 #include <algorithm>
@@ -107,8 +108,11 @@ public:
         // heads and parts. While any of it is unread, no name is proven
         // free, so each keeps its long form.
         m_program = texts.CSharpProgramRead();
+        m_sourceName = texts.sourceName;
         const CSharpProgramNames& program = *m_program;
         m_unproven = !program.unread.empty();
+        if (const auto global = m_names.declared.find(wxString()); global != m_names.declared.end())
+            m_ownGlobal = global->second;
         for (const auto& [path, declared] : program.declared) {
             std::vector<DeclaredName>& into = m_names.declared[path];
             into.insert(into.end(), declared.begin(), declared.end());
@@ -291,18 +295,44 @@ private:
         return Lookup(name, wxString()) == Reach::Expected ? name : "global::" + name;
     }
 
-    wxString Type(const wxString& type) const
+    wxString Type(const wxString& type)
     {
         const wxString space = IsDrawingType(type) ? "System.Drawing" : "wx";
         if (Lookup(type, space) == Reach::Expected)
             return type;
+        RefuseTakenRoot(space.BeforeFirst('.'), type);
         return Global(space.BeforeFirst('.')) + (space.Contains(".") ? "." + space.AfterFirst('.') : wxString()) +
                "." + type;
     }
 
+    // A type of the program's in the global namespace named like the root
+    // of the namespace that holds `type` ("wx", "System") comes before that
+    // namespace even after "global::": no spelling reaches the type then.
+    void RefuseTakenRoot(const wxString& root, const wxString& type)
+    {
+        wxString file;
+        int line = -1;
+        for (const DeclaredName& d : m_ownGlobal)
+            if (d.kind == MemberKind::Type && d.name == root && line < 0) {
+                file = m_sourceName;
+                line = d.line;
+            }
+        for (const CSharpProgramNames::GlobalType& other : m_program->globalTypes)
+            if (other.type.name == root && line < 0) {
+                file = wxFileName(other.path).GetFullName();
+                line = other.type.line;
+            }
+        if (line < 0)
+            return;
+        Refuse(wxString::Format(_("%s, line %d declares a type %s in the global namespace, which takes the name of the "
+                                  "namespace %s: nothing the wizard could write there reaches its %s. Rename that type "
+                                  "or move it into a namespace."),
+                                file, line + 1, root, root, type));
+    }
+
     // A stock identifier, behind the class or enumeration that holds it in
     // the binding ("Window.", "(int)MenuIDs.").
-    wxString Stock(const wxString& id) const
+    wxString Stock(const wxString& id)
     {
         wxString holder = m_place.csharpStock;
         wxString cast;
@@ -321,7 +351,7 @@ private:
         return Global(m_place.csharpClass) + "." + name;
     }
 
-    wxString Toolkit(const wxString& name) const
+    wxString Toolkit(const wxString& name)
     {
         if (FindStockIdentifier(name))
             return Stock(name);
@@ -369,6 +399,9 @@ private:
     CSharpNamesAt m_names;
     // What the program's other files declare, and the file's own types.
     std::shared_ptr<const CSharpProgramNames> m_program;
+    wxString m_sourceName;
+    // What the file itself declares in the global namespace.
+    std::vector<DeclaredName> m_ownGlobal;
     std::vector<CSharpTypeMembers> m_fileTypes;
     // The parts of the program's types (this file's and the others'), and
     // their heads, by their names.

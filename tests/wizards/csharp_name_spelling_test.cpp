@@ -413,6 +413,22 @@ namespace Shop
 }
 )";
 
+// A type of the global namespace named like the toolkit's namespace: even
+// "global::wx" reaches the type, so nothing reaches the toolkit's Event.
+const char kGlobalWx[] = R"(
+using System.Drawing;
+
+class wx { }
+
+public class BuyDialog : global::wx.Dialog
+{
+    public BuyDialog()
+    {
+        // HERE
+    }
+}
+)";
+
 struct SpellingCase
 {
     const char* name;
@@ -510,6 +526,13 @@ const SpellingCase kSpellingCases[] = {
     {"UsingStaticNestedEvent", kUsingStatic, kToolkit, "wxEvent", "wx.Event", kNewMember},
     {"InnerUsingStaticMemberWindow", kUsingStatic, kId, "wxID_OK", "wx.Window.wxID_OK"},
     {"UsingStaticLeavesOthers", kUsingStatic, kToolkit, "wxButton", "Button", kNewMember},
+    // A global type takes the toolkit's namespace's name: refused, naming
+    // its line; System.Drawing's names still reach theirs.
+    {"GlobalTypeTakesWx", kGlobalWx, kToolkit, "wxEvent",
+     "! shop.cs, line 3 declares a type wx in the global namespace, which takes the name of the namespace wx: "
+     "nothing the wizard could write there reaches its Event.",
+     kNewMember},
+    {"GlobalTypeLeavesDrawing", kGlobalWx, kToolkit, "wxPoint", "Point", kNewMember},
     // Aliases that take the toolkit's names.
     {"AliasRebindsEvent", kRebindingAliases, kToolkit, "wxEvent", "wx.Event", kNewMember},
     {"InnerAliasRebindsButton", kRebindingAliases, kToolkit, "wxButton", "wx.Button", kNewMember},
@@ -716,6 +739,11 @@ const ProgramCase kProgramCases[] = {
     {"UnreadFileStockId", "", "Dialog", {"!"}, kId, "wxID_OK", "global::wx.Window.wxID_OK"},
     {"UnknownBase", "", "LibraryDialog", {kGeneratedFile}, kToolkit, "wxEvent", "global::wx.Event", kNewMember},
     {"UnknownBaseObject", "", "LibraryDialog", {kGeneratedFile}, kObject, "", "this"},
+    // A global type of another file takes the toolkit's namespace's name:
+    // where a name needs the namespace, nothing reaches it.
+    {"GlobalTypeElsewhereTakesWx", "", "Dialog",
+     {kGeneratedFile, "class wx { }\nnamespace Shop { class Event { } }"}, kToolkit, "wxEvent",
+     "! Other1.cs, line 1 declares a type wx in the global namespace", kNewMember},
 };
 
 class CSharpProgramSpellingTest : public ::testing::TestWithParam<ProgramCase>
@@ -754,7 +782,13 @@ TEST_P(CSharpProgramSpellingTest, ShortensOnlyWhatTheProgramLeavesFree)
     place.scope = c.scope;
     place.csharpClass = "ShopPnx";
     const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
-    EXPECT_EQ(speller->Spell(c.entity, c.given), c.expected);
+    const std::string spelled = speller->Spell(c.entity, c.given).ToStdString();
+    const std::string expected = c.expected;
+    if (expected.rfind("! ", 0) == 0) {
+        EXPECT_EQ(("! " + speller->Refusal()).ToStdString().rfind(expected, 0), 0u) << speller->Refusal();
+        return;
+    }
+    EXPECT_EQ(spelled, expected);
     EXPECT_FALSE(speller->Refused()) << speller->Refusal();
 }
 
