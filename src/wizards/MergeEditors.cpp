@@ -85,6 +85,21 @@ bool DecodedLines(std::string bytes, SourceLines* lines)
     return true;
 }
 
+// The lines of the file as a C# editor that has it open holds them,
+// unsaved edits too; false where none has.
+bool OpenEditorLines(const wxString& path, SourceLines* lines)
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        const auto* frame = dynamic_cast<const ScriptFrame*>(window);
+        if (frame && frame->GetLanguage() == CodeLanguage::CSharp && frame->GetView() &&
+            wxFileName(frame->GetView()->GetFileName()).SameAs(wxFileName(path))) {
+            *lines = EditorLines(*frame->GetView()->GetEditor());
+            return true;
+        }
+    }
+    return false;
+}
+
 bool DecodedFileLines(const wxString& path, SourceLines* lines)
 {
     wxFFile file;
@@ -100,7 +115,11 @@ CSharpProgramFiles CSharpProgramOf(const wxString& path)
 {
     if (!wxFileName(path).IsAbsolute())
         return CSharpProgramFiles();
-    return [path] { return ReadCSharpProgram(path, DecodedFileLines); };
+    return [path] {
+        return ReadCSharpProgram(path, [](const wxString& other, SourceLines* lines) {
+            return OpenEditorLines(other, lines) || DecodedFileLines(other, lines);
+        });
+    };
 }
 
 MergeTarget MergeTarget::ForCpp(CppSourceView& view)

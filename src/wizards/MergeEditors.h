@@ -23,8 +23,9 @@ SourceLines EditorLines(const SourceEditor& editor);
 // (unsaved edits too), any other from the disk. None for files never saved.
 IncludedFiles IncludedBeside(const CppSourceView& view);
 // C#: the other files of the program the file at `path` belongs to
-// (reading/CSharpProgramFiles.h), each decoded as the editor decodes a
-// file. None for a file never saved.
+// (reading/CSharpProgramFiles.h): each as a C# editor that has it open
+// holds it (unsaved edits too), else from the disk, decoded as the editor
+// decodes a file. None for a file never saved.
 CSharpProgramFiles CSharpProgramOf(const wxString& path);
 
 class MergeTarget

@@ -4,7 +4,8 @@
 // program's named like the toolkit's, in a file below an SDK-style project
 // and written in Latin-1 (read as the editor decodes it), makes the
 // handler's event type long; a file the editor refuses to read makes every
-// name take its longest form. The class wizard reads the program too.
+// name take its longest form; a file open in a C# editor is read as the
+// editor holds it. The class wizard reads the program too.
 #include "codegen/FileWriters.h"
 #include "editor/EditorFrames.h"
 #include "editor/EditorWizards.h"
@@ -104,6 +105,23 @@ TEST(CSharpProgramWizards, ReadTheProgramsOtherFilesFromTheDisk)
                   "EVT_BUTTON(global::appPnxClass.ID_SEND, new global::wx.EventListener(OnSend));",
                   "public void OnSend(object sender, global::wx.Event e)"}));
 
+    // Another file open in a C# editor is read as the editor holds it,
+    // unsaved edits too.
+    const wxString shop = dir + "/Model/Shop.cs";
+    ASSERT_TRUE(WriteFileBytes(shop, "public class Other { }\n"));
+    auto* other = new ScriptFrame(nullptr, wxID_ANY, "Shop.cs", wxPoint(40, 40), wxSize(600, 500),
+                                  wxDEFAULT_FRAME_STYLE, &document, CodeLanguage::CSharp, true);
+    other->LoadFile(shop);
+    target = MergeTarget::ForScript(*frame->GetView(), CodeLanguage::CSharp);
+    EXPECT_EQ(WrittenWith(MergeHandler(target.Read(), choices), "object sender"),
+              std::vector<std::string>{"public void OnSend(object sender, Event e)"});
+    other->GetView()->GetEditor()->InsertLine("public class Event { }", 1);
+    target = MergeTarget::ForScript(*frame->GetView(), CodeLanguage::CSharp);
+    EXPECT_EQ(WrittenWith(MergeHandler(target.Read(), choices), "object sender"),
+              std::vector<std::string>{"public void OnSend(object sender, wx.Event e)"});
+
+    other->GetView()->GetEditor()->DiscardEdits();
+    other->Destroy();
     frame->GetView()->GetEditor()->DiscardEdits();
     frame->Destroy();
     PumpEvents();
