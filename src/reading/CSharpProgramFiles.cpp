@@ -118,6 +118,29 @@ ProjectItems ReadProject(const wxString& path)
     return items;
 }
 
+// Why the files the build imports by itself beside an SDK-style project
+// (Directory.Build.props and .targets, in its folder or any above) may
+// add files to compile or import others; empty when none does.
+wxString BuildFilesUnread(const wxString& projectFolder)
+{
+    wxFileName folder = wxFileName::DirName(projectFolder);
+    while (true) {
+        for (const char* name : {"Directory.Build.props", "Directory.Build.targets"}) {
+            const wxString path = folder.GetPath() + wxFILE_SEP_PATH + name;
+            if (!wxFileName::FileExists(path))
+                continue;
+            wxString text;
+            if (!ProjectText(path, &text))
+                return wxString::Format(_("%s can't be read"), path);
+            if (wxRegEx(R"(<(Compile|Import)\s)", wxRE_ADVANCED | wxRE_ICASE).Matches(text))
+                return wxString::Format(_("%s adds files to compile or imports others"), path);
+        }
+        if (folder.GetDirCount() == 0)
+            return wxString();
+        folder.RemoveLastDir();
+    }
+}
+
 // Every .cs file below `folder` that an SDK-style project compiles by
 // default.
 void FilesBelow(const wxString& folder, int depth, size_t* folders, const CSharpProgramBounds& bounds,
@@ -172,6 +195,8 @@ std::vector<wxString> FindCSharpProgramFiles(const wxString& sourcePath, const C
         ProjectItems items = ReadProject(project);
         if (unread->empty())
             *unread = items.unread;
+        if (unread->empty() && items.wholeFolder)
+            *unread = BuildFilesUnread(wxFileName(project).GetPath());
         if (items.wholeFolder)
             FilesBelow(wxFileName(project).GetPath(), 0, &folders, bounds, &files, unread);
         files.insert(items.included.begin(), items.included.end());

@@ -8,8 +8,10 @@
 //
 // What is not known keeps the program unread (CSharpProgram::unread), so
 // that names stay in their long form: a Compile item with a wildcard or a
-// property, a project that imports other project files, a file that can't
-// be read, and more files or bytes than are read at all.
+// property, a project that imports other project files (an SDK-style
+// project's Directory.Build.props or .targets that holds Compile items or
+// imports), a file that can't be read, and more files or bytes than are
+// read at all.
 #pragma once
 
 #include "reading/CSharpNames.h"

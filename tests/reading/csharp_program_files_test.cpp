@@ -1,7 +1,7 @@
 // Which files the C# program of a file holds, as the nearest project file
 // above it compiles them: each row lays out a folder ("path: text" per
 // file, the file the wizards write into is app/Ui/Buy.cs), and names the
-// other files found (relative, sorted) or the start of why the program is
+// other files found (relative, sorted) or a part of why the program is
 // not all known. Then the reading: each file read once, within the bounds.
 #include "reading/CSharpProgramFiles.h"
 #include "support/TestSupport.h"
@@ -22,7 +22,7 @@ struct LayoutCase
     const char* name;
     std::vector<std::pair<std::string, std::string>> files;  // besides kSource
     std::string found;   // the other files, relative to the root, joined by " "
-    std::string unread;  // the start of why not all is known; "" when all is
+    std::string unread;  // a part of why not all is known; "" when all is
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* out)
@@ -77,6 +77,16 @@ const LayoutCase kLayouts[] = {
     {"ImportsFromItsOwnFolder",
      {{"app/Shop.csproj", "<Project><Import Project=\"$(MSBuildProjectDirectory)\\common.props\" /></Project>"}},
      "", "the project file"},
+    // The build's own files beside an SDK-style project: read where they
+    // add nothing to compile.
+    {"BuildPropsWithItems",
+     {{"app/Shop.csproj", kSdk},
+      {"Directory.Build.props", "<Project><ItemGroup><Compile Include=\"../Shared/*.cs\" /></ItemGroup></Project>"}},
+     "", "Directory.Build.props adds files to compile"},
+    {"BuildPropsWithSettingsOnly",
+     {{"app/Shop.csproj", kSdk}, {"app/Ui/Audit.cs", ""},
+      {"app/Directory.Build.props", "<Project><PropertyGroup><Nullable>enable</Nullable></PropertyGroup></Project>"}},
+     "app/Ui/Audit.cs", ""},
     {"MoreFilesThanRead",
      {{"app/Ui/A.cs", ""}, {"app/Ui/B.cs", ""}, {"app/Ui/C.cs", ""}, {"app/Ui/D.cs", ""}},
      "", "the program has more than 3 files"},
@@ -105,7 +115,7 @@ TEST_P(CSharpProgramLayoutTest, FindsWhatTheNearestProjectCompiles)
     wxString unread;
     const std::vector<wxString> found = FindCSharpProgramFiles(root + "/" + kSource, bounds, &unread);
     if (!c.unread.empty()) {
-        EXPECT_EQ(unread.ToStdString().rfind(c.unread, 0), 0u) << unread;
+        EXPECT_NE(unread.ToStdString().find(c.unread), std::string::npos) << unread;
         return;
     }
     EXPECT_EQ(unread, "");
