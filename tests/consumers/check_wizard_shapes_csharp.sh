@@ -9,8 +9,12 @@
 # another method; one part or two partial parts; the dialog's base the
 # toolkit's, a base of the file's whose nested types are named like the
 # toolkit's, or a base whose base holds such types and a member named like
-# the generated code's class; a static method without the window, where
-# the handler wizards must refuse naming its line): every shape with every
+# the generated code's class; another file of the program beside the shape
+# (a partial part, a type of the outer namespace, the dialog's base, a
+# class imported by "using static", each holding types named like the
+# toolkit's), which the wizards read and mcs compiles with it; a static
+# method without the window, where the handler wizards must refuse naming
+# its line): every shape with every
 # wizard's lines compiles with mcs against the toolkit's stand-in in one
 # compile, and mono runs the driver: each dialog is built, the button and
 # the menu event reach their handlers once, the getters find the button,
@@ -32,18 +36,18 @@ set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
 
-# The results the writer writes (not refused) per wizard, of the 32 shapes
+# The results the writer writes (not refused) per wizard, of the 44 shapes
 # CoveringShapes makes of the axes: every wizard writes in every shape, but
-# the handler wizards refuse the 8 whose marker stands in a static method
+# the handler wizards refuse the 9 whose marker stands in a static method
 # that holds no window. The driver's tallies follow from them: every
 # handler runs once, every getter finds its button, every new class fires.
-held="handler 24
-menu 24
-getter 32
-class 32
-class_handler 32
-class_getter 32
-shapes 32"
+held="handler 35
+menu 35
+getter 44
+class 44
+class_handler 44
+class_getter 44
+shapes 44"
 
 writer=$tools/wizard_shapes_csharp
 if [ ! -x "$writer" ]; then

@@ -25,6 +25,15 @@
 //                          toolkit's; a base whose own base (the file's)
 //                          holds a Window, an EventListener and a property
 //                          named like the generated code's class
+//   another file           none; another file of the program beside the
+//                          shape (sN.part.cs: the wizards read it as the
+//                          program's, mcs compiles it with the shape) that
+//                          declares a partial part of the dialog with a
+//                          nested Event and enum Button; an Event (or an
+//                          enum Button) in the shape's outer namespace; the
+//                          dialog's base (on the base axis's) with a nested
+//                          Event and enum Button; a class whose nested Event
+//                          and Button the shape imports by "using static"
 // The user's own lines name everything with "global::", so that the file
 // compiles whatever it declares; the wizards must spell theirs as the line
 // reaches them. Each shape stands in its own namespace (S0, S1, ...), so one
@@ -56,6 +65,7 @@
 #include "shape_axes.h"
 #include "wizard_shapes_tools.h"
 
+#include <wx/arrstr.h>
 #include <wx/regex.h>
 
 #include <fstream>
@@ -69,12 +79,23 @@ namespace {
 int faults = 0;
 bool refuseAll = false;
 
-enum Axis : size_t { UsingWx, UsingDrawing, Namespaces, UserTypes, MarkerPlace, Parts, BaseClass, AxisCount };
+enum Axis : size_t
+{
+    UsingWx,
+    UsingDrawing,
+    Namespaces,
+    UserTypes,
+    MarkerPlace,
+    Parts,
+    BaseClass,
+    OtherFile,
+    AxisCount
+};
 
-const std::vector<size_t> kAxes = {3, 2, 4, 8, 4, 2, 3};
+const std::vector<size_t> kAxes = {3, 2, 4, 8, 4, 2, 3, 5};
 
 const char* const kAxisNames[] = {"using wx", "using System.Drawing", "namespaces", "user types", "marker", "parts",
-                                  "base"};
+                                  "base", "another file"};
 const char* const kValues[][8] = {
     {"at the top", "absent", "in the namespace"},
     {"present", "absent"},
@@ -83,7 +104,10 @@ const char* const kValues[][8] = {
     {"constructor", "static factory", "another method", "static without the window"},
     {"one", "partial"},
     {"the toolkit's", "the file's with nested types", "the file's base's base"},
+    {"none", "a partial part", "a type of the outer namespace", "the base", "a class imported by using static"},
 };
+
+enum OtherFileValue : size_t { NoOtherFile, OtherPart, OuterType, OtherBase, StaticImport };
 
 enum UserTypesValue : size_t { Aliases = 7 };
 
@@ -134,6 +158,8 @@ SourceLines UserFile(const Shape& shape)
         lines.push_back("using wx;");
     if (v[UserTypes] == Aliases)
         lines.insert(lines.end(), {"using Event = System.EventArgs;", "using Button = System.Object;"});
+    if (v[OtherFile] == StaticImport)
+        lines.push_back("using static " + outer + ".Audit;");
     lines.push_back("");
     const std::string types = std::string(kUserTypes[v[UserTypes]]) + " " + kBases[v[BaseClass]];
     // The using directive of the class's own namespace declaration, where
@@ -160,8 +186,9 @@ SourceLines UserFile(const Shape& shape)
     }
     const bool partial = v[Parts] == 1;
     const std::string head =
-        std::string(partial ? "    public partial class BuyDialog : " : "    public class BuyDialog : ") +
-        kBaseNames[v[BaseClass]];
+        std::string(partial || v[OtherFile] == OtherPart ? "    public partial class BuyDialog : "
+                                                          : "    public class BuyDialog : ") +
+        (v[OtherFile] == OtherBase ? "OtherDialog" : kBaseNames[v[BaseClass]]);
     lines.insert(lines.end(),
                  {head, "    {",
                   "        public BuyDialog(global::wx.Window parent)",
@@ -198,6 +225,49 @@ SourceLines UserFile(const Shape& shape)
     for (const std::string& line : lines)
         result.push_back(wxString::FromUTF8(line.c_str()));
     return result;
+}
+
+// The namespace that holds the user's types (kUserTypes, kBases).
+std::string TypesSpace(const Shape& shape)
+{
+    const std::string outer = "S" + std::to_string(shape.index);
+    return shape.values[Namespaces] == 3 ? outer + ".Ui" : outer;
+}
+
+// The shape's other file of the program (empty where it has none).
+std::string OtherFileText(const Shape& shape)
+{
+    const std::vector<size_t>& v = shape.values;
+    const std::string outer = "S" + std::to_string(shape.index);
+    const std::string nested = "public class Event { } public enum Button { Small } ";
+    switch (v[OtherFile]) {
+    case OtherPart:
+        return "namespace " + shape.space + "\n{\n    public partial class BuyDialog { " + nested + "}\n}\n";
+    case OuterType: {
+        // Named unlike the user's types there.
+        const bool userEvent = TypesSpace(shape) == outer && (v[UserTypes] == 1 || v[UserTypes] == 5);
+        return "namespace " + outer + "\n{\n    " +
+               (userEvent ? "public enum Button { Small }" : "public class Event { }") + "\n}\n";
+    }
+    case OtherBase: {
+        const std::string base =
+            v[BaseClass] == 0 ? "global::wx.Dialog" : "global::" + TypesSpace(shape) + ".ShopDialog";
+        return "namespace " + TypesSpace(shape) + "\n{\n    public class OtherDialog : " + base +
+               "\n    {\n        public OtherDialog" + kBaseConstructor + "\n        " + nested + "\n    }\n}\n";
+    }
+    case StaticImport:
+        return "namespace " + outer + "\n{\n    public static class Audit { " + nested + "}\n}\n";
+    default:
+        return "";
+    }
+}
+
+SourceLines TextLines(const std::string& text)
+{
+    SourceLines lines;
+    for (const wxString& line : wxSplit(wxString::FromUTF8(text.c_str()), '\n', '\0'))
+        lines.push_back(line);
+    return lines;
 }
 
 struct Outcome
@@ -274,7 +344,9 @@ Outcome AddClass(MergeTexts& texts)
     choices.csharpResourceClass = "ShopPnx";
     choices.Set(ClassOverride::OnOk);
     const SourceLines lines = texts.Source();
-    const ClassPlan plan = PlanClass({ClassTarget{MarkerFile::CSharp, &lines, "shape.cs"}}, choices);
+    ClassTarget target{MarkerFile::CSharp, &lines, "shape.cs"};
+    target.csharpProgram = texts.csharpProgram;
+    const ClassPlan plan = PlanClass({target}, choices);
     MergeResult result;
     result.message = plan.message;
     for (const ClassInsertion& insertion : plan.insertions)
@@ -441,6 +513,20 @@ int main(int argc, char** argv)
         texts.language = CodeLanguage::CSharp;
         texts.sourceName = "s" + std::to_string(index) + ".cs";
         texts.SetLines(MarkerFile::CSharp, UserFile(shape));
+        // The program's other file, beside the shape: the wizards read it
+        // as the program's, mcs compiles it with the shape.
+        const std::string other = OtherFileText(shape);
+        const std::string otherName = "s" + std::to_string(index) + ".part.cs";
+        texts.csharpProgram = [other, otherName] {
+            CSharpProgram program;
+            if (!other.empty())
+                program.files.push_back({otherName, TextLines(other)});
+            return program;
+        };
+        if (!other.empty()) {
+            std::ofstream(dir + "/files/" + otherName) << other;
+            std::ofstream(dir + "/mcs/" + otherName) << other;
+        }
         const std::string tag = "S" + std::to_string(index);
         std::vector<Outcome> outcomes;
         outcomes.push_back(Apply(texts, MergeHandler(texts, ButtonHandler("BuyDialog", "OnBuy")), tag + " handler",
