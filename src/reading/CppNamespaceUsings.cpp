@@ -37,10 +37,12 @@ CppNamespaceUsings ReadCppNamespaceUsings(const SourceLines& lines, int end)
     CppNamespaceUsings usings;
     const int last = std::min(end, static_cast<int>(lines.size()));
     std::string raw;
+    // Most lines name no namespace: those are not tokenised at all (the
+    // word as wide text once, not converted for every line).
+    const wxString word("namespace");
     for (int i = 0; i < last; ++i) {
         const wxString& line = lines[static_cast<size_t>(i)];
-        // Most lines name no namespace: those are not tokenised at all.
-        if (line.find("namespace") == wxString::npos)
+        if (line.find(word) == wxString::npos)
             continue;
         BraceLineScanner scanner(CodeLanguage::Cpp);
         AssignUtf8(line, &raw);

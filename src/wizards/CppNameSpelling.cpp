@@ -70,6 +70,9 @@ namespace {
 // A lookup goes through at most so many classes (the place's, its bases'
 // and outer classes'); past them it is a doubt.
 constexpr size_t kMaxClasses = 64;
+// The using-directives of a unit that are followed; past them, any
+// namespace may be named.
+constexpr size_t kMaxDirectives = 1024;
 
 // The scopes C++ looks a name written without a qualifier up in, in its
 // order.
@@ -159,6 +162,15 @@ struct CppBinding
     bool own = true;
 
     bool Binds() const { return kind != Kind::None; }
+};
+
+// A using-directive in effect at the line: the namespace it names, whose
+// names are taken as found at the depth of the namespaces around the
+// lookup that holds it.
+struct ActiveDirective
+{
+    size_t depth = 0;
+    std::vector<wxString> nominated;
 };
 
 // A file a class is read from: its lines, its reading, its name in the
@@ -334,7 +346,7 @@ private:
         const std::vector<CppUnitName> found = unit.Find(name, m_line);
         if (found.empty())
             return CppBinding();
-        const std::vector<std::pair<size_t, std::vector<wxString>>> directives = Directives(unit);
+        const std::vector<ActiveDirective>& directives = Directives(unit);
         for (size_t depth = m_lookup.size() + 1; depth-- > 0;) {
             const std::vector<wxString> scope(m_lookup.begin(), m_lookup.begin() + static_cast<std::ptrdiff_t>(depth));
             CppBinding binding;
@@ -343,8 +355,8 @@ private:
                     continue;
                 const std::vector<wxString> namespaces = unit.Effective(declared.namespaces);
                 bool brought = false;
-                for (const auto& [level, nominated] : directives)
-                    brought = brought || (level == depth && MayName(nominated, namespaces));
+                for (const ActiveDirective& directive : directives)
+                    brought = brought || (directive.depth == depth && MayName(directive.nominated, namespaces));
                 if (namespaces != scope && !brought)
                     continue;
                 if (!binding.Binds()) {
@@ -365,10 +377,20 @@ private:
     // The using-directives above the line whose namespaces hold the lookup,
     // and those the namespaces they name hold (followed through), each
     // with the depth of the namespace around the lookup that holds the
-    // first: its names are taken as found there.
-    std::vector<std::pair<size_t, std::vector<wxString>>> Directives(const CppUnitAbove& unit) const
+    // first: its names are taken as found there. Read once per speller;
+    // past kMaxDirectives, as one directive of any namespace in the
+    // innermost namespace around the lookup.
+    const std::vector<ActiveDirective>& Directives(const CppUnitAbove& unit) const
     {
-        std::vector<std::pair<size_t, std::vector<wxString>>> active;
+        if (m_directivesOf == &unit)
+            return m_directives;
+        m_directivesOf = &unit;
+        std::vector<ActiveDirective>& active = m_directives;
+        active.clear();
+        if (unit.directives.size() > kMaxDirectives) {
+            active.push_back({m_lookup.size(), {}});
+            return active;
+        }
         std::vector<bool> taken(unit.directives.size(), false);
         for (size_t i = 0; i < unit.directives.size(); ++i) {
             const CppUnitDirective& directive = unit.directives[i];
@@ -381,9 +403,9 @@ private:
         for (size_t next = 0; next < active.size(); ++next)
             for (size_t i = 0; i < unit.directives.size(); ++i) {
                 const CppUnitDirective& directive = unit.directives[i];
-                if (!taken[i] && directive.line < m_line && MayName(active[next].second, unit.Effective(directive.in))) {
+                if (!taken[i] && directive.line < m_line && MayName(active[next].nominated, unit.Effective(directive.in))) {
                     taken[i] = true;
-                    active.push_back({active[next].first, directive.nominated});
+                    active.push_back({active[next].depth, directive.nominated});
                 }
             }
         return active;
@@ -823,6 +845,9 @@ private:
     std::vector<wxString> m_lookup;
     // The class whose members and event table the place is in, or nullptr.
     const DeclaredClass* m_class = nullptr;
+    // The using-directives in effect at the line, and the unit they are of.
+    mutable std::vector<ActiveDirective> m_directives;
+    mutable const CppUnitAbove* m_directivesOf = nullptr;
 };
 
 }  // namespace
