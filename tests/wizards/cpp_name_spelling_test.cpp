@@ -2,8 +2,9 @@
 // reaches it at the line where it goes: the generated header's identifiers
 // and dialog functions in the namespace its #include stands in, the
 // toolkit's names through the headers included, the class as the line's
-// namespaces reach it. Where the unit can't reach a name, the wizard
-// refuses naming the file and line.
+// namespaces reach it; written short only where the lookup at the line is
+// proven to reach the one meant, else from the global namespace. Where the
+// unit can't reach a name, the wizard refuses naming the file and line.
 #include "wizards/ClassGenerator.h"
 #include "wizards/CppToolkitHeaders.h"
 #include "wizards/CppTranslationUnit.h"
