@@ -387,13 +387,14 @@ private:
         m_directivesOf = &unit;
         std::vector<ActiveDirective>& active = m_directives;
         active.clear();
-        if (unit.directives.size() > kMaxDirectives) {
+        const std::vector<CppUnitDirective>& all = unit.Directives();
+        if (all.size() > kMaxDirectives) {
             active.push_back({m_lookup.size(), {}});
             return active;
         }
-        std::vector<bool> taken(unit.directives.size(), false);
-        for (size_t i = 0; i < unit.directives.size(); ++i) {
-            const CppUnitDirective& directive = unit.directives[i];
+        std::vector<bool> taken(all.size(), false);
+        for (size_t i = 0; i < all.size(); ++i) {
+            const CppUnitDirective& directive = all[i];
             const std::vector<wxString> in = unit.Effective(directive.in);
             if (directive.line < m_line && Prefix(in, m_lookup)) {
                 active.push_back({in.size(), directive.nominated});
@@ -401,8 +402,8 @@ private:
             }
         }
         for (size_t next = 0; next < active.size(); ++next)
-            for (size_t i = 0; i < unit.directives.size(); ++i) {
-                const CppUnitDirective& directive = unit.directives[i];
+            for (size_t i = 0; i < all.size(); ++i) {
+                const CppUnitDirective& directive = all[i];
                 if (!taken[i] && directive.line < m_line && MayName(active[next].nominated, unit.Effective(directive.in))) {
                     taken[i] = true;
                     active.push_back({active[next].depth, directive.nominated});

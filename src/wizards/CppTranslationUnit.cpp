@@ -209,13 +209,40 @@ int CppUnitAbove::LastToolkitLineAbove(int end) const
     return last;
 }
 
+void CppUnitAbove::ReadUsings() const
+{
+    if (m_usingsRead)
+        return;
+    m_usingsRead = true;
+    for (const CppUnitFile& file : files) {
+        CppNamespaceUsings usings = ReadCppNamespaceUsings(*file.lines, file.end);
+        for (CppUsingDirective& directive : usings.directives) {
+            CppUnitDirective held;
+            held.in = file.outer;
+            const std::vector<wxString> own = CppScopesAt(*file.reading, directive.line).namespaces;
+            held.in.insert(held.in.end(), own.begin(), own.end());
+            held.nominated = std::move(directive.nominated);
+            held.line = file.LineOf(directive.line);
+            m_directives.push_back(std::move(held));
+        }
+        m_inlineNamespaces.insert(usings.inlineNames.begin(), usings.inlineNames.end());
+    }
+}
+
+const std::vector<CppUnitDirective>& CppUnitAbove::Directives() const
+{
+    ReadUsings();
+    return m_directives;
+}
+
 std::vector<wxString> CppUnitAbove::Effective(const std::vector<wxString>& namespaces) const
 {
-    if (inlineNamespaces.empty())
+    ReadUsings();
+    if (m_inlineNamespaces.empty())
         return namespaces;
     std::vector<wxString> effective;
     for (const wxString& part : namespaces)
-        if (!inlineNamespaces.count(part))
+        if (!m_inlineNamespaces.count(part))
             effective.push_back(part);
     return effective;
 }
@@ -236,18 +263,6 @@ CppUnitAbove ReadCppUnit(const SourceLines& lines, const SourceStructure& readin
         const std::vector<DeclaredName>& undefines = unit.files[i].reading->undefines;
         for (size_t index = 0; index < undefines.size(); ++index)
             unit.undefined[undefines[index].name].push_back({i, index});
-        const CppUnitFile& file = unit.files[i];
-        CppNamespaceUsings usings = ReadCppNamespaceUsings(*file.lines, file.end);
-        for (CppUsingDirective& directive : usings.directives) {
-            CppUnitDirective held;
-            held.in = file.outer;
-            const std::vector<wxString> own = CppScopesAt(*file.reading, directive.line).namespaces;
-            held.in.insert(held.in.end(), own.begin(), own.end());
-            held.nominated = std::move(directive.nominated);
-            held.line = file.LineOf(directive.line);
-            unit.directives.push_back(std::move(held));
-        }
-        unit.inlineNamespaces.insert(usings.inlineNames.begin(), usings.inlineNames.end());
     }
     return unit;
 }

@@ -110,10 +110,6 @@ struct CppUnitAbove
     std::map<wxString, std::vector<std::pair<size_t, size_t>>> byName;
     // The same of the files' #undef lines (indexes into their undefines).
     std::map<wxString, std::vector<std::pair<size_t, size_t>>> undefined;
-    // The files' using-directives, and the names of the namespaces they
-    // open inline (whose members are those of the namespace around too).
-    std::vector<CppUnitDirective> directives;
-    std::set<wxString> inlineNamespaces;
 
     bool IncludesAbove(int end) const { return firstInclude < end; }
     bool UnreadAbove(int end) const { return firstUnread < end; }
@@ -125,9 +121,19 @@ struct CppUnitAbove
     bool ToolkitDeclaresAbove(const wxString& name, int end) const;
     // The last line above `end` that includes a toolkit header, or -1.
     int LastToolkitLineAbove(int end) const;
+    // The files' using-directives (read when first asked for: most look-ups
+    // find no declaration that they could bring in).
+    const std::vector<CppUnitDirective>& Directives() const;
     // The namespaces as the lookup of a name sees them: without those
     // opened inline, whose members are the namespace's around them.
     std::vector<wxString> Effective(const std::vector<wxString>& namespaces) const;
+
+private:
+    void ReadUsings() const;
+    mutable bool m_usingsRead = false;
+    mutable std::vector<CppUnitDirective> m_directives;
+    // The names of the namespaces the files open inline.
+    mutable std::set<wxString> m_inlineNamespaces;
 };
 
 // The source beside a header, read above its #include of the header.
