@@ -2,14 +2,19 @@
 # Every name the C++ wizards write reaches what they mean, as g++ resolves it,
 # over users' files generated along independent axes (wizard_shapes_cpp.cpp:
 # where the generated header is included, precompiled headers among them;
-# the class's namespaces, the toolkit's includes, names beside the class,
-# the layout, a binding of the identifiers' names between the wizards' lines
-# and the generated header; every value and every pair of values of two axes
-# in some shape, asserted). On each shape the event-handler, menu-handler,
-# getter and class wizards run (and the handler and getter on the new
-# class); each result either builds and runs as asked (the dialog built, the
-# button's and the menu's handler each run once, the getter finds its
-# control, the new class constructed) or was refused naming a line. One
+# the class's namespaces, where the class stands (nested in a class among
+# them), the toolkit's includes, names beside the class, the layout; the
+# identifiers' names bound in the class or its bases (bases in headers found
+# only through the include path, past the include depth, or of a last name
+# two namespaces hold among them), in the class's namespace (through a
+# using-directive or an inline namespace among them), and the user's macros
+# and names for the wizards' names, the toolkit's wxID_OK among them; every
+# value and every pair of values of two axes in some shape, asserted). On
+# each shape the event-handler, menu-handler, getter and class wizards run
+# (and the handler and getter on the new class); each result either builds
+# and runs as asked (the dialog built, the button's and the menu's handler
+# each run once, the getter finds its control, the new class constructed
+# and its OK button's handler run once) or was refused naming a line. One
 # program of all the shapes, each shape's source its own translation unit.
 # The check fails both ways: the wizards spelling names as a skeleton does
 # (bare identifiers) must break some shape, and wizards that refuse
@@ -21,7 +26,14 @@
 #     refusals whose line the writer took out);
 #   axis: the shapes written with one axis value dropped;
 #   driver: a driver that fires no event and calls no getter (the program
-#     already built, run again).
+#     already built, run again);
+#   nothing: compares nothing: a driver that runs no shape and says it
+#     counted nothing, held against results written counted as none (the
+#     program already built, run again);
+#   accept: a failing shape taken as passing: a shape that doesn't compile
+#     (its object already built stands in for it) and a shape whose
+#     handler runs without counting, under a driver that says it found no
+#     fault (only the sources the break changes are compiled again).
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -69,9 +81,10 @@ results() {
 # directory of the same shapes already built, a shape whose files are the
 # same there takes its object from there.
 compile_shapes() {
-    local dir=$1 built=${2:-} shape
+    local dir=$1 built=${2:-} shape shapes
     if [ -n "$built" ]; then
-        for shape in $(cat "$dir/shapes"); do
+        read -r -a shapes <"$dir/shapes"
+        for shape in "${shapes[@]}"; do
             if diff -rq -x '*.o' -x '*.log' "$built/$shape" "$dir/$shape" >/dev/null 2>&1; then
                 cp "$built/$shape/$shape.cpp.o" "$dir/$shape/"
             fi

@@ -20,22 +20,32 @@
 //     quoted header; a using-directive in the source (definitions at the
 //     top level);
 //   where the dialog's class stands: its header; the source (declared and
-//     defined there, the header holding only the new-class marker);
+//     defined there, the header holding only the new-class marker); nested
+//     in a class of the header that declares the identifiers' names;
 //   the toolkit's includes in the class's header: <wx/wx.h>; specific
 //     headers; only <wx/dialog.h> (the includer brings the rest);
 //   names beside the class: none; a class template of the new class's
 //     name; a typedef of it; a class of the dialog's name in another
 //     namespace, with members named as the wizards' methods;
 //   the layout: four blanks and LF; tabs; CR LF; a byte-order mark;
-//   a binding of the identifiers' names between the wizards' lines and the
-//     generated header's: none; an enum of the dialog's class; an enum of
-//     its base class, in the file or in a quoted header; a macro of the
-//     source (#define ID_OPEN, which the menu handler must refuse naming
-//     its line); an enum of the class's innermost namespace (with no
-//     namespace, of a namespace the lines don't see); using-declarations
-//     of another namespace's enum in the class's innermost namespace (or
-//     in one the lines don't see). The other bindings are reached past
-//     (::ID_SEND, shop_ids::ID_SEND) and run.
+//   the identifiers' names in the class or its bases: none; an enum of the
+//     dialog's class; an enum of its base class, in the file, in a quoted
+//     header beside it, in a header found only through the compiler's
+//     include path ("widgets/Base.h", whose own base is in <common/...>),
+//     in a header past the include depth a reader follows (a chain of
+//     20), or in the class of a namespace that another namespace's class
+//     of the base's last name stands before;
+//   the identifiers' names in the class's innermost namespace (with no
+//     namespace, in a namespace the lines don't see): none; an enum;
+//     using-declarations of another namespace's enum; a using-directive of
+//     a namespace of it that declares them; an inline namespace's members;
+//   the user's names for the wizards' names: none; a macro of the source
+//     (#define ID_OPEN, which the menu handler must refuse naming its
+//     line); a macro of the toolkit's wxID_OK (#define wxID_OK, which the
+//     class wizard must refuse naming its line); an enum of wxID_OK in the
+//     class's innermost namespace (or one the lines don't see).
+//   The other bindings are reached past (::ID_SEND, shop_ids::ID_SEND) and
+//   run; the new class's OK button (wxID_OK) runs its OnOk.
 //
 // For each shape s<N>, in the directory s<N>/: s<N>.h (the class's
 // header), s<N>.cpp (its source, ending in a check function that builds
@@ -46,9 +56,9 @@
 // function), and the headers beside them. Then main.cpp, which runs every
 // shape's check and says how many handlers ran and getters found their
 // control, shape_check.h, the list of shapes (shapes) and per wizard the
-// results written and refused (written). A refusal must name a line of
-// the file (the macro's refusal that line); any other is printed as a
-// failure.
+// results written and refused (written); include/, the headers found only
+// through the include path. A refusal must name a line of the file (the
+// macros' refusals that line); any other is printed as a failure.
 //
 // Usage: wizard_shapes_cpp [--skeleton-spelling] [--refuse-all] [--break=NAME] DIRECTORY
 //   --skeleton-spelling: the wizards spell every name as a skeleton does
