@@ -338,6 +338,98 @@ TEST(CppNameSpelling, HandlersGetRoundANearerBinding)
     CheckHandlerCases(kCppHiddenHandlers);
 }
 
+// A name is written short only where the lookup at the line is proven to
+// reach the binding meant: every declaration that could bind it there has
+// been read, every rule that applies there is followed. What can't be read
+// keeps the name written from the global namespace.
+const HandlerSpellingCase kCppUnprovenHandlers[] = {
+    {"a using-directive in the namespace around the table brings in a nearer one",
+     {"#include <wx/wx.h>\nnamespace shop {\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\nnamespace shop {\n"
+      "namespace keys { enum Key { ID_BUY, ID_OPEN }; }\nusing namespace keys;\n{source}}\n"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"a using-directive in the class's namespace, the table outside it",
+     {"#include <wx/wx.h>\nnamespace shop {\nnamespace keys { enum Key { ID_BUY, ID_OPEN }; }\n"
+      "using namespace keys;\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "shop::BuyDialog"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, shop::BuyDialog::OnBuy )",
+      "void shop::BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"a using-directive of a namespace that brings it in by another",
+     {"#include <wx/wx.h>\nnamespace shop {\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\nnamespace inner { enum { ID_BUY = 4 }; }\n"
+      "namespace keys { using namespace inner; }\nnamespace shop {\nusing namespace keys;\n{source}}\n"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"using-directives of namespaces that don't declare the name",
+     {"#include <wx/wx.h>\nnamespace shop {\n{class}}\n",
+      "#include <vector>\n#include \"shop_pnx.h\"\n#include \"buy.h\"\nusing namespace std;\nnamespace shop {\n"
+      "namespace keys { enum Key { ID_OPEN }; }\nusing namespace keys;\n{source}}\n"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"an inline namespace's member in the namespace around the table",
+     {"#include <wx/wx.h>\nnamespace shop {\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\nnamespace shop {\ninline namespace v2 { const int ID_BUY = 3; }\n"
+      "{source}}\n"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"a base class in a header found only through the compiler's search path",
+     {"#include <wx/wx.h>\n#include \"widgets/ShopDialogBase.h\"\n{class}",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "BuyDialog", "ShopDialogBase"},
+     kBuy,
+     {"    void OnBuy( ::wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( ::wxCommandEvent &event )"}},
+    {"a base class in a header included by angle brackets",
+     {"#include <wx/wx.h>\n#include <common/FrameBase.h>\n{class}",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "BuyDialog", "FrameBase"},
+     kBuy,
+     {"    void OnBuy( ::wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( ::wxCommandEvent &event )"}},
+    {"a base class the unit doesn't declare",
+     {"#include <wx/wx.h>\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "BuyDialog",
+      "ShopDialogBase"},
+     kBuy,
+     {"    void OnBuy( ::wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( ::wxCommandEvent &event )"}},
+    {"the dialog nested in a class that declares the name",
+     {"#include <wx/wx.h>\nclass Shop\n{\npublic:\n    enum { ID_BUY = 3 };\n{class}};\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "Shop::BuyDialog"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, Shop::BuyDialog::OnBuy )",
+      "void Shop::BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"the base named as its own namespace holds it, another class of its name declared after",
+     {"#include <wx/wx.h>\nnamespace shop {\nclass ShopBase: public wxDialog\n{\nprotected:\n    enum { ID_BUY = 1 };\n"
+      "};\n}\nnamespace legacy {\nclass ShopBase\n{\n};\n}\nnamespace shop {\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "shop::BuyDialog", "ShopBase"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, shop::BuyDialog::OnBuy )",
+      "void shop::BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"the base qualified by another namespace, whose class doesn't declare the name",
+     {"#include <wx/wx.h>\nnamespace legacy {\nclass ShopBase: public wxDialog\n{\n};\n}\nnamespace shop {\n"
+      "class ShopBase: public wxDialog\n{\nprotected:\n    enum { ID_BUY = 1 };\n};\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "shop::BuyDialog", "legacy::ShopBase"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ID_BUY, shop::BuyDialog::OnBuy )",
+      "void shop::BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"a base that is one class or another as an #if decides",
+     {"#include <wx/wx.h>\n#ifdef SHOP_KEYS\nclass ShopBase: public wxDialog\n{\nprotected:\n    enum { ID_BUY = 1 };\n"
+      "};\n#else\nclass ShopBase: public wxDialog\n{\n};\n#endif\n{class}",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "BuyDialog", "ShopBase"},
+     kBuy,
+     {"    void OnBuy( ::wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( ::wxCommandEvent &event )"}},
+};
+
+TEST(CppNameSpelling, HandlersWriteShortNamesOnlyWhereProven)
+{
+    CheckHandlerCases(kCppUnprovenHandlers);
+}
+
 TEST(CppNameSpelling, HandlersWriteNamesTheUnitReaches)
 {
     CheckHandlerCases(kCppSpellingHandlers);
@@ -514,6 +606,14 @@ const ClassSpellingCase kClassCases[] = {
     {"a class template of the name below the marker",
      "#include <wx/wx.h>\n@\ntemplate <class T> class Voucher;\n", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n",
      ClassBase::Dialog, {"! buy.h, line 3 already declares \"Voucher\""}},
+    {"a name of the namespace around the new class as the toolkit's style constant",
+     "#include <wx/wx.h>\nnamespace shop {\nenum { wxTAB_TRAVERSAL = 0 };\n@\n}\n",
+     "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n", ClassBase::Panel,
+     {"! buy.h, line 3 declares wxTAB_TRAVERSAL, which hides the toolkit's wxTAB_TRAVERSAL"}},
+    {"a name of the namespace around the new class as the toolkit's default position",
+     "#include <wx/wx.h>\nnamespace shop {\nenum { wxDefaultPosition = 0 };\n@\n}\n",
+     "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n", ClassBase::Panel,
+     {"        const wxPoint& pos = ::wxDefaultPosition,"}},
     {"a class template of the name above it",
      "#include <wx/wx.h>\ntemplate <typename T>\nclass Voucher { T t; };\n@\n",
      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n", ClassBase::Dialog,
