@@ -49,8 +49,11 @@ fi
 # held from what the correct run writes (the rest are refusals that name
 # the line that decides: a getter in a header that doesn't include the
 # generated header, a class whose name the file takes, a menu handler whose
-# identifier a macro of the source takes).
-held_written="handler 51 menu_handler 44 getter 43 class 33 new_class_handler 33 new_class_getter 25"
+# identifier a macro of the source takes, a class whose OK button's
+# wxID_OK a macro of the source takes; a class in a namespace that
+# declares wxID_OK, and a getter in a header whose only includes past the
+# include depth might declare what it names, may be refused too).
+held_written="handler 56 menu_handler 46 getter 47 class 32 new_class_handler 32 new_class_getter 23"
 
 # Whether every wizard wrote at least the results held; prints the shortfalls.
 written_enough() {

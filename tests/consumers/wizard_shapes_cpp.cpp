@@ -45,7 +45,9 @@
 //     class wizard must refuse naming its line); an enum of wxID_OK in the
 //     class's innermost namespace (or one the lines don't see).
 //   The other bindings are reached past (::ID_SEND, shop_ids::ID_SEND) and
-//   run; the new class's OK button (wxID_OK) runs its OnOk.
+//   run; the new class's OK button (wxID_OK) runs its OnOk. One shape more
+//   than the pairs need: the everyday file with its class nested, where
+//   nothing but the outer class hides the names.
 //
 // For each shape s<N>, in the directory s<N>/: s<N>.h (the class's
 // header), s<N>.cpp (its source, ending in a check function that builds
@@ -808,9 +810,14 @@ int main(int argc, char** argv)
     std::string dir;
     if (!ReadShapeArguments(argc, argv, "wizard_shapes_cpp", &dir, &refuseAll))
         return 2;
-    const std::vector<std::vector<size_t>> covering = CoveringShapes(kAxisSizes);
+    std::vector<std::vector<size_t>> covering = CoveringShapes(kAxisSizes);
     if (covering.empty())
         return 1;
+    // The everyday file with its class nested: the outer class's names are
+    // the only ones that hide there (in the pairs' shapes others hide too).
+    std::vector<size_t> nested(kAxes, 0);
+    nested[kPlace] = kPlaceNested;
+    covering.push_back(nested);
     std::vector<std::unique_ptr<Shape>> shapes;
     std::string list;
     std::ofstream values(dir + "/axes");
