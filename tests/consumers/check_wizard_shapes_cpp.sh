@@ -30,7 +30,7 @@
 #   nothing: compares nothing: a driver that runs no shape and says it
 #     counted nothing, held against results written counted as none (the
 #     program already built, run again);
-#   accept: a failing shape taken as passing: a shape that doesn't compile
+#   failing: a failing shape taken as passing: a shape that doesn't compile
 #     (its object already built stands in for it) and a shape whose
 #     handler runs without counting, under a driver that says it found no
 #     fault (only the sources the break changes are compiled again).
@@ -260,26 +260,26 @@ fi
 # runs without counting, and the driver says it found no fault. Each must
 # be caught: the build of s0 (its last object built stands in for it, so
 # that the rest is run), and the run.
-changed=$(write_broken accept)
+changed=$(write_broken failing)
 spoiled=${changed#s0/s0.cpp }
 if [ "$changed" != "s0/s0.cpp $spoiled" ] || [ -z "$spoiled" ] || [ "$spoiled" != "${spoiled%% *}" ]; then
-    fail "break accept not tried: it changed ${changed:-nothing}, not s0/s0.cpp and one other source"
+    fail "break failing not tried: it changed ${changed:-nothing}, not s0/s0.cpp and one other source"
 elif [ ! -x "$work/right/shapes" ]; then
-    fail "break accept not tried: the shapes' program wasn't built"
+    fail "break failing not tried: the shapes' program wasn't built"
 else
-    unbuilt=$(compile_shapes "$work/accept" "$work/right")
+    unbuilt=$(compile_shapes "$work/failing" "$work/right")
     if [ "$unbuilt" != "s0/s0.cpp" ]; then
-        fail "break accept went unnoticed: a shape that doesn't compile passes (sources that didn't: ${unbuilt:-none})"
+        fail "break failing went unnoticed: a shape that doesn't compile passes (sources that didn't: ${unbuilt:-none})"
     else
-        echo "break accept caught: s0 doesn't compile"
+        echo "break failing caught: s0 doesn't compile"
     fi
-    cp "$work/right/s0/s0.cpp.o" "$work/accept/s0/"
-    if ! link_shapes "$work/accept"; then
-        fail "break accept not tried: its shapes don't link"
-    elif said=$(run_shapes "$work/accept" "$work/accept" run.log --break=accept); then
-        fail "break accept went unnoticed: a shape whose run fails passes ($spoiled)"
+    cp "$work/right/s0/s0.cpp.o" "$work/failing/s0/"
+    if ! link_shapes "$work/failing"; then
+        fail "break failing not tried: its shapes don't link"
+    elif said=$(run_shapes "$work/failing" "$work/failing" run.log --break=failing); then
+        fail "break failing went unnoticed: a shape whose run fails passes ($spoiled)"
     else
-        echo "break accept caught: $said"
+        echo "break failing caught: $said"
     fi
 fi
 finish "C++ wizard shapes"

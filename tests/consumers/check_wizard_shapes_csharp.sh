@@ -27,11 +27,11 @@
 # (a refusal without its line taken as one that names it), "driver" (a
 # driver that fires no event and calls no getter), "nothing" (compares
 # nothing: a driver that runs no shape, held against results written
-# counted as none) and "accept" (failing shapes taken as passing: one that
+# counted as none) and "failing" (failing shapes taken as passing: one that
 # doesn't compile, one whose handler runs without logging, under a driver
 # that ends well whatever it found). The breaks rerun the writer; the
 # drivers of "driver" and "nothing" are compiled alone against the shapes
-# built, and "accept" compiles its shapes again (with the right S0 in place
+# built, and "failing" compiles its shapes again (with the right S0 in place
 # of the one that doesn't compile, once that is caught).
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
@@ -204,13 +204,13 @@ if [ -z "$found" ]; then
 else
     echo "a driver that compares nothing is caught:$found"
 fi
-write_shapes accept --break=accept
+write_shapes failing --break=failing
 changed=$(for file in "$spelled"/mcs/s[0-9]*.cs; do
     cmp -s "$file" "$dir/mcs/${file##*/}" || echo "${file##*/}"
 done | paste -sd' ')
 spoiled=${changed#s0.cs }
 if [ "$changed" != "s0.cs $spoiled" ] || [ -z "$spoiled" ] || [ "$spoiled" != "${spoiled%% *}" ]; then
-    fail "the break accept changed ${changed:-no shape}, not s0.cs and one other"
+    fail "the break failing changed ${changed:-no shape}, not s0.cs and one other"
 else
     found=""
     if compile_shapes || [ "$found" != " mcs:s0.cs" ]; then
@@ -221,7 +221,7 @@ else
     cp "$spelled/mcs/s0.cs" "$dir/mcs/"
     found=""
     if ! compile_shapes; then
-        fail "the break accept's shapes don't compile with the right S0:$found"
+        fail "the break failing's shapes don't compile with the right S0:$found"
     else
         run_driver "$dir"
         if [ -z "$found" ]; then

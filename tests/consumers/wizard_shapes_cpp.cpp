@@ -72,9 +72,9 @@
 //     well): the driver fires no event and calls no getter; "nothing"
 //     (main.cpp reads it too): the driver runs no shape and says it counted
 //     nothing, and the results written are counted as none, so that the
-//     two agree on comparing nothing; "accept": s0's source doesn't compile,
+//     two agree on comparing nothing; "failing": s0's source doesn't compile,
 //     the first other shape's button handler runs without counting its
-//     run, and the driver (main.cpp reads --break=accept too) says it found
+//     run, and the driver (main.cpp reads --break=failing too) says it found
 //     no fault and ends well whatever it found.
 #include "editor/SourceEditing.h"
 #include "items/ControlEvents.h"
@@ -670,9 +670,9 @@ void AddCheck(Shape& shape)
     const std::string& tag = shape.tag;
     const std::string scope = Replaced(kNamespaces[shape.axes[kNamespace]].scope, "@", tag);
     const std::string outer = shape.axes[kPlace] == kPlaceNested ? "Outer_" + tag + "::" : "";
-    // Under the break "accept", one shape's handler runs without counting.
+    // Under the break "failing", one shape's handler runs without counting.
     static bool runSpoiled = false;
-    const bool spoilRun = ShapeBreak() == "accept" && tag != "s0" && shape.done["handler"] && !runSpoiled;
+    const bool spoilRun = ShapeBreak() == "failing" && tag != "s0" && shape.done["handler"] && !runSpoiled;
     runSpoiled = runSpoiled || spoilRun;
     if (shape.done["handler"] && !spoilRun)
         CountRuns(shape, "Dlg_" + tag + "::OnSend(", tag + " Dlg OnSend");
@@ -710,7 +710,7 @@ void AddCheck(Shape& shape)
     for (const wxString& line : wxSplit(wxString::FromUTF8(check), '\n', '\0'))
         source.editing.InsertLine(std::string(line.utf8_str()), source.buffer.LineCount());
     source.editing.InsertLine("void ShapeRan( const char *name );", 0);
-    if (ShapeBreak() == "accept" && tag == "s0")
+    if (ShapeBreak() == "failing" && tag == "s0")
         source.editing.InsertLine("int spoiled = shape_spoiled_on_purpose;", source.buffer.LineCount());
 }
 
@@ -763,7 +763,7 @@ int ExpectControl( wxWindow *window, Getter getter, const char *name )
 // The driver: every shape's check, then what it counted. "--break=NAME"
 // as its first argument (or the writer's --break=NAME) makes it one of the
 // self-test's drivers: "driver" fires no event and calls no getter,
-// "nothing" runs no shape and says it counted nothing, "accept" says it
+// "nothing" runs no shape and says it counted nothing, "failing" says it
 // found no fault and ends well whatever it found.
 bool WriteMain(const std::string& dir, const std::vector<std::unique_ptr<Shape>>& shapes)
 {
@@ -793,7 +793,7 @@ bool WriteMain(const std::string& dir, const std::vector<std::unique_ptr<Shape>>
             "    if ( !wxEntryStart( argc, argv ) || !wxTheApp->CallOnInit() )\n        return 2;\n"
             "    int faults = 0;\n" +
             calls +
-            "    if ( broken == \"accept\" )\n        faults = 0;\n"
+            "    if ( broken == \"failing\" )\n        faults = 0;\n"
             "    wxTheApp->OnExit();\n    wxEntryCleanup();\n    printf( \"c++ shapes: " +
             std::to_string(shapes.size()) +
             " shapes, %d faults; %d handlers ran once on their event, %d getters found their control\\n\",\n"

@@ -47,7 +47,7 @@
 // lines as well, so that one without a line is there to be taken), and
 // "driver": the driver fires no event and calls no getter; "nothing": the
 // driver runs no shape and its tallies say so, and the results written are
-// counted as none, so that the two agree on comparing nothing; "accept":
+// counted as none, so that the two agree on comparing nothing; "failing":
 // S0 doesn't compile (as mcs reads it), the first handler written in
 // another shape runs without logging its run, and the driver ends well
 // whatever it found.
@@ -255,7 +255,7 @@ Outcome Apply(MergeTexts& texts, const MergeResult& result, const std::string& w
     }
     SourceLines merged = AppliedLines(texts.Source(), MarkerFile::CSharp, result);
     static bool runSpoiled = false;
-    const bool spoilRun = ShapeBreak() == "accept" && !logged.empty() && what.rfind("S0 ", 0) != 0 && !runSpoiled;
+    const bool spoilRun = ShapeBreak() == "failing" && !logged.empty() && what.rfind("S0 ", 0) != 0 && !runSpoiled;
     runSpoiled = runSpoiled || spoilRun;
     if (!logged.empty() && !result.carets.empty() && !spoilRun) {
         const int line = MergedCaretLine(result, result.carets[0]);
@@ -480,7 +480,7 @@ int main(int argc, char** argv)
         const std::string file = "s" + std::to_string(index) + ".cs";
         ok = WriteLines(dir + "/files/" + file, texts.Source(), false) &&
              WriteLines(dir + "/mcs/" + file, texts.Source(), true) && ok;
-        if (ShapeBreak() == "accept" && index == 0)
+        if (ShapeBreak() == "failing" && index == 0)
             std::ofstream(dir + "/mcs/" + file, std::ios::app) << "class Spoiled { int spoiled = shape_spoiled_on_purpose; }\n";
         driver += DriverLines(shape, outcomes);
         ++index;
@@ -488,7 +488,7 @@ int main(int argc, char** argv)
     driver += "        Console.WriteLine(\"tallies: handler \" + handlerRuns + \" getter \" + getterControls + "
               "\" class \" + classes);\n"
               "        Console.WriteLine(\"C# shapes: \" + checks + \" checks, \" + failures + \" failures\");\n";
-    driver += ShapeBreak() == "accept" ? "        return 0;\n    }\n}\n" : "        return failures == 0 ? 0 : 1;\n    }\n}\n";
+    driver += ShapeBreak() == "failing" ? "        return 0;\n    }\n}\n" : "        return failures == 0 ? 0 : 1;\n    }\n}\n";
     std::ofstream(dir + "/mcs/driver.cs") << driver;
     std::ofstream(dir + "/mcs/ShopPnx.cs") << kGenerated;
     std::ofstream(dir + "/mcs/ShapeLog.cs") << kShapeLog;
