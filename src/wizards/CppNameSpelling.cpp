@@ -60,7 +60,6 @@
 #include <wx/intl.h>
 
 #include <limits>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>

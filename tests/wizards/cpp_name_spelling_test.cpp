@@ -325,6 +325,12 @@ const HandlerSpellingCase kCppHiddenHandlers[] = {
       "#include \"shop_pnx.h\"\n#include \"buy.h\"\n#define EVT_BUTTON(id, fn)\n{source}"},
      kBuy,
      {"! buy.cpp, line 3 defines EVT_BUTTON as a macro, which replaces the toolkit's EVT_BUTTON"}},
+    {"an enum member of the class named as the toolkit's stock identifier, which is an enumerator",
+     {"#include <wx/wx.h>\n{class}", "#include \"buy.h\"\n{source}", "BuyDialog", "wxDialog",
+      "    enum { wxID_CANCEL = 3 };\n"},
+     Handler("wxButton", "EVT_BUTTON", "wxID_CANCEL", "OnCancel"),
+     {"    void OnCancel( wxCommandEvent &event );", "    EVT_BUTTON( ::wxID_CANCEL, BuyDialog::OnCancel )",
+      "void BuyDialog::OnCancel( wxCommandEvent &event )"}},
     {"an enum of the namespace around the table named as the entry's event type",
      {"#include <wx/wx.h>\nnamespace shop {\n{class}}\n",
       "#include \"shop_pnx.h\"\n#include \"buy.h\"\nnamespace shop {\nenum { wxEVT_BUTTON };\n{source}}\n"},
@@ -416,6 +422,18 @@ const HandlerSpellingCase kCppUnprovenHandlers[] = {
      kBuy,
      {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ID_BUY, shop::BuyDialog::OnBuy )",
       "void shop::BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"a base declared ahead of its definition",
+     {"#include <wx/wx.h>\nclass ShopBase;\nclass ShopBase: public wxDialog\n{\n};\n{class}",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "BuyDialog", "ShopBase"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"a base template's instance, in a header beside",
+     {"#include \"shop_base.h\"\ntemplate <class T> class Keyed: public T\n{\n};\n{class}",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "BuyDialog", "Keyed<ShopBase>"},
+     kBuy,
+     {"    void OnBuy( ::wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( ::wxCommandEvent &event )"}},
     {"a base that is one class or another as an #if decides",
      {"#include <wx/wx.h>\n#ifdef SHOP_KEYS\nclass ShopBase: public wxDialog\n{\nprotected:\n    enum { ID_BUY = 1 };\n"
       "};\n#else\nclass ShopBase: public wxDialog\n{\n};\n#endif\n{class}",
@@ -465,6 +483,38 @@ TEST(CppNameSpelling, AChainOfHeadersIsReadOncePerFile)
     EXPECT_EQ(result.blocks.at(1).lines.at(0), "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )");
     // The chain and the generated header from the header, and buy.h too from the source.
     EXPECT_LE(reads, 2 * (kChain + 1) + 1);
+}
+
+// Headers nested deeper than the reader follows are not read: a nearer
+// declaration there may bind the bare name, which is then written from the
+// global namespace.
+TEST(CppNameSpelling, HeadersPastTheIncludeDepthAreADoubt)
+{
+    for (const int chain : {8, 20}) {
+        SCOPED_TRACE(chain);
+        MergeTexts texts = Texts({"#include <wx/wx.h>\n#include \"chain_1.h\"\nnamespace shop {\n{class}}\n",
+                                  "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "shop::BuyDialog"});
+        texts.included = [chain, header = texts.Header()](const wxString& path, SourceLines* lines) {
+            int index = 0;
+            if (path == "buy.h")
+                *lines = header;
+            else if (path == "shop_pnx.h")
+                *lines = TextLines(kGenerated);
+            else if (path.StartsWith("chain_") && wxString(path.Mid(6)).BeforeFirst('.').ToInt(&index) &&
+                     index >= 1 && index <= chain)
+                *lines = TextLines("#pragma once\n" +
+                                   (index < chain ? "#include \"chain_" + std::to_string(index + 1) + ".h\"\n"
+                                                  : std::string("namespace shop { enum { ID_BUY = 4 }; }\n")));
+            else
+                return false;
+            return true;
+        };
+        const MergeResult result = MergeHandler(texts, kBuy);
+        ASSERT_TRUE(result.Ok()) << result.message;
+        // Read to its end, the chain's own ID_BUY is seen to hide the
+        // generated one; past the depth it may.
+        EXPECT_EQ(result.blocks.at(1).lines.at(0), "    EVT_BUTTON( ::ID_BUY, shop::BuyDialog::OnBuy )");
+    }
 }
 
 // ---- The getter ---------------------------------------------------------------------
@@ -532,6 +582,19 @@ const GetterSpellingCase kCppSpellingGetters[] = {
     {"the toolkit's precompiled preamble above the source's include of the header",
      {"#include <wx/dialog.h>\n{class}", WXPREC_PREAMBLE "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}"},
      {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
+    {"a using-directive in the namespace around the class",
+     {"#include \"shop_pnx.h\"\nnamespace shop {\nnamespace keys { enum { ID_NAME = 2 }; }\nusing namespace keys;\n"
+      "{class}}\n",
+      "#include \"buy.h\"\n{source}", "shop::BuyDialog"},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
+    {"an inline namespace in the namespace around the class",
+     {"#include \"shop_pnx.h\"\nnamespace shop {\ninline namespace v2 { enum { ID_NAME = 2 }; }\n{class}}\n",
+      "#include \"buy.h\"\n{source}", "shop::BuyDialog"},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
+    {"a base class in a header found only through the compiler's search path",
+     {"#include \"shop_pnx.h\"\n#include \"widgets/ShopDialogBase.h\"\n{class}", "#include \"buy.h\"\n{source}",
+      "BuyDialog", "ShopDialogBase"},
+     {"    ::wxTextCtrl* GetName()  { return (::wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
     {"a header with no include at all",
      {"{class}", "#include <wx/wx.h>\n#include \"buy.h\"\n{source}"},
      {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
@@ -614,6 +677,15 @@ const ClassSpellingCase kClassCases[] = {
      "#include <wx/wx.h>\nnamespace shop {\nenum { wxDefaultPosition = 0 };\n@\n}\n",
      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n", ClassBase::Panel,
      {"        const wxPoint& pos = ::wxDefaultPosition,"}},
+    {"a name of the namespace around the new class as the toolkit's scrolled window style, a macro",
+     "#include <wx/wx.h>\nnamespace shop {\nenum { wxScrolledWindowStyle = 0 };\n@\n}\n",
+     "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n", ClassBase::ScrolledWindow,
+     {"! buy.h, line 3 declares wxScrolledWindowStyle, which hides the toolkit's wxScrolledWindowStyle"}},
+    {"a header above the new class that the compiler finds only through its search path",
+     "#include <wx/wx.h>\n#include <common/defs.h>\n@\n", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n",
+     ClassBase::Panel,
+     {"class Voucher: public ::wxPanel", "        const ::wxPoint& pos = ::wxDefaultPosition,",
+      "        long style = wxTAB_TRAVERSAL | wxNO_BORDER );"}},
     {"a class template of the name above it",
      "#include <wx/wx.h>\ntemplate <typename T>\nclass Voucher { T t; };\n@\n",
      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n", ClassBase::Dialog,
