@@ -254,9 +254,11 @@ const char kOtherIds[] = "namespace other_ids {\nenum { ID_SEND = 5, ID_OPEN = 6
 const char kUsedIds[] = "using other_ids::ID_SEND;\nusing other_ids::ID_OPEN;\nusing other_ids::ID_ENTRY;\n";
 
 // A using-directive of a namespace of the class's namespace that declares them.
-const char kDirectedIds[] = "namespace keys {\nenum Key { ID_SEND = 5, ID_OPEN = 6, ID_ENTRY = 7 };\n}\nusing namespace keys;\n";
+const char kDirectedIds[] =
+    "namespace keys {\nenum Key { ID_SEND = 5, ID_OPEN = 6, ID_ENTRY = 7 };\n}\nusing namespace keys;\n";
 // Members of an inline namespace, found as the namespace's own.
-const char kInlineIds[] = "inline namespace v2 {\nconst int ID_SEND = 5;\nconst int ID_OPEN = 6;\nconst int ID_ENTRY = 7;\n}\n";
+const char kInlineIds[] =
+    "inline namespace v2 {\nconst int ID_SEND = 5;\nconst int ID_OPEN = 6;\nconst int ID_ENTRY = 7;\n}\n";
 // A name of the toolkit's that the user's namespace declares again.
 const char kToolkitIds[] = "enum { wxID_OK = 5 };\n";
 
@@ -683,8 +685,8 @@ void AddCheck(Shape& shape)
     if (shape.done["class"])
         CountRuns(shape, "New_" + tag + "::OnOk(", tag + " New OnOk");
     std::string check = "\n#include \"shape_check.h\"\n\nint Check_" + tag + "()\n{\n    int faults = 0;\n";
-    check += "    " + scope + outer + "Dlg_" + tag + " *dialog = new " + scope + outer + "Dlg_" + tag + "( NULL, -1, wxT(\"" + tag +
-             "\") );\n";
+    const std::string dialogClass = scope + outer + "Dlg_" + tag;
+    check += "    " + dialogClass + " *dialog = new " + dialogClass + "( NULL, -1, wxT(\"" + tag + "\") );\n";
     if (shape.done["handler"])
         check += "    faults += ExpectRuns( dialog, wxEVT_BUTTON, 10000, \"" + tag + " Dlg OnSend\" );\n";
     if (shape.done["menu_handler"])

@@ -481,14 +481,16 @@ int main(int argc, char** argv)
         ok = WriteLines(dir + "/files/" + file, texts.Source(), false) &&
              WriteLines(dir + "/mcs/" + file, texts.Source(), true) && ok;
         if (ShapeBreak() == "failing" && index == 0)
-            std::ofstream(dir + "/mcs/" + file, std::ios::app) << "class Spoiled { int spoiled = shape_spoiled_on_purpose; }\n";
+            std::ofstream(dir + "/mcs/" + file, std::ios::app)
+                << "class Spoiled { int spoiled = shape_spoiled_on_purpose; }\n";
         driver += DriverLines(shape, outcomes);
         ++index;
     }
     driver += "        Console.WriteLine(\"tallies: handler \" + handlerRuns + \" getter \" + getterControls + "
               "\" class \" + classes);\n"
               "        Console.WriteLine(\"C# shapes: \" + checks + \" checks, \" + failures + \" failures\");\n";
-    driver += ShapeBreak() == "failing" ? "        return 0;\n    }\n}\n" : "        return failures == 0 ? 0 : 1;\n    }\n}\n";
+    driver += ShapeBreak() == "failing" ? "        return 0;\n" : "        return failures == 0 ? 0 : 1;\n";
+    driver += "    }\n}\n";
     std::ofstream(dir + "/mcs/driver.cs") << driver;
     std::ofstream(dir + "/mcs/ShopPnx.cs") << kGenerated;
     std::ofstream(dir + "/mcs/ShapeLog.cs") << kShapeLog;
