@@ -28,9 +28,15 @@
 # refusing, the results written per wizard must fall short of the numbers
 # held here. And it tests itself: each break of the writer (--break=NAME)
 # must be caught: "axis" (one axis value dropped, as many shapes), "noline"
-# (a refusal without its line taken as one that names it) and "driver" (a
-# driver that fires no event and calls no getter). The breaks rerun the
-# writer only; the driver's is compiled alone against the shapes built.
+# (a refusal without its line taken as one that names it), "driver" (a
+# driver that fires no event and calls no getter), "nothing" (compares
+# nothing: a driver that runs no shape, held against results written
+# counted as none) and "failing" (failing shapes taken as passing: one that
+# doesn't compile, one whose handler runs without logging, under a driver
+# that ends well whatever it found). The breaks rerun the writer; the
+# drivers of "driver" and "nothing" are compiled alone against the shapes
+# built, and "failing" compiles its shapes again (with the right S0 in place
+# of the one that doesn't compile, once that is caught).
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -117,6 +123,9 @@ run_driver() {
     local got
     got=$(sed -n 's/^tallies: //p' "$dir/run.log")
     [ "$got" = "$want" ] || found="$found tallies:(${got:-none}, not $want)"
+    [ $(($(written handler) + $(written menu) + $(written class_handler))) -ne 0 ] &&
+        [ $(($(written getter) + $(written class_getter))) -ne 0 ] ||
+        found="$found nothing-compared:($want)"
 }
 
 # As written.
@@ -187,6 +196,44 @@ if [ -z "$found" ]; then
     fail "a driver that fires no event and calls no getter went unnoticed"
 else
     echo "a driver that runs nothing is caught:$found"
+fi
+write_shapes nothing --break=nothing
+if ! cmp -s <(cat "$spelled"/mcs/s[0-9]*.cs) <(cat "$dir"/mcs/s[0-9]*.cs); then
+    fail "the break nothing changed the shapes themselves"
+fi
+found=""
+run_driver "$spelled"
+if [ -z "$found" ]; then
+    fail "a driver that compares nothing went unnoticed"
+else
+    echo "a driver that compares nothing is caught:$found"
+fi
+write_shapes failing --break=failing
+changed=$(for file in "$spelled"/mcs/s[0-9]*.cs; do
+    cmp -s "$file" "$dir/mcs/${file##*/}" || echo "${file##*/}"
+done | paste -sd' ')
+spoiled=${changed#s0.cs }
+if [ "$changed" != "s0.cs $spoiled" ] || [ -z "$spoiled" ] || [ "$spoiled" != "${spoiled%% *}" ]; then
+    fail "the break failing changed ${changed:-no shape}, not s0.cs and one other"
+else
+    found=""
+    if compile_shapes || [ "$found" != " mcs:s0.cs" ]; then
+        fail "a shape that doesn't compile went unnoticed:${found:- every shape compiled}"
+    else
+        echo "a shape that doesn't compile is caught:$found"
+    fi
+    cp "$spelled/mcs/s0.cs" "$dir/mcs/"
+    found=""
+    if ! compile_shapes; then
+        fail "the break failing's shapes don't compile with the right S0:$found"
+    else
+        run_driver "$dir"
+        if [ -z "$found" ]; then
+            fail "a shape whose handler runs without logging went unnoticed ($spoiled)"
+        else
+            echo "a shape whose run fails is caught:$found"
+        fi
+    fi
 fi
 
 finish "C# wizard shapes"

@@ -54,7 +54,12 @@
 // Self-test breaks (--break=NAME, which the check must catch): "axis" and
 // "noline" (wizard_shapes_tools.h; with "noline" the refusals lose their
 // lines as well, so that one without a line is there to be taken), and
-// "driver": the driver fires no event and calls no getter.
+// "driver": the driver fires no event and calls no getter; "nothing": the
+// driver runs no shape and its tallies say so, and the results written are
+// counted as none, so that the two agree on comparing nothing; "failing":
+// S0 doesn't compile (as mcs reads it), the first handler written in
+// another shape runs without logging its run, and the driver ends well
+// whatever it found.
 // Usage: wizard_shapes_csharp [--skeleton-spelling | --refuse-all] [--break=NAME] DIRECTORY
 #include "wizards/ClassGenerator.h"
 #include "wizards/GetterMerge.h"
@@ -319,7 +324,10 @@ Outcome Apply(MergeTexts& texts, const MergeResult& result, const std::string& w
         return outcome;
     }
     SourceLines merged = AppliedLines(texts.Source(), MarkerFile::CSharp, result);
-    if (!logged.empty() && !result.carets.empty()) {
+    static bool runSpoiled = false;
+    const bool spoilRun = ShapeBreak() == "failing" && !logged.empty() && what.rfind("S0 ", 0) != 0 && !runSpoiled;
+    runSpoiled = runSpoiled || spoilRun;
+    if (!logged.empty() && !result.carets.empty() && !spoilRun) {
         const int line = MergedCaretLine(result, result.carets[0]);
         merged[static_cast<size_t>(line)] = "            global::ShapeLog.Ran(\"" + logged + "\");";
     }
@@ -361,6 +369,8 @@ const char* const kWizards[] = {"handler", "menu", "getter", "class", "class_han
 // tallies (with --break=driver none is: the dialog is only built).
 std::string DriverLines(const Shape& shape, const std::vector<Outcome>& outcomes)
 {
+    if (ShapeBreak() == "nothing")
+        return "";
     const std::string name = "S" + std::to_string(shape.index);
     const std::string type = "global::" + shape.space;
     std::string code = "        Shape(\"" + name + "\", () => {\n";
@@ -556,19 +566,23 @@ int main(int argc, char** argv)
         const std::string file = "s" + std::to_string(index) + ".cs";
         ok = WriteLines(dir + "/files/" + file, texts.Source(), false) &&
              WriteLines(dir + "/mcs/" + file, texts.Source(), true) && ok;
+        if (ShapeBreak() == "failing" && index == 0)
+            std::ofstream(dir + "/mcs/" + file, std::ios::app)
+                << "class Spoiled { int spoiled = shape_spoiled_on_purpose; }\n";
         driver += DriverLines(shape, outcomes);
         ++index;
     }
     driver += "        Console.WriteLine(\"tallies: handler \" + handlerRuns + \" getter \" + getterControls + "
               "\" class \" + classes);\n"
-              "        Console.WriteLine(\"C# shapes: \" + checks + \" checks, \" + failures + \" failures\");\n"
-              "        return failures == 0 ? 0 : 1;\n    }\n}\n";
+              "        Console.WriteLine(\"C# shapes: \" + checks + \" checks, \" + failures + \" failures\");\n";
+    driver += ShapeBreak() == "failing" ? "        return 0;\n" : "        return failures == 0 ? 0 : 1;\n";
+    driver += "    }\n}\n";
     std::ofstream(dir + "/mcs/driver.cs") << driver;
     std::ofstream(dir + "/mcs/ShopPnx.cs") << kGenerated;
     std::ofstream(dir + "/mcs/ShapeLog.cs") << kShapeLog;
     std::ofstream counts(dir + "/written.txt");
     for (const char* wizard : kWizards)
-        counts << wizard << " " << written[wizard] << "\n";
+        counts << wizard << " " << (ShapeBreak() == "nothing" ? 0 : written[wizard]) << "\n";
     counts << "shapes " << index << "\n";
     if (!ok || !counts) {
         std::cerr << "cannot write the files\n";
