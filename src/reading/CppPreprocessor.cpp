@@ -543,13 +543,24 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line)
 {
     // The macros it defines are the file's from here on; those it defines
     // anew take names a new class can't have. A file that includes itself
-    // through others, or one deeper than any header nests, is read no more;
-    // its #include stays in the includer's reading, so that the wizards
-    // take it as a file they could not read.
-    const size_t kMaxDepth = 16;
-    if (!m_included || m_chain.size() >= kMaxDepth || std::find(m_chain.begin(), m_chain.end(), path) != m_chain.end())
+    // through others is read no more; its #include stays in the includer's
+    // reading, so that the wizards take it as a file they could not read.
+    if (!m_included || std::find(m_chain.begin(), m_chain.end(), path) != m_chain.end())
         return;
+    // Files nested deeper than any project nests its own headers are not
+    // read (each level is a reader on the stack); what such a file
+    // declares is unknown, so the whole file is a doubt.
+    const size_t kMaxDepth = 64;
     SourceLines lines;
+    if (m_chain.size() >= kMaxDepth) {
+        if (m_budget->reads < ReadingBudget::kMaxReads && m_included(path, &lines)) {
+            ++m_budget->reads;
+            if (m_budget->exhausted.empty())
+                m_budget->exhausted = _("the files this file includes nest deeper than the wizards read");
+        }
+        DoubtExhausted(line);
+        return;
+    }
     const bool found = m_budget->reads < ReadingBudget::kMaxReads && m_included(path, &lines);
     if (m_budget->reads >= ReadingBudget::kMaxReads ||
         (found && lines.size() > ReadingBudget::kMaxLines - m_budget->lines)) {

@@ -236,6 +236,16 @@ public:
         m_class = PlaceClass();
         if (m_class)
             m_lookup = CppClassScopes(m_texts.Reading(MarkerFile::CppHeader), *m_class).namespaces;
+        // A new class's lines in the source are its members and its event
+        // table, which look names up in the class: in the namespaces the
+        // header declares it in, below the header's own new-class marker.
+        if (place.scope == NamePlace::Scope::NewClass && place.file == MarkerFile::CppSource &&
+            !texts.Header().empty()) {
+            const MarkerSearch declared = FindMarker(texts.MarkerLines(MarkerFile::CppHeader), MarkerFile::CppHeader,
+                                                     Marker::ClassDeclarations, wxString(), texts.headerName);
+            if (declared.Found())
+                m_lookup = CppScopesAt(texts.Reading(MarkerFile::CppHeader), declared.place.line).namespaces;
+        }
     }
 
     const std::shared_ptr<const CppUnits>& Units() const { return m_units; }

@@ -5,7 +5,7 @@
 # the class's namespaces, where the class stands (nested in a class among
 # them), the toolkit's includes, names beside the class, the layout; the
 # identifiers' names bound in the class or its bases (bases in headers found
-# only through the include path, past the include depth, or of a last name
+# only through the include path, at the end of a chain of 20, or of a last name
 # two namespaces hold among them), in the class's namespace (through a
 # using-directive or an inline namespace among them), and the user's macros
 # and names for the wizards' names, the toolkit's wxID_OK among them; every

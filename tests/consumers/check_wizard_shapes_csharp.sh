@@ -91,7 +91,9 @@ compile_shapes() {
     if ! (cd "$dir/mcs" && mcs -target:library -nowarn:0169,0414,0649,0219,0168 -r:standin.dll -out:shapes.dll \
         ./ShopPnx.cs ./ShapeLog.cs ./s[0-9]*.cs) >"$dir/mcs.log" 2>&1; then
         local broken
-        broken=$(grep -oE '^\./s[0-9]+\.cs' "$dir/mcs.log" | sort -u | sed 's|^\./||' | paste -sd' ')
+        # Only errors name a broken shape: a warning's "location of the
+        # symbol" line names the shape a part file's member hides.
+        broken=$(grep -oE '^\./s[0-9]+\.cs\([0-9,]+\): error' "$dir/mcs.log" | sed -E 's|^\./||; s|\(.*||' | sort -u | paste -sd' ')
         found="$found mcs:${broken:-"($(grep -m1 error "$dir/mcs.log"))"}"
         return 1
     fi

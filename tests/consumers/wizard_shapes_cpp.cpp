@@ -32,8 +32,7 @@
 //     dialog's class; an enum of its base class, in the file, in a quoted
 //     header beside it, in a header found only through the compiler's
 //     include path ("widgets/Base.h", whose own base is in <common/...>),
-//     in a header past the include depth a reader follows (a chain of
-//     20), or in the class of a namespace that another namespace's class
+//     in a header at the end of a chain of 20 nested ones, or in the class of a namespace that another namespace's class
 //     of the base's last name stands before;
 //   the identifiers' names in the class's innermost namespace (with no
 //     namespace, in a namespace the lines don't see): none; an enum;
@@ -111,7 +110,8 @@ enum InNamespace { kNothingInNamespace, kNamespaceEnum, kUsingDeclaration, kUsin
 enum SourceNames { kNoNames, kMacro, kToolkitMacro, kToolkitEnum };
 
 // How deep the header that declares the base stands below the class's
-// header: past the include depth a reader follows.
+// header: deeper than the projects' own headers nest, within what the
+// reader follows (past that, the file is a doubt: a unit row holds it).
 const int kDeepHeaders = 20;
 
 const char* const kWizards[] = {"handler", "menu_handler", "getter", "class", "new_class_handler", "new_class_getter"};

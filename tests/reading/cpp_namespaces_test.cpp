@@ -206,7 +206,8 @@ TEST(CppNamespaces, OpenedByMacrosOfIncludedFiles)
 // Headers that each include two others found beside them, deeper than any
 // build's ("x/shop.h", then "x/x/shop.h"...): read no more than a build
 // opens files, and the macros of those left unread make the file's doubt, at
-// its include that led to them.
+// its include that led to them (read depth first, the chain nests past the
+// depth the reader follows before the reads run out).
 TEST(CppNamespaces, ReadsIncludesABoundedNumberOfTimes)
 {
     size_t asked = 0;
@@ -220,7 +221,7 @@ TEST(CppNamespaces, ReadsIncludesABoundedNumberOfTimes)
     EXPECT_LE(asked, 1024u);
     ASSERT_FALSE(structure.doubts.empty());
     EXPECT_EQ(structure.doubts.front().line, 1);
-    EXPECT_NE(structure.doubts.front().reason.Find("and those they include"), wxNOT_FOUND);
+    EXPECT_NE(structure.doubts.front().reason.Find("this file includes"), wxNOT_FOUND);
     EXPECT_EQ(NamespaceNamesAt(structure, 3), std::vector<std::string>{"shop"});
 }
 

@@ -491,7 +491,7 @@ TEST(CppNameSpelling, AChainOfHeadersIsReadOncePerFile)
 // global namespace.
 TEST(CppNameSpelling, HeadersPastTheIncludeDepthAreADoubt)
 {
-    for (const int chain : {8, 20}) {
+    for (const int chain : {8, 40, 70}) {
         SCOPED_TRACE(chain);
         MergeTexts texts = Texts({"#include <wx/wx.h>\n#include \"chain_1.h\"\nnamespace shop {\n{class}}\n",
                                   "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "shop::BuyDialog"});
@@ -511,9 +511,16 @@ TEST(CppNameSpelling, HeadersPastTheIncludeDepthAreADoubt)
             return true;
         };
         const MergeResult result = MergeHandler(texts, kBuy);
+        if (chain > 64) {
+            // Past the depth nothing is known of what the chain declares:
+            // the file is a doubt, named at the include that starts it.
+            EXPECT_NE(result.message.Find("line 2"), wxNOT_FOUND) << result.message;
+            EXPECT_NE(result.message.Find("nest deeper"), wxNOT_FOUND) << result.message;
+            continue;
+        }
         ASSERT_TRUE(result.Ok()) << result.message;
         // Read to its end, the chain's own ID_BUY is seen to hide the
-        // generated one; past the depth it may.
+        // generated one.
         EXPECT_EQ(result.blocks.at(1).lines.at(0), "    EVT_BUTTON( ::ID_BUY, shop::BuyDialog::OnBuy )");
     }
 }
@@ -687,6 +694,10 @@ const ClassSpellingCase kClassCases[] = {
      ClassBase::Panel,
      {"class Voucher: public ::wxPanel", "        const ::wxPoint& pos = ::wxDefaultPosition,",
       "        long style = wxTAB_TRAVERSAL | wxNO_BORDER );"}},
+    {"a name of the namespace the header declares the new class in as a stock identifier, its table outside it",
+     "#include <wx/wx.h>\nnamespace shop {\nenum { wxID_OK = 5 };\n@\n}\n",
+     "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n", ClassBase::Dialog,
+     {"    EVT_BUTTON( ::wxID_OK, shop::Voucher::OnOk )"}},
     {"a class template of the name above it",
      "#include <wx/wx.h>\ntemplate <typename T>\nclass Voucher { T t; };\n@\n",
      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n", ClassBase::Dialog,
@@ -714,6 +725,7 @@ TEST(CppNameSpelling, TheClassWizardWritesNamesTheUnitReaches)
         choices.base = c.base;
         choices.dialogFunction = c.base == ClassBase::Frame ? "" : "BuyDialogFunc";
         choices.Set(ClassOverride::OnPaint, c.base == ClassBase::Frame);
+        choices.Set(ClassOverride::OnOk, c.base == ClassBase::Dialog);
         const ClassPlan plan = PlanClass({{MarkerFile::CppHeader, &header, "buy.h", included},
                                           {MarkerFile::CppSource, &source, "buy.cpp", included}},
                                          choices);
