@@ -52,6 +52,9 @@ struct WindowParent
 {
     wxString child;   // "$panel", "$self->{panel}"
     wxString parent;  // "$self"
+    // A dialog or frame made in another window: the events of its controls
+    // stop at it and don't rise to the parent.
+    bool topLevel;
 };
 
 // A block open at the mark, with the variables declared in it ("my") and
@@ -315,13 +318,15 @@ private:
             value = part;
         }
         if (value != 0) {
-            const wxString parent = ParentMade(value, end);
+            bool topLevel = false;
+            const wxString parent = ParentMade(value, end, &topLevel);
             for (const std::string& variable : variables)
                 if (!parent.empty())
-                    Owner(variable).parents.push_back({wxString::FromUTF8(variable), parent});
+                    Owner(variable).parents.push_back({wxString::FromUTF8(variable), parent, topLevel});
             for (const WindowField& field : fields)
                 if (!parent.empty() && !field.access.empty())
-                    m_blocks.back().parents.push_back({wxString::FromUTF8(field.object) + field.access, parent});
+                    m_blocks.back().parents.push_back(
+                        {wxString::FromUTF8(field.object) + field.access, parent, topLevel});
         }
         // The value the chain ends with may be a variable or field too.
         if (part < end && part + 2 == end && !PerlScalarAt(m_tokens, part).empty())
@@ -337,12 +342,16 @@ private:
     }
 
     // The parent a window made from `at` to `end` is given ("CLASS->new(
-    // $self, ...)"): a variable or field as written; else empty.
-    wxString ParentMade(size_t at, size_t end) const
+    // $self, ...)"): a variable or field as written; else empty. *topLevel:
+    // the class is a dialog's, a frame's or a wizard's (the toolkit's, or a
+    // user's class named so).
+    wxString ParentMade(size_t at, size_t end, bool* topLevel) const
     {
         if (at + 4 >= end || m_tokens[at].kind != PerlTokenKind::Word || m_tokens[at].text == "SUPER" ||
             !Is(at + 1, "->") || !Is(at + 2, "new") || !Is(at + 3, "("))
             return wxString();
+        const wxString made = wxString::FromUTF8(m_tokens[at].text);
+        *topLevel = made.EndsWith("Dialog") || made.EndsWith("Frame") || made.EndsWith("Wizard");
         const size_t first = at + 4;
         if (PerlScalarAt(m_tokens, first).empty())
             return wxString();
@@ -531,16 +540,16 @@ std::vector<std::string> ObjectNames(const WindowRead& read)
     return names;
 }
 
-// The window a window was made in ("$self" for "my $panel =
-// Wx::Panel->new( $self, -1 )"), as written; empty where the lines don't
-// say.
+// The window a window was made in whose events rise to it ("$self" for
+// "my $panel = Wx::Panel->new( $self, -1 )"), as written; empty where the
+// lines don't say, or where the window is a dialog or frame of its own.
 wxString ParentOf(const WindowRead& read, const wxString& child)
 {
     wxString parent;
     for (const WindowBlock& block : read.blocks)
         for (const WindowParent& made : block.parents)
             if (made.child == child)
-                parent = made.parent;
+                parent = made.topLevel ? wxString() : made.parent;
     return parent;
 }
 

@@ -218,6 +218,11 @@ TEST(PerlHandlerBinding, RunsOnTheClassesObject)
          BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n    $self->{dlg} = Wx::Dialog->new(undef);\n" +
                            kDialogMark, "$self->{dlg}"),
          "$self->{dlg}", "$self", "    $_[0]->{dlg}->FindWindow( "},
+        // A dialog's button's events stop at the dialog.
+        {"a dialog made in the frame",
+         BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n    my $dlg = Wx::Dialog->new( $self, -1, 'Buy' );\n" +
+                           kDialogMark, "$dlg"),
+         "$dlg", "$self", "refused: shop.pl, line 10: the window the handlers are bound to, $dlg, is neither"},
         {"a window the object doesn't keep",
          BuyDialogFile("sub new {\n    my $self = bless {}, shift;\n    my $dlg = Wx::Dialog->new(@_);\n" + kDialogMark,
                        "$dlg"),
