@@ -10,9 +10,12 @@
 // sub that the constructor calls, a signature's, the first variable of
 // the signature of a sub the constructor calls, a plain object that keeps
 // the window in a field, the old style "Wx::Dialog::new( $class, ... )"
-// blessed on return), how the toolkit's
-// binders are loaded ("use Wx", imported by name from Wx::Event, "use Wx
-// ()"), the class's package (a statement, a block, a qualified name with a
+// blessed on return, a frame that fills a panel made in it, a plain object
+// that reaches its window by an accessor, and a hash blessed whose window
+// no dialog function fills, which the wizards that bind a handler or ask
+// the window refuse naming the handler declarations marker's line), how
+// the toolkit's binders are loaded ("use Wx", imported by name from
+// Wx::Event, "use Wx ()"), the class's package (a statement, a block, a qualified name with a
 // version, a block that also holds the new-class marker), where the file
 // loads the generated code (not at all: the program's main file does; in
 // main at its top; in the class's own package, which the wizards that name
@@ -41,7 +44,9 @@
 // read each file that loads the generated code in the class's package
 // without that line, which goes in after them: their results are taken
 // where they must be refused), "once" (the generated identifiers written
-// without "no warnings 'once'").
+// without "no warnings 'once'"), "nothing" (the shapes' files written where
+// the check doesn't run them: ShapeFileName), "failing" (the first shape's
+// program fails as perl ends it, after the driver has said what ran).
 #include "editor/SourceEditing.h"
 #include "items/ControlEvents.h"
 #include "wizards/ClassGenerator.h"
@@ -509,12 +514,16 @@ use vars qw($ID_OPEN); $ID_OPEN = 10001;
 // warning, "used only once" too; after the program has run (END) it checks
 // what the wizards wrote into that shape (shapes.txt): the class is made
 // (the generated code loaded in main first where the file doesn't load
-// it), its button and menu events fired (each handler must run once), its
-// getter called (it must find its own window's text control); the new
-// class likewise. One line says what ran: "shape TAG: handler 1 menu 1
-// ..., 0 failures", each count a result of that wizard seen to work.
-// Any warning, a die or a class that can't be made is a failure. Each
-// shape runs in a process of its own: nothing one loads or mentions
+// it), its button's click fired at the button (it rises through the
+// button's parents) and its menu events at the top-level window, each
+// handler seen to run once, on the class's object itself (as the user's
+// other methods do), its getter called (it must find the text control of
+// its own top-level window); the new class likewise. One line says what
+// ran: "shape TAG: handler 1 menu 1 ..., 0 failures", each count a result
+// of that wizard seen to work. Any warning, a die or a class that can't be
+// made is a failure. Then perl ends the program as it ends any, so that a
+// warning or a fault of its teardown shows in the log or the exit status.
+// Each shape runs in a process of its own: nothing one loads or mentions
 // reaches another.
 const char kDriver[] = R"PL(package ShapeDriver;
 use strict;
