@@ -473,10 +473,11 @@ WindowRead ReadWindow(const SourceLines& lines, const std::vector<PerlToken>& to
         const DialogCall& call = calls.back();
         const wxString callAt = wxString::Format(_("%s, line %d: "), fileName, call.line + 1);
         if (call.window.empty())
-            read.fault = callAt + wxString::Format(_("the dialog function is called on \"%s\", which is no variable "
-                                                     "or field, so the wizards can't name the window it fills for "
-                                                     "the handler's binding. Keep the window in a variable (my $dlg "
-                                                     "= ...) and call the dialog function on that."),
+            read.fault = callAt + wxString::Format(_("the dialog function is called on \"%s\", which is no variable, "
+                                                     "field or accessor, so the wizards can't name the window it "
+                                                     "fills for the handler's binding or the getter. Keep the window "
+                                                     "in a variable (my $dlg = ...) and call the dialog function on "
+                                                     "that."),
                                                    call.written);
         for (const DialogCall& other : calls)
             if (read.fault.empty() && other.window != call.window)
@@ -501,8 +502,9 @@ WindowRead ReadWindow(const SourceLines& lines, const std::vector<PerlToken>& to
     } else if (names.empty()) {
         read.fault = where + _("the wizards can't tell which variable holds the window above the text mark (they "
                                "look for the dialog function's call, \"my $NAME = ...->SUPER::new(...)\" or "
-                               "\"bless\"), so they don't know what to bind the handler to. Call the dialog function "
-                               "on the window above the mark.");
+                               "\"bless\" of a window), so they don't know which window the class's handlers are "
+                               "bound to and its getters search. Call the dialog function on the window above the "
+                               "mark.");
     } else {
         read.fault = where + wxString::Format(_("both %s and %s may hold the window above the text mark, so the "
                                                 "wizards don't know which to bind the handler to. Call the dialog "
