@@ -46,6 +46,17 @@ struct DialogCall
     int line;
 };
 
+// A window made as a child of another ("my $panel = Wx::Panel->new( $self,
+// -1 )"): the variable or field that holds it and its parent, as written.
+struct WindowParent
+{
+    wxString child;   // "$panel", "$self->{panel}"
+    wxString parent;  // "$self"
+    // A dialog or frame made in another window: the events of its controls
+    // stop at it and don't rise to the parent.
+    bool topLevel;
+};
+
 // A block open at the mark, with the variables declared in it ("my") and
 // what they may hold, declared or assigned there.
 struct WindowBlock
@@ -54,6 +65,7 @@ struct WindowBlock
     std::vector<WindowCandidate> candidates;
     std::vector<WindowField> fields;
     std::vector<DialogCall> calls;
+    std::vector<WindowParent> parents;
 };
 
 // Reads the statements of a sub's body up to a token (the mark), keeping
@@ -146,10 +158,42 @@ private:
         return close < m_mark ? close + 1 : at;
     }
 
+    // Whether a variable holds a window above: made by a constructor, or a
+    // method's first argument.
+    bool HoldsAWindow(const std::string& variable) const
+    {
+        for (const WindowBlock& block : m_blocks)
+            for (const WindowCandidate& candidate : block.candidates)
+                if (candidate.name == variable &&
+                    (candidate.holds == WindowHolds::Object || candidate.holds == WindowHolds::Window ||
+                     (candidate.holds == WindowHolds::Argument && m_sub.name != "new")))
+                    return true;
+        return false;
+    }
+
+    // What "bless" at `at` makes of what it blesses: a hash, an array or a
+    // reference ("bless {}", "bless \%args") or a variable that holds no
+    // window is a plain object; a window blessed is the class's window.
+    WindowHolds Blessed(size_t at) const
+    {
+        size_t what = at + 1;
+        if (Is(what, "("))
+            ++what;
+        if (Is(what, "{") || Is(what, "[") || Is(what, "\\"))
+            return WindowHolds::Plain;
+        const std::string variable = PerlScalarAt(m_tokens, what);
+        if (!variable.empty() && (Is(what + 2, ",") || Is(what + 2, ")") || Is(what + 2, ";")))
+            return HoldsAWindow(variable) ? WindowHolds::Object : WindowHolds::Plain;
+        return WindowHolds::Object;
+    }
+
     // What the value from the "=" at `equals` holds.
     WindowHolds ValueHolds(size_t equals, bool list) const
     {
         const size_t end = StatementEnd(equals);
+        // A hash of the object's own, whatever its values make.
+        if (Is(equals + 1, "{"))
+            return WindowHolds::Plain;
         for (size_t i = equals + 1; i < end; ++i) {
             const std::string& text = m_tokens[i].text;
             const bool newNamed = text.size() > 5 && text.compare(text.size() - 5, 5, "::new") == 0;
@@ -158,7 +202,7 @@ private:
             if ((newNamed && (Is(i - 1, "->") || Is(i + 1, "("))) || text == "next::method")
                 return WindowHolds::Object;
             if (text == "bless")
-                return Is(i + 1, "{") || (Is(i + 1, "(") && Is(i + 2, "{")) ? WindowHolds::Plain : WindowHolds::Object;
+                return Blessed(i);
             if (text.rfind("Wx::", 0) == 0 && Is(i + 1, "->") && Is(i + 2, "new"))
                 return WindowHolds::Window;
         }
@@ -236,7 +280,7 @@ private:
             ++name;
         const std::string variable = PerlScalarAt(m_tokens, name);
         if (!variable.empty() && name + 2 < m_mark && (Is(name + 2, ",") || Is(name + 2, ")")))
-            Owner(variable).candidates.push_back({variable, WindowHolds::Object, m_tokens[at].line});
+            Owner(variable).candidates.push_back({variable, Blessed(at), m_tokens[at].line});
     }
 
     // The assignments of one statement from `at` chained by "=": each
@@ -248,6 +292,7 @@ private:
         std::vector<std::string> variables;
         std::vector<WindowField> fields;
         size_t part = at;
+        size_t value = 0;  // after the last "=" of the chain
         while (part < end) {
             size_t first = part;
             if (Is(first, "my"))
@@ -270,6 +315,18 @@ private:
             if (next == name || !Is(next, "="))
                 break;
             part = next + 1;
+            value = part;
+        }
+        if (value != 0) {
+            bool topLevel = false;
+            const wxString parent = ParentMade(value, end, &topLevel);
+            for (const std::string& variable : variables)
+                if (!parent.empty())
+                    Owner(variable).parents.push_back({wxString::FromUTF8(variable), parent, topLevel});
+            for (const WindowField& field : fields)
+                if (!parent.empty() && !field.access.empty())
+                    m_blocks.back().parents.push_back(
+                        {wxString::FromUTF8(field.object) + field.access, parent, topLevel});
         }
         // The value the chain ends with may be a variable or field too.
         if (part < end && part + 2 == end && !PerlScalarAt(m_tokens, part).empty())
@@ -282,6 +339,38 @@ private:
                     field.variable = variable;
                     Owner(variable).fields.push_back(field);
                 }
+    }
+
+    // The parent a window made from `at` to `end` is given ("CLASS->new(
+    // $self, ...)"): a variable or field as written; else empty. *topLevel:
+    // the class is a dialog's, a frame's or a wizard's (the toolkit's, or a
+    // user's class named so).
+    wxString ParentMade(size_t at, size_t end, bool* topLevel) const
+    {
+        if (at + 4 >= end || m_tokens[at].kind != PerlTokenKind::Word || m_tokens[at].text == "SUPER" ||
+            !Is(at + 1, "->") || !Is(at + 2, "new") || !Is(at + 3, "("))
+            return wxString();
+        const wxString made = wxString::FromUTF8(m_tokens[at].text);
+        *topLevel = made.EndsWith("Dialog") || made.EndsWith("Frame") || made.EndsWith("Wizard");
+        const size_t first = at + 4;
+        if (PerlScalarAt(m_tokens, first).empty())
+            return wxString();
+        size_t last = FieldEnd(first);
+        if (last == first)
+            last = first + 2;
+        if (!Is(last, ",") && !Is(last, ")"))
+            return wxString();
+        return Written(first, last - 1);
+    }
+
+    // The end (the index after it) of an accessor "$NAME->WORD" or
+    // "$NAME->WORD()" at `at`, or `at` when none stands there.
+    size_t AccessorEnd(size_t at) const
+    {
+        if (PerlScalarAt(m_tokens, at).empty() || !Is(at + 2, "->") || at + 3 >= m_mark ||
+            m_tokens[at + 3].kind != PerlTokenKind::Word)
+            return at;
+        return Is(at + 4, "(") && Is(at + 5, ")") ? at + 6 : at + 4;
     }
 
     // The dialog function's call from its "(": its first argument.
@@ -299,7 +388,7 @@ private:
         if (end == first || end >= m_mark)
             return;
         call.written = Written(first, end - 1);
-        if (!call.variable.empty() && (end == first + 2 || FieldEnd(first) == end))
+        if (!call.variable.empty() && (end == first + 2 || FieldEnd(first) == end || AccessorEnd(first) == end))
             call.window = call.written;
         m_blocks.back().calls.push_back(call);
     }
@@ -384,10 +473,11 @@ WindowRead ReadWindow(const SourceLines& lines, const std::vector<PerlToken>& to
         const DialogCall& call = calls.back();
         const wxString callAt = wxString::Format(_("%s, line %d: "), fileName, call.line + 1);
         if (call.window.empty())
-            read.fault = callAt + wxString::Format(_("the dialog function is called on \"%s\", which is no variable "
-                                                     "or field, so the wizards can't name the window it fills for "
-                                                     "the handler's binding. Keep the window in a variable (my $dlg "
-                                                     "= ...) and call the dialog function on that."),
+            read.fault = callAt + wxString::Format(_("the dialog function is called on \"%s\", which is no variable, "
+                                                     "field or accessor, so the wizards can't name the window it "
+                                                     "fills for the handler's binding or the getter. Keep the window "
+                                                     "in a variable (my $dlg = ...) and call the dialog function on "
+                                                     "that."),
                                                    call.written);
         for (const DialogCall& other : calls)
             if (read.fault.empty() && other.window != call.window)
@@ -412,8 +502,9 @@ WindowRead ReadWindow(const SourceLines& lines, const std::vector<PerlToken>& to
     } else if (names.empty()) {
         read.fault = where + _("the wizards can't tell which variable holds the window above the text mark (they "
                                "look for the dialog function's call, \"my $NAME = ...->SUPER::new(...)\" or "
-                               "\"bless\"), so they don't know what to bind the handler to. Call the dialog function "
-                               "on the window above the mark.");
+                               "\"bless\" of a window), so they don't know which window the class's handlers are "
+                               "bound to and its getters search. Call the dialog function on the window above the "
+                               "mark.");
     } else {
         read.fault = where + wxString::Format(_("both %s and %s may hold the window above the text mark, so the "
                                                 "wizards don't know which to bind the handler to. Call the dialog "
@@ -423,45 +514,140 @@ WindowRead ReadWindow(const SourceLines& lines, const std::vector<PerlToken>& to
     return read;
 }
 
-// Whether a variable holds the class's object in the read's sub: made by
-// the parent's constructor, blessed, or a method's first argument.
-bool HoldsTheObject(const WindowRead& read, const std::string& variable, bool window)
+// Whether a variable is the class's object and a window: made by the
+// parent's constructor, a window blessed, or a method's first argument.
+bool IsTheObjectsWindow(const WindowRead& read, const std::string& variable)
 {
     int line = -1;
     for (WindowHolds holds : HoldsOf(read, variable, &line))
-        if (holds == WindowHolds::Object || holds == WindowHolds::Argument || (!window && holds == WindowHolds::Plain))
+        if (holds == WindowHolds::Object || holds == WindowHolds::Argument)
             return true;
     return false;
 }
 
+// The variables that may hold the class's object in the read's sub, each
+// once: a window or a plain object made or blessed, a method's first
+// argument.
+std::vector<std::string> ObjectNames(const WindowRead& read)
+{
+    std::vector<std::string> names;
+    for (const WindowBlock& block : read.blocks)
+        for (const WindowCandidate& candidate : block.candidates) {
+            int line = -1;
+            std::vector<WindowHolds> holds = HoldsOf(read, candidate.name, &line);
+            holds.erase(std::remove(holds.begin(), holds.end(), WindowHolds::Window), holds.end());
+            if (!holds.empty() && std::find(names.begin(), names.end(), candidate.name) == names.end())
+                names.push_back(candidate.name);
+        }
+    return names;
+}
+
+// The window a window was made in whose events rise to it ("$self" for
+// "my $panel = Wx::Panel->new( $self, -1 )"), as written; empty where the
+// lines don't say, or where the window is a dialog or frame of its own.
+wxString ParentOf(const WindowRead& read, const wxString& child)
+{
+    wxString parent;
+    for (const WindowBlock& block : read.blocks)
+        for (const WindowParent& made : block.parents)
+            if (made.child == child)
+                parent = made.topLevel ? wxString() : made.parent;
+    return parent;
+}
+
+// Where the handlers are bound at the read's line, and the object they are
+// called on.
+struct BindingRead
+{
+    WindowRead read;
+    wxString window;      // what the binding is made on
+    std::string object;   // the class's object: the window, an ancestor of it, or what holds it; empty: none above
+    bool onObject = false;  // the binding is made on the object itself
+    wxString fault;
+};
+
+BindingRead ReadBinding(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,
+                        const wxString& fileName)
+{
+    BindingRead bound;
+    bound.read = ReadWindow(lines, tokens, line, fileName);
+    const WindowRead& read = bound.read;
+    bound.fault = read.fault;
+    if (!bound.fault.empty())
+        return bound;
+    bound.window = read.window;
+    // The object is the window or an ancestor of it: command events rise
+    // to it, and a menu's events are its own.
+    wxString at = read.window;
+    for (int step = 0; step < 64 && !at.empty(); ++step) {
+        const std::string variable = at.ToStdString(wxConvUTF8);
+        if (IsTheObjectsWindow(read, variable)) {
+            bound.window = at;
+            bound.object = variable;
+            bound.onObject = true;
+            return bound;
+        }
+        at = ParentOf(read, at);
+    }
+    // Else the object holds the window (a field, an accessor) or is one of
+    // the sub's variables beside it: the binding, made on the window, calls
+    // the object's method.
+    const std::vector<std::string> objects = ObjectNames(read);
+    if (read.window != wxString::FromUTF8(read.variable) &&
+        std::find(objects.begin(), objects.end(), read.variable) != objects.end())
+        bound.object = read.variable;
+    else if (objects.size() == 1)
+        bound.object = objects[0];
+    else if (objects.size() > 1)
+        bound.fault = wxString::Format(_("%s, line %d: both %s and %s may be the class's object above the text mark, "
+                                         "so the wizards don't know which the handler is to run on. Make the "
+                                         "object once above the mark."),
+                                       fileName, line + 1, wxString::FromUTF8(objects[0]),
+                                       wxString::FromUTF8(objects[1]));
+    return bound;
+}
+
 }  // namespace
 
-wxString PerlWindowVariable(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,
-                            const wxString& fileName, wxString* fault)
+PerlHandlerPlace PerlHandlerBinding(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,
+                                    const wxString& fileName, wxString* fault)
 {
-    const WindowRead read = ReadWindow(lines, tokens, line, fileName);
-    if (!read.fault.empty())
-        *fault = read.fault;
-    return read.fault.empty() ? read.window : wxString();
+    const BindingRead bound = ReadBinding(lines, tokens, line, fileName);
+    if (!bound.fault.empty()) {
+        *fault = bound.fault;
+        return PerlHandlerPlace();
+    }
+    PerlHandlerPlace place;
+    place.window = bound.window;
+    if (!bound.onObject)
+        place.object = wxString::FromUTF8(bound.object);
+    return place;
 }
 
 wxString PerlWindowOfObject(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,
                             const wxString& invocant, const wxString& fileName, wxString* fault)
 {
-    const WindowRead read = ReadWindow(lines, tokens, line, fileName);
-    if (!read.fault.empty())
+    const BindingRead bound = ReadBinding(lines, tokens, line, fileName);
+    if (!bound.fault.empty()) {
+        *fault = bound.fault;
+        return wxString();
+    }
+    const WindowRead& read = bound.read;
+    const wxString object = wxString::FromUTF8(bound.object);
+    // The object is the window the bindings use, or an ancestor of it
+    // (FindWindow searches its children's children too).
+    if (bound.onObject || (!object.empty() && bound.window == object))
         return invocant;
-    const wxString variable = wxString::FromUTF8(read.variable);
-    // The dialog function called on a field of the object: the same field.
-    if (read.window != variable && HoldsTheObject(read, read.variable, false))
-        return invocant + read.window.Mid(variable.length());
-    if (read.window == variable && HoldsTheObject(read, read.variable, true))
-        return invocant;
-    // A variable that the same statement keeps in a field of the object.
-    for (const WindowBlock& block : read.blocks)
-        for (const WindowField& field : block.fields)
-            if (read.window == variable && field.variable == read.variable && HoldsTheObject(read, field.object, false))
-                return invocant + field.access;
+    if (!object.empty()) {
+        // A field or an accessor of the object: the same from the method's.
+        if (read.variable == bound.object)
+            return invocant + bound.window.Mid(object.length());
+        // A variable that a statement keeps in a field of the object.
+        for (const WindowBlock& block : read.blocks)
+            for (const WindowField& field : block.fields)
+                if (field.variable == read.variable && field.object == bound.object)
+                    return invocant + field.access;
+    }
     int made = read.line;
     HoldsOf(read, read.variable, &made);
     *fault = wxString::Format(_("%s, line %d: the window the handlers are bound to, %s, is neither the class's object "

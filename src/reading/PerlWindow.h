@@ -17,6 +17,12 @@
 // first argument ("my $NAME = shift", "my ($NAME, ...) = @_", a
 // signature's first variable: "sub init ($NAME, %args) {"). Only names
 // whose blocks are still open at the line count.
+//
+// The class's object is a variable that holds it there: made by the
+// parent's constructor, a window or a hash blessed ("bless {}, $class" is
+// an object that is no window), a method's first argument. The window was
+// made in another ("Wx::Panel->new( $self, -1 )"), or is kept in a field
+// of it, as the lines above write it.
 #pragma once
 
 #include "codegen/Markers.h"
@@ -24,24 +30,39 @@
 
 #include <wx/string.h>
 
-// The variable or field ("$self", "$this", "$self->{dlg}") that holds the
-// window in the sub whose body holds line `line` (the handler declarations
-// marker). Where the reader finds no one window (none, two, the line in no
-// sub, a dialog function called on what is no variable), *fault is the
-// refusal, naming the line and what to write. tokens: the lines'
-// (PerlFileTokens).
-wxString PerlWindowVariable(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,
-                            const wxString& fileName, wxString* fault);
+// Where a handler's binding goes at line `line` (the handler declarations
+// marker) in the sub whose body holds it, so that the handler runs on the
+// class's object, as the class's other methods do:
+// - where the object is the window the dialog function fills, or an
+//   ancestor of it ("my $panel = Wx::Panel->new( $self, -1 );" filled by
+//   the dialog function), the binding is made on the object and hands the
+//   toolkit the handler itself: command events rise to it, and the menu's
+//   events are its own (`object` empty);
+// - where the object only holds the window (a field, "$self->{dlg}", an
+//   accessor, "$self->window", or a variable beside it), the binding is
+//   made on the window and calls the object's method: `object` is the
+//   variable that holds the object ("$self");
+// - where no variable above the mark holds the class's object (a window
+//   blessed below it), on the window, with the handler itself.
+// Where the reader can't tell the window (none, two, the line in no sub,
+// a dialog function called on what is neither variable, field nor
+// accessor) or the object (two), *fault is the refusal, naming the line
+// and what to write. tokens: the lines' (PerlFileTokens).
+struct PerlHandlerPlace
+{
+    wxString window;  // "$self", "$dlg", "$self->{dlg}", "$self->window"
+    wxString object;  // "$self" where the binding calls the object's method; else empty
+};
+PerlHandlerPlace PerlHandlerBinding(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,
+                                    const wxString& fileName, wxString* fault);
 
-// The window as a method of the class reaches it from its object
-// `invocant` ("$_[0]"), the window being read at line `line` as
-// PerlWindowVariable reads it: the invocant itself where the object is the
-// window (made by the parent's constructor, blessed, a method's first
-// argument), "$_[0]->{dlg}" where the object keeps the window in a field
-// ("my $dlg = $self->{dlg} = Wx::Dialog->new(...)", or the dialog function
-// called on "$self->{dlg}"). Where the window is neither, *fault is the
-// refusal, naming the line that makes it and what to write; where the
-// reader finds no window at all, the invocant (the object is taken for
-// the window, as a skeleton's is).
+// The window the bindings at line `line` use, as a method of the class
+// reaches it from its object `invocant` ("$_[0]"): the invocant itself
+// where the object is that window or an ancestor of it (the toolkit's
+// FindWindow searches every window below), "$_[0]->{dlg}" or
+// "$_[0]->window" where the object keeps it in a field or reaches it by an
+// accessor. Where the object can't reach the window, or the reader can't
+// tell it (as PerlHandlerBinding), *fault is the refusal, naming the line
+// that decides and what to write.
 wxString PerlWindowOfObject(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,
                             const wxString& invocant, const wxString& fileName, wxString* fault);

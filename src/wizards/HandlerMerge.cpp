@@ -358,7 +358,7 @@ wxString PerlBinding(const HandlerChoices& choices, NameSpeller& speller)
     if (TakesId(choices))
         line << (choices.controlId.empty() ? wxString("-1") : speller.Spell(NameEntity::GeneratedId, choices.controlId))
              << ", ";
-    line << "\\&" << choices.method << " );";
+    line << speller.PerlHandler(choices.method) << " );";
     return line;
 }
 

@@ -88,6 +88,12 @@ public:
         return object.empty() || object == "this" ? member : object + "." + member;
     }
 
+    // Perl: the handler METHOD as a binding at the place hands it to the
+    // toolkit so that it runs on the class's object: "\&METHOD" where the
+    // binding is made on that object (as a skeleton's is), else a closure
+    // that calls the method on it (the Perl speller's).
+    virtual wxString PerlHandler(const wxString& method) { return "\\&" + method; }
+
     // Why a name can't be reached: the file, the line that decides (counted
     // from 1) and the reason; empty while every name could be.
     const wxString& Refusal() const { return m_refusal; }

@@ -13,7 +13,10 @@
 //   "&main::NAME"; a file that loads it in another package is refused,
 //   naming that line;
 // - the object is a variable of the user's, which only the code above the
-//   line declares (PerlWindowVariable); a new sub or class declares its own.
+//   line declares (PerlHandlerBinding); a new sub or class declares its own.
+//   A binding runs the handler on the class's object: where it is made on
+//   a window the object only holds, through a closure that calls the
+//   object's method, as a user's own bindings do there.
 #include "wizards/NameSpelling.h"
 
 #include "codegen/Utf8Text.h"
@@ -162,12 +165,34 @@ private:
             return "$this";
         // Statements go directly below the marker whose sub holds them:
         // the window is what the code above the marker holds it in.
+        return Binding().window;
+    }
+
+    // The handler's method as the binding hands it to the toolkit: itself
+    // where the binding is made on the class's object, else a closure that
+    // calls it on the object with the event.
+    wxString PerlHandler(const wxString& method) override
+    {
+        if (m_place.scope != NamePlace::Scope::Statements)
+            return NameSpeller::PerlHandler(method);
+        const PerlHandlerPlace& binding = Binding();
+        if (binding.object.empty())
+            return NameSpeller::PerlHandler(method);
+        return "sub { " + binding.object + "->" + method + "( $_[1] ) }";
+    }
+
+    // Where the statements' binding goes, read once.
+    const PerlHandlerPlace& Binding()
+    {
+        if (m_bindingRead)
+            return m_binding;
+        m_bindingRead = true;
         wxString fault;
-        const wxString variable = PerlWindowVariable(m_texts.Source(), m_texts.PerlReading().tokens,
-                                                     m_place.line - 1, m_texts.sourceName, &fault);
+        m_binding = PerlHandlerBinding(m_texts.Source(), m_texts.PerlReading().tokens, m_place.line - 1,
+                                       m_texts.sourceName, &fault);
         if (!fault.empty())
             Refuse(fault);
-        return variable;
+        return m_binding;
     }
 
     // The window as a method reaches it from its object: read where the
@@ -196,6 +221,8 @@ private:
     NamePlace m_place;
     bool m_packageRead = false;
     wxString m_package;
+    bool m_bindingRead = false;
+    PerlHandlerPlace m_binding;
 };
 
 }  // namespace

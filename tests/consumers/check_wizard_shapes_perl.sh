@@ -26,7 +26,11 @@
 #   package: the wizards' results taken on files that load the generated
 #     code in the class's package: perl must fail them;
 #   once: the generated identifiers written without "no warnings 'once'":
-#     perl -w must warn where a shape's file mentions one once.
+#     perl -w must warn where a shape's file mentions one once;
+#   nothing: the shapes' files written where the run doesn't take them, so
+#     that perl judges nothing: each listed shape must have run;
+#   failing: one shape's program fails as perl ends it, after the driver
+#     has said all ran: its exit status must fail the check.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -41,14 +45,15 @@ fi
 # The results each wizard must write over the shapes, as the correct run
 # writes them: a wizard that refuses more than this has gone wrong. (Each
 # wizard that names the generated code refuses the shapes that load it in
-# the class's own package.)
-held="handler 30
-menu 30
-stockmenu 39
-getter 30
-class 30
-newhandler 30
-newgetter 30"
+# the class's own package, and those that bind a handler on the class or
+# ask its window refuse the shapes whose lines don't tell the window.)
+held="handler 36
+menu 36
+stockmenu 47
+getter 36
+class 39
+newhandler 39
+newgetter 39"
 wizards=$(cut -d' ' -f1 <<<"$held")
 
 # Writes the shapes into $work/$1 with the writer's options $2 (or none);
@@ -63,19 +68,30 @@ write_shapes() {
 
 # Runs every shape in $work/$1, each file the program of a perl process of
 # its own with the driver loaded first; its output in TAG.log. Prints what
-# fails and returns 1 when any shape says more than its one line "shape TAG:
-# COUNTS, 0 failures" or exits with a failure; the counts summed per
-# wizard go to ran.txt.
+# fails and returns 1 when any shape that shapes.txt lists did not run, or
+# says more than its one line "shape TAG: COUNTS, 0 failures", or exits
+# with a failure (perl's teardown included), or when no shape is listed;
+# the counts summed per wizard go to ran.txt.
 run_shapes() {
-    local dir=$work/$1 log tag said status=0
+    local dir=$work/$1 log tag said listed status=0
     # A display that refuses the connection (a virtual server busy
     # starting) fails the whole run, which on_display repeats.
     # shellcheck disable=SC2016
     (cd "$dir" && on_display bash -c '
-        ls s[0-9]*.pl | xargs -P 4 -I{} sh -c "perl -w -I. -MShapeDriver {} >{}.log 2>&1; echo exit \$? >>{}.log"
-        ! grep -h -E "cannot open display|Unable to initialize GTK" s[0-9]*.pl.log')
-    for log in "$dir"/s[0-9]*.pl.log; do
-        tag=$(basename "$log" .pl.log)
+        ls s[0-9]*.pl 2>/dev/null | xargs -P 4 -I{} sh -c "perl -w -I. -MShapeDriver {} >{}.log 2>&1; echo exit \$? >>{}.log"
+        ! grep -s -h -E "cannot open display|Unable to initialize GTK" s[0-9]*.pl.log')
+    listed=$(cut -d' ' -f1 "$dir/shapes.txt" 2>/dev/null)
+    if [ -z "$listed" ]; then
+        echo "no shape is listed: perl judged nothing"
+        status=1
+    fi
+    for tag in $listed; do
+        log=$dir/$tag.pl.log
+        if [ ! -f "$log" ]; then
+            echo "$tag: did not run"
+            status=1
+            continue
+        fi
         said=$(grep -v -x -E "shape $tag: [a-z0-9 ]*, 0 failures|exit 0" "$log")
         if [ -n "$said" ] || [ "$(grep -c -x -E "shape $tag: .*, 0 failures|exit 0" "$log")" -ne 2 ]; then
             echo "$tag:"
@@ -83,8 +99,11 @@ run_shapes() {
             status=1
         fi
     done
-    sed -n -E 's/^shape [^:]*: (.*), [0-9]+ failures$/\1/p' "$dir"/s[0-9]*.pl.log | tr ' ' '\n' | paste -d' ' - - |
-        awk 'NF == 2 { sum[$1] += $2 } END { for (w in sum) print w, sum[w] }' >"$dir/ran.txt"
+    # A shape where every wizard refused says no count at all.
+    for tag in $listed; do
+        cat "$dir/$tag.pl.log" 2>/dev/null
+    done | sed -n -E 's/^shape [^:]*: (.*), [0-9]+ failures$/\1/p' |
+        awk '{ for (i = 1; i < NF; i += 2) sum[$i] += $(i + 1) } END { for (w in sum) print w, sum[w] }' >"$dir/ran.txt"
     return $status
 }
 
@@ -189,7 +208,7 @@ if write_shapes axis --break=axis || ! grep -q 'FAIL: no shape takes' "$work/axi
 else
     echo "break axis caught: $(grep -m 1 'FAIL: no shape takes' "$work/axis/writer.log")"
 fi
-for break in driver package once; do
+for break in driver package once nothing failing; do
     if said=$(verdict "$break" "--break=$break"); then
         fail "break $break went unnoticed: the check passes"
     else

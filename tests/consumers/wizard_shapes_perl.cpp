@@ -10,9 +10,12 @@
 // sub that the constructor calls, a signature's, the first variable of
 // the signature of a sub the constructor calls, a plain object that keeps
 // the window in a field, the old style "Wx::Dialog::new( $class, ... )"
-// blessed on return), how the toolkit's
-// binders are loaded ("use Wx", imported by name from Wx::Event, "use Wx
-// ()"), the class's package (a statement, a block, a qualified name with a
+// blessed on return, a frame that fills a panel made in it, a plain object
+// that reaches its window by an accessor, and a hash blessed whose window
+// no dialog function fills, which the wizards that bind a handler or ask
+// the window refuse naming the handler declarations marker's line), how
+// the toolkit's binders are loaded ("use Wx", imported by name from
+// Wx::Event, "use Wx ()"), the class's package (a statement, a block, a qualified name with a
 // version, a block that also holds the new-class marker), where the file
 // loads the generated code (not at all: the program's main file does; in
 // main at its top; in the class's own package, which the wizards that name
@@ -41,7 +44,9 @@
 // read each file that loads the generated code in the class's package
 // without that line, which goes in after them: their results are taken
 // where they must be refused), "once" (the generated identifiers written
-// without "no warnings 'once'").
+// without "no warnings 'once'"), "nothing" (the shapes' files written where
+// the check doesn't run them: ShapeFileName), "failing" (the first shape's
+// program fails as perl ends it, after the driver has said what ran).
 #include "editor/SourceEditing.h"
 #include "items/ControlEvents.h"
 #include "wizards/ClassGenerator.h"
@@ -68,9 +73,21 @@ enum Axis { kWindow, kBinding, kPackage, kLoad, kPragma, kLayout };
 
 // The constructor (and the sub that holds the handler declarations):
 // {class} is the package, the window's variable is the last word of each
-// row's name.
-const char* const kWindowForms[] = {
+// row's name. Each row's class derives from its base, or from none where
+// the class's object only holds its window; the handlers must run on the
+// object all the same. Where the lines don't tell the window, every wizard
+// that binds a handler or asks the window refuses, naming the handler
+// declarations marker's line.
+struct WindowForm
+{
+    const char* base;  // the class's base, or null: the object is no window
+    bool refused;      // the lines don't tell the window
+    const char* text;
+};
+
+const WindowForm kWindowForms[] = {
     // The class wizard's own: $this.
+    {"Wx::Dialog", false,
     "sub new {\n"
     "    my( $class ) = shift;\n"
     "    my( $this ) = $class->SUPER::new( @_ );\n"
@@ -81,16 +98,18 @@ const char* const kWindowForms[] = {
     "    # PNX: handler declarations for {class}\n"
     "    \n"
     "    $this;\n"
-    "}\n",
+    "}\n"},
     // $self.
+    {"Wx::Dialog", false,
     "sub new {\n"
     "    my $self = shift->SUPER::new(@_);\n"
     "    # PNX: dialog function BuyDialogFunc for {class}\n"
     "    &main::BuyDialogFunc( $self, 1 );\n"
     "    # PNX: handler declarations for {class}\n"
     "    return $self;\n"
-    "}\n",
+    "}\n"},
     // Declared first, assigned later: $me.
+    {"Wx::Dialog", false,
     "sub new {\n"
     "    my $class = shift;\n"
     "    my ( $me, $total );\n"
@@ -100,8 +119,9 @@ const char* const kWindowForms[] = {
     "    &main::BuyDialogFunc( $me, 1 );\n"
     "    # PNX: handler declarations for {class}\n"
     "    return $me;\n"
-    "}\n",
+    "}\n"},
     // Blessed: $dialog.
+    {"Wx::Dialog", false,
     "sub new {\n"
     "    my ( $class, @args ) = @_;\n"
     "    my $dialog = Wx::Dialog->new(@args);\n"
@@ -110,8 +130,9 @@ const char* const kWindowForms[] = {
     "    &main::BuyDialogFunc( $dialog, 1 );\n"
     "    # PNX: handler declarations for {class}\n"
     "    return $dialog;\n"
-    "}\n",
+    "}\n"},
     // Taken by shift in the sub the constructor calls: $win.
+    {"Wx::Dialog", false,
     "sub new {\n"
     "    my $class = shift;\n"
     "    my $self = $class->SUPER::new(@_);\n"
@@ -125,8 +146,9 @@ const char* const kWindowForms[] = {
     "    &main::BuyDialogFunc( $win, 1 );\n"
     "    # PNX: handler declarations for {class}\n"
     "    return;\n"
-    "}\n",
+    "}\n"},
     // A signature: $w.
+    {"Wx::Dialog", false,
     "use feature 'signatures';\n"
     "no warnings 'experimental::signatures';\n"
     "\n"
@@ -136,7 +158,9 @@ const char* const kWindowForms[] = {
     "    &main::BuyDialogFunc( $w, 1 );\n"
     "    # PNX: handler declarations for {class}\n"
     "    return $w;\n"
-    "}\n",    // The first variable of a signature of the sub the constructor calls: $win.
+    "}\n"},
+    // The first variable of a signature of the sub the constructor calls: $win.
+    {"Wx::Dialog", false,
     "use feature 'signatures';\n"
     "no warnings 'experimental::signatures';\n"
     "\n"
@@ -152,9 +176,10 @@ const char* const kWindowForms[] = {
     "    &main::BuyDialogFunc( $win, $options{fit} );\n"
     "    # PNX: handler declarations for {class}\n"
     "    return;\n"
-    "}\n",
+    "}\n"},
     // A plain object that keeps the window in a field: $dlg (the class is
-    // no window: kHasAWindow).
+    // no window: the bindings call the object's methods).
+    {nullptr, false,
     "sub new {\n"
     "    my ( $class, @args ) = @_;\n"
     "    my $self = bless { total => 0 }, $class;\n"
@@ -163,9 +188,10 @@ const char* const kWindowForms[] = {
     "    &main::BuyDialogFunc( $dlg, 1 );\n"
     "    # PNX: handler declarations for {class}\n"
     "    return $self;\n"
-    "}\n",
+    "}\n"},
     // The old style: the parent's constructor given the class, blessed on
     // return: $self.
+    {"Wx::Dialog", false,
     "sub new {\n"
     "    my $class = shift;\n"
     "    my $self = Wx::Dialog::new( $class, @_ );\n"
@@ -173,11 +199,41 @@ const char* const kWindowForms[] = {
     "    &main::BuyDialogFunc( $self, 1 );\n"
     "    # PNX: handler declarations for {class}\n"
     "    return bless $self, $class;\n"
-    "}\n",
+    "}\n"},
+    // A frame that fills a panel: $self (the panel's button's events rise
+    // to the frame, the menu's are the frame's own).
+    {"Wx::Frame", false,
+    "sub new {\n"
+    "    my $self = shift->SUPER::new(@_);\n"
+    "    my $panel = Wx::Panel->new( $self, -1 );\n"
+    "    # PNX: dialog function BuyDialogFunc for {class}\n"
+    "    &main::BuyDialogFunc( $panel, 1 );\n"
+    "    # PNX: handler declarations for {class}\n"
+    "    return $self;\n"
+    "}\n"},
+    // A plain object that reaches its window by an accessor: $self->window.
+    {nullptr, false,
+    "sub new {\n"
+    "    my ( $class, @args ) = @_;\n"
+    "    my $self = bless { win => Wx::Dialog->new(@args) }, $class;\n"
+    "    # PNX: dialog function BuyDialogFunc for {class}\n"
+    "    &main::BuyDialogFunc( $self->window, 1 );\n"
+    "    # PNX: handler declarations for {class}\n"
+    "    return $self;\n"
+    "}\n"
+    "\n"
+    "sub window { $_[0]{win} }\n"},
+    // A hash blessed, its window in a field that no dialog function
+    // fills: the lines don't tell the window.
+    {nullptr, true,
+    "sub new {\n"
+    "    my ( $class, @args ) = @_;\n"
+    "    my $self = { dlg => Wx::Dialog->new(@args) };\n"
+    "    bless $self, $class;\n"
+    "    # PNX: handler declarations for {class}\n"
+    "    return $self;\n"
+    "}\n"},
 };
-
-// The row of kWindowForms whose class is no window but keeps one.
-const size_t kHasAWindow = 7;
 
 const char* const kBinderLoads[] = {
     "use Wx;\n",
@@ -259,11 +315,12 @@ std::string ShapeText(const std::vector<size_t>& shape, const std::string& tag, 
     // in the class's package; it takes the place of the comment after them.
     if (load == kLoadedInPackage)
         body += ShapeBreak() == "package" ? kLoadPlace + "\n\n" : kLoadInPackage + "\n\n";
-    if (shape[kWindow] != kHasAWindow)
-        body += "use base 'Wx::Dialog';\n\n";
+    const WindowForm& form = kWindowForms[shape[kWindow]];
+    if (form.base)
+        body += std::string("use base '") + form.base + "';\n\n";
     // A file that loads the generated code in its class's package calls
     // the dialog function there.
-    const std::string window = Replaced(kWindowForms[shape[kWindow]], "{class}", *className);
+    const std::string window = Replaced(form.text, "{class}", *className);
     body += load == kLoadedInPackage ? Replaced(window, "&main::BuyDialogFunc", "&BuyDialogFunc") : window;
     body +=
             "\n# PNX: methods for {class}\n\n# PNX: handler implementations for {class}\n\n";
@@ -348,19 +405,43 @@ bool Merged(ShapeFile& file, MergeResult result, const std::string& what)
 
 const char* const kWizards[] = {"handler", "menu", "stockmenu", "getter", "class", "newhandler", "newgetter"};
 
+// Where the form's lines don't tell the window, a wizard that binds a
+// handler or asks the window must refuse naming the line of the handler
+// declarations marker, which decides; a fault otherwise.
+void CheckRefusedAtTheMarker(const ShapeFile& file, const wxString& className, const MergeResult& result,
+                             const std::string& what)
+{
+    const SourceLines lines = file.Lines();
+    size_t marker = 0;
+    while (marker < lines.size() && !lines[marker].Contains("PNX: handler declarations for " + className))
+        ++marker;
+    const wxString named = wxString::Format("source, line %d: ", static_cast<int>(marker) + 1);
+    if (result.message.Find(named) == wxNOT_FOUND) {
+        std::cout << "FAIL: " << what << " does not refuse naming the marker's line (" << named.ToStdString()
+                  << "): " << (result.Ok() ? std::string("written") : result.message.ToStdString()) << "\n";
+        ++faults;
+    }
+}
+
 // Every wizard on the shape; the names of those that wrote.
-std::vector<std::string> RunWizards(ShapeFile& file, const wxString& className, const wxString& newClass,
-                                    const std::string& tag)
+std::vector<std::string> RunWizards(ShapeFile& file, const WindowForm& form, const wxString& className,
+                                    const wxString& newClass, const std::string& tag)
 {
     std::vector<std::string> written;
     auto merged = [&](const MergeResult& result, const char* wizard) {
         if (Merged(file, result, tag + " " + wizard))
             written.push_back(wizard);
     };
-    merged(MergeHandler(file.Texts(), ButtonHandlerChoices(className, "ID_BUY", "OnBuy")), "handler");
-    merged(MergeHandler(file.Texts(), MenuHandlerChoices(className, "ID_OPEN", 0, "OnOpen", "")), "menu");
-    merged(MergeHandler(file.Texts(), MenuHandlerChoices(className, "wxID_EXIT", 0, "OnQuit", "")), "stockmenu");
-    merged(MergeGetter(file.Texts(), {className, "wxTextCtrl", "ID_NOTE", "GetNote", ""}), "getter");
+    // The wizards that bind a handler on the class or ask its window.
+    auto onTheWindow = [&](const MergeResult& result, const char* wizard) {
+        if (form.refused && !refuseAll)
+            CheckRefusedAtTheMarker(file, className, result, tag + " " + wizard);
+        merged(result, wizard);
+    };
+    onTheWindow(MergeHandler(file.Texts(), ButtonHandlerChoices(className, "ID_BUY", "OnBuy")), "handler");
+    onTheWindow(MergeHandler(file.Texts(), MenuHandlerChoices(className, "ID_OPEN", 0, "OnOpen", "")), "menu");
+    onTheWindow(MergeHandler(file.Texts(), MenuHandlerChoices(className, "wxID_EXIT", 0, "OnQuit", "")), "stockmenu");
+    onTheWindow(MergeGetter(file.Texts(), {className, "wxTextCtrl", "ID_NOTE", "GetNote", ""}), "getter");
 
     ClassChoices choices;
     choices.className = newClass;
@@ -433,17 +514,21 @@ use vars qw($ID_OPEN); $ID_OPEN = 10001;
 // warning, "used only once" too; after the program has run (END) it checks
 // what the wizards wrote into that shape (shapes.txt): the class is made
 // (the generated code loaded in main first where the file doesn't load
-// it), its button and menu events fired (each handler must run once), its
-// getter called (it must find its own window's text control); the new
-// class likewise. One line says what ran: "shape TAG: handler 1 menu 1
-// ..., 0 failures", each count a result of that wizard seen to work.
-// Any warning, a die or a class that can't be made is a failure. Each
-// shape runs in a process of its own: nothing one loads or mentions
+// it), its button's click fired at the button (it rises through the
+// button's parents) and its menu events at the top-level window, each
+// handler seen to run once, on the class's object itself (as the user's
+// other methods do), its getter called (it must find the text control of
+// its own top-level window); the new class likewise. One line says what
+// ran: "shape TAG: handler 1 menu 1 ..., 0 failures", each count a result
+// of that wizard seen to work. Any warning, a die or a class that can't be
+// made is a failure. Then perl ends the program as it ends any, so that a
+// warning or a fault of its teardown shows in the log or the exit status.
+// Each shape runs in a process of its own: nothing one loads or mentions
 // reaches another.
 const char kDriver[] = R"PL(package ShapeDriver;
 use strict;
 use warnings;
-use POSIX ();
+use Scalar::Util qw(blessed refaddr);
 use Wx;
 
 our $break = '{break}';
@@ -468,22 +553,32 @@ sub import {
     $app = Wx::SimpleApp->new;
 }
 
-# The window a class's object is, or keeps in its field "dlg".
+# The window a class's object is, or keeps in a field.
 sub window_of {
     my ($object) = @_;
-    return $object->isa('Wx::Window') ? $object : $object->{dlg};
+    return $object if $object->isa('Wx::Window');
+    my ($window) = grep { blessed($_) && $_->isa('Wx::Window') } values %$object;
+    return $window;
+}
+
+# The top-level window a window stands in.
+sub top_of {
+    my ($window) = @_;
+    $window = $window->GetParent while $window && !$window->IsTopLevel;
+    return $window;
 }
 
 # Makes $class, fires the events of the handlers written into it and calls
 # its getter; counts each that works under its wizard's name.
 sub check {
     my ( $class, $handlers, $getter ) = @_;
+    # What each handler ran on: it must run once, on the class's object.
     my %runs;
     for my $handler ( keys %$handlers ) {
         no strict 'refs';
         no warnings 'redefine';
         my $method = \&{"${class}::$handler"};
-        *{"${class}::$handler"} = sub { $runs{$handler}++; $method->(@_); };
+        *{"${class}::$handler"} = sub { push @{ $runs{$handler} }, refaddr( $_[0] ) // 0; $method->(@_); };
     }
     my $object = eval { $class->new( undef, -1, "$tag $class" ) };
     unless ($object) {
@@ -491,10 +586,14 @@ sub check {
         return 0;
     }
     my $window = window_of($object);
+    unless ($window) {
+        push @failures, "$class\'s object holds no window";
+        return 0;
+    }
     return 1 if $break eq 'driver';
     if ($getter) {
         my $note = eval { $object->GetNote };
-        if ( $note && $note->GetId == 10002 && $note->GetParent->GetTitle eq "$tag $class" ) {
+        if ( $note && $note->GetId == 10002 && top_of($note)->GetTitle eq "$tag $class" ) {
             $checked{$getter}++;
         } else {
             push @failures, "$class->GetNote does not find its window's text control " . ( $@ || '' );
@@ -503,14 +602,23 @@ sub check {
     my %events = ( OnBuy => [ Wx::wxEVT_COMMAND_BUTTON_CLICKED(), 10000 ],
                    OnOpen => [ Wx::wxEVT_COMMAND_MENU_SELECTED(), 10001 ],
                    OnQuit => [ Wx::wxEVT_COMMAND_MENU_SELECTED(), Wx::wxID_EXIT() ] );
+    # The button's click starts at the button and rises through its
+    # parents; a menu's event goes to the top-level window.
+    my $button = $window->FindWindow(10000);
     for my $handler ( sort keys %$handlers ) {
         my ( $type, $id ) = @{ $events{$handler} };
-        eval { $window->GetEventHandler->ProcessEvent( Wx::CommandEvent->new( $type, $id ) ); 1 }
+        my $target = $id == 10000 ? $button : top_of($window);
+        my $event = Wx::CommandEvent->new( $type, $id );
+        $event->SetEventObject($target) if $target;
+        eval { $target->GetEventHandler->ProcessEvent($event); 1 }
             or push @failures, "firing $class\'s $handler dies: $@";
-        if ( ( $runs{$handler} || 0 ) == 1 ) {
+        my @ran = @{ $runs{$handler} || [] };
+        my $onObject = grep { $_ == refaddr($object) } @ran;
+        if ( @ran == 1 && $onObject == 1 ) {
             $checked{ $handlers->{$handler} }++;
         } else {
-            push @failures, "$class\'s $handler ran " . ( $runs{$handler} || 0 ) . " times, not once";
+            push @failures, "$class\'s $handler ran " . scalar(@ran) . " times, $onObject on the class's object, "
+                . "not once on it";
         }
     }
     $window->Destroy;
@@ -539,9 +647,11 @@ END {
     print "FAIL: $tag: $_\n" for @failures;
     printf "shape %s: %s, %d failures\n", $tag, join( ' ', map { "$_ $checked{$_}" } sort keys %checked ),
         scalar(@failures);
-    STDOUT->flush;
-    STDERR->flush;
-    POSIX::_exit( @failures ? 1 : 0 );
+    # perl then ends as any program does, tearing down the toolkit and the
+    # objects: a warning or a fault there shows in the log or the exit
+    # status, which the check reads.
+    $SIG{__WARN__} = 'DEFAULT';
+    $? = @failures ? 1 : 0;
 }
 
 1;
@@ -549,11 +659,20 @@ END {
 
 }  // namespace
 
+// A fault of the program's own that shows only as it ends: an object that
+// perl's teardown destroys ends the process with an error.
+const char kTeardownFault[] =
+    "\n{\n    package ShapeTeardown;\n    use POSIX ();\n    sub DESTROY { POSIX::_exit(3) }\n}\n"
+    "package main;\nour $shape_teardown = bless {}, 'ShapeTeardown';\n";
+
 // The file as the breaks leave it: with "package" the load in the class's
 // package in the place the wizards didn't see; with "once" the generated
-// identifiers without "no warnings 'once'".
-std::string Broken(std::string text)
+// identifiers without "no warnings 'once'"; with "failing" the first
+// shape's program fails as it ends, after the driver has said what ran.
+std::string Broken(std::string text, bool first)
 {
+    if (ShapeBreak() == "failing" && first)
+        text += kTeardownFault;
     if (ShapeBreak() == "package")
         text = Replaced(text, kLoadPlace, kLoadInPackage);
     if (ShapeBreak() == "once") {
@@ -588,15 +707,17 @@ int main(int argc, char** argv)
         const Layout& layout = kLayouts[shape[kLayout]];
         ShapeFile file(InLayout(text, layout), layout.lineEnd);
         const std::string newClass = "New_" + tag;
-        const std::vector<std::string> written = RunWizards(file, className, newClass, tag);
+        const std::vector<std::string> written =
+            RunWizards(file, kWindowForms[shape[kWindow]], className, newClass, tag);
         list += tag + " " + className + " " + newClass + " " + kLoadColumn[shape[kLoad]];
         for (const std::string& wizard : written) {
             list += " " + wizard;
             ++counts[wizard];
         }
         list += "\n";
-        if (!(std::ofstream(dir + "/" + tag + ".pl", std::ios::binary) << Broken(file.Text()))) {
-            std::cerr << "cannot write " << dir << "/" << tag << ".pl\n";
+        const std::string name = ShapeFileName(tag, ".pl");
+        if (!(std::ofstream(dir + "/" + name, std::ios::binary) << Broken(file.Text(), n == 0))) {
+            std::cerr << "cannot write " << dir << "/" << name << "\n";
             return 1;
         }
     }

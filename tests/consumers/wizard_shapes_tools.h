@@ -19,12 +19,21 @@
 // A shape check's self-test breaks one part of it on purpose and must then
 // fail (--break=NAME): "noline" takes a refusal that names no line for a
 // proper one, "axis" writes the shapes with one axis value dropped (as many
-// shapes), and any other name is the writer's or the driver's own (the
+// shapes), "nothing" writes the shapes' files where the check doesn't run
+// them (ShapeFileName), and any other name is the writer's or the driver's own (the
 // writers pass it on to the programs they write, which read it there).
 inline std::string& ShapeBreak()
 {
     static std::string name;
     return name;
+}
+
+// The name of a shape's file, its tag and extension. With --break=nothing
+// the files go where the check doesn't look for them, so that its consumer
+// judges nothing; the check must notice that rather than pass.
+inline std::string ShapeFileName(const std::string& tag, const std::string& extension)
+{
+    return (ShapeBreak() == "nothing" ? "unlisted-" : "") + tag + extension;
 }
 
 // The directory to write into and whether every wizard is to refuse, from

@@ -138,8 +138,8 @@ TEST(PerlHandlerBinding, NamesTheWindowAsTheConstructorDoes)
                        "    bless $copy, 'BuyDialog';\n" + kDialogMark),
          "$self"},
         {"the dialog function called on no variable",
-         BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n" + kDialogMark, "$self->dialog"),
-         "refused: shop.pl, line 11: the dialog function is called on \"$self->dialog\", which is no variable"},
+         BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n" + kDialogMark, "$self->page( 0 )"),
+         "refused: shop.pl, line 11: the dialog function is called on \"$self->page( 0 )\", which is no variable"},
         {"a marker in no sub",
          "package BuyDialog;\nmy $self = BuyDialog->SUPER::new();\n# PNX: handler declarations for BuyDialog\n"
          "# PNX: handler implementations for BuyDialog\n\n1;\n",
@@ -153,6 +153,112 @@ TEST(PerlHandlerBinding, NamesTheWindowAsTheConstructorDoes)
             else
                 EXPECT_NE(got.find(std::string("( ") + c.expected + ", "), std::string::npos) << c.name << ": " << got;
         }
+}
+
+namespace {
+
+// The getter's statement (its second line), or "refused: " and the message.
+std::string GetterWritten(const std::string& file);
+
+}  // namespace
+
+// Each handler runs on the class's object, as the class's other methods
+// do: bound on the object where it is the window the dialog function fills
+// or an ancestor of it (the button's events rise to it, the menu's are its
+// own), else on the window through a closure that calls the object's
+// method; the getter searches the window the bindings use. Where the
+// lines don't tell the window or the object, both refuse naming the line.
+// Failing first: the panel's rows bound on $panel and refused the getter,
+// the rows whose object only holds the window bound "\&OnBuy" on the
+// window (its handler got the window), the accessor was refused and its
+// getter died, a plain hash blessed was bound on as a window (it dies in
+// the constructor) and the plain object's getter asked the object itself.
+TEST(PerlHandlerBinding, RunsOnTheClassesObject)
+{
+    const struct
+    {
+        const char* name;
+        std::string file;
+        const char* window;  // the binding's window, or the start of the refusal of both
+        const char* object;  // the closure's object; empty: the handler itself
+        const char* getter;  // the start of the getter's statement, or of its refusal
+    } cases[] = {
+        {"a frame fills a panel",
+         BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n    my $panel = Wx::Panel->new( $self, -1 );\n" +
+                           kDialogMark, "$panel"),
+         "$self", "", "    $_[0]->FindWindow( "},
+        {"a panel in a panel",
+         BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n    my $outer = Wx::Panel->new($self);\n"
+                       "    my ($panel) = Wx::Panel->new($outer, -1);\n" + kDialogMark, "$panel"),
+         "$self", "", "    $_[0]->FindWindow( "},
+        {"a panel in a field of the object",
+         BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n    $self->{panel} = Wx::Panel->new($self, -1);\n" +
+                           kDialogMark, "$self->{panel}"),
+         "$self", "", "    $_[0]->FindWindow( "},
+        {"a panel of an initialising method's object",
+         BuyDialogFile("sub init {\n    my ($this, %args) = @_;\n    my $panel = Wx::Panel->new($this);\n" + kDialogMark,
+                       "$panel"),
+         "$this", "", "    $_[0]->FindWindow( "},
+        {"kept in a field as it is made",
+         BuyDialogFile("sub new {\n    my $self = bless {}, shift;\n    my $dlg = $self->{dlg} = Wx::Dialog->new(@_);\n" +
+                           kDialogMark, "$dlg"),
+         "$dlg", "$self", "    $_[0]->{dlg}->FindWindow( "},
+        {"the dialog function called on the field",
+         BuyDialogFile("sub new {\n    my $self = bless { total => 0 }, shift;\n    $self->{dlg} = Wx::Dialog->new(@_);\n" +
+                           kDialogMark, "$self->{dlg}"),
+         "$self->{dlg}", "$self", "    $_[0]->{dlg}->FindWindow( "},
+        {"an accessor",
+         BuyDialogFile("sub new {\n    my $self = bless { win => Wx::Dialog->new(@_) }, shift;\n" + kDialogMark,
+                       "$self->window"),
+         "$self->window", "$self", "    $_[0]->window->FindWindow( "},
+        {"an accessor called with parentheses",
+         BuyDialogFile("sub new {\n    my $self = bless { win => Wx::Dialog->new(@_) }, shift;\n" + kDialogMark,
+                       "$self->window()"),
+         "$self->window()", "$self", "    $_[0]->window()->FindWindow( "},
+        {"a top-level window of a window's field",
+         BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n    $self->{dlg} = Wx::Dialog->new(undef);\n" +
+                           kDialogMark, "$self->{dlg}"),
+         "$self->{dlg}", "$self", "    $_[0]->{dlg}->FindWindow( "},
+        // A dialog's button's events stop at the dialog.
+        {"a dialog made in the frame",
+         BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n    my $dlg = Wx::Dialog->new( $self, -1, 'Buy' );\n" +
+                           kDialogMark, "$dlg"),
+         "$dlg", "$self", "refused: shop.pl, line 10: the window the handlers are bound to, $dlg, is neither"},
+        {"a window the object doesn't keep",
+         BuyDialogFile("sub new {\n    my $self = bless {}, shift;\n    my $dlg = Wx::Dialog->new(@_);\n" + kDialogMark,
+                       "$dlg"),
+         "$dlg", "$self", "refused: shop.pl, line 10: the window the handlers are bound to, $dlg, is neither"},
+        {"a plain hash blessed, no dialog function",
+         BuyDialogFile("sub new {\n    my $self = {};\n    bless $self, shift;\n"), "refused: shop.pl, line 12: ", "",
+         "refused: shop.pl, line 12: "},
+        {"a plain object, no dialog function", BuyDialogFile("sub new {\n    my $self = bless {}, shift;\n"),
+         "refused: shop.pl, line 11: ", "", "refused: shop.pl, line 11: "},
+        {"two objects beside the window",
+         BuyDialogFile("sub new {\n    my $self = bless {}, shift;\n    my $other = bless {}, 'Other';\n"
+                       "    my $dlg = Wx::Dialog->new(@_);\n" + kDialogMark, "$dlg"),
+         "refused: shop.pl, line 14: both $self and $other may be the class's object", "",
+         "refused: shop.pl, line 14: both $self and $other"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string window = c.window;
+        const std::string object = c.object;
+        const std::string button = BindingWritten(c.file, false);
+        const std::string menu = BindingWritten(c.file, true);
+        if (window.rfind("refused: ", 0) == 0) {
+            EXPECT_EQ(button.rfind(window, 0), 0u) << button;
+            EXPECT_EQ(menu.rfind(window, 0), 0u) << menu;
+        } else {
+            const auto handler = [&](const char* method) {
+                return object.empty() ? "\\&" + std::string(method) : "sub { " + object + "->" + method + "( $_[1] ) }";
+            };
+            EXPECT_EQ(button, "    Wx::Event::EVT_BUTTON( " + window + ", Wx::wxID_OK(), " + handler("OnBuy") + " );");
+            EXPECT_EQ(menu, "    Wx::Event::EVT_MENU( " + window + ", do { no warnings 'once'; $main::ID_OPEN }, " +
+                                handler("OnOpen") + " );");
+        }
+        const std::string getter = GetterWritten(c.file);
+        EXPECT_EQ(getter.rfind(c.getter, 0), 0u) << getter;
+    }
 }
 
 namespace {
