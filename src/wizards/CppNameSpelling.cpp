@@ -460,7 +460,10 @@ private:
             for (const CppUnitName& declared : found)
                 if (reading.files[declared.file].generated)
                     return 2;
-            return !found.empty() || Unseen(reading) || reading.UnreadAbove(m_line) ? 1 : 0;
+            return !found.empty() || Unseen(reading) || reading.UnreadAbove(m_line) ||
+                           reading.UnwrittenGeneratedAbove(m_line)
+                       ? 1
+                       : 0;
         });
         const std::vector<CppUnitName> found = unit.Find(name, m_line);
         const CppUnitName* meant = found.empty() ? nullptr : &Meant(unit, found);
@@ -474,8 +477,9 @@ private:
         if (Unseen(unit))
             return name;
         if (!meant) {
-            // A file that can't be read may declare it, where it can't be told.
-            if (unit.UnreadAbove(m_line))
+            // A file that can't be read may declare it, where it can't be
+            // told; the generated header not written yet does.
+            if (unit.UnreadAbove(m_line) || unit.UnwrittenGeneratedAbove(m_line))
                 return name;
             Refuse(NotDeclaredRefusal(name));
             return wxString();

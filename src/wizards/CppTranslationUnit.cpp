@@ -109,10 +109,18 @@ public:
                 if (m_readIncludes.count({i, include.line}))
                     continue;
                 const wxString path = include.name.Mid(1, include.name.length() - 2);
-                if (IsToolkitHeader(path))
+                if (IsToolkitHeader(path)) {
                     m_unit.toolkitHeaders.push_back({path, line});
-                else if (!StandardLibraryHeader(include.name) && !ReadElsewhere(path))
+                } else if (include.name[0] == '"' && UnitPathFileName(path).EndsWith("_pnx.h") && !ReadElsewhere(path)) {
+                    // The generated header, not written yet or written
+                    // elsewhere: what it holds is known. It includes the
+                    // toolkit's <wx/wx.h> and declares the generated
+                    // names, nothing of the user's.
+                    m_unit.toolkitHeaders.push_back({"wx/wx.h", line});
+                    m_unit.firstUnwrittenGenerated = std::min(m_unit.firstUnwrittenGenerated, line);
+                } else if (!StandardLibraryHeader(include.name) && !ReadElsewhere(path)) {
                     m_unit.firstUnread = std::min(m_unit.firstUnread, line);
+                }
             }
         }
     }

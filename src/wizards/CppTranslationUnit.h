@@ -100,6 +100,10 @@ struct CppUnitAbove
     // header such as <vector>), directly or through another: it may
     // declare anything.
     int firstUnread = kNone;
+    // The first line that includes the generated header ("*_pnx.h") where
+    // it could not be read: it declares the generated names, which the
+    // wizards mean, and the toolkit's.
+    int firstUnwrittenGenerated = kNone;
     // The file read first, then the files it reaches, each before those it
     // includes.
     std::vector<CppUnitFile> files;
@@ -113,6 +117,7 @@ struct CppUnitAbove
 
     bool IncludesAbove(int end) const { return firstInclude < end; }
     bool UnreadAbove(int end) const { return firstUnread < end; }
+    bool UnwrittenGeneratedAbove(int end) const { return firstUnwrittenGenerated < end; }
     // The declarations of a name at namespace level and its macros above
     // line `end` (not one an #undef above `end` ends), in the order the
     // compiler meets them.
