@@ -74,6 +74,11 @@ bool IsGeneratedModule(const wxString& module, const wxString& wanted)
     return wanted.empty() ? last.EndsWith("_pnx") : last == wanted;
 }
 
+bool IsToolkitModule(const wxString& module)
+{
+    return module == "wx" || module.StartsWith("wx.");
+}
+
 // How one import spells a name, by one of the ways a module's names are
 // reached (the plainest first); empty when it doesn't.
 using ImportSpelling = std::function<wxString(const PythonImport& import, int way)>;
@@ -105,6 +110,23 @@ struct ModuleBinding
     int line = -1;
     bool inFunction = false;
 };
+
+// The module's bindings, without the lines that only annotate a name
+// ("ID_BUY: int" binds nothing at the module's level).
+std::vector<ModuleBinding> ReadModuleBindings(const SourceStructure& reading,
+                                              const std::vector<PlacedPythonLine>& placed)
+{
+    std::vector<ModuleBinding> bindings;
+    for (const DeclaredName& top : reading.topNames) {
+        const bool placedLine = top.line >= 0 && static_cast<size_t>(top.line) < placed.size();
+        const PlacedPythonLine* line = placedLine ? &placed[static_cast<size_t>(top.line)] : nullptr;
+        const bool inFunction = line && line->scoped.scope >= 0;
+        if (line && !inFunction && line->code.find(':') != std::string::npos && PythonAnnotatesOnly(placed, top.line))
+            continue;
+        bindings.push_back({top.name, top.line, inFunction});
+    }
+    return bindings;
+}
 
 // The generated module an import of it reads, as a path: "app.shop_pnx"
 // for "from app import shop_pnx" and for "from app.shop_pnx import *",
@@ -151,8 +173,12 @@ private:
     // other branches of the import's try (`branches`) bind instead of it,
     // never after it. `bare`: the name is one of the module's own, which a
     // star import of it binds again.
+    // `unread`: another module's star import below counts too (it may bind
+    // any name); not for the module's own name that the longest spelling
+    // needs, which nothing shorter replaces.
     int HidingBinding(const wxString& name, bool bare, const PythonImport& import,
-                      const std::vector<PythonLineRange>& branches, const IntendedImport& intended) const;
+                      const std::vector<PythonLineRange>& branches, const IntendedImport& intended,
+                      bool unread = true) const;
     // The imports in each other branch of import i's try that import the
     // intended module, a list per branch.
     std::vector<std::vector<size_t>> OtherBranches(size_t i, const IntendedImport& intended) const;
@@ -162,14 +188,25 @@ private:
     // PACKAGE import LAST". Empty when a binding hides that too.
     wxString Qualify(size_t i, const wxString& module, bool whole, const wxString& rest,
                      const IntendedImport& intended);
-    // The line of the function's own binding of the name (any binding or a
-    // del in its body: the name is the function's local then), or -1.
-    int FunctionBinding(const wxString& name) const;
+    // The line of a binding of the name in a scope that Python searches
+    // before the one whose head is `scope` (-1: the module), or -1: the
+    // method's own (any binding or a del in its body makes the name its
+    // local), then each def that holds the class, nearest first. *whose
+    // says which.
+    int NearerBinding(const wxString& name, int scope, wxString* whose = nullptr) const;
+    // The longest spelling: `rest` through the module at `path`, which an
+    // import added at the module's level binds ("import PATH", `whole`, or
+    // "from PACKAGE import LAST"). Refuses, naming the line, where a
+    // binding of the module's own name hides that too (`unreached`: what
+    // kept the shorter spellings).
+    wxString ThroughAddedImport(const wxString& path, bool whole, const wxString& rest, bool needAbove,
+                                const IntendedImport& intended, const Unreached& unreached);
     // Adds "from MODULE import NAME" (NAME empty: "import MODULE") below the
     // import statement that ends at `at`, at its indentation; names from one
     // module at one place go in one line.
     void AddImport(int at, const wxString& indent, const wxString& module, const wxString& name);
     void RefuseUnreached(const Unreached& unreached, const wxString& what);
+    bool InMainBlock(int line) const;
 
     wxString m_fileName;
     NamePlace m_place;
@@ -195,8 +232,14 @@ private:
     wxString m_object;
     wxString m_objectFault;
     // The first import statement of the module's level that runs, not in
-    // a block: where an import the file lacks goes (-1: none).
+    // a block: where an import the file lacks goes (-1: none); else before
+    // the module's first statement after its docstring and future imports.
     int m_firstImport = -1;
+    int m_headEnd = 0;
+    // The names each def that holds the class binds as its own, nearest
+    // first (m_enclosing's order): a method reads them through the closure
+    // before the module's.
+    std::vector<std::vector<PythonLocalName>> m_enclosingLocals;
 
     struct Added
     {
@@ -216,6 +259,7 @@ struct PythonFileImports
     std::vector<PythonImport> imports;
     std::vector<PythonDeletion> deletions;
     std::vector<PythonLineRange> mainBlocks;
+    int headEnd = 0;
 };
 
 PythonFileImports ReadPythonFileImports(const std::vector<PlacedPythonLine>& placed)
@@ -225,6 +269,7 @@ PythonFileImports ReadPythonFileImports(const std::vector<PlacedPythonLine>& pla
     read.imports = ReadPythonImports(placed);
     read.deletions = ReadPythonDeletions(placed);
     read.mainBlocks = PythonMainBlocks(placed);
+    read.headEnd = PythonModuleImportLine(placed);
     return read;
 }
 
@@ -242,11 +287,9 @@ PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& p
     m_imports = file.imports;
     m_deletions = file.deletions;
     m_mainBlocks = file.mainBlocks;
+    m_headEnd = file.headEnd;
     const SourceStructure& reading = texts.Reading(texts.SourceFile());
-    for (const DeclaredName& top : reading.topNames)
-        m_bindings.push_back({top.name, top.line,
-                              top.line >= 0 && static_cast<size_t>(top.line) < placed.size() &&
-                                  placed[static_cast<size_t>(top.line)].scoped.scope >= 0});
+    m_bindings = ReadModuleBindings(reading, placed);
     for (const DeclaredClass& declared : reading.classes)
         m_classHeads.push_back(declared.head);
     int classHead = -1;
@@ -257,6 +300,8 @@ PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& p
     }
     m_classHead = classHead;
     m_enclosing = PythonEnclosingFunctions(placed, classHead);
+    for (const int head : m_enclosing)
+        m_enclosingLocals.push_back(ReadPythonLocals(placed, head));
     for (const PythonImport& import : m_imports) {
         m_branches.push_back(PythonTryBranches(placed, import.line));
         const wxString& line = texts.Source()[static_cast<size_t>(import.line)];
@@ -331,16 +376,29 @@ wxString PythonNameSpeller::SpellObject()
     return m_object;
 }
 
-int PythonNameSpeller::FunctionBinding(const wxString& name) const
+int PythonNameSpeller::NearerBinding(const wxString& name, int scope, wxString* whose) const
 {
-    if (m_function < 0)
-        return -1;
-    for (const PythonLocalName& own : m_locals)
-        if (own.name == name)
-            return own.line;
-    for (const PythonDeletion& deletion : m_deletions)
-        if (deletion.scope == m_function && deletion.name == name)
-            return deletion.line;
+    if (m_function >= 0 && m_function != scope) {
+        for (const PythonLocalName& own : m_locals)
+            if (own.name == name) {
+                if (whose)
+                    *whose = _("the method where the new code goes");
+                return own.line;
+            }
+        for (const PythonDeletion& deletion : m_deletions)
+            if (deletion.scope == m_function && deletion.name == name) {
+                if (whose)
+                    *whose = _("the method where the new code goes");
+                return deletion.line;
+            }
+    }
+    for (size_t i = 0; i < m_enclosing.size() && m_enclosing[i] != scope; ++i)
+        for (const PythonLocalName& own : m_enclosingLocals[i])
+            if (own.name == name) {
+                if (whose)
+                    *whose = _("the function that holds the class");
+                return own.line;
+            }
     return -1;
 }
 
@@ -408,12 +466,13 @@ bool PythonNameSpeller::Reaches(const PythonImport& import, bool needAbove, Unre
             }
         return true;
     }
-    if (const int own = FunctionBinding(bound); own >= 0) {
+    wxString whose;
+    if (const int own = NearerBinding(bound, import.scope, &whose); own >= 0) {
         why->line = own;
-        why->reason = wxString::Format(_("the method where the new code goes binds %s itself, so that the name is "
-                                         "the method's own there, not what line %d imports"),
-                                       bound, import.line + 1);
-        why->advice = wxString::Format(_("Give the method's own %s another name."), bound);
+        why->reason = wxString::Format(_("%s binds %s itself, so that the name is its own there, not what line %d "
+                                         "imports"),
+                                       whose, bound, import.line + 1);
+        why->advice = wxString::Format(_("Give that %s another name."), bound);
         why->qualifiable = true;
         return false;
     }
@@ -446,8 +505,8 @@ bool PythonNameSpeller::Reaches(const PythonImport& import, bool needAbove, Unre
 }
 
 int PythonNameSpeller::HidingBinding(const wxString& name, bool bare, const PythonImport& import,
-                                     const std::vector<PythonLineRange>& branches,
-                                     const IntendedImport& intended) const
+                                     const std::vector<PythonLineRange>& branches, const IntendedImport& intended,
+                                     bool unread) const
 {
     // A binding in another branch, or one that runs only as the program.
     const auto instead = [&](int line) {
@@ -482,10 +541,20 @@ int PythonNameSpeller::HidingBinding(const wxString& name, bool bare, const Pyth
             return binding.line;
         seen(binding.line, isIntended);
     }
-    // A star import binds every name of its module.
-    for (const PythonImport& other : m_imports)
-        if (bare && other.scope < 0 && other.runs && other.name == "*" && intended(other) && !instead(other.line))
-            seen(other.line, true);
+    // A star import binds every name of its module. What the toolkit's
+    // modules and the generated module hold is known (neither holds the
+    // other's names); any other module's names can't be read here, so its
+    // star import may bind any name.
+    for (const PythonImport& other : m_imports) {
+        if (other.scope >= 0 || !other.runs || other.name != "*" || instead(other.line))
+            continue;
+        if (intended(other)) {
+            if (bare)
+                seen(other.line, true);
+        } else if (unread && !IsToolkitModule(other.module) && !IsGeneratedModule(other.module, m_module)) {
+            seen(other.line, false);
+        }
+    }
     return last >= import.end && !lastIntended ? last : -1;
 }
 
@@ -633,7 +702,8 @@ wxString PythonNameSpeller::Qualify(size_t i, const wxString& module, bool whole
     const wxString bound = bindsWhole(module);
     PythonImport added = m_imports[i];
     added.bound = bound;
-    if (HidingBinding(bound, false, added, m_branches[i], intended) >= 0 || FunctionBinding(bound) >= 0 || bound.empty())
+    if (HidingBinding(bound, false, added, m_branches[i], intended, false) >= 0 || NearerBinding(bound, -1) >= 0 ||
+        bound.empty())
         return wxString();
     // Each other branch of the try imports the module by its own path.
     std::vector<std::pair<size_t, wxString>> places = {{i, module}};
@@ -699,14 +769,118 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
         const wxString qualified = Qualify(hidden, GeneratedModulePath(m_imports[hidden], module), false, name, intended);
         if (!qualified.empty())
             return qualified;
-    }
-    if (unreached.line >= 0) {
+        // The module's own name is taken too: the line that hides the
+        // name decides.
         RefuseUnreached(unreached, name);
         return wxString();
     }
-    // A file that imports the module in none of these ways may reach the
-    // name through a module of its own.
-    return name;
+    // No shorter spelling is proven: through the module, imported whole at
+    // the module's level, by the path the file imports it by. A file that
+    // imports it in a try by one path or another leaves the path open.
+    wxString path = m_module;
+    for (size_t i = 0; i < m_imports.size(); ++i) {
+        if (!intended(m_imports[i]))
+            continue;
+        if (!OtherBranches(i, intended).empty()) {
+            if (unreached.line >= 0)
+                RefuseUnreached(unreached, name);
+            else
+                Refuse(wxString::Format(_("%s, line %d: the file imports %s by one path or another in this try, "
+                                          "and no import of it reaches line %d: %s would not be what the wizard "
+                                          "means there. Import %s in each branch of the try."),
+                                        m_fileName, m_imports[i].line + 1, m_imports[i].module, m_place.line + 1,
+                                        name, name));
+            return wxString();
+        }
+        path = GeneratedModulePath(m_imports[i], module);
+        break;
+    }
+    // Without a document, and without an import, nothing names the module:
+    // the name as the generated code defines it is all there is to write.
+    if (path.empty())
+        return name;
+    return ThroughAddedImport(path, false, name, false, intended, unreached);
+}
+
+wxString PythonNameSpeller::ThroughAddedImport(const wxString& path, bool whole, const wxString& rest,
+                                               bool needAbove, const IntendedImport& intended,
+                                               const Unreached& unreached)
+{
+    // "import wx.grid" binds wx; "from app import shop_pnx" binds shop_pnx.
+    const wxString bound = whole ? path.BeforeFirst('.') : path.AfterLast('.');
+    // Any other binding of that name, in the order Python looks it up.
+    wxString whose;
+    int blocker = NearerBinding(bound, -1, &whose);
+    if (blocker < 0) {
+        whose = _("the module");
+        for (const ModuleBinding& binding : m_bindings) {
+            if (binding.name != bound || InMainBlock(binding.line))
+                continue;
+            bool sameModule = false;
+            for (const PythonImport& import : m_imports)
+                sameModule = sameModule || (import.line == binding.line && import.scope < 0 &&
+                                            BoundName(import) == bound && intended(import));
+            if (!sameModule && (blocker < 0 || binding.line < blocker))
+                blocker = binding.line;
+        }
+        for (const PythonDeletion& deletion : m_deletions)
+            if (deletion.scope < 0 && deletion.name == bound && !InMainBlock(deletion.line) &&
+                (blocker < 0 || deletion.line < blocker))
+                blocker = deletion.line;
+    }
+    if (blocker >= 0) {
+        if (unreached.line == blocker) {
+            RefuseUnreached(unreached, rest);
+        } else {
+            Refuse(wxString::Format(_("%s, line %d: %s binds %s, the name through which the wizard would write %s, "
+                                      "as something of its own. Give it another name, or import %s so that the "
+                                      "new code reaches it."),
+                                    m_fileName, blocker + 1, whose, bound, rest, rest));
+        }
+        return wxString();
+    }
+    // Beside the module's first import (above the new class, whose head
+    // reads the name where it stands), else at the module's top.
+    int at = m_headEnd;
+    if (m_firstImport >= 0) {
+        const PythonImport& first = m_imports[static_cast<size_t>(m_firstImport)];
+        if (!needAbove || first.end <= m_place.line)
+            at = first.end;
+        // The new class's head reads the name where it stands.
+        if (needAbove && at > m_place.line) {
+            if (unreached.line >= 0) {
+                RefuseUnreached(unreached, rest);
+                return wxString();
+            }
+            at = std::min(m_headEnd, m_place.line);
+        }
+    } else if (whole) {
+        // A file that imports nothing at the module's level is a fragment
+        // of the toolkit's modules' user: the toolkit's name as it has it,
+        // unless an import elsewhere in the file says it isn't there.
+        if (unreached.line >= 0) {
+            RefuseUnreached(unreached, rest);
+            return wxString();
+        }
+        return path + "." + rest;
+    }
+    if (whole || path.Find('.') == wxNOT_FOUND) {
+        AddImport(at, wxString(), path, wxString());
+    } else {
+        wxString package = path.Left(path.length() - bound.length());
+        if (package.length() > 1 && package.find_first_not_of('.') != wxString::npos)
+            package.RemoveLast();
+        AddImport(at, wxString(), package, bound);
+    }
+    return (whole ? path : bound) + "." + rest;
+}
+
+bool PythonNameSpeller::InMainBlock(int line) const
+{
+    for (const PythonLineRange& block : m_mainBlocks)
+        if (block.Holds(line))
+            return true;
+    return false;
 }
 
 wxString PythonNameSpeller::SpellToolkit(const wxString& cppName)
@@ -767,18 +941,12 @@ wxString PythonNameSpeller::SpellToolkit(const wxString& cppName)
             Qualify(static_cast<size_t>(unreached.hidden), wanted.module, true, name, intended);
         if (!qualified.empty())
             return qualified;
-    }
-    if (unreached.line >= 0) {
         RefuseUnreached(unreached, name);
         return wxString();
     }
-    // The file imports no part of the toolkit: the module goes in beside
-    // its first import.
-    if (m_firstImport >= 0) {
-        const PythonImport& first = m_imports[static_cast<size_t>(m_firstImport)];
-        AddImport(first.end, m_importIndents[static_cast<size_t>(m_firstImport)], wanted.module, wxString());
-    }
-    return wanted.module + "." + name;
+    // No shorter spelling is proven: through the module, imported at the
+    // module's level.
+    return ThroughAddedImport(wanted.module, true, name, needAbove, intended, unreached);
 }
 
 }  // namespace
