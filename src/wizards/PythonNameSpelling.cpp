@@ -586,6 +586,13 @@ bool PythonNameSpeller::Sees(size_t i, const wxString& bound, const wxString& na
                                          "binding that runs last"),
                                        bound, import.line + 1);
         why->advice = wxString::Format(_("Give this %s another name, or import the module whole."), bound);
+        for (const PythonImport& star : m_imports)
+            if (star.line == hider && star.name == "*" && !intended(star)) {
+                why->reason = wxString::Format(_("this line imports all of %s's names after line %d imports %s, and "
+                                                 "which names that are can't be read here"),
+                                               star.module, import.line + 1, bound);
+                why->advice = wxString::Format(_("Import from %s by name the names the file needs of it."), star.module);
+            }
         why->hidden = static_cast<int>(i);
         return false;
     }
@@ -650,8 +657,16 @@ wxString PythonNameSpeller::Reach(const ImportSpelling& spelling, int ways,
         const PythonImport& import = m_imports[i];
         Unreached why;
         std::vector<size_t> listings;
-        if (!listed(import) || !Reaches(import, needAbove, &why, name))
+        if (!listed(import))
             continue;
+        if (!Reaches(import, needAbove, &why, name)) {
+            // A nearer binding of the name: through the module it lists.
+            if (why.qualifiable) {
+                why.hidden = static_cast<int>(i);
+                keep(why, i);
+            }
+            continue;
+        }
         // The name joins the list: the import binds it as its own line does.
         if (!Sees(i, name, name, intended, listed, &listings, &why)) {
             keep(why, i);

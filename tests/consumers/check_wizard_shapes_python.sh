@@ -39,15 +39,17 @@ if [ ! -x "$tool" ]; then
 fi
 
 # The results (not refusals) each wizard writes over the shapes: what the
-# correct spelling writes, exactly. A shape that imports the generated
-# module only in the constructor or under an alias it deletes is refused
-# where a new method or class can't reach it.
-declare -A held=([handler]=42 [menu]=42 [getter]=37 [class]=37 [new_handler]=37 [new_getter]=37)
+# correct spelling writes, exactly. A name no shorter spelling is proven
+# for goes through the module, which an added import binds; the wizards
+# refuse only where the file takes the module's own name too (or, in a
+# try that imports it by two paths, can't say which), beside a binding
+# that hides the shorter spelling.
+declare -A held=([handler]=70 [menu]=71 [getter]=73 [class]=73 [new_handler]=70 [new_getter]=73)
 
 # The verdicts of judge.
 declare -A verdicts=([0]="passes" [1]="the writer failed" [2]="not the results held"
     [3]="python3 found a result that doesn't run as asked" [4]="a refusal names no line"
-    [5]="the driver's counts are not what the wizards wrote")
+    [5]="the driver's counts are not what the wizards wrote" [6]="the driver compared nothing")
 
 # Runs the driver on the files in $1; 0 when they pass and the driver's
 # counts are those of the counts file (handler runs: each handler the
@@ -65,6 +67,11 @@ run_driver() {
     if ! grep -q ", $runs handler runs, $getters getters, 0 failures\$" <<<"$summary"; then
         echo "the wizards wrote $runs handler runs and $getters getters: the driver says \"$summary\""
         return 5
+    fi
+    # Every event fired ran its handler, and some were fired.
+    if ! grep -q -E ", ([1-9][0-9]*) events fired, \1 handler runs, " <<<"$summary"; then
+        echo "the driver fired no event, or not every event it fired ran its handler: \"$summary\""
+        return 6
     fi
     return 0
 }
@@ -118,6 +125,14 @@ judge --break=noline noline >"$work/noline.verdict" 2>&1
 expect "refusals without their line, taken" 4 $? "$work/noline.verdict"
 judge --break=axis axis >"$work/axis.verdict" 2>&1
 expect "an axis value dropped" 1 $? "$work/axis.verdict"
+judge --break=nothing nothing >"$work/nothing.verdict" 2>&1
+expect "a driver handed no shape to compare" 3 $? "$work/nothing.verdict"
+grep -q "the driver compared nothing" "$work/nothing.run.log" ||
+    fail "a driver handed no shape to compare went unnoticed: the driver never says it compared nothing"
+judge --break=failing failing >"$work/failing.verdict" 2>&1
+expect "a handler that fails when its event comes, taken" 3 $? "$work/failing.verdict"
+grep -q "OnSend raised the handler fails" "$work/failing.run.log" ||
+    fail "a handler that fails when its event comes went unnoticed: the driver never says it raised"
 judge --break=import-first import_first >"$work/import_first.verdict" 2>&1
 expect "the added imports above the file's first line" 3 $? "$work/import_first.verdict"
 # ... for what stands first: the future import and the docstring each.
