@@ -95,7 +95,7 @@ const ModuleImport kModuleImports[] = {
             "    from check_pnx import MyDialogFunc, ID_ENTRY",
      "", "MyDialogFunc", ""},
     // Only the constructor binds the names: no new method sees them.
-    {"function_list", "", "from check_pnx import MyDialogFunc, ID_ENTRY", "MyDialogFunc", ""},
+    {"function_list", "", "from check_pnx import MyDialogFunc, ID_OPEN", "MyDialogFunc", ""},
     // A call binds the module: no import the wizards can read.
     {"importlib", "import importlib\nui = importlib.import_module('check_pnx')", "", "ui.MyDialogFunc", ""},
     // The module's own name is the file's too: where a shorter spelling
