@@ -1,22 +1,28 @@
-// Python's speller: a name is what the file's imports bind where the new
-// code reads it, as the module stands when that code runs. Code in a method
-// runs after the whole module has run, so every import of the module's
-// level that runs reaches it, unless a later "del" unbinds the name (or the
-// method binds the name itself); an import in the method reaches only the
-// lines below it. A class's head runs where the class stands: the toolkit's
-// names it reads (the base, the defaults of the constructor's parameters)
-// need an import above it. An import under `if TYPE_CHECKING:` never runs,
-// and one under `if __name__ == "__main__":` doesn't run when another file
-// imports this one, which is how the program's windows are used.
+// Python's speller. A name the wizards write starts from the spelling that
+// binds whatever the file declares: through its module ("shop_pnx.ID_BUY",
+// "wx.Panel"), with an import of the module added at the module's level
+// where none binds it. It is shortened (kGeneratedWays, kToolkitWays) only
+// as far as proven: every binding that could bind the shorter name where
+// the code reads it has been read, by Python's lookup (kLookupOrder: the
+// method's own names, each def that holds the class, the module's). What
+// can't be read (a module bound by a call, another module's star import)
+// or isn't modelled keeps the longer form; a refusal names the line where
+// even the longest form can't bind (the module's own name taken).
 //
-// A bare name is the module's binding of it that runs last: a star import
-// followed by "ID_BUY = 5" (or an import of another module's ID_BUY)
-// leaves the code the later one, so the name is then written through its
-// module ("shop_pnx.ID_BUY", with the import that binds it). An import in
-// one branch of a try whose other branches import the same module (the
-// fallback of a package's path) binds only when its branch runs: a name it
-// gains, every such branch gains. A class in a function's body reaches the
-// function's imports above it through the closure.
+// Code in a method runs after the whole module has run: it sees the
+// module's names as they stand then, the binding that runs last (a
+// function's "global" binds whenever it is called; an annotation without
+// a value binds nothing; a later "del" unbinds), and none of a method's
+// or a class body's. An import in the method reaches only the lines below
+// it. A class's head runs where the class stands: the toolkit's names it
+// reads (the base, the defaults of the constructor's parameters) need an
+// import above it. An import under `if TYPE_CHECKING:` never runs, and
+// one under `if __name__ == "__main__":` doesn't run when another file
+// imports this one, which is how the program's windows are used. An
+// import in one branch of a try whose other branches import the same
+// module (the fallback of a package's path) binds only when its branch
+// runs: a name it gains, every such branch gains. A class in a function's
+// body reaches the function's names above it through the closure.
 #include "wizards/NameSpelling.h"
 
 #include "model/Identifiers.h"
@@ -79,9 +85,25 @@ bool IsToolkitModule(const wxString& module)
     return module == "wx" || module.StartsWith("wx.");
 }
 
-// How one import spells a name, by one of the ways a module's names are
-// reached (the plainest first); empty when it doesn't.
-using ImportSpelling = std::function<wxString(const PythonImport& import, int way)>;
+// The ways an import spells a name, shortest first: what may shorten a
+// name. A way is taken only where the lookup (kLookupOrder) proves that
+// what its spelling reads first is the import's binding; past them all,
+// the name goes through its module, imported whole where none binds it.
+enum class Way
+{
+    Itself,     // the name the import binds: "from shop_pnx import ID_BUY [as BUY]"
+    AllNames,   // a star import of the module
+    Module,     // the module under a name of its own: "import shop_pnx as ui", "from wx import grid"
+    ThroughWx,  // a module of the toolkit through wx: "wx.grid.Grid"
+    Listed,     // the name added to a list the import already holds
+};
+
+constexpr Way kGeneratedWays[] = {Way::Itself, Way::AllNames, Way::Module, Way::Listed};
+constexpr Way kToolkitWays[] = {Way::Itself, Way::AllNames, Way::Module, Way::ThroughWx, Way::Listed};
+
+// How one import spells a name by one way (Listed aside); empty when it
+// doesn't.
+using ImportSpelling = std::function<wxString(const PythonImport& import, Way way)>;
 
 // Whether an import binds what the wizard means by a name (the generated
 // module, the toolkit's module).
@@ -99,7 +121,7 @@ struct Unreached
     // module (or the method's own) hides, or -1: the name can be written
     // through the module.
     int hidden = -1;
-    bool qualifiable = false;  // set by Reaches: the import is hidden
+    bool qualifiable = false;  // set by Resolves: a nearer binding hides the import's
 };
 
 // One name the module's level binds (any depth of if/try), or a function
@@ -138,6 +160,15 @@ wxString GeneratedModulePath(const PythonImport& import, const wxString& wanted)
     return import.module.EndsWith(".") ? import.module + import.name : import.module + "." + import.name;
 }
 
+// Where Python looks up a free name that a method's code reads, nearest
+// first: the method's own names (any binding in its body makes a name its
+// local), the names of each def that holds the class (nearest first; a
+// class body is never searched), then the module's as they stand when
+// the method runs (a class's head: as they stand above it). The builtins
+// come last and hold none of the names the wizards write.
+enum class LookupScope { Method, Enclosing, Module };
+constexpr LookupScope kLookupOrder[] = {LookupScope::Method, LookupScope::Enclosing, LookupScope::Module};
+
 class PythonNameSpeller : public NameSpeller
 {
 public:
@@ -154,13 +185,25 @@ private:
     // (`listed`: the import lists MODULE's names), with the name added to
     // its list. Empty when neither: then *unreached is the import that would
     // spell it (its line -1 when there is none).
-    wxString Reach(const ImportSpelling& spelling, int ways, const std::function<bool(const PythonImport&)>& listed,
-                   const IntendedImport& intended, const wxString& name, bool needAbove, Unreached* unreached,
-                   int* usedWay, size_t* usedImport);
-    // Whether the import binds the name for the code (`bound`: what the
-    // spelling reads first, "ID_BUY" through a star import; empty: what the
-    // import binds); else *why (line and reason).
-    bool Reaches(const PythonImport& import, bool needAbove, Unreached* why, const wxString& bound = wxString()) const;
+    template <size_t N>
+    wxString Reach(const ImportSpelling& spelling, const Way (&ways)[N],
+                   const std::function<bool(const PythonImport&)>& listed, const IntendedImport& intended,
+                   const wxString& name, bool needAbove, Unreached* unreached, Way* usedWay, size_t* usedImport);
+    // Whether `head` (what the spelling reads first: "ID_BUY" through a
+    // star import, "ui" of "ui.ID_BUY"), read by the new code, is what
+    // import i binds: the scopes in kLookupOrder, nearest first; the first
+    // that binds it decides. Else *why (line and reason). `name`,
+    // `listed`, `listings`: as for Sees.
+    bool Resolves(size_t i, const wxString& head, const wxString& name, bool needAbove, const IntendedImport& intended,
+                  const IntendedImport& listed, std::vector<size_t>* listings, Unreached* why) const;
+    // Whether the import runs when another file imports this one.
+    bool Runs(const PythonImport& import, Unreached* why) const;
+    // Whether no del of the import's scope unbinds `bound` below it for
+    // good.
+    bool Unbound(const PythonImport& import, const wxString& bound, Unreached* why) const;
+    // The line of the first binding of `name` that the method (`scope`
+    // -1) or the def m_enclosing[scope] makes its own, or -1.
+    int OwnBinding(int scope, const wxString& name) const;
     // Whether `bound`, as import i binds it, is the binding the code sees:
     // no later binding of the module hides it, and each other branch of a
     // try that imports the intended module binds it too (or, `name` being
@@ -189,11 +232,8 @@ private:
     wxString Qualify(size_t i, const wxString& module, bool whole, const wxString& rest,
                      const IntendedImport& intended);
     // The line of a binding of the name in a scope that Python searches
-    // before the one whose head is `scope` (-1: the module), or -1: the
-    // method's own (any binding or a del in its body makes the name its
-    // local), then each def that holds the class, nearest first. *whose
-    // says which.
-    int NearerBinding(const wxString& name, int scope, wxString* whose = nullptr) const;
+    // before the module's, or -1; *whose says which.
+    int NearerBinding(const wxString& name, wxString* whose = nullptr) const;
     // The longest spelling: `rest` through the module at `path`, which an
     // import added at the module's level binds ("import PATH", `whole`, or
     // "from PACKAGE import LAST"). Refuses, naming the line, where a
@@ -354,8 +394,8 @@ wxString PythonNameSpeller::Spell(NameEntity entity, const wxString& name)
             const IntendedImport intended = [this](const PythonImport& other) {
                 return IsGeneratedModule(other.module, m_module) || IsGeneratedModule(other.name, m_module);
             };
-            if (import.name.empty() && IsGeneratedModule(import.module, m_module) && Reaches(import, false, &unused) &&
-                Sees(i, BoundName(import), wxString(), intended, intended, &listings, &unused))
+            if (import.name.empty() && IsGeneratedModule(import.module, m_module) &&
+                Resolves(i, BoundName(import), wxString(), false, intended, intended, &listings, &unused))
                 return import.bound;
         }
         return wxString();
@@ -376,34 +416,53 @@ wxString PythonNameSpeller::SpellObject()
     return m_object;
 }
 
-int PythonNameSpeller::NearerBinding(const wxString& name, int scope, wxString* whose) const
+int PythonNameSpeller::OwnBinding(int scope, const wxString& name) const
 {
-    if (m_function >= 0 && m_function != scope) {
+    if (scope < 0) {
+        // Any binding or a del in the method's body makes the name its local.
         for (const PythonLocalName& own : m_locals)
-            if (own.name == name) {
-                if (whose)
-                    *whose = _("the method where the new code goes");
+            if (own.name == name)
                 return own.line;
-            }
         for (const PythonDeletion& deletion : m_deletions)
-            if (deletion.scope == m_function && deletion.name == name) {
-                if (whose)
-                    *whose = _("the method where the new code goes");
+            if (deletion.scope == m_function && deletion.name == name)
                 return deletion.line;
-            }
+        return -1;
     }
-    for (size_t i = 0; i < m_enclosing.size() && m_enclosing[i] != scope; ++i)
-        for (const PythonLocalName& own : m_enclosingLocals[i])
-            if (own.name == name) {
-                if (whose)
-                    *whose = _("the function that holds the class");
-                return own.line;
-            }
+    for (const PythonLocalName& own : m_enclosingLocals[static_cast<size_t>(scope)])
+        if (own.name == name)
+            return own.line;
     return -1;
 }
 
-bool PythonNameSpeller::Reaches(const PythonImport& import, bool needAbove, Unreached* why,
-                                const wxString& spelled) const
+int PythonNameSpeller::NearerBinding(const wxString& name, wxString* whose) const
+{
+    for (const LookupScope scope : kLookupOrder) {
+        switch (scope) {
+        case LookupScope::Method:
+            if (m_function < 0)
+                break;
+            if (const int own = OwnBinding(-1, name); own >= 0) {
+                if (whose)
+                    *whose = _("the method where the new code goes");
+                return own;
+            }
+            break;
+        case LookupScope::Enclosing:
+            for (size_t k = 0; k < m_enclosing.size(); ++k)
+                if (const int own = OwnBinding(static_cast<int>(k), name); own >= 0) {
+                    if (whose)
+                        *whose = _("the function that holds the class");
+                    return own;
+                }
+            break;
+        case LookupScope::Module:
+            return -1;
+        }
+    }
+    return -1;
+}
+
+bool PythonNameSpeller::Runs(const PythonImport& import, Unreached* why) const
 {
     why->line = import.line;
     const wxString& module = import.module;
@@ -414,75 +473,115 @@ bool PythonNameSpeller::Reaches(const PythonImport& import, bool needAbove, Unre
         why->advice = _("Import it where the program runs it too, at the module's level.");
         return false;
     }
-    for (const PythonLineRange& block : m_mainBlocks)
-        if (block.Holds(import.line)) {
-            why->reason = wxString::Format(_("the file imports %s only under \"if __name__ == '__main__':\", which "
-                                             "runs when the file is the program itself, not when another file "
-                                             "imports it"),
-                                           module);
-            why->advice = _("Import it at the module's level, outside that block.");
-            return false;
-        }
-    const wxString bound = spelled.empty() ? BoundName(import) : spelled;
-    const int line = m_place.line;
-    // A def that holds the class: its names reach the class's code through
-    // the closure once the import above the class has run.
-    const bool closure = import.scope >= 0 && import.scope != m_function && m_classHead >= 0 &&
-                         import.end <= m_classHead &&
-                         std::find(m_enclosing.begin(), m_enclosing.end(), import.scope) != m_enclosing.end();
-    if (import.scope >= 0 && !closure) {
-        if (import.scope != m_function) {
-            const bool holdsClass =
-                std::find(m_enclosing.begin(), m_enclosing.end(), import.scope) != m_enclosing.end();
-            if (holdsClass)
-                why->reason = wxString::Format(_("the function that holds the class imports %s only below the "
-                                                 "class's head"),
-                                               module);
-            else if (std::find(m_classHeads.begin(), m_classHeads.end(), import.scope) != m_classHeads.end())
-                why->reason = wxString::Format(_("the file imports %s only in the body of a class, which no method's "
-                                                 "code reaches"),
-                                               module);
-            else
-                why->reason = wxString::Format(_("the file imports %s only inside the body of a function, which the "
-                                                 "new code doesn't reach"),
-                                               module);
-            why->advice = holdsClass ? _("Move the import above the class.") : _("Import it at the module's level.");
-            return false;
-        }
-        if (import.end > line) {
-            why->reason = wxString::Format(_("the method imports %s only below the new code's line"), module);
-            why->advice = _("Move the import above the text mark.");
-            return false;
-        }
-        for (const PythonDeletion& deletion : m_deletions)
-            if (deletion.scope == m_function && deletion.name == bound && deletion.line >= import.end &&
-                deletion.line < line) {
-                why->line = deletion.line;
-                why->reason = wxString::Format(_("\"del %s\" unbinds what line %d imports, above the new code's "
-                                                 "line"),
-                                               bound, import.line + 1);
-                why->advice = _("Move the del below the text mark.");
-                return false;
-            }
-        return true;
+    if (InMainBlock(import.line)) {
+        why->reason = wxString::Format(_("the file imports %s only under \"if __name__ == '__main__':\", which "
+                                         "runs when the file is the program itself, not when another file "
+                                         "imports it"),
+                                       module);
+        why->advice = _("Import it at the module's level, outside that block.");
+        return false;
     }
-    wxString whose;
-    if (const int own = NearerBinding(bound, import.scope, &whose); own >= 0) {
+    return true;
+}
+
+bool PythonNameSpeller::Resolves(size_t i, const wxString& head, const wxString& name, bool needAbove,
+                                 const IntendedImport& intended, const IntendedImport& listed,
+                                 std::vector<size_t>* listings, Unreached* why) const
+{
+    const PythonImport& import = m_imports[i];
+    if (!Runs(import, why))
+        return false;
+    const wxString& module = import.module;
+    const int line = m_place.line;
+    // A binding in a scope Python searches before the import's hides it;
+    // the name can still go through the module then.
+    const auto nearer = [&](int own, const wxString& whose) {
         why->line = own;
         why->reason = wxString::Format(_("%s binds %s itself, so that the name is its own there, not what line %d "
                                          "imports"),
-                                       whose, bound, import.line + 1);
-        why->advice = wxString::Format(_("Give that %s another name."), bound);
+                                       whose, head, import.line + 1);
+        why->advice = wxString::Format(_("Give that %s another name."), head);
         why->qualifiable = true;
         return false;
+    };
+    for (const LookupScope scope : kLookupOrder) {
+        switch (scope) {
+        case LookupScope::Method: {
+            if (m_function < 0)
+                break;
+            if (import.scope != m_function) {
+                if (const int own = OwnBinding(-1, head); own >= 0)
+                    return nearer(own, _("the method where the new code goes"));
+                break;
+            }
+            // The method's own import: bound for the lines below it, until
+            // a del of the method unbinds it.
+            if (import.end > line) {
+                why->reason = wxString::Format(_("the method imports %s only below the new code's line"), module);
+                why->advice = _("Move the import above the text mark.");
+                return false;
+            }
+            for (const PythonDeletion& deletion : m_deletions)
+                if (deletion.scope == m_function && deletion.name == head && deletion.line >= import.end &&
+                    deletion.line < line) {
+                    why->line = deletion.line;
+                    why->reason = wxString::Format(_("\"del %s\" unbinds what line %d imports, above the new code's "
+                                                     "line"),
+                                                   head, import.line + 1);
+                    why->advice = _("Move the del below the text mark.");
+                    return false;
+                }
+            return true;
+        }
+        case LookupScope::Enclosing:
+            for (size_t k = 0; k < m_enclosing.size(); ++k) {
+                if (import.scope != m_enclosing[k]) {
+                    if (const int own = OwnBinding(static_cast<int>(k), head); own >= 0)
+                        return nearer(own, _("the function that holds the class"));
+                    continue;
+                }
+                // The def's import reaches the class's code through the
+                // closure once it has run above the class.
+                if (import.end > m_classHead) {
+                    why->reason = wxString::Format(_("the function that holds the class imports %s only below the "
+                                                     "class's head"),
+                                                   module);
+                    why->advice = _("Move the import above the class.");
+                    return false;
+                }
+                return Unbound(import, head, why) && Sees(i, head, name, intended, listed, listings, why);
+            }
+            break;
+        case LookupScope::Module:
+            if (import.scope >= 0) {
+                // A function's or a class body's own names, which no new
+                // code reads.
+                if (std::find(m_classHeads.begin(), m_classHeads.end(), import.scope) != m_classHeads.end())
+                    why->reason = wxString::Format(_("the file imports %s only in the body of a class, which no "
+                                                     "method's code reaches"),
+                                                   module);
+                else
+                    why->reason = wxString::Format(_("the file imports %s only inside the body of a function, which "
+                                                     "the new code doesn't reach"),
+                                                   module);
+                why->advice = _("Import it at the module's level.");
+                return false;
+            }
+            if (needAbove && import.end > line) {
+                why->reason = wxString::Format(_("the file imports %s only below the new class, whose head reads it "
+                                                 "where the class stands"),
+                                               module);
+                why->advice = _("Move the import above the text mark of the new classes.");
+                return false;
+            }
+            return Unbound(import, head, why) && Sees(i, head, name, intended, listed, listings, why);
+        }
     }
-    if (needAbove && import.end > line) {
-        why->reason = wxString::Format(_("the file imports %s only below the new class, whose head reads it where "
-                                         "the class stands"),
-                                       module);
-        why->advice = _("Move the import above the text mark of the new classes.");
-        return false;
-    }
+    return false;
+}
+
+bool PythonNameSpeller::Unbound(const PythonImport& import, const wxString& bound, Unreached* why) const
+{
     // A del of the module's level unbinds the name for all code that runs
     // after it, unless an import below binds it again; in the function
     // that holds the class, one below the import.
@@ -620,10 +719,11 @@ bool PythonNameSpeller::Sees(size_t i, const wxString& bound, const wxString& na
     return true;
 }
 
-wxString PythonNameSpeller::Reach(const ImportSpelling& spelling, int ways,
+template <size_t N>
+wxString PythonNameSpeller::Reach(const ImportSpelling& spelling, const Way (&ways)[N],
                                   const std::function<bool(const PythonImport&)>& listed,
                                   const IntendedImport& intended, const wxString& name, bool needAbove,
-                                  Unreached* unreached, int* usedWay, size_t* usedImport)
+                                  Unreached* unreached, Way* usedWay, size_t* usedImport)
 {
     const auto keep = [&](Unreached why, size_t i) {
         why.ofTheClass = m_importsOfTheClass[i];
@@ -634,15 +734,16 @@ wxString PythonNameSpeller::Reach(const ImportSpelling& spelling, int ways,
             (why.hidden >= 0 && unreached->hidden < 0))
             *unreached = why;
     };
-    for (int way = 0; way < ways; ++way)
+    for (const Way way : ways) {
+        if (way == Way::Listed)
+            break;
         for (size_t i = 0; i < m_imports.size(); ++i) {
             const wxString spelt = spelling(m_imports[i], way);
             if (spelt.empty())
                 continue;
             Unreached why;
             std::vector<size_t> listings;
-            const bool reaches = Reaches(m_imports[i], needAbove, &why, spelt.BeforeFirst('.'));
-            if (reaches && Sees(i, spelt.BeforeFirst('.'), name, intended, listed, &listings, &why)) {
+            if (Resolves(i, spelt.BeforeFirst('.'), name, needAbove, intended, listed, &listings, &why)) {
                 for (const size_t j : listings)
                     AddImport(m_imports[j].end, m_importIndents[j], m_imports[j].module, name);
                 *usedWay = way;
@@ -653,29 +754,26 @@ wxString PythonNameSpeller::Reach(const ImportSpelling& spelling, int ways,
                 why.hidden = static_cast<int>(i);
             keep(why, i);
         }
+    }
+    // The last way: the name joins a list of the module's names.
     for (size_t i = 0; i < m_imports.size(); ++i) {
         const PythonImport& import = m_imports[i];
         Unreached why;
         std::vector<size_t> listings;
         if (!listed(import))
             continue;
-        if (!Reaches(import, needAbove, &why, name)) {
-            // A nearer binding of the name: through the module it lists.
-            if (why.qualifiable) {
-                why.hidden = static_cast<int>(i);
-                keep(why, i);
-            }
-            continue;
-        }
         // The name joins the list: the import binds it as its own line does.
-        if (!Sees(i, name, name, intended, listed, &listings, &why)) {
+        if (!Resolves(i, name, name, needAbove, intended, listed, &listings, &why)) {
+            // A nearer binding of the name: through the module it lists.
+            if (why.qualifiable)
+                why.hidden = static_cast<int>(i);
             keep(why, i);
             continue;
         }
         AddImport(import.end, m_importIndents[i], import.module, name);
         for (const size_t j : listings)
             AddImport(m_imports[j].end, m_importIndents[j], m_imports[j].module, name);
-        *usedWay = ways;
+        *usedWay = Way::Listed;
         *usedImport = i;
         return name;
     }
@@ -717,7 +815,7 @@ wxString PythonNameSpeller::Qualify(size_t i, const wxString& module, bool whole
     const wxString bound = bindsWhole(module);
     PythonImport added = m_imports[i];
     added.bound = bound;
-    if (HidingBinding(bound, false, added, m_branches[i], intended, false) >= 0 || NearerBinding(bound, -1) >= 0 ||
+    if (HidingBinding(bound, false, added, m_branches[i], intended, false) >= 0 || NearerBinding(bound) >= 0 ||
         bound.empty())
         return wxString();
     // Each other branch of the try imports the module by its own path.
@@ -753,18 +851,22 @@ void PythonNameSpeller::RefuseUnreached(const Unreached& unreached, const wxStri
 wxString PythonNameSpeller::SpellGenerated(const wxString& name)
 {
     const wxString& module = m_module;
-    const ImportSpelling spelling = [&](const PythonImport& import, int way) -> wxString {
+    const ImportSpelling spelling = [&](const PythonImport& import, Way way) -> wxString {
         switch (way) {
-        case 0:  // the name itself
+        case Way::Itself:
             return import.name == name && IsGeneratedModule(import.module, module) ? import.bound : wxString();
-        case 1:  // all of the module's names
+        case Way::AllNames:
             return import.name == "*" && IsGeneratedModule(import.module, module) ? name : wxString();
-        default: {  // the module, or the module from its package
+        case Way::Module: {  // the module, or the module from its package
             const bool whole = import.name.empty() && IsGeneratedModule(import.module, module);
             const bool fromPackage = !import.name.empty() && IsGeneratedModule(import.name, module);
             return whole || fromPackage ? import.bound + "." + name : wxString();
         }
+        case Way::ThroughWx:
+        case Way::Listed:
+            break;
         }
+        return wxString();
     };
     const auto listed = [&](const PythonImport& import) {
         return !import.name.empty() && import.name != "*" && IsGeneratedModule(import.module, module);
@@ -773,9 +875,9 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
         return IsGeneratedModule(import.module, module) || IsGeneratedModule(import.name, module);
     };
     Unreached unreached;
-    int way = 0;
+    Way way = Way::Itself;
     size_t used = 0;
-    const wxString spelt = Reach(spelling, 3, listed, intended, name, false, &unreached, &way, &used);
+    const wxString spelt = Reach(spelling, kGeneratedWays, listed, intended, name, false, &unreached, &way, &used);
     if (!spelt.empty())
         return spelt;
     if (unreached.hidden >= 0) {
@@ -825,7 +927,7 @@ wxString PythonNameSpeller::ThroughAddedImport(const wxString& path, bool whole,
     const wxString bound = whole ? path.BeforeFirst('.') : path.AfterLast('.');
     // Any other binding of that name, in the order Python looks it up.
     wxString whose;
-    int blocker = NearerBinding(bound, -1, &whose);
+    int blocker = NearerBinding(bound, &whose);
     if (blocker < 0) {
         whose = _("the module");
         for (const ModuleBinding& binding : m_bindings) {
@@ -915,13 +1017,13 @@ wxString PythonNameSpeller::SpellToolkit(const wxString& cppName)
             return "wx";
         return wxString();
     };
-    const ImportSpelling spelling = [&](const PythonImport& import, int way) -> wxString {
+    const ImportSpelling spelling = [&](const PythonImport& import, Way way) -> wxString {
         switch (way) {
-        case 0:  // the name itself
+        case Way::Itself:
             return import.module == wanted.module && import.name == name ? import.bound : wxString();
-        case 1:  // all of the module's names
+        case Way::AllNames:
             return import.module == wanted.module && import.name == "*" ? name : wxString();
-        case 2:  // the module under a name of its own: "import wx.grid as gl", "from wx import grid"
+        case Way::Module:  // "import wx.grid as gl", "from wx import grid"
             if (inWx)
                 return wxString();
             if (import.name.empty() && import.module == wanted.module)
@@ -929,11 +1031,14 @@ wxString PythonNameSpeller::SpellToolkit(const wxString& cppName)
             if (import.module == "wx" && import.name == moduleTail)
                 return import.bound + "." + name;
             return wxString();
-        default: {  // through wx
+        case Way::ThroughWx: {
             const wxString bound = wxBound(import);
             return bound.empty() ? wxString() : bound + "." + (inWx ? wxString() : moduleTail + ".") + name;
         }
+        case Way::Listed:
+            break;
         }
+        return wxString();
     };
     const auto listed = [&](const PythonImport& import) {
         return import.module == wanted.module && !import.name.empty() && import.name != "*";
@@ -942,12 +1047,12 @@ wxString PythonNameSpeller::SpellToolkit(const wxString& cppName)
         return import.module == "wx" || import.module.StartsWith("wx.");
     };
     Unreached unreached;
-    int way = 0;
+    Way way = Way::Itself;
     size_t used = 0;
-    const wxString spelt = Reach(spelling, 4, listed, intended, name, needAbove, &unreached, &way, &used);
+    const wxString spelt = Reach(spelling, kToolkitWays, listed, intended, name, needAbove, &unreached, &way, &used);
     if (!spelt.empty()) {
         // Through wx, a module beyond it is there once something imports it.
-        if (way == 3 && !inWx)
+        if (way == Way::ThroughWx && !inWx)
             AddImport(m_imports[used].end, m_importIndents[used], wanted.module, wxString());
         return spelt;
     }
