@@ -300,9 +300,10 @@ struct PythonFileImports
     std::vector<PythonDeletion> deletions;
     std::vector<PythonLineRange> mainBlocks;
     int headEnd = 0;
+    std::vector<ModuleBinding> bindings;
 };
 
-PythonFileImports ReadPythonFileImports(const std::vector<PlacedPythonLine>& placed)
+PythonFileImports ReadPythonFileImports(const std::vector<PlacedPythonLine>& placed, const SourceStructure& reading)
 {
     PythonFileImports read;
     read.unread = FirstLinePython3Refuses(placed);
@@ -310,6 +311,7 @@ PythonFileImports ReadPythonFileImports(const std::vector<PlacedPythonLine>& pla
     read.deletions = ReadPythonDeletions(placed);
     read.mainBlocks = PythonMainBlocks(placed);
     read.headEnd = PythonModuleImportLine(placed);
+    read.bindings = ReadModuleBindings(reading, placed);
     return read;
 }
 
@@ -317,8 +319,9 @@ PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& p
     : m_fileName(texts.sourceName), m_place(place), m_module(texts.pythonModule)
 {
     const std::vector<PlacedPythonLine>& placed = texts.PythonPlaces();
+    const SourceStructure& reading = texts.Reading(texts.SourceFile());
     const PythonFileImports& file =
-        texts.Kept<PythonFileImports>([&placed] { return ReadPythonFileImports(placed); });
+        texts.Kept<PythonFileImports>([&placed, &reading] { return ReadPythonFileImports(placed, reading); });
     const PythonUnreadLine& unread = file.unread;
     if (unread.line >= 0)
         Refuse(wxString::Format(_("%s, line %d holds %s, which python3 doesn't read as written: the wizards write "
@@ -328,8 +331,7 @@ PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& p
     m_deletions = file.deletions;
     m_mainBlocks = file.mainBlocks;
     m_headEnd = file.headEnd;
-    const SourceStructure& reading = texts.Reading(texts.SourceFile());
-    m_bindings = ReadModuleBindings(reading, placed);
+    m_bindings = file.bindings;
     for (const DeclaredClass& declared : reading.classes)
         m_classHeads.push_back(declared.head);
     int classHead = -1;

@@ -5,27 +5,33 @@
 # from wx import (...), a star) and the generated module (every form; in
 # the constructor; beside an import that runs only as the program, under
 # TYPE_CHECKING, under an alias the file deletes again, in a try whose
-# fallback imports it by another path), the constructor's first parameter,
-# where the class stands (also in a function that imports wx), indentation
-# and line ends, a binding of the identifiers below the imports, and a
-# docstring or a "from __future__" import before them; every value and
-# every pair of values of two axes in some shape. Each wizard's result (event handler, menu handler, getter,
-# class wizard, and a handler and a getter on the new class) runs under
-# python3 with wxPython in one run (wizard_shapes_driver.py): the dialog is
-# built, the button and the menu event reach their handlers once each, the
-# getter finds its window's control, the new class is built, the docstring
-# and the future import stay first; or the wizard refused naming the line
-# that decides (the import of the generated module, the del of its alias,
-# the binding that hides its name). The driver counts the handlers' runs
-# and the getters that found their control: they must be what the wizards
-# wrote.
+# fallback imports it by another path, bound by a call, beside the module's
+# own name taken), the constructor's first parameter, where the class
+# stands (also in a function that imports wx or binds an identifier),
+# indentation and line ends, a binding of the identifiers (below the
+# imports, another module's star import, an annotation, a function's global
+# above them), and a docstring or a "from __future__" import before them;
+# every value and every pair of values of two axes in some shape. Each
+# wizard's result (event handler, menu handler, getter, class wizard, and a
+# handler and a getter on the new class) runs under python3 with wxPython
+# in one run (wizard_shapes_driver.py): the dialog is built, the button and
+# the menu event reach their handlers, which return, once each, the getter
+# finds its window's control, the new class is built, the docstring and the
+# future import stay first; or the wizard refused naming the line that
+# decides (the import of the generated module, the binding that hides its
+# name). The driver counts the events it fires, the handlers that returned
+# and the getters that found their control, and holds them against what
+# the wizards wrote; so does this check.
 # The check tests itself: each of these must fail it (and fail for its
 # own reason): the wizards spelling every name as a skeleton does; wizards
 # that refuse every shape (fewer results than held); refusals written
 # without their line and taken (--break=noline); an axis value dropped
-# (--break=axis); the imports a wizard adds put above the file's first line
-# (--break=import-first); a driver that fires no event and calls no getter
-# (SHAPES_DRIVER_BREAK=driver, on the files already written).
+# (--break=axis); no shape handed to the driver (--break=nothing: it must
+# say it compared nothing); a handler that raises when its event comes
+# (--break=failing); the imports a wizard adds put above the file's first
+# line (--break=import-first); a driver that fires no event, calls no
+# getter and compares nothing itself (SHAPES_DRIVER_BREAK=driver, on the
+# files already written).
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh

@@ -5,12 +5,14 @@
 // file imports wx; how it imports the generated module (every form; in the
 // constructor; beside a block that runs only as the program; beside names
 // only type checkers read; under an alias it deletes again; in a try whose
-// fallback imports it from another path); the name of the constructor's
-// first parameter; where the class stands (the module's level, inside
-// another class, inside an if); the layout (four or two blanks or tabs, LF
-// or CR LF); whether the module binds the identifier again below its
-// imports (a tuple of identifiers, another module's); and what stands before
-// the imports (a "from __future__" import, a docstring, both).
+// fallback imports it from another path; bound by a call; beside the
+// module's own name taken); the name of the constructor's first parameter;
+// where the class stands (the module's level, inside another class, inside
+// an if, inside a def); the layout (four or two blanks or tabs, LF or CR
+// LF); whether the module binds the identifier again (a tuple of
+// identifiers, another module's, another module's star import, a
+// function's global, an annotation); and what stands before the imports (a
+// "from __future__" import, a docstring, both).
 //
 // On each shape's class Dlg_<tag>: the event handler (OnSend on the button
 // ID_SEND), the menu handler (OnOpen on ID_OPEN), the getter (GetEntry for
@@ -27,7 +29,9 @@
 // of the check's self-test (--break=NAME): "noline" (refusals are written
 // without their line, and a refusal naming none is taken), "axis" (one
 // axis value dropped), "import-first" (the imports a wizard adds go in
-// above the file's first line). The check must notice each.
+// above the file's first line), "nothing" (the manifest hands the driver
+// no shape), "failing" (one handler raises when its event comes). The
+// check must notice each.
 // Usage: wizard_shapes_python [--skeleton-spelling | --refuse-all] [--break=NAME] DIRECTORY
 #include "consumers/shape_axes.h"
 #include "consumers/wizard_shapes_tools.h"

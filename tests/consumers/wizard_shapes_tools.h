@@ -20,7 +20,9 @@
 // fail (--break=NAME): "noline" takes a refusal that names no line for a
 // proper one, "axis" writes the shapes with one axis value dropped (as many
 // shapes), and any other name is the writer's or the driver's own (the
-// writers pass it on to the programs they write, which read it there).
+// writers pass it on to the programs they write, which read it there):
+// "nothing" hands the driver no shape to compare, "failing" writes one
+// result that fails when it runs.
 inline std::string& ShapeBreak()
 {
     static std::string name;
