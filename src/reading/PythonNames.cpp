@@ -572,3 +572,31 @@ bool PythonAnnotatesOnly(const std::vector<PlacedPythonLine>& placed, int line)
     }
     return !value;
 }
+
+std::vector<PythonLocalName> PythonParameters(const std::vector<PlacedPythonLine>& placed, int head)
+{
+    std::vector<PythonLocalName> parameters;
+    if (head < 0 || static_cast<size_t>(head) >= placed.size())
+        return parameters;
+    const JoinedStatement statement = JoinStatement(placed, static_cast<size_t>(head));
+    const std::string_view code = statement.code;
+    const size_t open = code.find('(');
+    if (open == std::string_view::npos)
+        return parameters;
+    const std::vector<size_t> close = TopLevel(code, ')', open + 1);
+    if (close.empty())
+        return parameters;
+    std::vector<size_t> commas = TopLevel(code, ',', open + 1, close[0]);
+    commas.push_back(close[0]);
+    size_t from = open + 1;
+    for (const size_t comma : commas) {
+        std::string_view parameter = Trimmed(code.substr(from, comma - from));
+        from = comma + 1;
+        while (!parameter.empty() && parameter.front() == '*')
+            parameter.remove_prefix(1);
+        parameter = Trimmed(parameter.substr(0, std::min(parameter.find(':'), parameter.find('='))));
+        if (!parameter.empty() && WordAt(parameter, 0).size() == parameter.size() && !IsDigitByte(parameter[0]))
+            parameters.push_back({head, Utf8(PythonNameFolded(parameter))});
+    }
+    return parameters;
+}

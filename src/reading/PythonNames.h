@@ -89,3 +89,9 @@ int PythonModuleImportLine(const std::vector<PlacedPythonLine>& placed);
 // ("ID_BUY: int"): at the module's level that binds nothing (in a
 // function's body it makes the name the function's own all the same).
 bool PythonAnnotatesOnly(const std::vector<PlacedPythonLine>& placed, int line);
+
+// The names of the parameters of the def whose head is line `head` (each
+// with the head's line): the def's own names from its first line on
+// ("*args" and "**kwargs" by their names). Empty when the head can't be
+// read.
+std::vector<PythonLocalName> PythonParameters(const std::vector<PlacedPythonLine>& placed, int head);

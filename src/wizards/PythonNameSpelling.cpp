@@ -204,6 +204,10 @@ private:
     // The line of the first binding of `name` that the method (`scope`
     // -1) or the def m_enclosing[scope] makes its own, or -1.
     int OwnBinding(int scope, const wxString& name) const;
+    // The line of a binding of `head` in the same scope (as OwnBinding's)
+    // as import i that is no import of the intended module, or -1: the
+    // scope's own name is then not proven to be what the import binds.
+    int OtherOwnBinding(int scope, size_t i, const wxString& head, const IntendedImport& intended) const;
     // Whether `bound`, as import i binds it, is the binding the code sees:
     // no later binding of the module hides it, and each other branch of a
     // try that imports the intended module binds it too (or, `name` being
@@ -342,8 +346,12 @@ PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& p
     }
     m_classHead = classHead;
     m_enclosing = PythonEnclosingFunctions(placed, classHead);
-    for (const int head : m_enclosing)
-        m_enclosingLocals.push_back(ReadPythonLocals(placed, head));
+    // A def's parameters are its own names as well.
+    for (const int head : m_enclosing) {
+        m_enclosingLocals.push_back(PythonParameters(placed, head));
+        const std::vector<PythonLocalName> locals = ReadPythonLocals(placed, head);
+        m_enclosingLocals.back().insert(m_enclosingLocals.back().end(), locals.begin(), locals.end());
+    }
     for (const PythonImport& import : m_imports) {
         m_branches.push_back(PythonTryBranches(placed, import.line));
         const wxString& line = texts.Source()[static_cast<size_t>(import.line)];
@@ -363,7 +371,9 @@ PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& p
                                                "constructor."),
                                              m_fileName, place.line, place.className);
         } else {
-            m_locals = ReadPythonLocals(placed, m_function);
+            m_locals = PythonParameters(placed, m_function);
+            const std::vector<PythonLocalName> locals = ReadPythonLocals(placed, m_function);
+            m_locals.insert(m_locals.end(), locals.begin(), locals.end());
             wxString why;
             m_object = PythonFirstParameter(placed, m_function, &why);
             if (m_object.empty())
@@ -433,6 +443,24 @@ int PythonNameSpeller::OwnBinding(int scope, const wxString& name) const
     for (const PythonLocalName& own : m_enclosingLocals[static_cast<size_t>(scope)])
         if (own.name == name)
             return own.line;
+    return -1;
+}
+
+int PythonNameSpeller::OtherOwnBinding(int scope, size_t i, const wxString& head, const IntendedImport& intended) const
+{
+    const std::vector<PythonLocalName>& own = scope < 0 ? m_locals : m_enclosingLocals[static_cast<size_t>(scope)];
+    const int def = m_imports[i].scope;
+    for (const PythonLocalName& binding : own) {
+        // Its parameters are bound before any line of its body runs.
+        if (binding.name != head || binding.line == def)
+            continue;
+        bool imports = false;
+        for (const PythonImport& other : m_imports)
+            imports = imports || (other.line == binding.line && other.scope == def && BoundName(other) == head &&
+                                  intended(other));
+        if (!imports)
+            return binding.line;
+    }
     return -1;
 }
 
@@ -517,7 +545,10 @@ bool PythonNameSpeller::Resolves(size_t i, const wxString& head, const wxString&
                 break;
             }
             // The method's own import: bound for the lines below it, until
-            // a del of the method unbinds it.
+            // a del of the method unbinds it, unless the method binds the
+            // name otherwise too.
+            if (const int other = OtherOwnBinding(-1, i, head, intended); other >= 0)
+                return nearer(other, _("the method where the new code goes"));
             if (import.end > line) {
                 why->reason = wxString::Format(_("the method imports %s only below the new code's line"), module);
                 why->advice = _("Move the import above the text mark.");
@@ -544,6 +575,8 @@ bool PythonNameSpeller::Resolves(size_t i, const wxString& head, const wxString&
                 }
                 // The def's import reaches the class's code through the
                 // closure once it has run above the class.
+                if (const int other = OtherOwnBinding(static_cast<int>(k), i, head, intended); other >= 0)
+                    return nearer(other, _("the function that holds the class"));
                 if (import.end > m_classHead) {
                     why->reason = wxString::Format(_("the function that holds the class imports %s only below the "
                                                      "class's head"),

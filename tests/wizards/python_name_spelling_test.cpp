@@ -203,6 +203,19 @@ TEST(PythonNameSpelling, TheBindingTheCodeSees)
          kIn, 5, "shop_pnx.ID_BUY +1:import shop_pnx"},
         {"import shop_pnx\ndef make():\n    ID_BUY = 3\n    class C:\n        def f(self):\n            x = 1",
          kIn, 5, "shop_pnx.ID_BUY"},
+        // A def's parameters are its own names, the method's and those of
+        // a def that holds the class alike; so is any other binding beside
+        // the scope's own import.
+        {"from shop_pnx import *\nclass C:\n    def f(self, ID_BUY=None):\n        x = 1", kIn, 3,
+         "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"from shop_pnx import *\ndef make(*ID_BUY):\n    class C:\n        def f(self):\n            x = 1", kIn, 4,
+         "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"import shop_pnx\ndef make(shop_pnx):\n    class C:\n        def f(self):\n            x = 1", kIn, 4,
+         "refused: shop.py, line 2: the function that holds the class binds shop_pnx itself"},
+        {"class C:\n    def f(self):\n        import shop_pnx as ui\n        ui = None\n        x = 1", kIn, 4,
+         "shop_pnx.ID_BUY +3:        import shop_pnx"},
+        {"def make():\n    import shop_pnx as ui\n    class C:\n        def f(self):\n            x = 1\n    ui = 2",
+         kIn, 4, "shop_pnx.ID_BUY +2:    import shop_pnx"},
         // The method's own "ui", bound below, hides the module's.
         {"import shop_pnx as ui\nclass C:\n    def f(self):\n        x = 1\n        import other as ui", kIn, 3,
          "shop_pnx.ID_BUY +1:import shop_pnx"},
