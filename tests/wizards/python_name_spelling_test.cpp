@@ -278,6 +278,10 @@ TEST(PythonNameSpelling, TheBindingTheCodeSees)
         {"from wx import *\nfrom shop_widgets import *", kNew, -1, "wx.Panel +1:import wx", NameEntity::Toolkit,
          "wxPanel"},
         {"from wx import *\nfrom shop_pnx import *", kNew, -1, "Panel", NameEntity::Toolkit, "wxPanel"},
+        // The new class's head reads the toolkit's names where it stands: an
+        // import the file lacks goes above it, though the file's first
+        // import stands below.
+        {"# PNX: classes\n\nimport os", kNew, 1, "wx.Panel +1:import wx", NameEntity::Toolkit, "wxPanel"},
         // One above the import is the one the import replaces; so is one
         // the module's own star import binds again below it.
         {"ID_BUY = 5\nfrom shop_pnx import *", kNew, -1, "ID_BUY"},
