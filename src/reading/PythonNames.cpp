@@ -512,3 +512,91 @@ PythonUnreadLine FirstLinePython3Refuses(const std::vector<PlacedPythonLine>& pl
     }
     return found;
 }
+
+int PythonModuleImportLine(const std::vector<PlacedPythonLine>& placed)
+{
+    bool first = true;
+    JoinedStatement statement;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const PythonScopedLine& scoped = placed[i].scoped;
+        if (!scoped.line.StartsStatement())
+            continue;
+        JoinStatementInto(placed, i, &statement);
+        const std::string_view code = Trimmed(statement.code);
+        const bool docstring = first && !code.empty() &&
+                               code.find_first_not_of(std::string(1, kPythonStringByte) + " \t") == std::string::npos;
+        first = false;
+        bool future = false;
+        if (WordAt(code, 0) == "from") {
+            const size_t at = SkipBlankBytes(code, 4);
+            future = WordAt(code, at) == "__future__";
+        }
+        if (!docstring && !future)
+            return static_cast<int>(i);
+        i = statement.end - 1;
+    }
+    return static_cast<int>(placed.size());
+}
+
+bool PythonAnnotatesOnly(const std::vector<PlacedPythonLine>& placed, int line)
+{
+    if (line < 0 || static_cast<size_t>(line) >= placed.size() ||
+        !placed[static_cast<size_t>(line)].scoped.line.StartsStatement())
+        return false;
+    const JoinedStatement statement = JoinStatement(placed, static_cast<size_t>(line));
+    const std::string_view code = Trimmed(statement.code);
+    const std::string_view name = WordAt(code, 0);
+    if (name.empty() || IsDigitByte(name[0]))
+        return false;
+    const size_t colon = SkipBlankBytes(code, name.size());
+    if (colon >= code.size() || code[colon] != ':' || statement.opensBlock)
+        return false;
+    // No value after the annotation, and no second statement on the line.
+    bool value = false;
+    int depth = 0;
+    for (size_t i = colon + 1; i < code.size() && !value; ++i) {
+        const char c = code[i];
+        if (IsOpening(c))
+            ++depth;
+        else if (IsClosing(c) && depth > 0)
+            --depth;
+        else if (depth == 0 && (c == ';' || c == ':'))
+            value = true;
+        else if (depth == 0 && c == '=') {
+            const char prior = code[i - 1];
+            const char next = i + 1 < code.size() ? code[i + 1] : 0;
+            value = next != '=' && prior != '=' && prior != '!' && prior != '<' && prior != '>';
+            if (next == '=')
+                ++i;
+        }
+    }
+    return !value;
+}
+
+std::vector<PythonLocalName> PythonParameters(const std::vector<PlacedPythonLine>& placed, int head)
+{
+    std::vector<PythonLocalName> parameters;
+    if (head < 0 || static_cast<size_t>(head) >= placed.size())
+        return parameters;
+    const JoinedStatement statement = JoinStatement(placed, static_cast<size_t>(head));
+    const std::string_view code = statement.code;
+    const size_t open = code.find('(');
+    if (open == std::string_view::npos)
+        return parameters;
+    const std::vector<size_t> close = TopLevel(code, ')', open + 1);
+    if (close.empty())
+        return parameters;
+    std::vector<size_t> commas = TopLevel(code, ',', open + 1, close[0]);
+    commas.push_back(close[0]);
+    size_t from = open + 1;
+    for (const size_t comma : commas) {
+        std::string_view parameter = Trimmed(code.substr(from, comma - from));
+        from = comma + 1;
+        while (!parameter.empty() && parameter.front() == '*')
+            parameter.remove_prefix(1);
+        parameter = Trimmed(parameter.substr(0, std::min(parameter.find(':'), parameter.find('='))));
+        if (!parameter.empty() && WordAt(parameter, 0).size() == parameter.size() && !IsDigitByte(parameter[0]))
+            parameters.push_back({head, Utf8(PythonNameFolded(parameter))});
+    }
+    return parameters;
+}

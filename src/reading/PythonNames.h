@@ -77,3 +77,21 @@ struct PythonUnreadLine
 };
 
 PythonUnreadLine FirstLinePython3Refuses(const std::vector<PlacedPythonLine>& placed);
+
+// Where an import the file lacks goes at the module's top: before the
+// module's first statement that is neither its docstring nor a "from
+// __future__" import (those must stay first), so below the comments that
+// open the file (a "#!" line, a coding declaration). The number of lines
+// when the module holds nothing else.
+int PythonModuleImportLine(const std::vector<PlacedPythonLine>& placed);
+
+// Whether the statement that starts on the line only annotates a name
+// ("ID_BUY: int"): at the module's level that binds nothing (in a
+// function's body it makes the name the function's own all the same).
+bool PythonAnnotatesOnly(const std::vector<PlacedPythonLine>& placed, int line);
+
+// The names of the parameters of the def whose head is line `head` (each
+// with the head's line): the def's own names from its first line on
+// ("*args" and "**kwargs" by their names). Empty when the head can't be
+// read.
+std::vector<PythonLocalName> PythonParameters(const std::vector<PlacedPythonLine>& placed, int head);

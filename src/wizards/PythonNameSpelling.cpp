@@ -1,22 +1,28 @@
-// Python's speller: a name is what the file's imports bind where the new
-// code reads it, as the module stands when that code runs. Code in a method
-// runs after the whole module has run, so every import of the module's
-// level that runs reaches it, unless a later "del" unbinds the name (or the
-// method binds the name itself); an import in the method reaches only the
-// lines below it. A class's head runs where the class stands: the toolkit's
-// names it reads (the base, the defaults of the constructor's parameters)
-// need an import above it. An import under `if TYPE_CHECKING:` never runs,
-// and one under `if __name__ == "__main__":` doesn't run when another file
-// imports this one, which is how the program's windows are used.
+// Python's speller. A name the wizards write starts from the spelling that
+// binds whatever the file declares: through its module ("shop_pnx.ID_BUY",
+// "wx.Panel"), with an import of the module added at the module's level
+// where none binds it. It is shortened (kGeneratedWays, kToolkitWays) only
+// as far as proven: every binding that could bind the shorter name where
+// the code reads it has been read, by Python's lookup (kLookupOrder: the
+// method's own names, each def that holds the class, the module's). What
+// can't be read (a module bound by a call, another module's star import)
+// or isn't modelled keeps the longer form; a refusal names the line where
+// even the longest form can't bind (the module's own name taken).
 //
-// A bare name is the module's binding of it that runs last: a star import
-// followed by "ID_BUY = 5" (or an import of another module's ID_BUY)
-// leaves the code the later one, so the name is then written through its
-// module ("shop_pnx.ID_BUY", with the import that binds it). An import in
-// one branch of a try whose other branches import the same module (the
-// fallback of a package's path) binds only when its branch runs: a name it
-// gains, every such branch gains. A class in a function's body reaches the
-// function's imports above it through the closure.
+// Code in a method runs after the whole module has run: it sees the
+// module's names as they stand then, the binding that runs last (a
+// function's "global" binds whenever it is called; an annotation without
+// a value binds nothing; a later "del" unbinds), and none of a method's
+// or a class body's. An import in the method reaches only the lines below
+// it. A class's head runs where the class stands: the toolkit's names it
+// reads (the base, the defaults of the constructor's parameters) need an
+// import above it. An import under `if TYPE_CHECKING:` never runs, and
+// one under `if __name__ == "__main__":` doesn't run when another file
+// imports this one, which is how the program's windows are used. An
+// import in one branch of a try whose other branches import the same
+// module (the fallback of a package's path) binds only when its branch
+// runs: a name it gains, every such branch gains. A class in a function's
+// body reaches the function's names above it through the closure.
 #include "wizards/NameSpelling.h"
 
 #include "model/Identifiers.h"
@@ -74,9 +80,30 @@ bool IsGeneratedModule(const wxString& module, const wxString& wanted)
     return wanted.empty() ? last.EndsWith("_pnx") : last == wanted;
 }
 
-// How one import spells a name, by one of the ways a module's names are
-// reached (the plainest first); empty when it doesn't.
-using ImportSpelling = std::function<wxString(const PythonImport& import, int way)>;
+bool IsToolkitModule(const wxString& module)
+{
+    return module == "wx" || module.StartsWith("wx.");
+}
+
+// The ways an import spells a name, shortest first: what may shorten a
+// name. A way is taken only where the lookup (kLookupOrder) proves that
+// what its spelling reads first is the import's binding; past them all,
+// the name goes through its module, imported whole where none binds it.
+enum class Way
+{
+    Itself,     // the name the import binds: "from shop_pnx import ID_BUY [as BUY]"
+    AllNames,   // a star import of the module
+    Module,     // the module under a name of its own: "import shop_pnx as ui", "from wx import grid"
+    ThroughWx,  // a module of the toolkit through wx: "wx.grid.Grid"
+    Listed,     // the name added to a list the import already holds
+};
+
+constexpr Way kGeneratedWays[] = {Way::Itself, Way::AllNames, Way::Module, Way::Listed};
+constexpr Way kToolkitWays[] = {Way::Itself, Way::AllNames, Way::Module, Way::ThroughWx, Way::Listed};
+
+// How one import spells a name by one way (Listed aside); empty when it
+// doesn't.
+using ImportSpelling = std::function<wxString(const PythonImport& import, Way way)>;
 
 // Whether an import binds what the wizard means by a name (the generated
 // module, the toolkit's module).
@@ -94,7 +121,7 @@ struct Unreached
     // module (or the method's own) hides, or -1: the name can be written
     // through the module.
     int hidden = -1;
-    bool qualifiable = false;  // set by Reaches: the import is hidden
+    bool qualifiable = false;  // set by Resolves: a nearer binding hides the import's
 };
 
 // One name the module's level binds (any depth of if/try), or a function
@@ -106,6 +133,23 @@ struct ModuleBinding
     bool inFunction = false;
 };
 
+// The module's bindings, without the lines that only annotate a name
+// ("ID_BUY: int" binds nothing at the module's level).
+std::vector<ModuleBinding> ReadModuleBindings(const SourceStructure& reading,
+                                              const std::vector<PlacedPythonLine>& placed)
+{
+    std::vector<ModuleBinding> bindings;
+    for (const DeclaredName& top : reading.topNames) {
+        const bool placedLine = top.line >= 0 && static_cast<size_t>(top.line) < placed.size();
+        const PlacedPythonLine* line = placedLine ? &placed[static_cast<size_t>(top.line)] : nullptr;
+        const bool inFunction = line && line->scoped.scope >= 0;
+        if (line && !inFunction && line->code.find(':') != std::string::npos && PythonAnnotatesOnly(placed, top.line))
+            continue;
+        bindings.push_back({top.name, top.line, inFunction});
+    }
+    return bindings;
+}
+
 // The generated module an import of it reads, as a path: "app.shop_pnx"
 // for "from app import shop_pnx" and for "from app.shop_pnx import *",
 // ".shop_pnx" for "from . import shop_pnx".
@@ -115,6 +159,15 @@ wxString GeneratedModulePath(const PythonImport& import, const wxString& wanted)
         return import.module;
     return import.module.EndsWith(".") ? import.module + import.name : import.module + "." + import.name;
 }
+
+// Where Python looks up a free name that a method's code reads, nearest
+// first: the method's own names (any binding in its body makes a name its
+// local), the names of each def that holds the class (nearest first; a
+// class body is never searched), then the module's as they stand when
+// the method runs (a class's head: as they stand above it). The builtins
+// come last and hold none of the names the wizards write.
+enum class LookupScope { Method, Enclosing, Module };
+constexpr LookupScope kLookupOrder[] = {LookupScope::Method, LookupScope::Enclosing, LookupScope::Module};
 
 class PythonNameSpeller : public NameSpeller
 {
@@ -132,13 +185,29 @@ private:
     // (`listed`: the import lists MODULE's names), with the name added to
     // its list. Empty when neither: then *unreached is the import that would
     // spell it (its line -1 when there is none).
-    wxString Reach(const ImportSpelling& spelling, int ways, const std::function<bool(const PythonImport&)>& listed,
-                   const IntendedImport& intended, const wxString& name, bool needAbove, Unreached* unreached,
-                   int* usedWay, size_t* usedImport);
-    // Whether the import binds the name for the code (`bound`: what the
-    // spelling reads first, "ID_BUY" through a star import; empty: what the
-    // import binds); else *why (line and reason).
-    bool Reaches(const PythonImport& import, bool needAbove, Unreached* why, const wxString& bound = wxString()) const;
+    template <size_t N>
+    wxString Reach(const ImportSpelling& spelling, const Way (&ways)[N],
+                   const std::function<bool(const PythonImport&)>& listed, const IntendedImport& intended,
+                   const wxString& name, bool needAbove, Unreached* unreached, Way* usedWay, size_t* usedImport);
+    // Whether `head` (what the spelling reads first: "ID_BUY" through a
+    // star import, "ui" of "ui.ID_BUY"), read by the new code, is what
+    // import i binds: the scopes in kLookupOrder, nearest first; the first
+    // that binds it decides. Else *why (line and reason). `name`,
+    // `listed`, `listings`: as for Sees.
+    bool Resolves(size_t i, const wxString& head, const wxString& name, bool needAbove, const IntendedImport& intended,
+                  const IntendedImport& listed, std::vector<size_t>* listings, Unreached* why) const;
+    // Whether the import runs when another file imports this one.
+    bool Runs(const PythonImport& import, Unreached* why) const;
+    // Whether no del of the import's scope unbinds `bound` below it for
+    // good.
+    bool Unbound(const PythonImport& import, const wxString& bound, Unreached* why) const;
+    // The line of the first binding of `name` that the method (`scope`
+    // -1) or the def m_enclosing[scope] makes its own, or -1.
+    int OwnBinding(int scope, const wxString& name) const;
+    // The line of a binding of `head` in the same scope (as OwnBinding's)
+    // as import i that is no import of the intended module, or -1: the
+    // scope's own name is then not proven to be what the import binds.
+    int OtherOwnBinding(int scope, size_t i, const wxString& head, const IntendedImport& intended) const;
     // Whether `bound`, as import i binds it, is the binding the code sees:
     // no later binding of the module hides it, and each other branch of a
     // try that imports the intended module binds it too (or, `name` being
@@ -151,8 +220,12 @@ private:
     // other branches of the import's try (`branches`) bind instead of it,
     // never after it. `bare`: the name is one of the module's own, which a
     // star import of it binds again.
+    // `unread`: another module's star import below counts too (it may bind
+    // any name); not for the module's own name that the longest spelling
+    // needs, which nothing shorter replaces.
     int HidingBinding(const wxString& name, bool bare, const PythonImport& import,
-                      const std::vector<PythonLineRange>& branches, const IntendedImport& intended) const;
+                      const std::vector<PythonLineRange>& branches, const IntendedImport& intended,
+                      bool unread = true) const;
     // The imports in each other branch of import i's try that import the
     // intended module, a list per branch.
     std::vector<std::vector<size_t>> OtherBranches(size_t i, const IntendedImport& intended) const;
@@ -162,14 +235,22 @@ private:
     // PACKAGE import LAST". Empty when a binding hides that too.
     wxString Qualify(size_t i, const wxString& module, bool whole, const wxString& rest,
                      const IntendedImport& intended);
-    // The line of the function's own binding of the name (any binding or a
-    // del in its body: the name is the function's local then), or -1.
-    int FunctionBinding(const wxString& name) const;
+    // The line of a binding of the name in a scope that Python searches
+    // before the module's, or -1; *whose says which.
+    int NearerBinding(const wxString& name, wxString* whose = nullptr) const;
+    // The longest spelling: `rest` through the module at `path`, which an
+    // import added at the module's level binds ("import PATH", `whole`, or
+    // "from PACKAGE import LAST"). Refuses, naming the line, where a
+    // binding of the module's own name hides that too (`unreached`: what
+    // kept the shorter spellings).
+    wxString ThroughAddedImport(const wxString& path, bool whole, const wxString& rest, bool needAbove,
+                                const IntendedImport& intended, const Unreached& unreached);
     // Adds "from MODULE import NAME" (NAME empty: "import MODULE") below the
     // import statement that ends at `at`, at its indentation; names from one
     // module at one place go in one line.
     void AddImport(int at, const wxString& indent, const wxString& module, const wxString& name);
     void RefuseUnreached(const Unreached& unreached, const wxString& what);
+    bool InMainBlock(int line) const;
 
     wxString m_fileName;
     NamePlace m_place;
@@ -195,8 +276,14 @@ private:
     wxString m_object;
     wxString m_objectFault;
     // The first import statement of the module's level that runs, not in
-    // a block: where an import the file lacks goes (-1: none).
+    // a block: where an import the file lacks goes (-1: none); else before
+    // the module's first statement after its docstring and future imports.
     int m_firstImport = -1;
+    int m_headEnd = 0;
+    // The names each def that holds the class binds as its own, nearest
+    // first (m_enclosing's order): a method reads them through the closure
+    // before the module's.
+    std::vector<std::vector<PythonLocalName>> m_enclosingLocals;
 
     struct Added
     {
@@ -216,15 +303,19 @@ struct PythonFileImports
     std::vector<PythonImport> imports;
     std::vector<PythonDeletion> deletions;
     std::vector<PythonLineRange> mainBlocks;
+    int headEnd = 0;
+    std::vector<ModuleBinding> bindings;
 };
 
-PythonFileImports ReadPythonFileImports(const std::vector<PlacedPythonLine>& placed)
+PythonFileImports ReadPythonFileImports(const std::vector<PlacedPythonLine>& placed, const SourceStructure& reading)
 {
     PythonFileImports read;
     read.unread = FirstLinePython3Refuses(placed);
     read.imports = ReadPythonImports(placed);
     read.deletions = ReadPythonDeletions(placed);
     read.mainBlocks = PythonMainBlocks(placed);
+    read.headEnd = PythonModuleImportLine(placed);
+    read.bindings = ReadModuleBindings(reading, placed);
     return read;
 }
 
@@ -232,8 +323,9 @@ PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& p
     : m_fileName(texts.sourceName), m_place(place), m_module(texts.pythonModule)
 {
     const std::vector<PlacedPythonLine>& placed = texts.PythonPlaces();
+    const SourceStructure& reading = texts.Reading(texts.SourceFile());
     const PythonFileImports& file =
-        texts.Kept<PythonFileImports>([&placed] { return ReadPythonFileImports(placed); });
+        texts.Kept<PythonFileImports>([&placed, &reading] { return ReadPythonFileImports(placed, reading); });
     const PythonUnreadLine& unread = file.unread;
     if (unread.line >= 0)
         Refuse(wxString::Format(_("%s, line %d holds %s, which python3 doesn't read as written: the wizards write "
@@ -242,11 +334,8 @@ PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& p
     m_imports = file.imports;
     m_deletions = file.deletions;
     m_mainBlocks = file.mainBlocks;
-    const SourceStructure& reading = texts.Reading(texts.SourceFile());
-    for (const DeclaredName& top : reading.topNames)
-        m_bindings.push_back({top.name, top.line,
-                              top.line >= 0 && static_cast<size_t>(top.line) < placed.size() &&
-                                  placed[static_cast<size_t>(top.line)].scoped.scope >= 0});
+    m_headEnd = file.headEnd;
+    m_bindings = file.bindings;
     for (const DeclaredClass& declared : reading.classes)
         m_classHeads.push_back(declared.head);
     int classHead = -1;
@@ -257,6 +346,12 @@ PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& p
     }
     m_classHead = classHead;
     m_enclosing = PythonEnclosingFunctions(placed, classHead);
+    // A def's parameters are its own names as well.
+    for (const int head : m_enclosing) {
+        m_enclosingLocals.push_back(PythonParameters(placed, head));
+        const std::vector<PythonLocalName> locals = ReadPythonLocals(placed, head);
+        m_enclosingLocals.back().insert(m_enclosingLocals.back().end(), locals.begin(), locals.end());
+    }
     for (const PythonImport& import : m_imports) {
         m_branches.push_back(PythonTryBranches(placed, import.line));
         const wxString& line = texts.Source()[static_cast<size_t>(import.line)];
@@ -276,7 +371,9 @@ PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& p
                                                "constructor."),
                                              m_fileName, place.line, place.className);
         } else {
-            m_locals = ReadPythonLocals(placed, m_function);
+            m_locals = PythonParameters(placed, m_function);
+            const std::vector<PythonLocalName> locals = ReadPythonLocals(placed, m_function);
+            m_locals.insert(m_locals.end(), locals.begin(), locals.end());
             wxString why;
             m_object = PythonFirstParameter(placed, m_function, &why);
             if (m_object.empty())
@@ -309,8 +406,8 @@ wxString PythonNameSpeller::Spell(NameEntity entity, const wxString& name)
             const IntendedImport intended = [this](const PythonImport& other) {
                 return IsGeneratedModule(other.module, m_module) || IsGeneratedModule(other.name, m_module);
             };
-            if (import.name.empty() && IsGeneratedModule(import.module, m_module) && Reaches(import, false, &unused) &&
-                Sees(i, BoundName(import), wxString(), intended, intended, &listings, &unused))
+            if (import.name.empty() && IsGeneratedModule(import.module, m_module) &&
+                Resolves(i, BoundName(import), wxString(), false, intended, intended, &listings, &unused))
                 return import.bound;
         }
         return wxString();
@@ -331,21 +428,71 @@ wxString PythonNameSpeller::SpellObject()
     return m_object;
 }
 
-int PythonNameSpeller::FunctionBinding(const wxString& name) const
+int PythonNameSpeller::OwnBinding(int scope, const wxString& name) const
 {
-    if (m_function < 0)
+    if (scope < 0) {
+        // Any binding or a del in the method's body makes the name its local.
+        for (const PythonLocalName& own : m_locals)
+            if (own.name == name)
+                return own.line;
+        for (const PythonDeletion& deletion : m_deletions)
+            if (deletion.scope == m_function && deletion.name == name)
+                return deletion.line;
         return -1;
-    for (const PythonLocalName& own : m_locals)
+    }
+    for (const PythonLocalName& own : m_enclosingLocals[static_cast<size_t>(scope)])
         if (own.name == name)
             return own.line;
-    for (const PythonDeletion& deletion : m_deletions)
-        if (deletion.scope == m_function && deletion.name == name)
-            return deletion.line;
     return -1;
 }
 
-bool PythonNameSpeller::Reaches(const PythonImport& import, bool needAbove, Unreached* why,
-                                const wxString& spelled) const
+int PythonNameSpeller::OtherOwnBinding(int scope, size_t i, const wxString& head, const IntendedImport& intended) const
+{
+    const std::vector<PythonLocalName>& own = scope < 0 ? m_locals : m_enclosingLocals[static_cast<size_t>(scope)];
+    const int def = m_imports[i].scope;
+    for (const PythonLocalName& binding : own) {
+        // Its parameters are bound before any line of its body runs.
+        if (binding.name != head || binding.line == def)
+            continue;
+        bool imports = false;
+        for (const PythonImport& other : m_imports)
+            imports = imports || (other.line == binding.line && other.scope == def && BoundName(other) == head &&
+                                  intended(other));
+        if (!imports)
+            return binding.line;
+    }
+    return -1;
+}
+
+int PythonNameSpeller::NearerBinding(const wxString& name, wxString* whose) const
+{
+    for (const LookupScope scope : kLookupOrder) {
+        switch (scope) {
+        case LookupScope::Method:
+            if (m_function < 0)
+                break;
+            if (const int own = OwnBinding(-1, name); own >= 0) {
+                if (whose)
+                    *whose = _("the method where the new code goes");
+                return own;
+            }
+            break;
+        case LookupScope::Enclosing:
+            for (size_t k = 0; k < m_enclosing.size(); ++k)
+                if (const int own = OwnBinding(static_cast<int>(k), name); own >= 0) {
+                    if (whose)
+                        *whose = _("the function that holds the class");
+                    return own;
+                }
+            break;
+        case LookupScope::Module:
+            return -1;
+        }
+    }
+    return -1;
+}
+
+bool PythonNameSpeller::Runs(const PythonImport& import, Unreached* why) const
 {
     why->line = import.line;
     const wxString& module = import.module;
@@ -356,74 +503,120 @@ bool PythonNameSpeller::Reaches(const PythonImport& import, bool needAbove, Unre
         why->advice = _("Import it where the program runs it too, at the module's level.");
         return false;
     }
-    for (const PythonLineRange& block : m_mainBlocks)
-        if (block.Holds(import.line)) {
-            why->reason = wxString::Format(_("the file imports %s only under \"if __name__ == '__main__':\", which "
-                                             "runs when the file is the program itself, not when another file "
-                                             "imports it"),
-                                           module);
-            why->advice = _("Import it at the module's level, outside that block.");
-            return false;
-        }
-    const wxString bound = spelled.empty() ? BoundName(import) : spelled;
-    const int line = m_place.line;
-    // A def that holds the class: its names reach the class's code through
-    // the closure once the import above the class has run.
-    const bool closure = import.scope >= 0 && import.scope != m_function && m_classHead >= 0 &&
-                         import.end <= m_classHead &&
-                         std::find(m_enclosing.begin(), m_enclosing.end(), import.scope) != m_enclosing.end();
-    if (import.scope >= 0 && !closure) {
-        if (import.scope != m_function) {
-            const bool holdsClass =
-                std::find(m_enclosing.begin(), m_enclosing.end(), import.scope) != m_enclosing.end();
-            if (holdsClass)
-                why->reason = wxString::Format(_("the function that holds the class imports %s only below the "
-                                                 "class's head"),
-                                               module);
-            else if (std::find(m_classHeads.begin(), m_classHeads.end(), import.scope) != m_classHeads.end())
-                why->reason = wxString::Format(_("the file imports %s only in the body of a class, which no method's "
-                                                 "code reaches"),
-                                               module);
-            else
-                why->reason = wxString::Format(_("the file imports %s only inside the body of a function, which the "
-                                                 "new code doesn't reach"),
-                                               module);
-            why->advice = holdsClass ? _("Move the import above the class.") : _("Import it at the module's level.");
-            return false;
-        }
-        if (import.end > line) {
-            why->reason = wxString::Format(_("the method imports %s only below the new code's line"), module);
-            why->advice = _("Move the import above the text mark.");
-            return false;
-        }
-        for (const PythonDeletion& deletion : m_deletions)
-            if (deletion.scope == m_function && deletion.name == bound && deletion.line >= import.end &&
-                deletion.line < line) {
-                why->line = deletion.line;
-                why->reason = wxString::Format(_("\"del %s\" unbinds what line %d imports, above the new code's "
-                                                 "line"),
-                                               bound, import.line + 1);
-                why->advice = _("Move the del below the text mark.");
-                return false;
-            }
-        return true;
+    if (InMainBlock(import.line)) {
+        why->reason = wxString::Format(_("the file imports %s only under \"if __name__ == '__main__':\", which "
+                                         "runs when the file is the program itself, not when another file "
+                                         "imports it"),
+                                       module);
+        why->advice = _("Import it at the module's level, outside that block.");
+        return false;
     }
-    if (const int own = FunctionBinding(bound); own >= 0) {
+    return true;
+}
+
+bool PythonNameSpeller::Resolves(size_t i, const wxString& head, const wxString& name, bool needAbove,
+                                 const IntendedImport& intended, const IntendedImport& listed,
+                                 std::vector<size_t>* listings, Unreached* why) const
+{
+    const PythonImport& import = m_imports[i];
+    if (!Runs(import, why))
+        return false;
+    const wxString& module = import.module;
+    const int line = m_place.line;
+    // A binding in a scope Python searches before the import's hides it;
+    // the name can still go through the module then.
+    const auto nearer = [&](int own, const wxString& whose) {
         why->line = own;
-        why->reason = wxString::Format(_("the method where the new code goes binds %s itself, so that the name is "
-                                         "the method's own there, not what line %d imports"),
-                                       bound, import.line + 1);
-        why->advice = wxString::Format(_("Give the method's own %s another name."), bound);
+        why->reason = wxString::Format(_("%s binds %s itself, so that the name is its own there, not what line %d "
+                                         "imports"),
+                                       whose, head, import.line + 1);
+        why->advice = wxString::Format(_("Give that %s another name."), head);
         why->qualifiable = true;
         return false;
+    };
+    for (const LookupScope scope : kLookupOrder) {
+        switch (scope) {
+        case LookupScope::Method: {
+            if (m_function < 0)
+                break;
+            if (import.scope != m_function) {
+                if (const int own = OwnBinding(-1, head); own >= 0)
+                    return nearer(own, _("the method where the new code goes"));
+                break;
+            }
+            // The method's own import: bound for the lines below it, until
+            // a del of the method unbinds it, unless the method binds the
+            // name otherwise too.
+            if (const int other = OtherOwnBinding(-1, i, head, intended); other >= 0)
+                return nearer(other, _("the method where the new code goes"));
+            if (import.end > line) {
+                why->reason = wxString::Format(_("the method imports %s only below the new code's line"), module);
+                why->advice = _("Move the import above the text mark.");
+                return false;
+            }
+            for (const PythonDeletion& deletion : m_deletions)
+                if (deletion.scope == m_function && deletion.name == head && deletion.line >= import.end &&
+                    deletion.line < line) {
+                    why->line = deletion.line;
+                    why->reason = wxString::Format(_("\"del %s\" unbinds what line %d imports, above the new code's "
+                                                     "line"),
+                                                   head, import.line + 1);
+                    why->advice = _("Move the del below the text mark.");
+                    return false;
+                }
+            return true;
+        }
+        case LookupScope::Enclosing:
+            for (size_t k = 0; k < m_enclosing.size(); ++k) {
+                if (import.scope != m_enclosing[k]) {
+                    if (const int own = OwnBinding(static_cast<int>(k), head); own >= 0)
+                        return nearer(own, _("the function that holds the class"));
+                    continue;
+                }
+                // The def's import reaches the class's code through the
+                // closure once it has run above the class.
+                if (const int other = OtherOwnBinding(static_cast<int>(k), i, head, intended); other >= 0)
+                    return nearer(other, _("the function that holds the class"));
+                if (import.end > m_classHead) {
+                    why->reason = wxString::Format(_("the function that holds the class imports %s only below the "
+                                                     "class's head"),
+                                                   module);
+                    why->advice = _("Move the import above the class.");
+                    return false;
+                }
+                return Unbound(import, head, why) && Sees(i, head, name, intended, listed, listings, why);
+            }
+            break;
+        case LookupScope::Module:
+            if (import.scope >= 0) {
+                // A function's or a class body's own names, which no new
+                // code reads.
+                if (std::find(m_classHeads.begin(), m_classHeads.end(), import.scope) != m_classHeads.end())
+                    why->reason = wxString::Format(_("the file imports %s only in the body of a class, which no "
+                                                     "method's code reaches"),
+                                                   module);
+                else
+                    why->reason = wxString::Format(_("the file imports %s only inside the body of a function, which "
+                                                     "the new code doesn't reach"),
+                                                   module);
+                why->advice = _("Import it at the module's level.");
+                return false;
+            }
+            if (needAbove && import.end > line) {
+                why->reason = wxString::Format(_("the file imports %s only below the new class, whose head reads it "
+                                                 "where the class stands"),
+                                               module);
+                why->advice = _("Move the import above the text mark of the new classes.");
+                return false;
+            }
+            return Unbound(import, head, why) && Sees(i, head, name, intended, listed, listings, why);
+        }
     }
-    if (needAbove && import.end > line) {
-        why->reason = wxString::Format(_("the file imports %s only below the new class, whose head reads it where "
-                                         "the class stands"),
-                                       module);
-        why->advice = _("Move the import above the text mark of the new classes.");
-        return false;
-    }
+    return false;
+}
+
+bool PythonNameSpeller::Unbound(const PythonImport& import, const wxString& bound, Unreached* why) const
+{
     // A del of the module's level unbinds the name for all code that runs
     // after it, unless an import below binds it again; in the function
     // that holds the class, one below the import.
@@ -446,8 +639,8 @@ bool PythonNameSpeller::Reaches(const PythonImport& import, bool needAbove, Unre
 }
 
 int PythonNameSpeller::HidingBinding(const wxString& name, bool bare, const PythonImport& import,
-                                     const std::vector<PythonLineRange>& branches,
-                                     const IntendedImport& intended) const
+                                     const std::vector<PythonLineRange>& branches, const IntendedImport& intended,
+                                     bool unread) const
 {
     // A binding in another branch, or one that runs only as the program.
     const auto instead = [&](int line) {
@@ -482,10 +675,20 @@ int PythonNameSpeller::HidingBinding(const wxString& name, bool bare, const Pyth
             return binding.line;
         seen(binding.line, isIntended);
     }
-    // A star import binds every name of its module.
-    for (const PythonImport& other : m_imports)
-        if (bare && other.scope < 0 && other.runs && other.name == "*" && intended(other) && !instead(other.line))
-            seen(other.line, true);
+    // A star import binds every name of its module. What the toolkit's
+    // modules and the generated module hold is known (neither holds the
+    // other's names); any other module's names can't be read here, so its
+    // star import may bind any name.
+    for (const PythonImport& other : m_imports) {
+        if (other.scope >= 0 || !other.runs || other.name != "*" || instead(other.line))
+            continue;
+        if (intended(other)) {
+            if (bare)
+                seen(other.line, true);
+        } else if (unread && !IsToolkitModule(other.module) && !IsGeneratedModule(other.module, m_module)) {
+            seen(other.line, false);
+        }
+    }
     return last >= import.end && !lastIntended ? last : -1;
 }
 
@@ -517,6 +720,13 @@ bool PythonNameSpeller::Sees(size_t i, const wxString& bound, const wxString& na
                                          "binding that runs last"),
                                        bound, import.line + 1);
         why->advice = wxString::Format(_("Give this %s another name, or import the module whole."), bound);
+        for (const PythonImport& star : m_imports)
+            if (star.line == hider && star.name == "*" && !intended(star)) {
+                why->reason = wxString::Format(_("this line imports all of %s's names after line %d imports %s, and "
+                                                 "which names that are can't be read here"),
+                                               star.module, import.line + 1, bound);
+                why->advice = wxString::Format(_("Import from %s by name the names the file needs of it."), star.module);
+            }
         why->hidden = static_cast<int>(i);
         return false;
     }
@@ -544,10 +754,11 @@ bool PythonNameSpeller::Sees(size_t i, const wxString& bound, const wxString& na
     return true;
 }
 
-wxString PythonNameSpeller::Reach(const ImportSpelling& spelling, int ways,
+template <size_t N>
+wxString PythonNameSpeller::Reach(const ImportSpelling& spelling, const Way (&ways)[N],
                                   const std::function<bool(const PythonImport&)>& listed,
                                   const IntendedImport& intended, const wxString& name, bool needAbove,
-                                  Unreached* unreached, int* usedWay, size_t* usedImport)
+                                  Unreached* unreached, Way* usedWay, size_t* usedImport)
 {
     const auto keep = [&](Unreached why, size_t i) {
         why.ofTheClass = m_importsOfTheClass[i];
@@ -558,15 +769,16 @@ wxString PythonNameSpeller::Reach(const ImportSpelling& spelling, int ways,
             (why.hidden >= 0 && unreached->hidden < 0))
             *unreached = why;
     };
-    for (int way = 0; way < ways; ++way)
+    for (const Way way : ways) {
+        if (way == Way::Listed)
+            break;
         for (size_t i = 0; i < m_imports.size(); ++i) {
             const wxString spelt = spelling(m_imports[i], way);
             if (spelt.empty())
                 continue;
             Unreached why;
             std::vector<size_t> listings;
-            const bool reaches = Reaches(m_imports[i], needAbove, &why, spelt.BeforeFirst('.'));
-            if (reaches && Sees(i, spelt.BeforeFirst('.'), name, intended, listed, &listings, &why)) {
+            if (Resolves(i, spelt.BeforeFirst('.'), name, needAbove, intended, listed, &listings, &why)) {
                 for (const size_t j : listings)
                     AddImport(m_imports[j].end, m_importIndents[j], m_imports[j].module, name);
                 *usedWay = way;
@@ -577,21 +789,26 @@ wxString PythonNameSpeller::Reach(const ImportSpelling& spelling, int ways,
                 why.hidden = static_cast<int>(i);
             keep(why, i);
         }
+    }
+    // The last way: the name joins a list of the module's names.
     for (size_t i = 0; i < m_imports.size(); ++i) {
         const PythonImport& import = m_imports[i];
         Unreached why;
         std::vector<size_t> listings;
-        if (!listed(import) || !Reaches(import, needAbove, &why, name))
+        if (!listed(import))
             continue;
         // The name joins the list: the import binds it as its own line does.
-        if (!Sees(i, name, name, intended, listed, &listings, &why)) {
+        if (!Resolves(i, name, name, needAbove, intended, listed, &listings, &why)) {
+            // A nearer binding of the name: through the module it lists.
+            if (why.qualifiable)
+                why.hidden = static_cast<int>(i);
             keep(why, i);
             continue;
         }
         AddImport(import.end, m_importIndents[i], import.module, name);
         for (const size_t j : listings)
             AddImport(m_imports[j].end, m_importIndents[j], m_imports[j].module, name);
-        *usedWay = ways;
+        *usedWay = Way::Listed;
         *usedImport = i;
         return name;
     }
@@ -633,7 +850,8 @@ wxString PythonNameSpeller::Qualify(size_t i, const wxString& module, bool whole
     const wxString bound = bindsWhole(module);
     PythonImport added = m_imports[i];
     added.bound = bound;
-    if (HidingBinding(bound, false, added, m_branches[i], intended) >= 0 || FunctionBinding(bound) >= 0 || bound.empty())
+    if (HidingBinding(bound, false, added, m_branches[i], intended, false) >= 0 || NearerBinding(bound) >= 0 ||
+        bound.empty())
         return wxString();
     // Each other branch of the try imports the module by its own path.
     std::vector<std::pair<size_t, wxString>> places = {{i, module}};
@@ -668,18 +886,22 @@ void PythonNameSpeller::RefuseUnreached(const Unreached& unreached, const wxStri
 wxString PythonNameSpeller::SpellGenerated(const wxString& name)
 {
     const wxString& module = m_module;
-    const ImportSpelling spelling = [&](const PythonImport& import, int way) -> wxString {
+    const ImportSpelling spelling = [&](const PythonImport& import, Way way) -> wxString {
         switch (way) {
-        case 0:  // the name itself
+        case Way::Itself:
             return import.name == name && IsGeneratedModule(import.module, module) ? import.bound : wxString();
-        case 1:  // all of the module's names
+        case Way::AllNames:
             return import.name == "*" && IsGeneratedModule(import.module, module) ? name : wxString();
-        default: {  // the module, or the module from its package
+        case Way::Module: {  // the module, or the module from its package
             const bool whole = import.name.empty() && IsGeneratedModule(import.module, module);
             const bool fromPackage = !import.name.empty() && IsGeneratedModule(import.name, module);
             return whole || fromPackage ? import.bound + "." + name : wxString();
         }
+        case Way::ThroughWx:
+        case Way::Listed:
+            break;
         }
+        return wxString();
     };
     const auto listed = [&](const PythonImport& import) {
         return !import.name.empty() && import.name != "*" && IsGeneratedModule(import.module, module);
@@ -688,9 +910,9 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
         return IsGeneratedModule(import.module, module) || IsGeneratedModule(import.name, module);
     };
     Unreached unreached;
-    int way = 0;
+    Way way = Way::Itself;
     size_t used = 0;
-    const wxString spelt = Reach(spelling, 3, listed, intended, name, false, &unreached, &way, &used);
+    const wxString spelt = Reach(spelling, kGeneratedWays, listed, intended, name, false, &unreached, &way, &used);
     if (!spelt.empty())
         return spelt;
     if (unreached.hidden >= 0) {
@@ -699,14 +921,118 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
         const wxString qualified = Qualify(hidden, GeneratedModulePath(m_imports[hidden], module), false, name, intended);
         if (!qualified.empty())
             return qualified;
-    }
-    if (unreached.line >= 0) {
+        // The module's own name is taken too: the line that hides the
+        // name decides.
         RefuseUnreached(unreached, name);
         return wxString();
     }
-    // A file that imports the module in none of these ways may reach the
-    // name through a module of its own.
-    return name;
+    // No shorter spelling is proven: through the module, imported whole at
+    // the module's level, by the path the file imports it by. A file that
+    // imports it in a try by one path or another leaves the path open.
+    wxString path = m_module;
+    for (size_t i = 0; i < m_imports.size(); ++i) {
+        if (!intended(m_imports[i]))
+            continue;
+        if (!OtherBranches(i, intended).empty()) {
+            if (unreached.line >= 0)
+                RefuseUnreached(unreached, name);
+            else
+                Refuse(wxString::Format(_("%s, line %d: the file imports %s by one path or another in this try, "
+                                          "and no import of it reaches line %d: %s would not be what the wizard "
+                                          "means there. Import %s in each branch of the try."),
+                                        m_fileName, m_imports[i].line + 1, m_imports[i].module, m_place.line + 1,
+                                        name, name));
+            return wxString();
+        }
+        path = GeneratedModulePath(m_imports[i], module);
+        break;
+    }
+    // Without a document, and without an import, nothing names the module:
+    // the name as the generated code defines it is all there is to write.
+    if (path.empty())
+        return name;
+    return ThroughAddedImport(path, false, name, false, intended, unreached);
+}
+
+wxString PythonNameSpeller::ThroughAddedImport(const wxString& path, bool whole, const wxString& rest,
+                                               bool needAbove, const IntendedImport& intended,
+                                               const Unreached& unreached)
+{
+    // "import wx.grid" binds wx; "from app import shop_pnx" binds shop_pnx.
+    const wxString bound = whole ? path.BeforeFirst('.') : path.AfterLast('.');
+    // Any other binding of that name, in the order Python looks it up.
+    wxString whose;
+    int blocker = NearerBinding(bound, &whose);
+    if (blocker < 0) {
+        whose = _("the module");
+        for (const ModuleBinding& binding : m_bindings) {
+            if (binding.name != bound || InMainBlock(binding.line))
+                continue;
+            bool sameModule = false;
+            for (const PythonImport& import : m_imports)
+                sameModule = sameModule || (import.line == binding.line && import.scope < 0 &&
+                                            BoundName(import) == bound && intended(import));
+            if (!sameModule && (blocker < 0 || binding.line < blocker))
+                blocker = binding.line;
+        }
+        for (const PythonDeletion& deletion : m_deletions)
+            if (deletion.scope < 0 && deletion.name == bound && !InMainBlock(deletion.line) &&
+                (blocker < 0 || deletion.line < blocker))
+                blocker = deletion.line;
+    }
+    if (blocker >= 0) {
+        if (unreached.line == blocker) {
+            RefuseUnreached(unreached, rest);
+        } else {
+            Refuse(wxString::Format(_("%s, line %d: %s binds %s, the name through which the wizard would write %s, "
+                                      "as something of its own. Give it another name, or import %s so that the "
+                                      "new code reaches it."),
+                                    m_fileName, blocker + 1, whose, bound, rest, rest));
+        }
+        return wxString();
+    }
+    // Beside the module's first import (above the new class, whose head
+    // reads the name where it stands), else at the module's top.
+    int at = m_headEnd;
+    if (m_firstImport >= 0) {
+        const PythonImport& first = m_imports[static_cast<size_t>(m_firstImport)];
+        if (!needAbove || first.end <= m_place.line)
+            at = first.end;
+        // The new class's head reads the name where it stands.
+        if (needAbove && at > m_place.line) {
+            if (unreached.line >= 0) {
+                RefuseUnreached(unreached, rest);
+                return wxString();
+            }
+            at = std::min(m_headEnd, m_place.line);
+        }
+    } else if (whole) {
+        // A file that imports nothing at the module's level is a fragment
+        // of the toolkit's modules' user: the toolkit's name as it has it,
+        // unless an import elsewhere in the file says it isn't there.
+        if (unreached.line >= 0) {
+            RefuseUnreached(unreached, rest);
+            return wxString();
+        }
+        return path + "." + rest;
+    }
+    if (whole || path.Find('.') == wxNOT_FOUND) {
+        AddImport(at, wxString(), path, wxString());
+    } else {
+        wxString package = path.Left(path.length() - bound.length());
+        if (package.length() > 1 && package.find_first_not_of('.') != wxString::npos)
+            package.RemoveLast();
+        AddImport(at, wxString(), package, bound);
+    }
+    return (whole ? path : bound) + "." + rest;
+}
+
+bool PythonNameSpeller::InMainBlock(int line) const
+{
+    for (const PythonLineRange& block : m_mainBlocks)
+        if (block.Holds(line))
+            return true;
+    return false;
 }
 
 wxString PythonNameSpeller::SpellToolkit(const wxString& cppName)
@@ -726,13 +1052,13 @@ wxString PythonNameSpeller::SpellToolkit(const wxString& cppName)
             return "wx";
         return wxString();
     };
-    const ImportSpelling spelling = [&](const PythonImport& import, int way) -> wxString {
+    const ImportSpelling spelling = [&](const PythonImport& import, Way way) -> wxString {
         switch (way) {
-        case 0:  // the name itself
+        case Way::Itself:
             return import.module == wanted.module && import.name == name ? import.bound : wxString();
-        case 1:  // all of the module's names
+        case Way::AllNames:
             return import.module == wanted.module && import.name == "*" ? name : wxString();
-        case 2:  // the module under a name of its own: "import wx.grid as gl", "from wx import grid"
+        case Way::Module:  // "import wx.grid as gl", "from wx import grid"
             if (inWx)
                 return wxString();
             if (import.name.empty() && import.module == wanted.module)
@@ -740,11 +1066,14 @@ wxString PythonNameSpeller::SpellToolkit(const wxString& cppName)
             if (import.module == "wx" && import.name == moduleTail)
                 return import.bound + "." + name;
             return wxString();
-        default: {  // through wx
+        case Way::ThroughWx: {
             const wxString bound = wxBound(import);
             return bound.empty() ? wxString() : bound + "." + (inWx ? wxString() : moduleTail + ".") + name;
         }
+        case Way::Listed:
+            break;
         }
+        return wxString();
     };
     const auto listed = [&](const PythonImport& import) {
         return import.module == wanted.module && !import.name.empty() && import.name != "*";
@@ -753,12 +1082,12 @@ wxString PythonNameSpeller::SpellToolkit(const wxString& cppName)
         return import.module == "wx" || import.module.StartsWith("wx.");
     };
     Unreached unreached;
-    int way = 0;
+    Way way = Way::Itself;
     size_t used = 0;
-    const wxString spelt = Reach(spelling, 4, listed, intended, name, needAbove, &unreached, &way, &used);
+    const wxString spelt = Reach(spelling, kToolkitWays, listed, intended, name, needAbove, &unreached, &way, &used);
     if (!spelt.empty()) {
         // Through wx, a module beyond it is there once something imports it.
-        if (way == 3 && !inWx)
+        if (way == Way::ThroughWx && !inWx)
             AddImport(m_imports[used].end, m_importIndents[used], wanted.module, wxString());
         return spelt;
     }
@@ -767,18 +1096,12 @@ wxString PythonNameSpeller::SpellToolkit(const wxString& cppName)
             Qualify(static_cast<size_t>(unreached.hidden), wanted.module, true, name, intended);
         if (!qualified.empty())
             return qualified;
-    }
-    if (unreached.line >= 0) {
         RefuseUnreached(unreached, name);
         return wxString();
     }
-    // The file imports no part of the toolkit: the module goes in beside
-    // its first import.
-    if (m_firstImport >= 0) {
-        const PythonImport& first = m_imports[static_cast<size_t>(m_firstImport)];
-        AddImport(first.end, m_importIndents[static_cast<size_t>(m_firstImport)], wanted.module, wxString());
-    }
-    return wanted.module + "." + name;
+    // No shorter spelling is proven: through the module, imported at the
+    // module's level.
+    return ThroughAddedImport(wanted.module, true, name, needAbove, intended, unreached);
 }
 
 }  // namespace

@@ -5,27 +5,33 @@
 # from wx import (...), a star) and the generated module (every form; in
 # the constructor; beside an import that runs only as the program, under
 # TYPE_CHECKING, under an alias the file deletes again, in a try whose
-# fallback imports it by another path), the constructor's first parameter,
-# where the class stands (also in a function that imports wx), indentation
-# and line ends, a binding of the identifiers below the imports, and a
-# docstring or a "from __future__" import before them; every value and
-# every pair of values of two axes in some shape. Each wizard's result (event handler, menu handler, getter,
-# class wizard, and a handler and a getter on the new class) runs under
-# python3 with wxPython in one run (wizard_shapes_driver.py): the dialog is
-# built, the button and the menu event reach their handlers once each, the
-# getter finds its window's control, the new class is built, the docstring
-# and the future import stay first; or the wizard refused naming the line
-# that decides (the import of the generated module, the del of its alias,
-# the binding that hides its name). The driver counts the handlers' runs
-# and the getters that found their control: they must be what the wizards
-# wrote.
+# fallback imports it by another path, bound by a call, beside the module's
+# own name taken), the constructor's first parameter, where the class
+# stands (also in a function that imports wx or binds an identifier),
+# indentation and line ends, a binding of the identifiers (below the
+# imports, another module's star import, an annotation, a function's global
+# above them), and a docstring or a "from __future__" import before them;
+# every value and every pair of values of two axes in some shape. Each
+# wizard's result (event handler, menu handler, getter, class wizard, and a
+# handler and a getter on the new class) runs under python3 with wxPython
+# in one run (wizard_shapes_driver.py): the dialog is built, the button and
+# the menu event reach their handlers, which return, once each, the getter
+# finds its window's control, the new class is built, the docstring and the
+# future import stay first; or the wizard refused naming the line that
+# decides (the import of the generated module, the binding that hides its
+# name). The driver counts the events it fires, the handlers that returned
+# and the getters that found their control, and holds them against what
+# the wizards wrote; so does this check.
 # The check tests itself: each of these must fail it (and fail for its
 # own reason): the wizards spelling every name as a skeleton does; wizards
 # that refuse every shape (fewer results than held); refusals written
 # without their line and taken (--break=noline); an axis value dropped
-# (--break=axis); the imports a wizard adds put above the file's first line
-# (--break=import-first); a driver that fires no event and calls no getter
-# (SHAPES_DRIVER_BREAK=driver, on the files already written).
+# (--break=axis); no shape handed to the driver (--break=nothing: it must
+# say it compared nothing); a handler that raises when its event comes
+# (--break=failing); the imports a wizard adds put above the file's first
+# line (--break=import-first); a driver that fires no event, calls no
+# getter and compares nothing itself (SHAPES_DRIVER_BREAK=driver, on the
+# files already written).
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -39,15 +45,17 @@ if [ ! -x "$tool" ]; then
 fi
 
 # The results (not refusals) each wizard writes over the shapes: what the
-# correct spelling writes, exactly. A shape that imports the generated
-# module only in the constructor or under an alias it deletes is refused
-# where a new method or class can't reach it.
-declare -A held=([handler]=42 [menu]=42 [getter]=37 [class]=37 [new_handler]=37 [new_getter]=37)
+# correct spelling writes, exactly. A name no shorter spelling is proven
+# for goes through the module, which an added import binds; the wizards
+# refuse only where the file takes the module's own name too (or, in a
+# try that imports it by two paths, can't say which), beside a binding
+# that hides the shorter spelling.
+declare -A held=([handler]=70 [menu]=71 [getter]=73 [class]=73 [new_handler]=70 [new_getter]=73)
 
 # The verdicts of judge.
 declare -A verdicts=([0]="passes" [1]="the writer failed" [2]="not the results held"
     [3]="python3 found a result that doesn't run as asked" [4]="a refusal names no line"
-    [5]="the driver's counts are not what the wizards wrote")
+    [5]="the driver's counts are not what the wizards wrote" [6]="the driver compared nothing")
 
 # Runs the driver on the files in $1; 0 when they pass and the driver's
 # counts are those of the counts file (handler runs: each handler the
@@ -65,6 +73,11 @@ run_driver() {
     if ! grep -q ", $runs handler runs, $getters getters, 0 failures\$" <<<"$summary"; then
         echo "the wizards wrote $runs handler runs and $getters getters: the driver says \"$summary\""
         return 5
+    fi
+    # Every event fired ran its handler, and some were fired.
+    if ! grep -q -E ", ([1-9][0-9]*) events fired, \1 handler runs, " <<<"$summary"; then
+        echo "the driver fired no event, or not every event it fired ran its handler: \"$summary\""
+        return 6
     fi
     return 0
 }
@@ -118,6 +131,14 @@ judge --break=noline noline >"$work/noline.verdict" 2>&1
 expect "refusals without their line, taken" 4 $? "$work/noline.verdict"
 judge --break=axis axis >"$work/axis.verdict" 2>&1
 expect "an axis value dropped" 1 $? "$work/axis.verdict"
+judge --break=nothing nothing >"$work/nothing.verdict" 2>&1
+expect "a driver handed no shape to compare" 3 $? "$work/nothing.verdict"
+grep -q "the driver compared nothing" "$work/nothing.run.log" ||
+    fail "a driver handed no shape to compare went unnoticed: the driver never says it compared nothing"
+judge --break=failing failing >"$work/failing.verdict" 2>&1
+expect "a handler that fails when its event comes, taken" 3 $? "$work/failing.verdict"
+grep -q "OnSend raised the handler fails" "$work/failing.run.log" ||
+    fail "a handler that fails when its event comes went unnoticed: the driver never says it raised"
 judge --break=import-first import_first >"$work/import_first.verdict" 2>&1
 expect "the added imports above the file's first line" 3 $? "$work/import_first.verdict"
 # ... for what stands first: the future import and the docstring each.

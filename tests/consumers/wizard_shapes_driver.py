@@ -8,8 +8,14 @@
 # must be there (the code of a handler no event reaches counts too). What
 # stands before the imports stays first: the docstring is the module's
 # __doc__, the "from __future__" import its feature.
-# Its last line counts the handlers' runs and the getters that found their
-# control, for the check to hold against what the wizards wrote.
+# A handler runs when it returns: wxPython prints what a handler raises and
+# goes on, so one that fails on its first line is no run. Every event fired
+# must run its own handler once, and the driver holds what it fired and
+# called against what the wizards wrote (the writer's counts file): a run
+# that compares nothing (no shape, no event) fails.
+# Its last line counts the events fired, the handlers' runs and the getters
+# that found their control, for the check to hold against what the wizards
+# wrote too.
 # SHAPES_DRIVER_BREAK=driver (the check's self-test) fires no event and
 # calls no getter; the check must notice.
 # Usage: python3 wizard_shapes_driver.py DIRECTORY
@@ -27,8 +33,9 @@ import wx
 
 BROKEN = os.environ.get('SHAPES_DRIVER_BREAK') == 'driver'
 DOCSTRING = "The shop's windows."
-# The handlers' runs and the getters that found their control.
-tally = {'runs': 0, 'getters': 0}
+# The events fired, the handlers' runs (each handler that returned) and the
+# getters that found their control.
+tally = {'fired': 0, 'runs': 0, 'getters': 0}
 
 
 def unbound_names(cls, module):
@@ -74,17 +81,23 @@ def check_class(label, module, cls, events, getter, pnx, failures):
     calls = []
     for handler, _, _ in events:
         def counted(self, event, method=getattr(cls, handler), handler=handler):
+            try:
+                method(self, event)
+            except Exception as error:
+                failures.append('%s: %s raised %s' % (label, handler, error))
+                raise
             calls.append(handler)
-            method(self, event)
         setattr(cls, handler, counted)
     window = cls(None, -1, label)
     try:
         for handler, kind, identifier in [] if BROKEN else events:
             before = len(calls)
+            tally['fired'] += 1
             window.GetEventHandler().ProcessEvent(wx.CommandEvent(kind, identifier))
             if calls[before:] != [handler]:
                 failures.append('%s: the event for %s ran %s' % (label, handler, calls[before:]))
-            tally['runs'] += calls[before:].count(handler)
+            else:
+                tally['runs'] += 1
         if getter and not BROKEN:
             entry = window.GetEntry()
             if entry is None or entry.GetId() != pnx.ID_ENTRY or entry.GetTopLevelParent().GetTitle() != label:
@@ -108,6 +121,10 @@ def check_shape(tag, path, head, wrote, pnx, failures):
         warnings.simplefilter('always')
         module = importlib.import_module(tag)
         check_head(tag, module, head, failures)
+        # A function of the module that binds the identifiers again, called
+        # as the program may call it.
+        if hasattr(module, 'reset_ids'):
+            module.reset_ids()
         events = []
         if 'handler' in wrote:
             events.append(('OnSend', wx.wxEVT_BUTTON, pnx.ID_SEND))
@@ -124,6 +141,19 @@ def check_shape(tag, path, head, wrote, pnx, failures):
             classes += 1
     failures += ['%s: warning: %s' % (tag, warning.message) for warning in caught]
     return classes
+
+
+def written(directory):
+    """What the wizards wrote, by the writer's counts: the events their
+    handlers wait for (each new class's OnOk too) and the getters."""
+    wrote = {}
+    with open(directory + '/counts') as counts:
+        for line in counts:
+            fields = line.split()
+            if len(fields) >= 2:
+                wrote[fields[0]] = int(fields[1])
+    events = sum(wrote.get(wizard, 0) for wizard in ('handler', 'menu', 'class', 'new_handler'))
+    return events, sum(wrote.get(wizard, 0) for wizard in ('getter', 'new_getter'))
 
 
 def main(directory):
@@ -145,10 +175,22 @@ def main(directory):
             except Exception as error:
                 failures.append('%s (%s): %s' % (tag, line.split('#')[-1].strip(),
                                                  traceback.format_exception_only(type(error), error)[-1].strip()))
+    # What was fired and called against what the wizards wrote (the broken
+    # driver skips this too: the check's own comparison must catch it).
+    events, getters = written(directory)
+    if BROKEN:
+        events, getters = tally['fired'], tally['getters']
+    elif shapes == 0 or tally['fired'] == 0:
+        failures.append('the driver compared nothing: %d shapes, %d events fired' % (shapes, tally['fired']))
+    if (tally['fired'], tally['runs']) != (events, events):
+        failures.append('the wizards wrote handlers for %d events: %d fired, %d ran'
+                        % (events, tally['fired'], tally['runs']))
+    if tally['getters'] != getters:
+        failures.append('the wizards wrote %d getters: %d found their control' % (getters, tally['getters']))
     for failure in failures:
         print('FAIL: ' + failure)
-    print('python shapes: %d shapes, %d classes, %d handler runs, %d getters, %d failures'
-          % (shapes, classes, tally['runs'], tally['getters'], len(failures)))
+    print('python shapes: %d shapes, %d classes, %d events fired, %d handler runs, %d getters, %d failures'
+          % (shapes, classes, tally['fired'], tally['runs'], tally['getters'], len(failures)))
     wx.CallAfter(app.ExitMainLoop)
     app.MainLoop()
     return 1 if failures else 0

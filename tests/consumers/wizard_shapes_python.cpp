@@ -5,12 +5,14 @@
 // file imports wx; how it imports the generated module (every form; in the
 // constructor; beside a block that runs only as the program; beside names
 // only type checkers read; under an alias it deletes again; in a try whose
-// fallback imports it from another path); the name of the constructor's
-// first parameter; where the class stands (the module's level, inside
-// another class, inside an if); the layout (four or two blanks or tabs, LF
-// or CR LF); whether the module binds the identifier again below its
-// imports (a tuple of identifiers, another module's); and what stands before
-// the imports (a "from __future__" import, a docstring, both).
+// fallback imports it from another path; bound by a call; beside the
+// module's own name taken); the name of the constructor's first parameter;
+// where the class stands (the module's level, inside another class, inside
+// an if, inside a def); the layout (four or two blanks or tabs, LF or CR
+// LF); whether the module binds the identifier again (a tuple of
+// identifiers, another module's, another module's star import, a
+// function's global, an annotation); and what stands before the imports (a
+// "from __future__" import, a docstring, both).
 //
 // On each shape's class Dlg_<tag>: the event handler (OnSend on the button
 // ID_SEND), the menu handler (OnOpen on ID_OPEN), the getter (GetEntry for
@@ -27,7 +29,9 @@
 // of the check's self-test (--break=NAME): "noline" (refusals are written
 // without their line, and a refusal naming none is taken), "axis" (one
 // axis value dropped), "import-first" (the imports a wizard adds go in
-// above the file's first line). The check must notice each.
+// above the file's first line), "nothing" (the manifest hands the driver
+// no shape), "failing" (one handler raises when its event comes). The
+// check must notice each.
 // Usage: wizard_shapes_python [--skeleton-spelling | --refuse-all] [--break=NAME] DIRECTORY
 #include "consumers/shape_axes.h"
 #include "consumers/wizard_shapes_tools.h"
@@ -37,6 +41,7 @@
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/NameSpelling.h"
+#include "wizards/SourceIndent.h"
 
 #include <fstream>
 #include <iostream>
@@ -93,15 +98,35 @@ const ModuleImport kModuleImports[] = {
     {"try", "try:\n    from shop_pkg.check_pnx import (MyDialogFunc,\n        ID_ENTRY)\nexcept ImportError:\n"
             "    from check_pnx import MyDialogFunc, ID_ENTRY",
      "", "MyDialogFunc", ""},
+    // Only the constructor binds the names: no new method sees them.
+    {"function_list", "", "from check_pnx import MyDialogFunc, ID_OPEN", "MyDialogFunc", ""},
+    // A call binds the module: no import the wizards can read.
+    {"importlib", "import importlib\nui = importlib.import_module('check_pnx')", "", "ui.MyDialogFunc", ""},
+    // The module's own name is the file's too: where a shorter spelling
+    // is hidden, nothing reaches the name.
+    {"shadowed", "from check_pnx import *\ncheck_pnx = 'the shop'", "", "MyDialogFunc", ""},
 };
 
-// What the module binds again below its imports: the names the generated
-// module's button and menu identifiers have (the driver fires the
-// generated module's).
-const char* const kRebindings[] = {
-    "",
-    "ID_HELP, ID_SEND, ID_CLEAR = range(100, 103)",
-    "from legacy_ids import ID_OPEN, ID_SEND",
+// What the module binds again below its imports (or above them): the
+// names the generated module's button and menu identifiers have (the
+// driver fires the generated module's, after calling reset_ids where the
+// module has it).
+struct Rebinding
+{
+    const char* lines;
+    bool above = false;
+};
+
+const Rebinding kRebindings[] = {
+    {""},
+    {"ID_HELP, ID_SEND, ID_CLEAR = range(100, 103)"},
+    {"from legacy_ids import ID_OPEN, ID_SEND"},
+    // Another module's star import: its names can't be read.
+    {"from legacy_ids import *"},
+    // A function's global binds whenever it is called, above the import too.
+    {"def reset_ids():\n    global ID_SEND, ID_OPEN\n    ID_SEND, ID_OPEN = 500, 501\n", true},
+    // An annotation binds nothing; a star import below binds again.
+    {"ID_SEND: int\nID_OPEN = 0\nfrom check_pnx import *"},
 };
 
 // What stands before the imports: it must stay first (python3 refuses a
@@ -139,6 +164,8 @@ const ClassNesting kNestings[] = {
     {"in_if", "if True:\n", "", "{}"},
     // The function's own import of wx reaches the class through the closure.
     {"in_def", "def shop_windows():\n    import wx\n", "    return {}\n", "shop_windows()"},
+    // So does its own menu identifier, before the module's.
+    {"in_def_id", "def shop_windows():\n    ID_OPEN = 7\n", "    return {}\n", "shop_windows()"},
 };
 
 struct Layout
@@ -191,11 +218,15 @@ std::string ShapeSource(const std::vector<size_t>& shape, const std::string& tag
     body += "    # PNX: methods for " + name + "\n\n";
     body += "    # PNX: handler implementations for " + name + "\n\n";
     body += "    def OnOk(self, event):\n        event.Skip()\n";
-    std::string text = std::string(kHeads[shape[6]].lines) + wx.lines + "\n";
+    const Rebinding& rebinding = kRebindings[shape[5]];
+    std::string text = kHeads[shape[6]].lines;
+    if (rebinding.above)
+        text += std::string(rebinding.lines) + "\n";
+    text += std::string(wx.lines) + "\n";
     if (*module.top)
         text += std::string(module.top) + "\n";
-    if (*kRebindings[shape[5]])
-        text += std::string(kRebindings[shape[5]]) + "\n";
+    if (*rebinding.lines && !rebinding.above)
+        text += std::string(rebinding.lines) + "\n";
     text += "\n";
     if (*nesting.opening)
         text += std::string(nesting.opening) + Indented(body, "    ");
@@ -322,7 +353,7 @@ int RefusedLine(const wxString& refusal)
 bool Decides(const wxString& line)
 {
     return line.Contains("check_pnx") || line.Contains("del _pnx") || line.Contains("ID_SEND") ||
-           line.Contains("ID_OPEN");
+           line.Contains("ID_OPEN") || line.Contains("import *");
 }
 
 // Whether the wizard wrote. A refusal must name the line that decides.
@@ -361,6 +392,19 @@ bool Merge(ShapeFile& file, const MergeResult& result, const std::string& tag, c
     return true;
 }
 
+// --break=failing: the handler fails when its event comes (its first line
+// raises), which the driver must see as no run.
+void BreakHandler(ShapeFile& file, const char* method)
+{
+    const SourceLines lines = file.Lines();
+    for (size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].Strip(wxString::both) == wxString::Format("def %s(self, event):", method)) {
+            const wxString indent = LeadingBlanks(lines[i + 1]);
+            file.Insert({indent + "raise RuntimeError('the handler fails')"}, static_cast<int>(i + 1));
+            return;
+        }
+}
+
 // Every wizard on the shape's file: the names of the wizards that wrote.
 std::vector<std::string> RunWizards(ShapeFile& file, const std::string& tag, Tally& tally)
 {
@@ -372,6 +416,8 @@ std::vector<std::string> RunWizards(ShapeFile& file, const std::string& tag, Tal
             wrote.push_back(wizard);
     };
     merge(MergeHandler(file.Texts(), ButtonHandlerChoices(dialog, "ID_SEND", "OnSend")), "handler");
+    if (ShapeBreak() == "failing" && tag == "s0")
+        BreakHandler(file, "OnSend");
     merge(MergeHandler(file.Texts(), MenuHandlerChoices(dialog, "ID_OPEN", 0, "OnOpen", "")), "menu");
     merge(MergeGetter(file.Texts(), {dialog, "wxTextCtrl", "ID_ENTRY", "GetEntry", ""}), "getter");
 
@@ -425,7 +471,8 @@ int main(int argc, char** argv)
         std::string path = kNestings[shape[3]].path;
         if (const size_t at = path.find("{}"); at != std::string::npos)
             path.replace(at, 2, "Dlg_" + tag);
-        manifest << tag << " " << path << " " << kHeads[shape[6]].name;
+        // --break=nothing: the driver is handed no shape to compare.
+        manifest << (ShapeBreak() == "nothing" ? "# " : "") << tag << " " << path << " " << kHeads[shape[6]].name;
         for (const std::string& wizard : wrote)
             manifest << " " << wizard;
         manifest << "   # " << kWxImports[shape[0]].name << " " << kModuleImports[shape[1]].name << " "

@@ -20,8 +20,10 @@
 // fail (--break=NAME): "noline" takes a refusal that names no line for a
 // proper one, "axis" writes the shapes with one axis value dropped (as many
 // shapes), "nothing" writes the shapes' files where the check doesn't run
-// them (ShapeFileName), and any other name is the writer's or the driver's own (the
-// writers pass it on to the programs they write, which read it there).
+// them (ShapeFileName) or hands the driver no shape to compare, "failing"
+// writes one result that fails when it runs, and any other name is the
+// writer's or the driver's own (the writers pass it on to the programs they
+// write, which read it there).
 inline std::string& ShapeBreak()
 {
     static std::string name;

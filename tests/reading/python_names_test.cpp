@@ -153,4 +153,60 @@ TEST(PythonNames, TheObjectAMethodRunsOn)
     }
 }
 
+// Where an import the file lacks goes at the module's top: below the
+// comments that open the file, the docstring and the future imports
+// (python3 wants those first), before anything else.
+TEST(PythonNames, WhereAnAddedImportGoes)
+{
+    struct Case
+    {
+        const char* text;
+        int line;  // counted from 0
+    };
+    const Case cases[] = {
+        {"# only a comment", 1},
+        {"#!/usr/bin/env python3\n# -*- coding: utf-8 -*-\nimport wx", 2},
+        {"\"\"\"The shop.\"\"\"\nimport wx", 1},
+        {"\"\"\"The shop,\n\nits windows.\n\"\"\"\n\nclass C:\n    pass", 5},
+        {"'''The shop.'''\nfrom __future__ import annotations\nfrom __future__ import (division,\n    generators)\nx = 1",
+         4},
+        {"from __future__ import annotations\n\"\"\"No docstring: a string below a statement.\"\"\"", 1},
+        {"x = 'a string'\n'''not the docstring'''", 0},
+        {"\"\"\"The shop.\"\"\"", 1},
+        {"if True:\n    import wx", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PythonModuleImportLine(Placed(c.text)), c.line) << c.text;
+}
+
+// An annotation without a value binds nothing; with one, or beside another
+// statement on its line, the line binds.
+TEST(PythonNames, AnAnnotationWithoutAValue)
+{
+    struct Case
+    {
+        const char* text;
+        bool only;
+    };
+    const Case cases[] = {
+        {"ID_BUY: int", true},
+        {"ID_BUY : int", true},
+        {"ID_BUY: Dict[str, int]", true},
+        {"ID_BUY: 'int'", true},
+        {"ID_BUY: Callable[\n    [int], int]", true},
+        {"ID_BUY: int = 5", false},
+        {"ID_BUY: int=5", false},
+        {"ID_BUY: Dict[str, int] = {}", false},
+        {"ID_BUY: int; ID_BUY = 5", false},
+        {"ID_BUY = 5", false},
+        {"ID_BUY += 5", false},
+        {"ID_BUY: lambda: 1", false},
+        {"if ID_BUY: pass", false},
+        {"else:", false},
+        {"ID_BUY[0]: int", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PythonAnnotatesOnly(Placed(c.text), 0), c.only) << c.text;
+}
+
 }  // namespace

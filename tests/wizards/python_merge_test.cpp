@@ -257,18 +257,17 @@ TEST(PythonMerge, OnlyImportsThatReachTheWrittenLineSpellTheModulesNames)
                                "        wx.Dialog.__init__(self, parent, -1, 'Buy')\n"
                                "        ui.ShopDialogFunc( self, True )\n" +
                                std::string(kDecl) + "\n\n" + kMethods + "\n\n" + kImpl + "\n";
-    const char kNotDefined[] =
-        "refused: shop.py, line 4: the file imports shop_pnx only under an \"if\" that never runs";
-    const char kInFunction[] = "refused: shop.py, line 7: the file imports shop_pnx only inside the body of a function";
+    // What no import that runs binds goes through the module, which an
+    // import added at the module's level binds.
     ExpectCases({
         {"TYPE_CHECKING: the handler", BuyDialogFile(checking.c_str(), kClasses, kDecl, kMethods, kImpl),
-         PythonWizard::Handler, kNotDefined},
+         PythonWizard::Handler, "import shop_pnx\n        self.Bind(wx.EVT_BUTTON, self.OnBuy, id=shop_pnx.ID_BUY)"},
         {"TYPE_CHECKING: the menu handler", BuyDialogFile(checking.c_str(), kClasses, kDecl, kMethods, kImpl),
-         PythonWizard::MenuHandler, kNotDefined},
+         PythonWizard::MenuHandler, "import shop_pnx\n        self.Bind(wx.EVT_MENU, self.OnOpen, id=shop_pnx.ID_OPEN)"},
         {"TYPE_CHECKING: the getter", BuyDialogFile(checking.c_str(), kClasses, kDecl, kMethods, kImpl),
-         PythonWizard::Getter, kNotDefined},
+         PythonWizard::Getter, "import shop_pnx\n        return self.FindWindow( shop_pnx.ID_GIFT )"},
         {"TYPE_CHECKING: the class", BuyDialogFile(checking.c_str(), kClasses, kDecl, kMethods, kImpl),
-         PythonWizard::Class, kNotDefined},
+         PythonWizard::Class, "import shop_pnx\n        shop_pnx.GiftDialogFunc( self, True )"},
         {"if False, with a star import that runs below",
          BuyDialogFile("if False:\n    import shop_pnx as ui\nfrom shop_pnx import *", kClasses, kDecl, kMethods,
                        kImpl),
@@ -277,8 +276,10 @@ TEST(PythonMerge, OnlyImportsThatReachTheWrittenLineSpellTheModulesNames)
          "        self.Bind(wx.EVT_BUTTON, self.OnBuy, id=ui.ID_BUY)"},
         {"the module imported in the constructor: the menu handler", inInit, PythonWizard::MenuHandler,
          "        self.Bind(wx.EVT_MENU, self.OnOpen, id=ui.ID_OPEN)"},
-        {"the module imported in the constructor: the getter", inInit, PythonWizard::Getter, kInFunction},
-        {"the module imported in the constructor: the class", inInit, PythonWizard::Class, kInFunction},
+        {"the module imported in the constructor: the getter", inInit, PythonWizard::Getter,
+         "import shop_pnx\n        return self.FindWindow( shop_pnx.ID_GIFT )"},
+        {"the module imported in the constructor: the class", inInit, PythonWizard::Class,
+         "import shop_pnx\n        shop_pnx.GiftDialogFunc( self, True )"},
     });
 }
 
@@ -421,28 +422,31 @@ TEST(PythonMerge, TheObjectIsTheFirstParameterOfTheMethodThatBinds)
 TEST(PythonMerge, ANameADelUnbindsOrAMainBlockImportsIsNoneOfTheWindows)
 {
     const std::string deleted = Shop("import wx\nimport shop_pnx as _pnx", "wx.Dialog", "self", "\ndel _pnx\n");
-    const char kDeleted[] = "refused: shop.py, line 18: \"del _pnx\" unbinds what line 2 imports";
+    const char kDeleted[] = "import shop_pnx\n        self.Bind(wx.EVT_BUTTON, self.OnBuy, id=shop_pnx.ID_BUY)";
     const std::string main =
         Shop("import wx", "wx.Dialog", "self", "\nif __name__ == '__main__':\n    from shop_pnx import *\n");
-    const char kMain[] = "refused: shop.py, line 18: the file imports shop_pnx only under \"if __name__ == '__main__':\"";
+    const char kMain[] = "import shop_pnx\n        self.Bind(wx.EVT_BUTTON, self.OnBuy, id=shop_pnx.ID_BUY)";
     const std::string inInit = "import wx\n\nclass BuyDialog(wx.Dialog):\n    def __init__(self, parent):\n"
                                "        import shop_pnx as ui\n        del ui\n" +
                                std::string(kDecl) + "\n\n" + kImpl + "\n";
     ExpectCases({
         {"del: the handler", deleted, PythonWizard::Handler, kDeleted},
-        {"del: the menu handler", deleted, PythonWizard::MenuHandler, kDeleted},
-        {"del: the getter", deleted, PythonWizard::Getter, kDeleted},
-        {"del: the class", deleted, PythonWizard::Class, kDeleted},
+        {"del: the menu handler", deleted, PythonWizard::MenuHandler,
+         "import shop_pnx\n        self.Bind(wx.EVT_MENU, self.OnOpen, id=shop_pnx.ID_OPEN)"},
+        {"del: the getter", deleted, PythonWizard::Getter,
+         "import shop_pnx\n        return self.FindWindow( shop_pnx.ID_GIFT )"},
+        {"del: the class", deleted, PythonWizard::Class, "import shop_pnx\n        shop_pnx.GiftDialogFunc( self, True )"},
+        {"del of the module's own name", Shop("import wx\nimport shop_pnx", "wx.Dialog", "self", "\ndel shop_pnx\n"),
+         PythonWizard::Handler, "refused: shop.py, line 18: \"del shop_pnx\" unbinds what line 2 imports"},
         {"del, with a star import that stays",
          Shop("import wx\nimport shop_pnx as _pnx\nfrom shop_pnx import *", "wx.Dialog", "self", "\ndel _pnx\n"),
          PythonWizard::Handler, "        self.Bind(wx.EVT_BUTTON, self.OnBuy, id=ID_BUY)"},
         {"del, then imported again",
          Shop("import wx\nimport shop_pnx as _pnx", "wx.Dialog", "self", "\ndel _pnx\nimport shop_pnx as _pnx\n"),
          PythonWizard::Getter, "        return self.FindWindow( _pnx.ID_GIFT )"},
-        {"del in the constructor, above the marker", inInit, PythonWizard::Handler,
-         "refused: shop.py, line 6: \"del ui\" unbinds what line 5 imports"},
+        {"del in the constructor, above the marker", inInit, PythonWizard::Handler, kDeleted},
         {"__main__: the handler", main, PythonWizard::Handler, kMain},
-        {"__main__: the class", main, PythonWizard::Class, kMain},
+        {"__main__: the class", main, PythonWizard::Class, "import shop_pnx\n        shop_pnx.GiftDialogFunc( self, True )"},
         {"__main__, with the module imported for all",
          Shop("import wx\nimport shop_pnx as ui", "wx.Dialog", "self",
               "\nif __name__ == '__main__':\n    from shop_pnx import *\n"),
@@ -516,7 +520,7 @@ TEST(PythonMerge, ARefusalNamesTheImportTheClassUses)
                                std::string(kDecl) + "\n\n" + kMethods + "\n\n" + kImpl + "\n";
     ExpectCases({
         {"the getter", source, PythonWizard::Getter,
-         "refused: shop.py, line 11: the file imports shop_pnx only inside the body of a function"},
+         "import shop_pnx\n        return self.FindWindow( shop_pnx.ID_GIFT )"},
         {"the menu handler, in the constructor", source, PythonWizard::MenuHandler,
          "        self.Bind(wx.EVT_MENU, self.OnOpen, id=ui.ID_OPEN)"},
     });

@@ -98,7 +98,7 @@ TEST(PythonNameSpelling, NamesOfEachKind)
         {"from __future__ import annotations\nimport os", NameEntity::Toolkit, "wxPanel",
          "wx.Panel +2:import wx"},
         {"import wx\nimport shop_pnx as ui", NameEntity::GeneratedFunction, "GiftDialogFunc", "ui.GiftDialogFunc"},
-        {"import wx", NameEntity::GeneratedId, "ID_GIFT", "ID_GIFT"},
+        {"import wx", NameEntity::GeneratedId, "ID_GIFT", "shop_pnx.ID_GIFT +1:import shop_pnx"},
         {"import wx", NameEntity::UserClass, "", "GiftDialog"},
         {"import wx", NameEntity::Object, "", "self"},
         {"import wx\nexec 'x = 1'", NameEntity::Toolkit, "wxPanel",
@@ -154,36 +154,68 @@ TEST(PythonNameSpelling, TheBindingTheCodeSees)
         {"from shop_pnx import (ID_BUY as BUY,\n    ID_OPEN as OPEN,)", kNew, -1, "BUY"},
         {"from  app . shop_pnx  import  ID_BUY", kNew, -1, "ID_BUY"},
         // Only an import that runs binds: type checkers alone read these.
+        // Then the name goes through the module, which an import at the
+        // module's level binds (beside its first import, else at its top).
         {"from typing import TYPE_CHECKING\nif TYPE_CHECKING:\n    from shop_pnx import ID_BUY, ID_OPEN", kNew, -1,
-         "refused: shop.py, line 3: the file imports shop_pnx only under an \"if\" that never runs"},
+         "shop_pnx.ID_BUY +1:import shop_pnx"},
         {"import typing\nif typing.TYPE_CHECKING:\n    import shop_pnx as ui\nx = 1", kNew, -1,
-         "refused: shop.py, line 3: the file imports shop_pnx only under an \"if\" that never runs"},
-        {"if False:\n    if x:\n        from shop_pnx import *\n    y = 2", kNew, -1,
-         "refused: shop.py, line 3: the file imports shop_pnx only under an \"if\""},
-        {"if TYPE_CHECKING: from shop_pnx import *", kNew, -1, "refused: shop.py, line 1: the file imports"},
+         "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"if False:\n    if x:\n        from shop_pnx import *\n    y = 2", kNew, -1, "shop_pnx.ID_BUY +0:import shop_pnx"},
+        {"if TYPE_CHECKING: from shop_pnx import *", kNew, -1, "shop_pnx.ID_BUY +0:import shop_pnx"},
+        {"if TYPE_CHECKING: from app.shop_pnx import *", kNew, -1, "shop_pnx.ID_BUY +0:from app import shop_pnx"},
         // An elif that never runs binds no more than an if does; its else
         // runs.
         {"if wx:\n    pass\nelif TYPE_CHECKING:\n    from shop_pnx import *", kNew, -1,
-         "refused: shop.py, line 4: the file imports"},
-        {"if wx:\n    pass\nelif False:\n    import shop_pnx as ui\nx = 1", kNew, -1,
-         "refused: shop.py, line 4: the file imports"},
+         "shop_pnx.ID_BUY +0:import shop_pnx"},
+        {"if wx:\n    pass\nelif False:\n    import shop_pnx as ui\nx = 1", kNew, -1, "shop_pnx.ID_BUY +0:import shop_pnx"},
         {"if wx:\n    pass\nelif TYPE_CHECKING:\n    pass\nelse:\n    import shop_pnx as ui", kNew, -1, "ui.ID_BUY"},
         {"if TYPE_CHECKING:\n    pass\nelse:\n    from shop_pnx import *", kNew, -1, "ID_BUY"},
         {"if TYPE_CHECKING:\n    pass\nfrom shop_pnx import *", kNew, -1, "ID_BUY"},
         {"if TYPE_CHECKING:\n    from shop_pnx import ID_OPEN\nfrom shop_pnx import ID_GIFT", kNew, -1,
          "ID_BUY +3:from shop_pnx import ID_BUY"},
         // A method's own imports reach its own code below them.
-        {"class C:\n    def f(self):\n        import shop_pnx as ui", kNew, -1,
-         "refused: shop.py, line 3: the file imports shop_pnx only inside the body of a function"},
+        {"class C:\n    def f(self):\n        import shop_pnx as ui", kNew, -1, "shop_pnx.ID_BUY +0:import shop_pnx"},
         {"class C:\n    def f(self):\n        import shop_pnx as ui\n        x = 1", kIn, 3, "ui.ID_BUY"},
         {"class C:\n    def f(self):\n        x = 1\n        import shop_pnx as ui", kIn, 3,
-         "refused: shop.py, line 4: the method imports shop_pnx only below the new code's line"},
+         "shop_pnx.ID_BUY +0:import shop_pnx"},
         {"class C:\n    def f(self):\n        import shop_pnx as ui\n    def g(self):\n        x = 1", kIn, 4,
-         "refused: shop.py, line 3: the file imports shop_pnx only inside the body of a function"},
+         "shop_pnx.ID_BUY +0:import shop_pnx"},
         {"class C:\n    def f(self):\n        from shop_pnx import ID_GIFT\n        x = 1", kIn, 3,
          "ID_BUY +3:        from shop_pnx import ID_BUY"},
-        {"class C:\n    import shop_pnx as ui\n    def f(self):\n        x = 1", kIn, 3,
-         "refused: shop.py, line 2: the file imports shop_pnx only in the body of a class, which no method"},
+        {"class C:\n    import shop_pnx as ui\n    def f(self):\n        x = 1", kIn, 3, "shop_pnx.ID_BUY +0:import shop_pnx"},
+        // A new method sees only the module's names: an import the
+        // constructor makes reaches neither a getter nor a new class.
+        {"import wx\nclass C:\n    def __init__(self):\n        from shop_pnx import GiftDialogFunc, ID_GIFT\n"
+         "    def g(self):\n        pass", Scope::NewMember, 6, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"import wx\nclass C:\n    def __init__(self):\n        from app.shop_pnx import ID_GIFT\n", Scope::NewMember, 4,
+         "shop_pnx.ID_GIFT +1:from app import shop_pnx", NameEntity::GeneratedId, "ID_GIFT"},
+        // A module bound by a call is no import the speller can read.
+        {"import importlib\nui = importlib.import_module('shop_pnx')", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"import importlib\nui = importlib.import_module('shop_pnx')", kNew, -1,
+         "shop_pnx.GiftDialogFunc +1:import shop_pnx", NameEntity::GeneratedFunction, "GiftDialogFunc"},
+        {"import wx, importlib\nui = importlib.import_module('shop_pnx')\nclass C:\n    def f(self):\n        x = 1",
+         kIn, 4, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"import importlib\nshop_pnx = importlib.import_module('shop_pnx')", kNew, -1,
+         "refused: shop.py, line 2: the module binds shop_pnx, the name through which"},
+        // A def that holds the class binds names the method reads before
+        // the module's.
+        {"from shop_pnx import *\ndef make():\n    ID_BUY = 3\n    class C:\n        def f(self):\n            x = 1",
+         kIn, 5, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"import shop_pnx\ndef make():\n    ID_BUY = 3\n    class C:\n        def f(self):\n            x = 1",
+         kIn, 5, "shop_pnx.ID_BUY"},
+        // A def's parameters are its own names, the method's and those of
+        // a def that holds the class alike; so is any other binding beside
+        // the scope's own import.
+        {"from shop_pnx import *\nclass C:\n    def f(self, ID_BUY=None):\n        x = 1", kIn, 3,
+         "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"from shop_pnx import *\ndef make(*ID_BUY):\n    class C:\n        def f(self):\n            x = 1", kIn, 4,
+         "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"import shop_pnx\ndef make(shop_pnx):\n    class C:\n        def f(self):\n            x = 1", kIn, 4,
+         "refused: shop.py, line 2: the function that holds the class binds shop_pnx itself"},
+        {"class C:\n    def f(self):\n        import shop_pnx as ui\n        ui = None\n        x = 1", kIn, 4,
+         "shop_pnx.ID_BUY +3:        import shop_pnx"},
+        {"def make():\n    import shop_pnx as ui\n    class C:\n        def f(self):\n            x = 1\n    ui = 2",
+         kIn, 4, "shop_pnx.ID_BUY +2:    import shop_pnx"},
         // The method's own "ui", bound below, hides the module's.
         {"import shop_pnx as ui\nclass C:\n    def f(self):\n        x = 1\n        import other as ui", kIn, 3,
          "shop_pnx.ID_BUY +1:import shop_pnx"},
@@ -199,14 +231,15 @@ TEST(PythonNameSpelling, TheBindingTheCodeSees)
          "refused: shop.py, line 4: the method where the new code goes binds wx itself", NameEntity::Toolkit,
          "wxPanel"},
         // A del unbinds the name for the code that runs after it.
-        {"import shop_pnx as _pnx\ndel _pnx", kNew, -1, "refused: shop.py, line 2: \"del _pnx\" unbinds"},
+        {"import shop_pnx as _pnx\ndel _pnx", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"import shop_pnx\ndel shop_pnx", kNew, -1, "refused: shop.py, line 2: \"del shop_pnx\" unbinds"},
         {"import shop_pnx as _pnx\ndel _pnx\nimport shop_pnx as _pnx", kNew, -1, "_pnx.ID_BUY"},
         {"class C:\n    def f(self):\n        import shop_pnx as ui\n        del ui\n        x = 1", kIn, 4,
-         "refused: shop.py, line 4: \"del ui\" unbinds"},
+         "shop_pnx.ID_BUY +0:import shop_pnx"},
         // A block that runs only as the program binds nothing for the
         // window another file imports.
-        {"if __name__ == '__main__':\n    from shop_pnx import *", kNew, -1,
-         "refused: shop.py, line 2: the file imports shop_pnx only under \"if __name__ == '__main__':\""},
+        {"\"\"\"The shop.\"\"\"\nfrom __future__ import annotations\nif __name__ == '__main__':\n"
+         "    from shop_pnx import *", kNew, -1, "shop_pnx.ID_BUY +2:import shop_pnx"},
         {"import shop_pnx as ui\nif __name__ == '__main__':\n    from shop_pnx import *", kNew, -1, "ui.ID_BUY"},
         // A binding below a star import hides the module's name: the name
         // goes through the module.
@@ -224,6 +257,31 @@ TEST(PythonNameSpelling, TheBindingTheCodeSees)
         {"import shop_pnx as ui\nui = None", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
         {"from shop_pnx import *\nID_BUY = 1\nshop_pnx = None", kNew, -1,
          "refused: shop.py, line 2: this line binds ID_BUY again after line 1 imports it"},
+        // A function that makes the name global binds it whenever it is
+        // called, above the import too.
+        {"def reset():\n    global ID_BUY\n    ID_BUY = 0\nfrom shop_pnx import *", kNew, -1,
+         "shop_pnx.ID_BUY +4:import shop_pnx"},
+        // An annotation without a value binds nothing at the module's
+        // level; with one, or in a method, it binds.
+        {"from shop_pnx import *\nID_BUY: int", kNew, -1, "ID_BUY"},
+        {"from shop_pnx import *\nID_BUY: Dict[str, int]", kNew, -1, "ID_BUY"},
+        {"from shop_pnx import *\nID_BUY: int = 5", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"from shop_pnx import *\nID_BUY: int; ID_BUY = 5", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"from shop_pnx import *\nclass C:\n    def f(self):\n        ID_BUY: int\n        x = 1", kIn, 4,
+         "shop_pnx.ID_BUY +1:import shop_pnx"},
+        // Another module's star import below may bind any name; the
+        // toolkit's doesn't bind the generated module's.
+        {"from shop_pnx import *\nfrom shop_widgets import *", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"from shop_widgets import *\nfrom shop_pnx import *", kNew, -1, "ID_BUY"},
+        {"from shop_pnx import *\nfrom wx import *", kNew, -1, "ID_BUY"},
+        {"import shop_pnx as ui\nfrom shop_widgets import *", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"from wx import *\nfrom shop_widgets import *", kNew, -1, "wx.Panel +1:import wx", NameEntity::Toolkit,
+         "wxPanel"},
+        {"from wx import *\nfrom shop_pnx import *", kNew, -1, "Panel", NameEntity::Toolkit, "wxPanel"},
+        // The new class's head reads the toolkit's names where it stands: an
+        // import the file lacks goes above it, though the file's first
+        // import stands below.
+        {"# PNX: classes\n\nimport os", kNew, 1, "wx.Panel +1:import wx", NameEntity::Toolkit, "wxPanel"},
         // One above the import is the one the import replaces; so is one
         // the module's own star import binds again below it.
         {"ID_BUY = 5\nfrom shop_pnx import *", kNew, -1, "ID_BUY"},
