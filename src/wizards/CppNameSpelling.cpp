@@ -9,7 +9,7 @@
 // declares: from the global namespace ("::ID_BUY", "::shop_ids::ID_BUY",
 // "::wxCommandEvent"). It is written shorter only where the lookup of the
 // shorter name at the line is proven to reach the same declaration. C++
-// looks a name written without a qualifier up in this order (kLookupOrder),
+// looks a name written without a qualifier up in this order (kCppLookupOrder),
 // and the first scope that binds it decides:
 //   1. a macro of the name, wherever it stands above the line;
 //   2. inside the class's members and its event table: the class's own
@@ -87,7 +87,7 @@ enum class CppScope
     // Innermost first, the global one last.
     Namespaces,
 };
-constexpr CppScope kLookupOrder[] = {CppScope::Macros, CppScope::Class, CppScope::Unread, CppScope::Namespaces};
+constexpr CppScope kCppLookupOrder[] = {CppScope::Macros, CppScope::Class, CppScope::Unread, CppScope::Namespaces};
 
 // The units of one file, read once for all the spellers of a merge: the
 // file's own, and for a header the source includes, the one with the
@@ -309,7 +309,7 @@ private:
     // The first binding of the name written without a qualifier at the line.
     CppBinding First(const wxString& name) const
     {
-        for (const CppScope scope : kLookupOrder) {
+        for (const CppScope scope : kCppLookupOrder) {
             CppBinding binding = In(scope, name);
             if (binding.Binds())
                 return binding;

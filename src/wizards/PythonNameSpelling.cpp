@@ -3,7 +3,7 @@
 // "wx.Panel"), with an import of the module added at the module's level
 // where none binds it. It is shortened (kGeneratedWays, kToolkitWays) only
 // as far as proven: every binding that could bind the shorter name where
-// the code reads it has been read, by Python's lookup (kLookupOrder: the
+// the code reads it has been read, by Python's lookup (kPythonLookupOrder: the
 // method's own names, each def that holds the class, the module's). What
 // can't be read (a module bound by a call, another module's star import)
 // or isn't modelled keeps the longer form; a refusal names the line where
@@ -86,7 +86,7 @@ bool IsToolkitModule(const wxString& module)
 }
 
 // The ways an import spells a name, shortest first: what may shorten a
-// name. A way is taken only where the lookup (kLookupOrder) proves that
+// name. A way is taken only where the lookup (kPythonLookupOrder) proves that
 // what its spelling reads first is the import's binding; past them all,
 // the name goes through its module, imported whole where none binds it.
 enum class Way
@@ -167,7 +167,7 @@ wxString GeneratedModulePath(const PythonImport& import, const wxString& wanted)
 // the method runs (a class's head: as they stand above it). The builtins
 // come last and hold none of the names the wizards write.
 enum class LookupScope { Method, Enclosing, Module };
-constexpr LookupScope kLookupOrder[] = {LookupScope::Method, LookupScope::Enclosing, LookupScope::Module};
+constexpr LookupScope kPythonLookupOrder[] = {LookupScope::Method, LookupScope::Enclosing, LookupScope::Module};
 
 class PythonNameSpeller : public NameSpeller
 {
@@ -191,7 +191,7 @@ private:
                    const wxString& name, bool needAbove, Unreached* unreached, Way* usedWay, size_t* usedImport);
     // Whether `head` (what the spelling reads first: "ID_BUY" through a
     // star import, "ui" of "ui.ID_BUY"), read by the new code, is what
-    // import i binds: the scopes in kLookupOrder, nearest first; the first
+    // import i binds: the scopes in kPythonLookupOrder, nearest first; the first
     // that binds it decides. Else *why (line and reason). `name`,
     // `listed`, `listings`: as for Sees.
     bool Resolves(size_t i, const wxString& head, const wxString& name, bool needAbove, const IntendedImport& intended,
@@ -466,7 +466,7 @@ int PythonNameSpeller::OtherOwnBinding(int scope, size_t i, const wxString& head
 
 int PythonNameSpeller::NearerBinding(const wxString& name, wxString* whose) const
 {
-    for (const LookupScope scope : kLookupOrder) {
+    for (const LookupScope scope : kPythonLookupOrder) {
         switch (scope) {
         case LookupScope::Method:
             if (m_function < 0)
@@ -534,7 +534,7 @@ bool PythonNameSpeller::Resolves(size_t i, const wxString& head, const wxString&
         why->qualifiable = true;
         return false;
     };
-    for (const LookupScope scope : kLookupOrder) {
+    for (const LookupScope scope : kPythonLookupOrder) {
         switch (scope) {
         case LookupScope::Method: {
             if (m_function < 0)
