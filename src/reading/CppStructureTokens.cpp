@@ -15,6 +15,28 @@ const char kBraces[] = "{}";
 
 namespace {
 
+thread_local size_t t_tokenWork = 0;
+
+}  // namespace
+
+size_t TokenWork()
+{
+    return t_tokenWork;
+}
+
+CopyCount::CopyCount(const CopyCount&) noexcept
+{
+    ++t_tokenWork;
+}
+
+CopyCount& CopyCount::operator=(const CopyCount&) noexcept
+{
+    ++t_tokenWork;
+    return *this;
+}
+
+namespace {
+
 // C++ compilers take '$' into names as well.
 bool IsCppWordByte(unsigned char c)
 {
@@ -65,6 +87,7 @@ size_t Matching(const Tokens& tokens, size_t open, size_t end)
     const char* closer = opener == "(" ? ")" : opener == "[" ? "]" : ">";
     int depth = 0;
     for (size_t i = open; i < end; ++i) {
+        ++t_tokenWork;
         const std::string& text = tokens[i].text;
         if (angles && i > open && (text == "(" || text == "[")) {
             i = Matching(tokens, i, end);
@@ -714,6 +737,17 @@ BraceOpening FunctionOpening(const Tokens& statement, size_t begin, size_t end)
     return opening;
 }
 
+// The words of an access label ("public slots"), and those it begins with.
+bool IsAccessWord(const std::string& text)
+{
+    return IsOneOf(text, {"public", "protected", "private", "slots", "signals", "Q_SIGNALS", "Q_SLOTS"});
+}
+
+bool BeginsAccessLabel(const std::string& text)
+{
+    return IsOneOf(text, {"public", "protected", "private", "signals", "Q_SIGNALS", "Q_SLOTS"});
+}
+
 // "operator bool", "operator==": an operator's name glued into one token.
 bool IsOperatorName(const std::string& text)
 {
@@ -770,9 +804,12 @@ int ConstantCondition(const std::string& directive)
 bool IsMacroCallStatement(const Tokens& statement)
 {
     // "static_assert(...)" is the language's own, and declares nothing.
+    // Asked at each token of a declaration: only one that ends in ")" can
+    // be a call, and only then are its parentheses matched.
     return statement.size() >= 3 && IsIdentifier(statement[0].text) && !IsTypeOrSpecifierWord(statement[0].text) &&
            !IsOperatorName(statement[0].text) && statement[0].text != "static_assert" &&
-           statement[1].text == "(" && Matching(statement, 1, statement.size()) == statement.size() - 1;
+           statement[1].text == "(" && statement.back().text == ")" &&
+           Matching(statement, 1, statement.size()) == statement.size() - 1;
 }
 
 bool IsBareMacroBefore(const Tokens& statement, const std::string& next)
@@ -833,36 +870,50 @@ bool IsAccessLabel(const Tokens& statement)
     // macro that another file defines as one ("PRIVATE_UNLESS_TESTED:").
     if (statement.size() == 1 && IsIdentifier(statement[0].text) && !IsTypeOrSpecifierWord(statement[0].text))
         return true;
-    if (statement.empty() ||
-        !IsOneOf(statement[0].text, {"public", "protected", "private", "signals", "Q_SIGNALS", "Q_SLOTS"}))
+    if (statement.empty() || !BeginsAccessLabel(statement[0].text))
         return false;
     for (const Token& token : statement)
-        if (!IsOneOf(token.text, {"public", "protected", "private", "slots", "signals", "Q_SIGNALS", "Q_SLOTS"}))
+        if (!IsAccessWord(token.text))
             return false;
     return true;
 }
 
 size_t AccessLabelStart(const Tokens& statement)
 {
-    for (size_t start = 0; start < statement.size(); ++start) {
-        if (!IsAccessLabel(Tokens(statement.begin() + static_cast<std::ptrdiff_t>(start), statement.end())))
-            continue;
-        // Before a label only macros stand, used without arguments or with
-        // them ("Q_OBJECT", "DECLARE_FOO(x)"), and the label on a line of
-        // its own ("int signals : 2;" is a bit field).
-        if (start == 0)
-            return 0;
-        if (statement[start].line == statement[start - 1].line)
-            return statement.size();
-        for (size_t i = 0; i < start; ++i) {
-            if (!IsIdentifier(statement[i].text) || IsTypeOrSpecifierWord(statement[i].text))
-                return statement.size();
-            if (i + 1 < start && statement[i + 1].text == "(")
-                i = Matching(statement, i + 1, start);
-        }
-        return start;
+    // The label starts at the first word that begins one among the label's
+    // words at the statement's end ("public slots"), or it is the last name
+    // alone (a macro that stands for a label).
+    const size_t size = statement.size();
+    size_t start = size;
+    for (; start > 0 && IsAccessWord(statement[start - 1].text); --start)
+        ++t_tokenWork;
+    for (; start < size && !BeginsAccessLabel(statement[start].text); ++start)
+        ++t_tokenWork;
+    if (start == size) {
+        if (size == 0 || !IsIdentifier(statement[size - 1].text) || IsTypeOrSpecifierWord(statement[size - 1].text))
+            return size;
+        start = size - 1;
     }
-    return statement.size();
+    // Before a label only macros stand, used without arguments or with
+    // them ("Q_OBJECT", "DECLARE_FOO(x)"), and the label on a line of its
+    // own ("int signals : 2;" is a bit field).
+    if (start == 0)
+        return 0;
+    if (statement[start].line == statement[start - 1].line)
+        return size;
+    // The last of them is a name or a call's ")": most declarations with a
+    // ":" a line above ("int m_a : 2" / "FOO:") end here, whatever their length.
+    const std::string& last = statement[start - 1].text;
+    if (last != ")" && (!IsIdentifier(last) || IsTypeOrSpecifierWord(last)))
+        return size;
+    for (size_t i = 0; i < start; ++i) {
+        ++t_tokenWork;
+        if (!IsIdentifier(statement[i].text) || IsTypeOrSpecifierWord(statement[i].text))
+            return size;
+        if (i + 1 < start && statement[i + 1].text == "(")
+            i = Matching(statement, i + 1, start);
+    }
+    return start;
 }
 
 BraceOpening ReadBraceOpening(const Tokens& statement, int parens)
