@@ -328,37 +328,66 @@ bool FollowsDeclaratorName(const Tokens& tokens, size_t begin, size_t at, bool t
 // Whether identifiers (the declarator) follow the group that closes at
 // `close`: then the group was a macro's, not the parameters. What may follow
 // parameters is no declarator: qualifiers, attributes, macros, a trailing
-// return type.
-bool NameFollows(const Tokens& tokens, size_t close, size_t end)
+// return type. Asked of each group of a declaration in turn: the scan from
+// after one group stops at a name, a "->" or the end, and the scan from
+// after any later group that closes before that token visits the same
+// tokens to the same stop, so its answer stands for them, and no token is
+// scanned twice ("int A() A() ... A() x;" costs its length, not its square).
+class NameFollows
 {
-    for (size_t i = close + 1; i < end; ++i) {
-        const std::string& text = tokens[i].text;
-        if (text == "->")
-            return false;
-        const size_t after = SkipGroup(tokens, i, close + 1, end);
-        if (after != i) {
-            i = after - 1;
-            continue;
-        }
-        if (IsIdentifier(text) && !IsOneOf(text, {"const", "volatile", "noexcept", "override", "final", "throw",
-                                                  "try", "requires"}) &&
-            !LooksLikeMacro(text) && !IsAttributeWord(text))
-            return true;
+public:
+    NameFollows(const Tokens& tokens, size_t end) : m_tokens(tokens), m_end(end) {}
+
+    bool After(size_t close)
+    {
+        if (close < m_from || close >= m_stop)
+            Scan(close);
+        return m_found;
     }
-    return false;
-}
+
+private:
+    void Scan(size_t close)
+    {
+        m_from = close;
+        m_found = false;
+        for (m_stop = close + 1; m_stop < m_end; ++m_stop) {
+            ++t_tokenWork;
+            const std::string& text = m_tokens[m_stop].text;
+            if (text == "->")
+                return;
+            const size_t after = SkipGroup(m_tokens, m_stop, close + 1, m_end);
+            if (after != m_stop) {
+                m_stop = after - 1;
+                continue;
+            }
+            if (IsIdentifier(text) && !IsOneOf(text, {"const", "volatile", "noexcept", "override", "final", "throw",
+                                                      "try", "requires"}) &&
+                !LooksLikeMacro(text) && !IsAttributeWord(text)) {
+                m_found = true;
+                return;
+            }
+        }
+    }
+
+    const Tokens& m_tokens;
+    const size_t m_end;
+    // The last scan: from after the group that closed at m_from, stopped at m_stop.
+    size_t m_from = 0;
+    size_t m_stop = 0;
+    bool m_found = false;
+};
 
 // Whether the group after the name at `name` is a macro's: one named as
 // macros are, or any in a declaration of an "extern" variable
 // ("extern Shop_Data(int) g_count;"), when a declarator follows it.
-bool MacroGroup(const Tokens& tokens, size_t begin, size_t name, size_t close, size_t end)
+bool MacroGroup(const Tokens& tokens, size_t begin, size_t name, size_t close, size_t end, NameFollows& follows)
 {
     const bool external = tokens[begin].text == "extern";
     // "WXDLLIMPEXP_DATA_CORE(const wxTreeListItem) wxTLI_FIRST": a name
     // alone after it, even one written as macros are.
     const bool nameLast =
         close + 2 == end && IsIdentifier(tokens[close + 1].text) && !IsTypeOrSpecifierWord(tokens[close + 1].text);
-    return (LooksLikeMacro(tokens[name].text) || external) && (NameFollows(tokens, close, end) || nameLast);
+    return (LooksLikeMacro(tokens[name].text) || external) && (follows.After(close) || nameLast);
 }
 
 NameAt NameOfKind(NameAt name, MemberKind kind)
@@ -380,6 +409,7 @@ std::vector<NameAt> NamesOfKind(std::vector<NameAt> names, MemberKind kind)
 NameAt DeclaratorName(const Tokens& tokens, size_t begin, size_t end, bool typed = true)
 {
     end = DeclaratorEnd(tokens, begin, end);
+    NameFollows follows(tokens, end);
     size_t lastName = end;
     for (size_t i = begin; i < end; ++i) {
         const std::string& text = tokens[i].text;
@@ -398,7 +428,7 @@ NameAt DeclaratorName(const Tokens& tokens, size_t begin, size_t end, bool typed
             }
             if (i > begin && IsIdentifier(tokens[i - 1].text) && !IsAttributeWord(tokens[i - 1].text) &&
                 !IsSpecifierHere(tokens, i - 1, begin) && !FollowsDeclaratorName(tokens, begin, i - 1, typed)) {
-                if (!MacroGroup(tokens, begin, i - 1, close, end))
+                if (!MacroGroup(tokens, begin, i - 1, close, end, follows))
                     return NameOfKind(NameEndingAt(tokens, begin, i - 1), MemberKind::Method);
             }
             i = close;

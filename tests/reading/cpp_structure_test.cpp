@@ -479,7 +479,7 @@ TEST(CppStructure, BoundsTheCodeTheFilesMacrosMake)
 }
 
 // A long declaration in a class body costs the reading work in proportion
-// to its length, wherever a ":" or a call's parentheses stand in it: the
+// to its length, wherever a ":" or parentheses stand in it: the
 // file read at four times the length takes no more than about four times
 // the work (tokens copied, and tokens looked at to match a bracket or find
 // an access label), where work that grows with the square would take
@@ -513,6 +513,9 @@ TEST(CppStructure, ReadsALongDeclarationInWorkLinearInItsLength)
         {"a macro's call before a long declaration",
          [&](int n) { return "class Shop {\n    SHOP_ROW(" + repeat("a ", n) + ") " + repeat("b ", n) + ";\n    int m_b;\n};"; },
          "Shop 1-{end}: b m_b"},
+        {"a macro's call after each name of a member's type",
+         [&](int n) { return "class Shop {\n    int SHOP_A()" + repeat(" SHOP_A()", n) + " m_a;\n    int m_b;\n};"; },
+         "Shop 1-{end}: m_a m_b"},
         {"labels on the lines after a long run of names",
          [&](int n) { return "class Shop {\n" + repeat("A ", n) + "1\n" + repeat("public:\n", n) + "int m_b;\n};"; },
          "Shop 1-{end}: public"},
