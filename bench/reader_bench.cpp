@@ -3,7 +3,8 @@
 // apart, side by side, so that time that grows with the square of the
 // length (sixteen times per step) stands out from linear time (four). The
 // shapes are those whose reading once grew with the square: a C++ member
-// with no semicolon before an access label, a ":" after each name, a
+// with no semicolon before an access label, a member's long qualified
+// name, a ":" after each name, a
 // macro's call before a long declaration, a macro's call after each name of
 // a type, and Perl with a string eval on each line. The "work" counter is
 // the reader's own count of tokens copied and looked at (C++) or of lines
@@ -56,6 +57,9 @@ size_t CppWork()
 const Shape kLabelAfterMember{CodeLanguage::Cpp,
                               [](int n) { return "class Shop { public: int m_a" + Repeat("::x", n) + " private: int m_b; };"; },
                               CppWork};
+const Shape kQualifiedName{CodeLanguage::Cpp,
+                           [](int n) { return "class Shop { public: int m_a" + Repeat("::x", n) + "; int m_b; };"; },
+                           CppWork};
 const Shape kColons{CodeLanguage::Cpp,
                     [](int n) { return "class Shop {\n    int m_a" + Repeat(" : b", n) + ";\n    int m_b;\n};"; }, CppWork};
 const Shape kCallBeforeDeclaration{
@@ -90,6 +94,7 @@ void Sizes(benchmark::internal::Benchmark* bench)
 }  // namespace
 
 BENCHMARK_CAPTURE(ReadShape, cpp_label_after_member, kLabelAfterMember)->Apply(Sizes);
+BENCHMARK_CAPTURE(ReadShape, cpp_long_qualified_name, kQualifiedName)->Apply(Sizes);
 BENCHMARK_CAPTURE(ReadShape, cpp_colon_after_each_name, kColons)->Apply(Sizes);
 BENCHMARK_CAPTURE(ReadShape, cpp_call_before_declaration, kCallBeforeDeclaration)->Apply(Sizes);
 BENCHMARK_CAPTURE(ReadShape, cpp_call_after_each_name, kCallAfterEachName)->Apply(Sizes);

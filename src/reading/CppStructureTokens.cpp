@@ -179,7 +179,9 @@ NameAt NameEndingAt(const Tokens& tokens, size_t begin, size_t last)
         name.qualified = true;
     if (!name.qualified)
         return name;
-    std::string qualifier;
+    // The qualifier's parts, last first: joined once at the end, since
+    // joining each in front of the rest copies the rest each time.
+    std::vector<size_t> parts;
     while (at > begin && tokens[at - 1].text == "::") {
         size_t part = at - 1;
         if (part == begin)
@@ -205,12 +207,20 @@ NameAt NameEndingAt(const Tokens& tokens, size_t begin, size_t last)
         }
         if (!IsIdentifier(tokens[part].text))
             break;
-        qualifier = tokens[part].text + "::" + qualifier;
+        parts.push_back(part);
         at = part;
     }
-    if (qualifier.empty())
+    if (parts.empty()) {
         name.qualified = false;
-    name.name = qualifier + name.name;
+        return name;
+    }
+    std::string qualified;
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+        qualified += tokens[*part].text;
+        qualified += "::";
+        t_tokenWork += tokens[*part].text.size() + 2;
+    }
+    name.name = qualified + name.name;
     return name;
 }
 

@@ -15,9 +15,9 @@
 namespace cppread {
 
 // The reading's work on tokens, for the tests that hold it linear in a
-// file's size: every copy of a token, and every token that matching a
-// bracket or finding an access label looks at, counts one (on the thread
-// that reads).
+// file's size: every copy of a token, every token that matching a bracket
+// or finding an access label looks at, and every character joined into a
+// qualified name counts one (on the thread that reads).
 size_t TokenWork();
 
 // A token's member that counts the token's copies; a move is free.
