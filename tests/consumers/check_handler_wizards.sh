@@ -101,13 +101,13 @@ link_program() {
 build_cpp_programs &
 cpp_build=$!
 
-# Whether the program `name` built (after the build is done); its errors
-# told when it did not.
+# Whether the program `name` built (once the build is done); else the
+# failure `message` and the compiler's errors.
 cpp_program_built() {
-    local name=$1 what=$2
+    local name=$1 message=$2
     wait "$cpp_build" 2>/dev/null
     [ "$(cat "$work/$name.status" 2>/dev/null)" = 0 ] && return 0
-    fail "$what do not compile and link:"
+    fail "$message"
     grep -m 20 -E "error|undefined" "$work/$name.log"
     return 1
 }
@@ -189,18 +189,18 @@ for tag in "${cs_newer_tags[@]}"; do files+=("$shapes/cs/$tag.cs"); done
 }
 # The merged C++ class and the C++ classes of the file shapes run.
 cd "$work/cpp" || exit 1
-if cpp_program_built cpp "the merged C++ class"; then
+if cpp_program_built cpp "the merged C++ class does not compile and link:"; then
     on_display ./check || fail "the C++ class does not run"
 fi
 cd "$shapes/cpp" || exit 1
-if cpp_program_built shapes_cpp "the C++ classes of the file shapes"; then
+if cpp_program_built shapes_cpp "the C++ classes of the file shapes do not compile and link:"; then
     on_display ./check || fail "the C++ classes of the file shapes do not run"
 fi
 # Users' C++ classes inside namespaces, defined qualified at the top level,
 # inside the namespace or inside the outer one of a nested namespace: every
 # merge builds, and each class's getters, button and menu handlers work.
 cd "$work/cpp_ns" || exit 1
-if cpp_program_built cpp_ns "the C++ classes in namespaces"; then
+if cpp_program_built cpp_ns "the C++ classes in namespaces do not compile and link:"; then
     on_display ./check || fail "the C++ classes in namespaces do not run"
 fi
 finish "handler wizards"
