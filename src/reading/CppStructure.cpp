@@ -637,13 +637,18 @@ void CppStructureReader::FeedDeclarationScope(const cppread::Token& token)
         CloseBrace(token);
     } else if (text == ";" && scope.parens == 0) {
         EndStatement(scope);
-    } else if (text == ":" && scope.kind == CppScope::Kind::Class && scope.parens == 0 &&
-               cppread::AccessLabelStart(scope.statement) < scope.statement.size()) {
-        // "public:", or macros used without a semicolon before it.
+    } else if (text == ":" && scope.kind == CppScope::Kind::Class && scope.parens == 0) {
+        // "public:", or macros used without a semicolon before it; any other
+        // ":" (a bit field's, a base list's) goes on in the declaration.
         const size_t label = cppread::AccessLabelStart(scope.statement);
-        if (label > 0)
-            EndMacroUses(scope, cppread::Tokens(scope.statement.begin(),
-                                                scope.statement.begin() + static_cast<std::ptrdiff_t>(label)));
+        if (label == scope.statement.size()) {
+            AddToStatement(scope, token);
+            return;
+        }
+        if (label > 0) {
+            scope.statement.resize(label);
+            EndMacroUses(scope, scope.statement);
+        }
         scope.statement.clear();
     } else {
         AddToStatement(scope, token);

@@ -15,6 +15,28 @@ const char kBraces[] = "{}";
 
 namespace {
 
+thread_local size_t t_tokenWork = 0;
+
+}  // namespace
+
+size_t TokenWork()
+{
+    return t_tokenWork;
+}
+
+CopyCount::CopyCount(const CopyCount&) noexcept
+{
+    ++t_tokenWork;
+}
+
+CopyCount& CopyCount::operator=(const CopyCount&) noexcept
+{
+    ++t_tokenWork;
+    return *this;
+}
+
+namespace {
+
 // C++ compilers take '$' into names as well.
 bool IsCppWordByte(unsigned char c)
 {
@@ -65,6 +87,7 @@ size_t Matching(const Tokens& tokens, size_t open, size_t end)
     const char* closer = opener == "(" ? ")" : opener == "[" ? "]" : ">";
     int depth = 0;
     for (size_t i = open; i < end; ++i) {
+        ++t_tokenWork;
         const std::string& text = tokens[i].text;
         if (angles && i > open && (text == "(" || text == "[")) {
             i = Matching(tokens, i, end);
@@ -156,7 +179,9 @@ NameAt NameEndingAt(const Tokens& tokens, size_t begin, size_t last)
         name.qualified = true;
     if (!name.qualified)
         return name;
-    std::string qualifier;
+    // The qualifier's parts, last first: joined once at the end, since
+    // joining each in front of the rest copies the rest each time.
+    std::vector<size_t> parts;
     while (at > begin && tokens[at - 1].text == "::") {
         size_t part = at - 1;
         if (part == begin)
@@ -182,12 +207,20 @@ NameAt NameEndingAt(const Tokens& tokens, size_t begin, size_t last)
         }
         if (!IsIdentifier(tokens[part].text))
             break;
-        qualifier = tokens[part].text + "::" + qualifier;
+        parts.push_back(part);
         at = part;
     }
-    if (qualifier.empty())
+    if (parts.empty()) {
         name.qualified = false;
-    name.name = qualifier + name.name;
+        return name;
+    }
+    std::string qualified;
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+        qualified += tokens[*part].text;
+        qualified += "::";
+        t_tokenWork += tokens[*part].text.size() + 2;
+    }
+    name.name = qualified + name.name;
     return name;
 }
 
@@ -305,37 +338,66 @@ bool FollowsDeclaratorName(const Tokens& tokens, size_t begin, size_t at, bool t
 // Whether identifiers (the declarator) follow the group that closes at
 // `close`: then the group was a macro's, not the parameters. What may follow
 // parameters is no declarator: qualifiers, attributes, macros, a trailing
-// return type.
-bool NameFollows(const Tokens& tokens, size_t close, size_t end)
+// return type. Asked of each group of a declaration in turn: the scan from
+// after one group stops at a name, a "->" or the end, and the scan from
+// after any later group that closes before that token visits the same
+// tokens to the same stop, so its answer stands for them, and no token is
+// scanned twice ("int A() A() ... A() x;" costs its length, not its square).
+class NameFollows
 {
-    for (size_t i = close + 1; i < end; ++i) {
-        const std::string& text = tokens[i].text;
-        if (text == "->")
-            return false;
-        const size_t after = SkipGroup(tokens, i, close + 1, end);
-        if (after != i) {
-            i = after - 1;
-            continue;
-        }
-        if (IsIdentifier(text) && !IsOneOf(text, {"const", "volatile", "noexcept", "override", "final", "throw",
-                                                  "try", "requires"}) &&
-            !LooksLikeMacro(text) && !IsAttributeWord(text))
-            return true;
+public:
+    NameFollows(const Tokens& tokens, size_t end) : m_tokens(tokens), m_end(end) {}
+
+    bool After(size_t close)
+    {
+        if (close < m_from || close >= m_stop)
+            Scan(close);
+        return m_found;
     }
-    return false;
-}
+
+private:
+    void Scan(size_t close)
+    {
+        m_from = close;
+        m_found = false;
+        for (m_stop = close + 1; m_stop < m_end; ++m_stop) {
+            ++t_tokenWork;
+            const std::string& text = m_tokens[m_stop].text;
+            if (text == "->")
+                return;
+            const size_t after = SkipGroup(m_tokens, m_stop, close + 1, m_end);
+            if (after != m_stop) {
+                m_stop = after - 1;
+                continue;
+            }
+            if (IsIdentifier(text) && !IsOneOf(text, {"const", "volatile", "noexcept", "override", "final", "throw",
+                                                      "try", "requires"}) &&
+                !LooksLikeMacro(text) && !IsAttributeWord(text)) {
+                m_found = true;
+                return;
+            }
+        }
+    }
+
+    const Tokens& m_tokens;
+    const size_t m_end;
+    // The last scan: from after the group that closed at m_from, stopped at m_stop.
+    size_t m_from = 0;
+    size_t m_stop = 0;
+    bool m_found = false;
+};
 
 // Whether the group after the name at `name` is a macro's: one named as
 // macros are, or any in a declaration of an "extern" variable
 // ("extern Shop_Data(int) g_count;"), when a declarator follows it.
-bool MacroGroup(const Tokens& tokens, size_t begin, size_t name, size_t close, size_t end)
+bool MacroGroup(const Tokens& tokens, size_t begin, size_t name, size_t close, size_t end, NameFollows& follows)
 {
     const bool external = tokens[begin].text == "extern";
     // "WXDLLIMPEXP_DATA_CORE(const wxTreeListItem) wxTLI_FIRST": a name
     // alone after it, even one written as macros are.
     const bool nameLast =
         close + 2 == end && IsIdentifier(tokens[close + 1].text) && !IsTypeOrSpecifierWord(tokens[close + 1].text);
-    return (LooksLikeMacro(tokens[name].text) || external) && (NameFollows(tokens, close, end) || nameLast);
+    return (LooksLikeMacro(tokens[name].text) || external) && (follows.After(close) || nameLast);
 }
 
 NameAt NameOfKind(NameAt name, MemberKind kind)
@@ -357,6 +419,7 @@ std::vector<NameAt> NamesOfKind(std::vector<NameAt> names, MemberKind kind)
 NameAt DeclaratorName(const Tokens& tokens, size_t begin, size_t end, bool typed = true)
 {
     end = DeclaratorEnd(tokens, begin, end);
+    NameFollows follows(tokens, end);
     size_t lastName = end;
     for (size_t i = begin; i < end; ++i) {
         const std::string& text = tokens[i].text;
@@ -375,7 +438,7 @@ NameAt DeclaratorName(const Tokens& tokens, size_t begin, size_t end, bool typed
             }
             if (i > begin && IsIdentifier(tokens[i - 1].text) && !IsAttributeWord(tokens[i - 1].text) &&
                 !IsSpecifierHere(tokens, i - 1, begin) && !FollowsDeclaratorName(tokens, begin, i - 1, typed)) {
-                if (!MacroGroup(tokens, begin, i - 1, close, end))
+                if (!MacroGroup(tokens, begin, i - 1, close, end, follows))
                     return NameOfKind(NameEndingAt(tokens, begin, i - 1), MemberKind::Method);
             }
             i = close;
@@ -714,6 +777,17 @@ BraceOpening FunctionOpening(const Tokens& statement, size_t begin, size_t end)
     return opening;
 }
 
+// The words of an access label ("public slots"), and those it begins with.
+bool IsAccessWord(const std::string& text)
+{
+    return IsOneOf(text, {"public", "protected", "private", "slots", "signals", "Q_SIGNALS", "Q_SLOTS"});
+}
+
+bool BeginsAccessLabel(const std::string& text)
+{
+    return IsOneOf(text, {"public", "protected", "private", "signals", "Q_SIGNALS", "Q_SLOTS"});
+}
+
 // "operator bool", "operator==": an operator's name glued into one token.
 bool IsOperatorName(const std::string& text)
 {
@@ -770,9 +844,12 @@ int ConstantCondition(const std::string& directive)
 bool IsMacroCallStatement(const Tokens& statement)
 {
     // "static_assert(...)" is the language's own, and declares nothing.
+    // Asked at each token of a declaration: only one that ends in ")" can
+    // be a call, and only then are its parentheses matched.
     return statement.size() >= 3 && IsIdentifier(statement[0].text) && !IsTypeOrSpecifierWord(statement[0].text) &&
            !IsOperatorName(statement[0].text) && statement[0].text != "static_assert" &&
-           statement[1].text == "(" && Matching(statement, 1, statement.size()) == statement.size() - 1;
+           statement[1].text == "(" && statement.back().text == ")" &&
+           Matching(statement, 1, statement.size()) == statement.size() - 1;
 }
 
 bool IsBareMacroBefore(const Tokens& statement, const std::string& next)
@@ -833,36 +910,50 @@ bool IsAccessLabel(const Tokens& statement)
     // macro that another file defines as one ("PRIVATE_UNLESS_TESTED:").
     if (statement.size() == 1 && IsIdentifier(statement[0].text) && !IsTypeOrSpecifierWord(statement[0].text))
         return true;
-    if (statement.empty() ||
-        !IsOneOf(statement[0].text, {"public", "protected", "private", "signals", "Q_SIGNALS", "Q_SLOTS"}))
+    if (statement.empty() || !BeginsAccessLabel(statement[0].text))
         return false;
     for (const Token& token : statement)
-        if (!IsOneOf(token.text, {"public", "protected", "private", "slots", "signals", "Q_SIGNALS", "Q_SLOTS"}))
+        if (!IsAccessWord(token.text))
             return false;
     return true;
 }
 
 size_t AccessLabelStart(const Tokens& statement)
 {
-    for (size_t start = 0; start < statement.size(); ++start) {
-        if (!IsAccessLabel(Tokens(statement.begin() + static_cast<std::ptrdiff_t>(start), statement.end())))
-            continue;
-        // Before a label only macros stand, used without arguments or with
-        // them ("Q_OBJECT", "DECLARE_FOO(x)"), and the label on a line of
-        // its own ("int signals : 2;" is a bit field).
-        if (start == 0)
-            return 0;
-        if (statement[start].line == statement[start - 1].line)
-            return statement.size();
-        for (size_t i = 0; i < start; ++i) {
-            if (!IsIdentifier(statement[i].text) || IsTypeOrSpecifierWord(statement[i].text))
-                return statement.size();
-            if (i + 1 < start && statement[i + 1].text == "(")
-                i = Matching(statement, i + 1, start);
-        }
-        return start;
+    // The label starts at the first word that begins one among the label's
+    // words at the statement's end ("public slots"), or it is the last name
+    // alone (a macro that stands for a label).
+    const size_t size = statement.size();
+    size_t start = size;
+    for (; start > 0 && IsAccessWord(statement[start - 1].text); --start)
+        ++t_tokenWork;
+    for (; start < size && !BeginsAccessLabel(statement[start].text); ++start)
+        ++t_tokenWork;
+    if (start == size) {
+        if (size == 0 || !IsIdentifier(statement[size - 1].text) || IsTypeOrSpecifierWord(statement[size - 1].text))
+            return size;
+        start = size - 1;
     }
-    return statement.size();
+    // Before a label only macros stand, used without arguments or with
+    // them ("Q_OBJECT", "DECLARE_FOO(x)"), and the label on a line of its
+    // own ("int signals : 2;" is a bit field).
+    if (start == 0)
+        return 0;
+    if (statement[start].line == statement[start - 1].line)
+        return size;
+    // The last of them is a name or a call's ")": most declarations with a
+    // ":" a line above ("int m_a : 2" / "FOO:") end here, whatever their length.
+    const std::string& last = statement[start - 1].text;
+    if (last != ")" && (!IsIdentifier(last) || IsTypeOrSpecifierWord(last)))
+        return size;
+    for (size_t i = 0; i < start; ++i) {
+        ++t_tokenWork;
+        if (!IsIdentifier(statement[i].text) || IsTypeOrSpecifierWord(statement[i].text))
+            return size;
+        if (i + 1 < start && statement[i + 1].text == "(")
+            i = Matching(statement, i + 1, start);
+    }
+    return start;
 }
 
 BraceOpening ReadBraceOpening(const Tokens& statement, int parens)

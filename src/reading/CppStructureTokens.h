@@ -14,6 +14,23 @@
 
 namespace cppread {
 
+// The reading's work on tokens, for the tests that hold it linear in a
+// file's size: every copy of a token, every token that matching a bracket
+// or finding an access label looks at, and every character joined into a
+// qualified name counts one (on the thread that reads).
+size_t TokenWork();
+
+// A token's member that counts the token's copies; a move is free.
+struct CopyCount
+{
+    CopyCount() = default;
+    CopyCount(const CopyCount&) noexcept;
+    CopyCount(CopyCount&&) noexcept = default;
+    CopyCount& operator=(const CopyCount&) noexcept;
+    CopyCount& operator=(CopyCount&&) noexcept = default;
+    ~CopyCount() = default;
+};
+
 struct Token
 {
     std::string text;  // "operator" with its symbol or first word is one token ("operator==", "operator new")
@@ -21,6 +38,8 @@ struct Token
     // A token of a macro's expansion stands on the line of the macro's
     // name; its call may end on a later line.
     int lastLine = -1;
+
+    [[no_unique_address]] CopyCount copies{};
 
     int LastLine() const { return lastLine > line ? lastLine : line; }
 };
@@ -53,6 +72,9 @@ bool IsAccessLabel(const Tokens& statement);
 // Where an access label begins that ends the statement on a line of its
 // own after macros used without a semicolon ("Q_OBJECT" / "public"), or
 // statement.size() when none does; 0 when the statement is the label.
+// Asked at each ":" of a class body, it looks at the label's words from
+// the end and copies nothing, so that a long declaration costs no more
+// for a ":" in it.
 size_t AccessLabelStart(const Tokens& statement);
 
 // A bare name that a table row declares names for, used without arguments

@@ -36,6 +36,7 @@
 #include "reading/CharClasses.h"
 #include "reading/PerlEvalText.h"
 #include "reading/PerlTokens.h"
+#include "reading/ReadingWork.h"
 #include "reading/SourceStructure.h"
 
 #include <wx/intl.h>
@@ -78,31 +79,70 @@ struct QualifiedBinding
     int line;
 };
 
+thread_local size_t t_evalWork = 0;
+
 // The file's tokens, read as they are shared with the file's other
-// readings until an eval's text is read into them: then the reader's own
-// copy.
+// readings until an eval's text is read into them: then the tokens before
+// it are the reader's own. The reading only goes forward, and each text
+// goes in just after the eval it reads, so the list is kept in three
+// parts: its own tokens up to the last text read in, those after it that
+// a text read in before them moved aside (last first), and the shared ones
+// from there on. A text read in moves only the tokens between the last
+// one's place and its own, so that a file of many evals costs its length,
+// not the length for each eval.
 class PerlTokenList
 {
 public:
-    explicit PerlTokenList(const std::vector<Token>& shared) : m_tokens(&shared) {}
+    explicit PerlTokenList(const std::vector<Token>& shared) : m_shared(shared) {}
     PerlTokenList(const PerlTokenList&) = delete;
     PerlTokenList& operator=(const PerlTokenList&) = delete;
 
-    const Token& operator[](size_t index) const { return (*m_tokens)[index]; }
-    size_t size() const { return m_tokens->size(); }
-    const std::vector<Token>& All() const { return *m_tokens; }
+    const Token& operator[](size_t index) const
+    {
+        if (index < m_own.size())
+            return m_own[index];
+        index -= m_own.size();
+        if (index < m_aside.size())
+            return m_aside[m_aside.size() - 1 - index];
+        return m_shared[m_rest + index - m_aside.size()];
+    }
+    size_t size() const { return m_own.size() + m_aside.size() + m_shared.size() - m_rest; }
     void Insert(size_t at, const std::vector<Token>& more)
     {
-        if (m_tokens != &m_own) {
-            m_own = *m_tokens;
-            m_tokens = &m_own;
+        while (m_own.size() > at) {
+            m_aside.push_back(std::move(m_own.back()));
+            m_own.pop_back();
+            ++t_evalWork;
         }
-        m_own.insert(m_own.begin() + static_cast<std::ptrdiff_t>(at), more.begin(), more.end());
+        for (; m_own.size() < at && !m_aside.empty(); m_aside.pop_back()) {
+            m_own.push_back(std::move(m_aside.back()));
+            ++t_evalWork;
+        }
+        const size_t shared = at - m_own.size();
+        m_own.insert(m_own.end(), m_shared.begin() + static_cast<std::ptrdiff_t>(m_rest),
+                     m_shared.begin() + static_cast<std::ptrdiff_t>(m_rest + shared));
+        m_rest += shared;
+        m_own.insert(m_own.end(), more.begin(), more.end());
+        t_evalWork += shared + more.size();
+    }
+    // The index of the bracket that closes the one at `open`, or size()
+    // (PerlClosingBracket on these tokens).
+    size_t ClosingBracket(size_t open) const
+    {
+        int depth = 0;
+        for (size_t at = open; at < size(); ++at) {
+            depth += PerlBracketStep((*this)[at]);
+            if (depth == 0)
+                return at;
+        }
+        return size();
     }
 
 private:
-    const std::vector<Token>* m_tokens;
+    const std::vector<Token>& m_shared;
     std::vector<Token> m_own;
+    std::vector<Token> m_aside;
+    size_t m_rest = 0;  // the first shared token that follows the others
 };
 
 class PerlReader
@@ -370,6 +410,8 @@ private:
         std::vector<Token> inner;
         if (BracePerlOpenTexts(text).openAtEnd < 0)
             inner = PerlFileTokens(text);
+        for (Token& token : inner)
+            token.line += from.line;  // the text's lines counted from the eval's
         if (inner.empty() || !Balanced(inner)) {
             if (!inner.empty() || BracePerlOpenTexts(text).openAtEnd >= 0)
                 PackageDoubt(from.line, _("the text of a string eval the reader can't read"));
@@ -450,17 +492,22 @@ private:
         return depth == 0;
     }
 
-    // The file's lines with only the text between two tokens left where it
-    // stands (every other line empty, every other column blank).
+    // The text between two tokens, in the lines from the first's to the
+    // second's (the first's at index 0), every other column blank: only its
+    // own lines, since a file with an eval on each line would read the
+    // file's length of lines for each.
     SourceLines TextBetweenTokens(const Token& before, const Token& after) const
     {
-        SourceLines text(m_lines.size());
+        if (after.line < before.line)
+            return SourceLines();
+        SourceLines text(static_cast<size_t>(after.line - before.line + 1));
+        t_evalWork += text.size();
         for (int n = before.line; n <= after.line; ++n) {
             const wxString& line = m_lines[static_cast<size_t>(n)];
             const size_t from = n == before.line ? before.end : 0;
             const size_t to = n == after.line ? std::min(after.column, line.length()) : line.length();
             if (from < to)
-                text[static_cast<size_t>(n)] = wxString(' ', from) + line.Mid(from, to - from);
+                text[static_cast<size_t>(n - before.line)] = wxString(' ', from) + line.Mid(from, to - from);
         }
         return text;
     }
@@ -694,7 +741,7 @@ private:
         // "*{EXPRESSION} = ...", "*$name = ...": a name made at run time.
         size_t close = m_at + 2;
         if (Is(m_at + 1, TokenKind::Punct, "{"))
-            close = PerlClosingBracket(m_tokens.All(), m_at + 1);
+            close = m_tokens.ClosingBracket(m_at + 1);
         else if (!Is(m_at + 1, TokenKind::Punct, "$") || !Is(m_at + 2, TokenKind::Word) ||
                  m_tokens[m_at + 2].column != m_tokens[m_at + 1].end)
             return;
@@ -827,6 +874,11 @@ private:
 };
 
 }  // namespace
+
+size_t PerlEvalWork()
+{
+    return t_evalWork;
+}
 
 SourceStructure ReadPerlStructure(const SourceLines& lines)
 {

@@ -41,9 +41,17 @@
 # nested namespace: every wizard's lines, and the class the class wizard
 # adds from a marker inside the namespace, build and run.
 # Arguments: the panelsmith binary, the source tree, a work directory.
+# The three C++ programs are built in the background, from the start, while
+# the Python, Perl and C# checks run, their sources side by side after one
+# precompiled <wx/wx.h> (cpp_build_lib.sh): their compiles were nine tenths
+# of the check's time, one after the other, and on a busy machine took long
+# enough to stop it. Only a program that hangs is stopped (after minutes);
+# nothing else waits for a time.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
+# shellcheck source=tests/consumers/cpp_build_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/cpp_build_lib.sh"
 
 # Built with the tests (tests/CMakeLists.txt).
 if [ ! -x "$tools/handler_wizard_files" ]; then
@@ -54,13 +62,55 @@ mkdir -p "$work/cpp" "$work/py" "$work/pl" "$work/cs" "$work/cpp_ns"
 for dir in cpp py pl cs; do mkdir -p "$work/shapes/$dir"; done
 env -u DISPLAY "$tools/handler_wizard_files" "$work" || fail "the merges were refused"
 
-cd "$work/cpp" || exit 1
-if compile_program check mydialog.cpp main.cpp >"$work/cpp.log" 2>&1; then
-    on_display ./check || fail "the C++ class does not run"
-else
-    fail "the merged C++ class does not compile and link:"
-    grep -m 20 -E "error|undefined" "$work/cpp.log"
-fi
+shapes=$work/shapes
+read -r -a tags <"$shapes/tags"
+# The users' files in published styles, per language.
+read -r -a cpp_tags <"$shapes/tags_cpp"
+read -r -a py_tags <"$shapes/tags_py"
+read -r -a cs_tags <"$shapes/tags_cs"
+read -r -a pl_tags <"$shapes/tags_pl"
+read -r -a ns_tags <"$work/cpp_ns/tags"
+
+# The C++ programs: the merged class (cpp/), the classes of the file shapes
+# (shapes/cpp/), the classes in namespaces (cpp_ns/). Each program's
+# compiler messages and link go to its log; its status to its .status file.
+cpp_sources=("$work/cpp/mydialog.cpp" "$work/cpp/main.cpp")
+shape_sources=()
+for tag in "${tags[@]}" "${cpp_tags[@]}"; do shape_sources+=("$shapes/cpp/$tag.cpp"); done
+shape_sources+=("$shapes/cpp/main.cpp")
+ns_sources=()
+for tag in "${ns_tags[@]}"; do ns_sources+=("$work/cpp_ns/$tag.cpp"); done
+ns_sources+=("$work/cpp_ns/main.cpp")
+build_cpp_programs() {
+    prepare_wx_header "$work/wx_header" >"$work/wx_header.log" 2>&1 ||
+        echo "note: no precompiled <wx/wx.h>: $(head -3 "$work/wx_header.log")"
+    compile_objects "$(compile_jobs)" "${cpp_sources[@]}" "${shape_sources[@]}" "${ns_sources[@]}"
+    # A hundred and fifty megabytes, of no use once the sources are compiled.
+    rm -f "$wx_header.gch"
+    link_program cpp "$work/cpp" "${cpp_sources[@]}" &
+    link_program shapes_cpp "$shapes/cpp" "${shape_sources[@]}" &
+    link_program cpp_ns "$work/cpp_ns" "${ns_sources[@]}" &
+    wait
+}
+link_program() {
+    local name=$1 dir=$2
+    shift 2
+    link_objects "$dir/check" "$@" >"$work/$name.log" 2>&1
+    echo $? >"$work/$name.status"
+}
+build_cpp_programs &
+cpp_build=$!
+
+# Whether the program `name` built (once the build is done); else the
+# failure `message` and the compiler's errors.
+cpp_program_built() {
+    local name=$1 message=$2
+    wait "$cpp_build" 2>/dev/null
+    [ "$(cat "$work/$name.status" 2>/dev/null)" = 0 ] && return 0
+    fail "$message"
+    grep -m 20 -E "error|undefined" "$work/$name.log"
+    return 1
+}
 
 cd "$work/py" || exit 1
 on_display /usr/bin/python3 run.py || fail "the merged Python class does not run"
@@ -74,22 +124,6 @@ mcs --parse mydialog.cs >"$work/cs.log" 2>&1 || {
     head -20 "$work/cs.log"
 }
 
-shapes=$work/shapes
-read -r -a tags <"$shapes/tags"
-# The users' files in published styles, per language.
-read -r -a cpp_tags <"$shapes/tags_cpp"
-read -r -a py_tags <"$shapes/tags_py"
-read -r -a cs_tags <"$shapes/tags_cs"
-read -r -a pl_tags <"$shapes/tags_pl"
-cd "$shapes/cpp" || exit 1
-sources=()
-for tag in "${tags[@]}" "${cpp_tags[@]}"; do sources+=("$tag.cpp"); done
-if compile_program check "${sources[@]}" main.cpp >"$work/shapes_cpp.log" 2>&1; then
-    on_display ./check || fail "the C++ classes of the file shapes do not run"
-else
-    fail "the C++ classes of the file shapes do not compile and link:"
-    grep -m 20 -E "error|undefined" "$work/shapes_cpp.log"
-fi
 cd "$shapes/py" || exit 1
 on_display /usr/bin/python3 run.py "${tags[@]}" "${py_tags[@]}" || fail "the Python classes of the file shapes do not run"
 # Users' Python classes with a coroutine method and nested classes: each
@@ -153,17 +187,20 @@ for tag in "${cs_newer_tags[@]}"; do files+=("$shapes/cs/$tag.cs"); done
     fail "the newer C# classes do not pass tree-sitter's check:"
     head -20 "$work/cs_newer.log"
 }
+# The merged C++ class and the C++ classes of the file shapes run.
+cd "$work/cpp" || exit 1
+if cpp_program_built cpp "the merged C++ class does not compile and link:"; then
+    on_display ./check || fail "the C++ class does not run"
+fi
+cd "$shapes/cpp" || exit 1
+if cpp_program_built shapes_cpp "the C++ classes of the file shapes do not compile and link:"; then
+    on_display ./check || fail "the C++ classes of the file shapes do not run"
+fi
 # Users' C++ classes inside namespaces, defined qualified at the top level,
 # inside the namespace or inside the outer one of a nested namespace: every
 # merge builds, and each class's getters, button and menu handlers work.
 cd "$work/cpp_ns" || exit 1
-read -r -a ns_tags <"$work/cpp_ns/tags"
-sources=()
-for tag in "${ns_tags[@]}"; do sources+=("$tag.cpp"); done
-if compile_program check "${sources[@]}" main.cpp >"$work/cpp_ns.log" 2>&1; then
+if cpp_program_built cpp_ns "the C++ classes in namespaces do not compile and link:"; then
     on_display ./check || fail "the C++ classes in namespaces do not run"
-else
-    fail "the C++ classes in namespaces do not compile and link:"
-    grep -m 20 -E "error|undefined" "$work/cpp_ns.log"
 fi
 finish "handler wizards"

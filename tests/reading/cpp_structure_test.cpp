@@ -1,11 +1,13 @@
 // What the wizards read in a user's C++ file: each class with the lines it
 // spans and the names its own body binds, the names at namespace level,
 // the member functions defined outside their class, and the doubts.
+#include "reading/CppStructureTokens.h"
 #include "reading/SourceStructure.h"
 #include "structure_test_lines.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -473,6 +475,68 @@ TEST(CppStructure, BoundsTheCodeTheFilesMacrosMake)
         EXPECT_EQ(read.doubts.front().line + 1, c.doubtLine);
         EXPECT_NE(read.doubts.front().reason.Find("macros make more code"), wxNOT_FOUND);
         EXPECT_EQ(DoubtScope(read.doubts.front()), "file");
+    }
+}
+
+// A long declaration in a class body costs the reading work in proportion
+// to its length, wherever a ":" or parentheses stand in it: the
+// file read at four times the length takes no more than about four times
+// the work (tokens copied, and tokens looked at to match a bracket or find
+// an access label), where work that grows with the square would take
+// sixteen. What it reads stays the same at either length.
+TEST(CppStructure, ReadsALongDeclarationInWorkLinearInItsLength)
+{
+    const auto repeat = [](const std::string& text, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i)
+            out += text;
+        return out;
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<std::string(int)> file;
+        const char* classes;
+    };
+    // A declaration with no semicolon runs on into the next, whose last
+    // name before a ":" is the one it reads. "{end}": the file's last line.
+    const Case cases[] = {
+        {"a member with no semicolon before a label on its line",
+         [&](int n) { return "class Shop { public: int m_a" + repeat("::x", n) + " private: int m_b; int m_c; };"; },
+         "Shop 1-{end}: private m_c"},
+        {"a member's long qualified name",
+         [&](int n) { return "class Shop { public: int m_a" + repeat("::x", n) + "; private: int m_b; };"; },
+         "Shop 1-{end}: m_b"},
+        {"macros used without a semicolon before a label on the next line",
+         [&](int n) { return "class Shop {\n    " + repeat("SHOP_ROW ", n) + "\npublic:\n    int m_b;\n};"; },
+         "Shop 1-{end}: m_b"},
+        {"a colon after each name",
+         [&](int n) { return "class Shop {\n    int m_a" + repeat(" : b", n) + ";\n    int m_b;\n};"; },
+         "Shop 1-{end}: m_a m_b"},
+        {"a macro's call before a long declaration",
+         [&](int n) { return "class Shop {\n    SHOP_ROW(" + repeat("a ", n) + ") " + repeat("b ", n) + ";\n    int m_b;\n};"; },
+         "Shop 1-{end}: b m_b"},
+        {"a macro's call after each name of a member's type",
+         [&](int n) { return "class Shop {\n    int SHOP_A()" + repeat(" SHOP_A()", n) + " m_a;\n    int m_b;\n};"; },
+         "Shop 1-{end}: m_a m_b"},
+        {"labels on the lines after a long run of names",
+         [&](int n) { return "class Shop {\n" + repeat("A ", n) + "1\n" + repeat("public:\n", n) + "int m_b;\n};"; },
+         "Shop 1-{end}: public"},
+    };
+    for (const Case& c : cases) {
+        size_t work[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            const std::string file = c.file(k == 0 ? 500 : 2000);
+            const size_t before = cppread::TokenWork();
+            const SourceLines lines = TextLines(file);
+            const SourceStructure read = ReadCppStructure(lines);
+            work[k] = cppread::TokenWork() - before;
+            std::string classes = c.classes;
+            classes.replace(classes.find("{end}"), 5, std::to_string(lines.size()));
+            EXPECT_EQ(Classes(read), classes) << c.what << " at " << file.size() << " bytes";
+        }
+        EXPECT_GT(work[0], 0u) << c.what;
+        EXPECT_LT(work[1], 5 * work[0]) << c.what << ": " << work[0] << " then " << work[1];
     }
 }
 

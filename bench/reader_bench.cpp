@@ -1,0 +1,103 @@
+// How the readers' time grows with a long declaration or many string evals
+// in a file: each row reads one shape of file at three lengths, four times
+// apart, side by side, so that time that grows with the square of the
+// length (sixteen times per step) stands out from linear time (four). The
+// shapes are those whose reading once grew with the square: a C++ member
+// with no semicolon before an access label, a member's long qualified
+// name, a ":" after each name, a
+// macro's call before a long declaration, a macro's call after each name of
+// a type, and Perl with a string eval on each line. The "work" counter is
+// the reader's own count of tokens copied and looked at (C++) or of lines
+// and tokens an eval's text takes (Perl), per read.
+// Run: build/bench/reader_bench
+#include "reading/CppStructureTokens.h"
+#include "reading/ReadingWork.h"
+#include "reading/SourceStructure.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+std::string Repeat(const std::string& text, int times)
+{
+    std::string out;
+    out.reserve(text.size() * static_cast<size_t>(times));
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+SourceLines Lines(const std::string& text)
+{
+    SourceLines lines;
+    for (size_t from = 0;;) {
+        const size_t at = text.find('\n', from);
+        lines.push_back(wxString::FromUTF8(text.substr(from, at == std::string::npos ? std::string::npos : at - from)));
+        if (at == std::string::npos)
+            return lines;
+        from = at + 1;
+    }
+}
+
+struct Shape
+{
+    CodeLanguage language;
+    std::function<std::string(int)> file;
+    std::function<size_t()> work;
+};
+
+size_t CppWork()
+{
+    return cppread::TokenWork();
+}
+
+const Shape kLabelAfterMember{CodeLanguage::Cpp,
+                              [](int n) { return "class Shop { public: int m_a" + Repeat("::x", n) + " private: int m_b; };"; },
+                              CppWork};
+const Shape kQualifiedName{CodeLanguage::Cpp,
+                           [](int n) { return "class Shop { public: int m_a" + Repeat("::x", n) + "; int m_b; };"; },
+                           CppWork};
+const Shape kColons{CodeLanguage::Cpp,
+                    [](int n) { return "class Shop {\n    int m_a" + Repeat(" : b", n) + ";\n    int m_b;\n};"; }, CppWork};
+const Shape kCallBeforeDeclaration{
+    CodeLanguage::Cpp,
+    [](int n) { return "class Shop {\n    SHOP_ROW(" + Repeat("a ", n) + ") " + Repeat("b ", n) + ";\n};"; }, CppWork};
+const Shape kCallAfterEachName{
+    CodeLanguage::Cpp, [](int n) { return "class Shop {\n    int SHOP_A()" + Repeat(" SHOP_A()", n) + " m_a;\n};"; },
+    CppWork};
+const Shape kPerlEvals{CodeLanguage::Perl,
+                       [](int n) { return "package Shop;\n" + Repeat("eval 'sub OnBuy { 1 }';\n", n); }, PerlEvalWork};
+
+void ReadShape(benchmark::State& state, const Shape& shape)
+{
+    const int n = static_cast<int>(state.range(0));
+    const SourceLines lines = Lines(shape.file(n));
+    size_t work = 0;
+    for (auto _ : state) {
+        const size_t before = shape.work();
+        SourceStructure read = ReadSourceStructure(shape.language, lines);
+        work = shape.work() - before;
+        benchmark::DoNotOptimize(read);
+    }
+    state.counters["work"] = static_cast<double>(work);
+    state.SetComplexityN(n);
+}
+
+void Sizes(benchmark::internal::Benchmark* bench)
+{
+    bench->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity();
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(ReadShape, cpp_label_after_member, kLabelAfterMember)->Apply(Sizes);
+BENCHMARK_CAPTURE(ReadShape, cpp_long_qualified_name, kQualifiedName)->Apply(Sizes);
+BENCHMARK_CAPTURE(ReadShape, cpp_colon_after_each_name, kColons)->Apply(Sizes);
+BENCHMARK_CAPTURE(ReadShape, cpp_call_before_declaration, kCallBeforeDeclaration)->Apply(Sizes);
+BENCHMARK_CAPTURE(ReadShape, cpp_call_after_each_name, kCallAfterEachName)->Apply(Sizes);
+BENCHMARK_CAPTURE(ReadShape, perl_eval_on_each_line, kPerlEvals)->Apply(Sizes);
+
+BENCHMARK_MAIN();

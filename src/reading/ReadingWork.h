@@ -1,0 +1,11 @@
+// The work of the readers that the tests hold linear in a file's size,
+// counted on the thread that reads (the C++ reader's own count is
+// cppread::TokenWork, beside its tokens).
+#pragma once
+
+#include <cstddef>
+
+// Perl: the lines the texts of string evals were read from (each eval's
+// from its own line to its text's end), and the tokens copied or moved to
+// read a text in among the file's tokens.
+size_t PerlEvalWork();

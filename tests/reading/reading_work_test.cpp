@@ -1,0 +1,55 @@
+// The readers' work grows with a file's size, not with its square: a file
+// read at four times the length takes no more than about four times the
+// work, where work that grows with the square would take sixteen. What
+// they read stays the same at either length.
+#include "reading/ReadingWork.h"
+#include "reading/SourceStructure.h"
+#include "structure_test_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// "NAME@LINE ...", lines counted from 1.
+std::string Members(const SourceStructure& read, const char* className)
+{
+    std::string out;
+    for (const DeclaredClass& declared : read.classes)
+        if (declared.name == className)
+            for (const DeclaredName& member : declared.members)
+                out += (out.empty() ? "" : " ") + member.name.utf8_string() + "@" + std::to_string(member.line + 1);
+    return out;
+}
+
+// Perl: a string eval's text is read from its own lines, not from a copy of
+// the file's, and read in among the file's tokens without moving the rest
+// of the file's; the subs it defines stand on the lines of its text.
+TEST(ReadingWork, PerlReadsEachEvalFromItsOwnLines)
+{
+    size_t work[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+        const int evals = k == 0 ? 500 : 2000;
+        std::string file = "package Shop;\n";
+        for (int i = 0; i < evals; ++i)
+            file += "eval 'sub On" + std::to_string(i) + " { 1 }';\n";
+        const size_t before = PerlEvalWork();
+        const SourceStructure read = ReadPerlStructure(TextLines(file));
+        work[k] = PerlEvalWork() - before;
+        const std::string members = Members(read, "Shop");
+        const std::string last = "On" + std::to_string(evals - 1) + "@" + std::to_string(evals + 1);
+        EXPECT_EQ(members.substr(0, 12), "On0@2 On1@3 ") << evals;
+        EXPECT_EQ(members.substr(members.size() - last.size()), last) << evals;
+        EXPECT_TRUE(read.doubts.empty()) << evals;
+    }
+    EXPECT_GT(work[0], 0u);
+    EXPECT_LT(work[1], 5 * work[0]) << work[0] << " then " << work[1];
+
+    // A text over several lines, below others.
+    const SourceStructure read = ReadPerlStructure(
+        TextLines("package Shop;\nmy $count = 1;\n\neval qq{\n  sub OnClose { 4 }\n\n  sub OnOpen { 5 }\n};\nsub OnSave { }\n"));
+    EXPECT_EQ(Members(read, "Shop"), "OnClose@5 OnOpen@7 OnSave@9");
+}
+
+}  // namespace
