@@ -291,9 +291,9 @@ void CppStructureReader::ReadLines()
         BraceCodeBytes(m_lines[i], ascii, bytes, scanner.Next(bytes), &text);
         const int line = static_cast<int>(i);
         // A directive goes on over lines that end in a backslash (blanks
-        // after it too, as the compiler takes them); the line's bytes end
-        // at a NUL, as a C string does.
-        const bool continues = EndsInSplice(std::string_view(bytes.c_str()));
+        // after it too, as the compiler takes them); a NUL before it is a
+        // character the compiler passes over, not the line's end.
+        const bool continues = EndsInSplice(bytes);
         const size_t start = directiveLine < 0 ? DirectiveStart(text) : std::string::npos;
         if (start != std::string::npos) {
             directive = text.substr(start);
