@@ -30,12 +30,13 @@ std::string BuyDialogFile(const std::string& head, const std::string& object = "
 const std::string kDialogMark = "    # PNX: dialog function BuyDialogFunc for BuyDialog\n";
 
 // The binding line the handler and the menu-handler wizards write, or
-// "refused: " and the message.
+// "refused: " and the message (the file's lines as the editor gives them,
+// every character kept, a NUL too).
 std::string BindingWritten(const std::string& file, bool menu)
 {
     MergeTexts texts;
     texts.language = CodeLanguage::Perl;
-    texts.SetLines(texts.SourceFile(), TextLines(file));
+    texts.SetLines(texts.SourceFile(), SourceTextLines(file));
     texts.sourceName = "shop.pl";
     HandlerChoices choices;
     if (menu) {
@@ -408,33 +409,6 @@ TEST(PerlClassWizard, NamesTheLineOfTheMarksOfAClassOfTheName)
 // perl takes a NUL in code for a blank and keeps one in a string or a
 // comment: the wizards read the file on past it, as perl runs it.
 
-namespace {
-
-// The binding the handler wizard writes for OnBuy, or "refused: " and the
-// message, in a file whose text holds NULs (its lines as the editor gives
-// them, every character kept).
-std::string NulFileBinding(const std::string& file)
-{
-    MergeTexts texts;
-    texts.language = CodeLanguage::Perl;
-    texts.SetLines(texts.SourceFile(), SourceTextLines(file));
-    texts.sourceName = "shop.pl";
-    HandlerChoices choices;
-    choices.className = "BuyDialog";
-    choices.row = FindControlEvents("wxButton");
-    for (const ControlEvent* event : choices.row->Events())
-        if (wxString(event->macro) == "EVT_BUTTON")
-            choices.event = event;
-    choices.controlId = "wxID_OK";
-    choices.method = "OnBuy";
-    const MergeResult result = MergeHandler(texts, choices);
-    if (!result.Ok())
-        return "refused: " + result.message.ToStdString();
-    return result.blocks.at(0).lines.at(0).ToStdString();
-}
-
-}  // namespace
-
 TEST(PerlNulCharacters, TheWizardsReadOnPastANul)
 {
     using namespace std::string_literals;
@@ -458,5 +432,5 @@ TEST(PerlNulCharacters, TheWizardsReadOnPastANul)
         {"a NUL in a comment before a brace", BuyDialogFile(constructor + "    # \0 {\n"s), written},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(NulFileBinding(c.file).rfind(c.expected, 0), 0u) << c.name << ": " << NulFileBinding(c.file);
+        EXPECT_EQ(BindingWritten(c.file, false).rfind(c.expected, 0), 0u) << c.name << ": " << BindingWritten(c.file, false);
 }
