@@ -6,9 +6,11 @@
 
 #include "FuzzSupport.h"
 
+#include "reading/SourceStructure.h"
+
+// The readings the wizards make beside the structure.
 #include "reading/PerlTokens.h"
 #include "reading/PerlWindow.h"
-#include "reading/SourceStructure.h"
 
 #include <string>
 #include <vector>
