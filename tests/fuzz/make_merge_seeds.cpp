@@ -51,6 +51,53 @@ const Language kLanguages[] = {{0, "cpp", MarkerFile::CppSource},
 
 using OtherFiles = std::vector<std::pair<std::string, std::string>>;
 
+// A text as lines split at "\n" give it back, but for a last line break.
+std::string Joined(const SourceLines& lines)
+{
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i)
+        text += (i ? "\n" : "") + lines[i].utf8_string();
+    return text;
+}
+
+std::string WithoutLastBreak(std::string text)
+{
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
+}
+
+// The seed as the targets decode it holds the files it was written of: a
+// seed whose header or included file went into another part would seed
+// nothing of what it was written for.
+void CheckDecodes(const wxString& name, const std::string& bytes, const std::string& header, const std::string& source,
+                  const OtherFiles& files)
+{
+    fuzz::MergeInput input;
+    bool same = fuzz::DecodeMergeInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &input) &&
+                WithoutLastBreak(Joined(input.header)) == WithoutLastBreak(header) &&
+                WithoutLastBreak(Joined(input.source)) == WithoutLastBreak(source) &&
+                input.files.size() == files.size();
+    for (size_t i = 0; same && i < files.size(); ++i)
+        same = input.files[i].path.utf8_string() == files[i].first &&
+               WithoutLastBreak(Joined(input.files[i].lines)) == WithoutLastBreak(files[i].second);
+    if (!same) {
+        fprintf(stderr, "the seed %s does not decode into the files it was written of\n",
+                static_cast<const char*>(name.utf8_str()));
+        g_ok = false;
+    }
+}
+
+// Writes a merge target's seed of the files, checked.
+void WriteMergeSeed(const wxString& dir, const wxString& name, const Language& language, const uint8_t (&choice)[3],
+                    const std::string& names, const std::string& header, const std::string& source,
+                    const OtherFiles& files)
+{
+    const std::string bytes = fuzz::EncodeMergeInput(language.code, choice, names, header, source, files);
+    CheckDecodes(name, bytes, header, source, files);
+    WriteSeed(dir, name, bytes);
+}
+
 // The merge targets' seeds of one pair of files: a new handler, menu
 // handler and getter of the fixture's class MyDialog.
 void WriteMergeSeeds(const wxString& corpus, const wxString& name, const Language& language, const std::string& header,
@@ -59,17 +106,14 @@ void WriteMergeSeeds(const wxString& corpus, const wxString& name, const Languag
     // The button's row and its click; a menu entry's selection; a button
     // as the getter's control type.
     const uint8_t handler[3] = {1, 0, 0};
-    WriteSeed(corpus + "/fuzz_merge_handler", name,
-              fuzz::EncodeMergeInput(language.code, handler, "MyDialog ID_BUY OnBuy docPnxClass doc_pnx", header,
-                                     source, files));
+    WriteMergeSeed(corpus + "/fuzz_merge_handler", name, language, handler,
+                   "MyDialog ID_BUY OnBuy docPnxClass doc_pnx", header, source, files);
     const uint8_t menu[3] = {0, 0, 0};
-    WriteSeed(corpus + "/fuzz_merge_menu_handler", name,
-              fuzz::EncodeMergeInput(language.code, menu, "MyDialog ID_OPEN OnOpen docPnxClass doc_pnx", header,
-                                     source, files));
+    WriteMergeSeed(corpus + "/fuzz_merge_menu_handler", name, language, menu,
+                   "MyDialog ID_OPEN OnOpen docPnxClass doc_pnx", header, source, files);
     const uint8_t getter[3] = {1, 0, 0};
-    WriteSeed(corpus + "/fuzz_merge_getter", name,
-              fuzz::EncodeMergeInput(language.code, getter, "MyDialog ID_BUY  docPnxClass doc_pnx", header, source,
-                                     files));
+    WriteMergeSeed(corpus + "/fuzz_merge_getter", name, language, getter, "MyDialog ID_BUY  docPnxClass doc_pnx",
+                   header, source, files);
 }
 
 // ---- The shapes the readers and the spellers decide on -----------------------------
@@ -327,9 +371,9 @@ void WriteShapeSeeds(const wxString& corpus)
         {kLanguages[3], "shapes_csharp", std::string(), kCSharp, {{"Shop.Ids.cs", kCSharpOther}}},
     };
     for (const auto& plan : plans)
-        WriteSeed(corpus + "/fuzz_merge_class", plan.name,
-                  fuzz::EncodeMergeInput(plan.language.code, other, "Receipt2 MyDialogFunc sales::Receipt doc_pnx docPnxClass",
-                                         plan.header, plan.source, plan.files));
+        WriteMergeSeed(corpus + "/fuzz_merge_class", plan.name, plan.language, other,
+                       "Receipt2 MyDialogFunc sales::Receipt doc_pnx docPnxClass", plan.header, plan.source,
+                       plan.files);
 }
 
 std::string ReadFile(const wxString& path)
