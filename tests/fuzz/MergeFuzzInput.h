@@ -169,8 +169,9 @@ inline MergeTexts MergeTextsOf(const MergeInput& input)
         texts.SetLines(MarkerFile::CppHeader, input.header);
         texts.included = IncludedFilesOf(input.files);
     }
-    // C#: the program's other files (input.files) go here once the texts
-    // a merge reads carry them.
+    // C#: the program's other files (input.files) go here, as a
+    // CSharpProgram of their paths and lines, once the texts a merge reads
+    // carry them.
     return texts;
 }
 

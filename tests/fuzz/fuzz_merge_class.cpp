@@ -91,6 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         targets.push_back({MarkerFile::CppHeader, &input.header, "user.h", included});
         targets.push_back({MarkerFile::CppSource, &input.source, "user.cpp", included});
     } else {
+        // C#: the program's other files (input.files) go into the target
+        // here once a class target carries them.
         targets.push_back({ScriptMarkerFile(input.language), &input.source, "user.src"});
     }
     if (!ClassMarkersFault(targets).empty())
