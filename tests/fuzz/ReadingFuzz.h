@@ -95,11 +95,13 @@ inline void AskCppBases(const SourceLines& lines, const SourceStructure& structu
 {
     for (const DeclaredClass& declared : structure.classes)
         CppClassBases(lines, declared);
-    for (const IncludedReading& included : structure.includedFiles) {
+    for (size_t i = 0; i < structure.includedFiles.size(); ++i) {
+        const IncludedReading& included = structure.includedFiles[i];
         if (!included.lines || !included.structure)
             ReadingFault("an included file's reading without its lines");
-        if (included.includer >= static_cast<int>(structure.includedFiles.size()))
-            ReadingFault("an included file included by no file of the reading");
+        // Each file comes after the one that includes it.
+        if (included.includer >= static_cast<int>(i))
+            ReadingFault("an included file included by no file read before it");
         CheckLine(included.line, included.includer < 0 ? lines.size()
                                                        : structure.includedFiles[included.includer].lines->size(),
                   false, "an #include on no line of the file that includes");
