@@ -161,6 +161,14 @@ int BraceLineScanner::OpenTextLine() const
 
 BraceLine BraceLineScanner::Next(std::string_view line)
 {
+    // The compilers and perl take a NUL in code for a blank; in a string or
+    // a comment it is one character like any other, which this reading
+    // blanks anyway.
+    if (line.find('\0') != std::string_view::npos) {
+        m_nulsBlanked.assign(line.data(), line.size());
+        std::replace(m_nulsBlanked.begin(), m_nulsBlanked.end(), '\0', ' ');
+        line = m_nulsBlanked;
+    }
     ++m_line;
     m_comment = std::string::npos;
     BraceLine out;

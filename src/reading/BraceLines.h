@@ -22,6 +22,8 @@
 // the two parts of s{}{} and tr{}{}; a quote between a name's words is Perl
 // 4's package separator ("$main'ID", "sub Shop'OnHelp"), no string.
 //
+// A NUL in code is a blank, as the compilers and perl read it.
+//
 // A plain reading, not a parser: it knows no macros, and in Perl it tells a
 // match from a division by the token before the slash (after the brace that
 // closes a statement's block, such as a sub's or an if's, a match is due).
@@ -183,6 +185,7 @@ private:
     std::vector<bool> m_statementBlocks;  // Perl: for each open "{", whether it opened a statement's block
     size_t m_comment = std::string::npos;  // Perl: where the line's "#" comment begins
     int m_line = 0;           // the lines read so far, the one being read too
+    std::string m_nulsBlanked; // a line that holds a NUL, each a blank
     int m_quoteStart = -1;    // Perl: the line where the open string or quote began
     int m_heredocStart = -1;  // Perl: the line whose here-documents are read
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "reading/CppStructureTokens.h"
+#include "reading/SourceDecoding.h"
 #include "reading/SourceStructure.h"
 
 #include <map>
@@ -253,9 +254,11 @@ private:
     std::vector<BranchCopy> m_namespaceCopies;
 };
 
+// Bytes of the lines read, as characters again (every one kept, whatever
+// a cut through a character left at the ends).
 inline wxString FromUtf8(const std::string& text)
 {
-    return wxString::FromUTF8(text.data(), text.size());
+    return SourceLineText(text);
 }
 
 }  // namespace cppread

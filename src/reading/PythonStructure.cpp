@@ -317,8 +317,15 @@ SourceStructure ReadPythonStructure(const SourceLines& lines, std::vector<Placed
     std::string utf8;
     if (placed)
         placed->assign(lines.size(), PlacedPythonLine());
+    bool nulSeen = false;
     for (size_t i = 0; i < lines.size(); ++i) {
         AssignUtf8(lines[i], &utf8);
+        // Python refuses to run a file that holds one, wherever it stands.
+        if (!nulSeen && utf8.find('\0') != std::string::npos) {
+            nulSeen = true;
+            structure.doubts.push_back(StructureDoubt::WholeFile(
+                static_cast<int>(i), _("the line holds a NUL character, which Python refuses in a source file")));
+        }
         std::string_view text(utf8);
         // Python reads a file's byte order mark as no part of its text.
         if (i == 0 && text.substr(0, 3) == "\xEF\xBB\xBF")

@@ -1,31 +1,17 @@
 #include "wizards/MergeEditors.h"
 
 #include "codegen/FileWriters.h"
-#include "codegen/Utf8Text.h"
 #include "editor/EditorFrames.h"
 #include "editor/SourceEditor.h"
 #include "editor/SourceViews.h"
 #include "model/ResourceDocument.h"
+#include "reading/SourceDecoding.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 
 #include <string_view>
-
-namespace {
-
-// Whether the bytes are ASCII without a NUL: the line the control gives for
-// them is the same characters (GetLineText ends a line at a NUL).
-bool PlainAsciiBytes(std::string_view bytes)
-{
-    for (const char byte : bytes)
-        if (byte == 0 || static_cast<unsigned char>(byte) >= 0x80)
-            return false;
-    return true;
-}
-
-}  // namespace
 
 SourceLines EditorLines(const SourceEditor& editor)
 {
@@ -38,7 +24,9 @@ SourceLines EditorLines(const SourceEditor& editor)
     for (int i = 0; i < count; ++i) {
         const int start = editor.PositionFromLine(i);
         const std::string_view bytes(text + start, static_cast<size_t>(editor.GetLineEndPosition(i) - start));
-        lines.push_back(PlainAsciiBytes(bytes) ? WideFromUtf8(bytes) : editor.GetLineText(i));
+        // Not the control's line text, which ends at a NUL: the compilers
+        // and perl read on past one.
+        lines.push_back(SourceLineText(bytes));
     }
     return lines;
 }

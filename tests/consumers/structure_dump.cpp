@@ -24,7 +24,6 @@
 // class read twice, the first time running on to the file's end) prints a
 // broken reading instead, to show that a check catches each; unset, or
 // anything else, changes nothing.
-#include "editor/SourceBuffer.h"
 #include "editor/SourceFile.h"
 #include "reading/SourceStructure.h"
 
@@ -73,7 +72,7 @@ std::string Names(const std::vector<DeclaredName>& names)
 // The lines as the editor hands them to the wizards: the bytes decoded as
 // the editor decodes a file it opens (a byte order mark dropped, a declared
 // coding read as declared, other bytes than UTF-8 as ISO-8859-15), split at
-// its line ends. Empty, with the reason in *error, when the editor would
+// its line ends, every character kept (a NUL too). Empty, with the reason in *error, when the editor would
 // not open the file.
 bool ReadLines(const std::string& path, SourceLines* lines, std::string* error)
 {
@@ -89,12 +88,7 @@ bool ReadLines(const std::string& path, SourceLines* lines, std::string* error)
         *error = decoded.refusal.utf8_str();
         return false;
     }
-    const PlainSourceBuffer buffer(decoded.text);
-    lines->clear();
-    for (int i = 0; i < buffer.LineCount(); ++i) {
-        const std::string_view line = LineText(buffer, i);
-        lines->push_back(wxString::FromUTF8(line.data(), line.size()));
-    }
+    *lines = SourceTextLines(decoded.text);
     return true;
 }
 
@@ -208,11 +202,21 @@ void Dump(CodeLanguage language, const std::string& path, bool packages)
     std::cout << out.str();
 }
 
+// A toolkit assertion is a fault of the reading the checks must see, not a
+// line on standard error: the dump stops with a failure.
+void AbortOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
+{
+    std::cerr << "structure_dump: wx assert at " << file.utf8_str() << ":" << line << " in " << func.utf8_str() << ": "
+              << cond.utf8_str() << " (" << msg.utf8_str() << ")\n";
+    std::abort();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     wxInitializer initializer;
+    wxSetAssertHandler(AbortOnAssert);
     int at = 1;
     bool packages = false;
     if (at < argc && std::string(argv[at]) == "--packages") {

@@ -6,6 +6,7 @@
 
 #include "FuzzSupport.h"
 
+#include "reading/SourceDecoding.h"
 #include "reading/SourceStructure.h"
 
 // The readings the wizards make beside the structure.
@@ -18,22 +19,13 @@
 namespace fuzz {
 
 // The lines of a file as the editor and the reader of included files open
-// it: UTF-8, else Latin-1, split at "\n", a "\r" before it dropped.
+// it (reading/SourceDecoding.h): one empty line for a file the editor would
+// not open.
 inline SourceLines BytesLines(const std::string& bytes)
 {
-    wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
-    if (text.empty() && !bytes.empty())
-        text = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
     SourceLines lines;
-    size_t start = 0;
-    for (size_t end = text.find('\n'); end != wxString::npos; end = text.find('\n', start)) {
-        lines.push_back(text.Mid(start, end - start));
-        start = end + 1;
-    }
-    lines.push_back(text.Mid(start));
-    for (wxString& line : lines)
-        if (line.EndsWith("\r"))
-            line.RemoveLast();
+    if (!DecodedSourceLines(bytes, &lines))
+        lines.assign(1, wxString());
     return lines;
 }
 

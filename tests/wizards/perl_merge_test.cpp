@@ -3,6 +3,7 @@
 // and the class wizard refuses a package the file already fills from
 // outside. (check_handler_wizards.sh and check_class_wizard.sh run files of
 // these shapes.)
+#include "reading/SourceDecoding.h"
 #include "reading/structure_test_lines.h"
 #include "wizards/ClassGenerator.h"
 #include "wizards/GetterMerge.h"
@@ -295,4 +296,61 @@ TEST(PerlClassWizard, NamesTheLineOfTheMarksOfAClassOfTheName)
     EXPECT_EQ(ClassAdded(file, "BuyDialog"),
               "refused: shop.pl already holds a class \"BuyDialog\" (its text marks begin on line 11). Choose "
               "another name.");
+}
+
+// ---- A NUL in a Perl file --------------------------------------------------------
+// perl takes a NUL in code for a blank and keeps one in a string or a
+// comment: the wizards read the file on past it, as perl runs it.
+
+namespace {
+
+// The binding the handler wizard writes for OnBuy, or "refused: " and the
+// message, in a file whose text holds NULs (its lines as the editor gives
+// them, every character kept).
+std::string NulFileBinding(const std::string& file)
+{
+    MergeTexts texts;
+    texts.language = CodeLanguage::Perl;
+    texts.SetLines(texts.SourceFile(), SourceTextLines(file));
+    texts.sourceName = "shop.pl";
+    HandlerChoices choices;
+    choices.className = "BuyDialog";
+    choices.row = FindControlEvents("wxButton");
+    for (const ControlEvent* event : choices.row->Events())
+        if (wxString(event->macro) == "EVT_BUTTON")
+            choices.event = event;
+    choices.controlId = "wxID_OK";
+    choices.method = "OnBuy";
+    const MergeResult result = MergeHandler(texts, choices);
+    if (!result.Ok())
+        return "refused: " + result.message.ToStdString();
+    return result.blocks.at(0).lines.at(0).ToStdString();
+}
+
+}  // namespace
+
+TEST(PerlNulCharacters, TheWizardsReadOnPastANul)
+{
+    using namespace std::string_literals;
+    const std::string constructor = "sub new {\n    my $self = shift->SUPER::new(@_);\n";
+    const auto inClass = [&](const std::string& lines) {
+        std::string file = BuyDialogFile(constructor);
+        return file.insert(file.find("sub new {"), lines);
+    };
+    const std::string written = "    Wx::Event::EVT_BUTTON( $self, ";
+    const std::string hasMethod = "refused: The class BuyDialog already has a method OnBuy";
+    const struct
+    {
+        const char* name;
+        std::string file;
+        const std::string& expected;  // the start of the binding or the refusal
+    } cases[] = {
+        // A second sub OnBuy would never run: perl keeps the first.
+        {"a sub after a NUL on its line", inClass("my $dummy = 1;\0 sub OnBuy { return 1 }\n"s), hasMethod},
+        {"a NUL between sub and its name", inClass("sub\0OnBuy { return 1 }\n"s), hasMethod},
+        {"a NUL in a string", BuyDialogFile(constructor + "    my $note = \"a\0b\";\n"s), written},
+        {"a NUL in a comment before a brace", BuyDialogFile(constructor + "    # \0 {\n"s), written},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NulFileBinding(c.file).rfind(c.expected, 0), 0u) << c.name << ": " << NulFileBinding(c.file);
 }
