@@ -1,9 +1,9 @@
 // Measures each code wizard's answer on a big file, from the user's OK to
 // the change in the editor: the event-handler, menu-handler, getter and
 // class wizards in C++ (a 30,000-line source with a 7,300-line header; and
-// a 2,000-line source whose header includes a chain of 20 quoted 2,000-line
-// headers, each including the next, which the C++ speller reads as the
-// translation unit), Python, Perl and C# (30,000 lines each). The files are generated: many
+// a 2,000-line source whose header includes a chain of 20, or of 40,
+// quoted 2,000-line headers, each including the next, which the C++ speller
+// reads as the translation unit; the reader stops 16 headers deep), Python, Perl and C# (30,000 lines each). The files are generated: many
 // classes and methods, comments and strings, every tenth class one the
 // class wizard wrote (with its markers), and the class the wizards work on
 // in the middle.
@@ -372,6 +372,7 @@ struct Language
 const Language kLanguages[] = {
     {"C++", CodeLanguage::Cpp, MarkerFile::CppSource, ".cpp"},
     {"C++/20h", CodeLanguage::Cpp, MarkerFile::CppSource, ".cpp", 2000, 2000, 20, 2000},
+    {"C++/40h", CodeLanguage::Cpp, MarkerFile::CppSource, ".cpp", 2000, 2000, 40, 2000},
     {"Python", CodeLanguage::Python, MarkerFile::Python, ".py"},
     {"Perl", CodeLanguage::Perl, MarkerFile::Perl, ".pl"},
     {"C#", CodeLanguage::CSharp, MarkerFile::CSharp, ".cs"},
@@ -416,8 +417,8 @@ struct BenchFiles
 BenchFiles WriteFiles(const wxString& dir, const Language& language)
 {
     BenchFiles files;
-    // The chain's files in a folder of their own, named as the others.
-    files.dir = language.chain > 0 ? dir + "/chain" : dir;
+    // Each chain's files in a folder of their own, named as the others.
+    files.dir = language.chain > 0 ? dir + wxString::Format("/chain%d", language.chain) : dir;
     wxFileName::Mkdir(files.dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     files.source = files.dir + "/bench_app" + language.extension;
     const bool cpp = language.language == CodeLanguage::Cpp;

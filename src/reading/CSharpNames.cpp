@@ -108,7 +108,7 @@ public:
                 inner.path = here.path;
                 inner.parts.clear();
                 for (const wxString& part : wxSplit(name, '.')) {
-                    Declare(inner.path, part, token.line);
+                    Declare(inner.path, part, token.line, MemberKind::Unknown);
                     inner.path = Joined(inner.path, part);
                     inner.parts.push_back(inner.path);
                 }
@@ -168,6 +168,9 @@ public:
         return result;
     }
 
+    // The file's "global using" directives (after Run).
+    const std::vector<CSharpUsing>& GlobalUsings() const { return m_globalUsings; }
+
 private:
     struct Declaration
     {
@@ -181,10 +184,11 @@ private:
     // Lines after the opening and up to the closing line stand inside.
     static bool Holds(const Declaration& d, int line) { return d.open < line && line <= d.close; }
 
-    void Declare(const wxString& path, const wxString& name, int line)
+    // A type (MemberKind::Type), or a namespace (Unknown).
+    void Declare(const wxString& path, const wxString& name, int line, MemberKind kind = MemberKind::Type)
     {
         std::vector<DeclaredName>& names = m_declared[path];
-        names.push_back({name, line, MemberKind::Type});
+        names.push_back({name, line, kind});
     }
 
     // A using directive at `i` ("global using ...;" too); a using statement
@@ -217,8 +221,9 @@ private:
         while (semicolon < m_t.size() && m_t[semicolon].text != ";" && m_t[semicolon].text != "{" &&
                m_t[semicolon].text != "}")
             ++semicolon;
-        const bool plain = end == semicolon || directive.alias.size() > 0;
-        if (!directive.target.empty() && plain && At(m_t, semicolon, ";")) {
+        // Type arguments ("using static Shop.Audit<int>;"): kept, as unread.
+        directive.unread = end != semicolon && directive.alias.empty();
+        if (!directive.target.empty() && At(m_t, semicolon, ";")) {
             if (global)
                 m_globalUsings.push_back(directive);
             else
@@ -600,5 +605,35 @@ CSharpNamesAt ReadCSharpNamesAt(const CSharpBuildReading& build, int line, const
     CSharpNamesAt names = NamespaceScan(build.tokens, line).Run();
     ReadBracesAt(build.tokens, line, localsOf, &names);
     names.heads = ReadTypeHeads(build.tokens);
+    return names;
+}
+
+CSharpProgramNames ReadCSharpProgramNames(const CSharpProgram& program)
+{
+    CSharpProgramNames names;
+    names.unread = program.unread;
+    for (const CSharpProgramFile& file : program.files) {
+        const std::shared_ptr<const CSharpBuildReading> build = ReadCSharpBuild(file.lines);
+        NamespaceScan scan(build->tokens, -1);
+        CSharpNamesAt read = scan.Run();
+        for (auto& [path, declared] : read.declared) {
+            std::vector<DeclaredName>& into = names.declared[path];
+            into.insert(into.end(), declared.begin(), declared.end());
+        }
+        for (const DeclaredName& type : read.declared[wxString()])
+            if (type.kind == MemberKind::Type)
+                names.globalTypes.push_back({file.path, type});
+        names.globalUsings.insert(names.globalUsings.end(), scan.GlobalUsings().begin(), scan.GlobalUsings().end());
+        std::vector<CSharpTypeHead> heads = ReadTypeHeads(build->tokens);
+        names.heads.insert(names.heads.end(), heads.begin(), heads.end());
+        const SourceStructure structure = ReadCSharpStructure(*build);
+        for (const DeclaredClass& type : structure.classes)
+            names.types.push_back({type.name, type.members});
+        // A doubt of what the file declares (not of one member's body)
+        // leaves the program's names unknown.
+        for (const StructureDoubt& doubt : structure.doubts)
+            if (!doubt.memberBody && names.unread.empty())
+                names.unread = wxString::Format("%s, line %d: %s", file.path, doubt.line + 1, doubt.reason);
+    }
     return names;
 }

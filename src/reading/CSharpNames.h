@@ -8,6 +8,7 @@
 
 #include "reading/SourceStructure.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -20,6 +21,9 @@ struct CSharpUsing
     wxString target;  // as written without "global::" and blanks: "wx", "wx.Event"
     bool isStatic = false;
     int line = -1;
+    // A directive the reading can't take apart ("using static
+    // Shop.Audit<int>;"): what it brings into scope is unknown.
+    bool unread = false;
 };
 
 // One namespace a line stands in, and the using directives that the
@@ -58,7 +62,8 @@ struct CSharpNamesAt
     std::vector<CSharpNamespaceLevel> levels;
     // The types (delegates too) and namespaces the file declares directly
     // in each namespace, by the namespace's path ("" for the global one),
-    // in every declaration of it, above the line or below.
+    // in every declaration of it, above the line or below: a type's kind
+    // is MemberKind::Type, a namespace's Unknown.
     std::map<wxString, std::vector<DeclaredName>> declared;
     // Whether the line stands in a type's body (its members, nested types
     // and base types count there too).
@@ -103,3 +108,57 @@ SourceStructure ReadCSharpStructure(const CSharpBuildReading& build);
 // tokens; `localsOf`: the type whose locals are wanted (none when empty).
 CSharpNamesAt ReadCSharpNamesAt(const CSharpBuildReading& build, int line, const wxString& localsOf = wxString());
 CSharpNamesAt ReadCSharpNamesAt(const SourceLines& lines, int line, const wxString& localsOf = wxString());
+
+// ---- The program's other files ---------------------------------------------------------
+
+// The other files that one compile of the program takes with the file the
+// wizards write into (reading/CSharpProgramFiles.h), as far as they were
+// read: a name is written short only where every declaration that could
+// take it was read.
+struct CSharpProgramFile
+{
+    wxString path;
+    SourceLines lines;
+};
+struct CSharpProgram
+{
+    std::vector<CSharpProgramFile> files;
+    // Why the program is not all read (a file that can't be read, more files
+    // or bytes than are read); empty when it is.
+    wxString unread;
+};
+// Asked once, when a speller first needs the program.
+using CSharpProgramFiles = std::function<CSharpProgram()>;
+
+// A type of the program and the names its body binds (its nested types
+// among them), one entry for each part of a partial type.
+struct CSharpTypeMembers
+{
+    wxString name;
+    std::vector<DeclaredName> members;
+};
+
+// What the program's other files declare that a name in the file can
+// reach: the types and namespaces of each namespace (by its path), their
+// "global using" directives (which hold in every file of the program), the
+// heads of their types with their bases, and each type's members.
+struct CSharpProgramNames
+{
+    std::map<wxString, std::vector<DeclaredName>> declared;
+    std::vector<CSharpUsing> globalUsings;
+    std::vector<CSharpTypeHead> heads;
+    std::vector<CSharpTypeMembers> types;
+    // The types each file declares in the global namespace (a class "wx"
+    // there takes the toolkit's namespace's name from every file).
+    struct GlobalType
+    {
+        wxString path;
+        DeclaredName type;
+    };
+    std::vector<GlobalType> globalTypes;
+    // Why not every declaration of the program is known: the program's
+    // own reason (CSharpProgram::unread), or a file whose reading has a
+    // doubt about what it declares. Empty when all are known.
+    wxString unread;
+};
+CSharpProgramNames ReadCSharpProgramNames(const CSharpProgram& program);

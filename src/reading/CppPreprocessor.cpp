@@ -543,7 +543,9 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line)
 {
     // The macros it defines are the file's from here on; those it defines
     // anew take names a new class can't have. A file that includes itself
-    // through others, or one deeper than any header nests, is read no more.
+    // through others, or one deeper than any header nests, is read no more;
+    // its #include stays in the includer's reading, so that the wizards
+    // take it as a file they could not read.
     const size_t kMaxDepth = 16;
     if (!m_included || m_chain.size() >= kMaxDepth || std::find(m_chain.begin(), m_chain.end(), path) != m_chain.end())
         return;

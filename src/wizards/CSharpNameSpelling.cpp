@@ -3,28 +3,36 @@
 // types among them), then namespace by namespace from the
 // innermost out: in each, the types and namespaces it holds come before
 // the using directives of its declaration around the line, and an alias
-// before the namespaces those import. A name two imported namespaces hold
-// is ambiguous; one no level holds is unknown. So a toolkit's type is
+// before the namespaces those import and the types "using static" imports
+// (their nested types and static members). A name two of those hold is
+// ambiguous; one no level holds is unknown. So a toolkit's type is
 // written bare only where that search reaches the toolkit's; else with its
 // namespace ("wx.Event"), and with "global::" where the namespace's own
 // name is taken at the line (a class "wx" of the user's).
 //
 // The members of a type around the line include those of its base classes
-// (a nested "class Event" of the base hides the toolkit's as well), as far
-// as the file declares them.
+// (a nested "class Event" of the base hides the toolkit's as well).
 //
-// What the file can't tell: the types of a namespace another file
-// declares, the members of a base class another file declares, and the
-// types of a namespace imported that is neither the toolkit's,
-// System.Drawing nor one the file declares (they are taken to hold none of
-// the toolkit's names). Not read: the variables a statement's head
-// declares ("foreach (var Window in ...)"), a lambda's parameters, and the
-// type parameters of the class and the method.
+// The search reads every file of the program (MergeTexts::csharpProgram):
+// their namespaces' types, the parts of a partial class, base classes,
+// "global using" directives. A name is written short only where each
+// declaration that could take it was read; otherwise it gets a longer
+// form, with "global::" where even the namespace's own name is not proven
+// free (the longest, which binds whatever the program declares): where a
+// file of the program is unread, where a base class is neither the
+// program's, the toolkit's nor one of the framework's few plain ones, where
+// "using static" names a type the program doesn't declare, and where a
+// namespace is imported that is neither the program's nor one of the
+// framework's that hold none of the toolkit's names. Not read: the
+// variables a statement's head declares ("foreach (var Window in ...)"), a
+// lambda's parameters, and the type parameters of the class and the
+// method.
 #include "wizards/NameSpelling.h"
 
 #include "model/Identifiers.h"
 #include "reading/CSharpNames.h"
 
+#include <wx/filename.h>
 #include <wx/intl.h>
 
 #include <algorithm>
@@ -51,6 +59,40 @@ wxString BindingName(const wxString& name)
     return name.length() > 2 && name.StartsWith("wx") ? name.Mid(2) : name;
 }
 
+// Bases that the program doesn't declare whose members are known to take
+// none of the names the wizards write: the framework's root and a few of
+// its interfaces (a base of the toolkit's is known by its C++ name).
+constexpr const char* kPlainBases[] = {"object", "Object", "IDisposable", "ICloneable", "IComparable",
+                                       "IEnumerable", "IEquatable", "INotifyPropertyChanged"};
+
+// Namespaces of the framework that hold none of the names the wizards
+// write (System.Windows.Forms, say, holds a Button and a Panel).
+constexpr const char* kPlainNamespaces[] = {"System",
+                                            "System.Collections",
+                                            "System.Collections.Generic",
+                                            "System.ComponentModel",
+                                            "System.Diagnostics",
+                                            "System.Globalization",
+                                            "System.IO",
+                                            "System.Linq",
+                                            "System.Reflection",
+                                            "System.Runtime.InteropServices",
+                                            "System.Text",
+                                            "System.Threading.Tasks"};
+
+bool IsPlainNamespace(const wxString& space)
+{
+    return std::find_if(std::begin(kPlainNamespaces), std::end(kPlainNamespaces),
+                        [&](const char* plain) { return space == plain; }) != std::end(kPlainNamespaces);
+}
+
+bool IsPlainBase(const wxString& base)
+{
+    return IsToolkitName("wx" + base) ||
+           std::find_if(std::begin(kPlainBases), std::end(kPlainBases),
+                        [&](const char* plain) { return base == plain; }) != std::end(kPlainBases);
+}
+
 class CSharpNameSpeller : public NameSpeller
 {
 public:
@@ -61,6 +103,34 @@ public:
     {
         if (place.scope == NamePlace::Scope::Statements)
             m_object = ObjectAt(texts);
+        // The program's other files: what their namespaces declare, their
+        // "global using" directives (which hold here too), their types'
+        // heads and parts. While any of it is unread, no name is proven
+        // free, so each keeps its long form.
+        m_program = texts.CSharpProgramRead();
+        m_sourceName = texts.sourceName;
+        const CSharpProgramNames& program = *m_program;
+        m_unproven = !program.unread.empty();
+        if (const auto global = m_names.declared.find(wxString()); global != m_names.declared.end())
+            m_ownGlobal = global->second;
+        for (const auto& [path, declared] : program.declared) {
+            std::vector<DeclaredName>& into = m_names.declared[path];
+            into.insert(into.end(), declared.begin(), declared.end());
+        }
+        if (!m_names.levels.empty())
+            m_names.levels.back().usings.insert(m_names.levels.back().usings.end(), program.globalUsings.begin(),
+                                                program.globalUsings.end());
+        const SourceStructure& reading = texts.Reading(texts.SourceFile());
+        for (const DeclaredClass& part : reading.classes)
+            m_fileTypes.push_back({part.name, part.members});
+        for (const CSharpTypeMembers& part : m_fileTypes)
+            m_parts.emplace(part.name, &part.members);
+        for (const CSharpTypeMembers& part : program.types)
+            m_parts.emplace(part.name, &part.members);
+        for (const CSharpTypeHead& head : m_names.heads)
+            m_heads.emplace(head.name, &head);
+        for (const CSharpTypeHead& head : program.heads)
+            m_heads.emplace(head.name, &head);
         // A new class stands at the marker, in the namespace that holds
         // the marker: there, and in its own body, its name is its own.
         if (place.scope == NamePlace::Scope::NewClass && !m_names.levels.empty())
@@ -72,35 +142,14 @@ public:
         if (!m_names.inType)
             return;
         // The types around the line: each one's members in all its parts
-        // (a partial class's other part's too), and those of its base
-        // classes that the file declares, and of theirs. Each type once
-        // (bases that name each other end there). A base is found by its
-        // last name: the file's types of that name are taken for it,
-        // whichever namespace holds them.
-        const SourceStructure& reading = texts.Reading(texts.SourceFile());
-        std::multimap<wxString, const DeclaredClass*> parts;
-        for (const DeclaredClass& part : reading.classes)
-            parts.emplace(part.name, &part);
-        std::multimap<wxString, const CSharpTypeHead*> heads;
-        for (const CSharpTypeHead& head : m_names.heads)
-            heads.emplace(head.name, &head);
-        std::vector<wxString> types;
-        std::set<wxString> seen;
-        for (const DeclaredClass* around = ClassAt(reading, place.line); around;
-             around = around->outer >= 0 ? &reading.classes[static_cast<size_t>(around->outer)] : nullptr)
-            if (seen.insert(around->name).second)
-                types.push_back(around->name);
-        for (size_t next = 0; next < types.size(); ++next) {
-            const auto [partsBegin, partsEnd] = parts.equal_range(types[next]);
-            for (auto part = partsBegin; part != partsEnd; ++part)
-                for (const DeclaredName& member : part->second->members)
-                    m_members.insert(member.name);
-            const auto [headsBegin, headsEnd] = heads.equal_range(types[next]);
-            for (auto head = headsBegin; head != headsEnd; ++head)
-                for (const wxString& base : head->second->bases)
-                    if (seen.insert(base).second)
-                        types.push_back(base);
-        }
+        // (a partial class's other parts too, in any file of the program),
+        // and those of its base classes, and of theirs.
+        std::vector<wxString> around;
+        for (const DeclaredClass* type = ClassAt(reading, place.line); type;
+             type = type->outer >= 0 ? &reading.classes[static_cast<size_t>(type->outer)] : nullptr)
+            around.push_back(type->name);
+        if (!MembersOf(around, &m_members))
+            m_unproven = true;
     }
 
     wxString Spell(NameEntity entity, const wxString& name) override
@@ -129,14 +178,24 @@ public:
 private:
     enum class Reach { Expected, Other, Nothing };
 
-    // Whether the namespace `space` holds a type `name`, as far as is known.
+    // Whether the namespace `space` may hold a type `name`: the program's
+    // own namespaces as it declares them, the framework's that hold none
+    // of the toolkit's names as such; any other (a library's) may.
     bool Holds(const wxString& space, const wxString& name, const wxString& expectedSpace) const
     {
         if (space == expectedSpace)
             return true;
         if (space == "System.Drawing")
             return IsDrawingType(name);
-        return Declares(space, name);
+        if (IsPlainNamespace(space))
+            return false;
+        // The toolkit's holds the binding's names, which go there, none of
+        // System.Drawing's, the generated code's or the program's.
+        if (space == "wx")
+            return Declares(space, name);
+        if (m_names.declared.count(space) > 0 || Declares(space.BeforeLast('.'), space.AfterLast('.')))
+            return Declares(space, name);
+        return true;
     }
 
     // Whether the file declares a type or namespace `name` in `space`.
@@ -149,12 +208,54 @@ private:
                            [&](const DeclaredName& d) { return d.name == name; });
     }
 
+    // The names the bodies of the types bind (every part of each, in any
+    // file of the program) and those of their bases, and of theirs, into
+    // `names`. False where a base is neither the program's nor known to
+    // take none of the names written: what it binds is unknown. A base is
+    // found by its last name: the program's types of that name are taken
+    // for it, whichever namespace holds them. Each type once (bases that
+    // name each other end there).
+    bool MembersOf(std::vector<wxString> types, std::set<wxString>* names) const
+    {
+        bool known = true;
+        std::set<wxString> seen(types.begin(), types.end());
+        for (size_t next = 0; next < types.size(); ++next) {
+            const auto [partsBegin, partsEnd] = m_parts.equal_range(types[next]);
+            for (auto part = partsBegin; part != partsEnd; ++part)
+                for (const DeclaredName& member : *part->second)
+                    names->insert(member.name);
+            const auto [headsBegin, headsEnd] = m_heads.equal_range(types[next]);
+            for (auto head = headsBegin; head != headsEnd; ++head)
+                for (const wxString& base : head->second->bases) {
+                    if (m_heads.count(base) == 0 && m_parts.count(base) == 0) {
+                        known = known && IsPlainBase(base);
+                        continue;
+                    }
+                    if (seen.insert(base).second)
+                        types.push_back(base);
+                }
+        }
+        return known;
+    }
+
+    // Whether "using static TARGET;" may bring `name` into scope: a nested
+    // type or a static member of that name, as far as the program declares
+    // the type; any name where it doesn't.
+    bool StaticallyImports(const wxString& target, const wxString& name) const
+    {
+        const wxString type = target.AfterLast('.');
+        if (m_heads.count(type) == 0 && m_parts.count(type) == 0)
+            return true;
+        std::set<wxString> names;
+        return !MembersOf({type}, &names) || names.count(name) > 0;
+    }
+
     // What the simple name `name` reaches at the place: the entity of that
     // name in namespace `expectedSpace` ("" for the global namespace),
     // another thing, or nothing.
     Reach Lookup(const wxString& name, const wxString& expectedSpace) const
     {
-        if (m_members.count(name) > 0)
+        if (m_unproven || m_members.count(name) > 0)
             return Reach::Other;
         const wxString expected = expectedSpace.empty() ? name : expectedSpace + "." + name;
         for (const CSharpNamespaceLevel& level : m_names.levels) {
@@ -169,11 +270,16 @@ private:
                     return u.target == expected ? Reach::Expected : Reach::Other;
             int holders = 0;
             bool theExpected = false;
-            for (const CSharpUsing& u : level.usings)
-                if (!u.isStatic && u.alias.empty() && Holds(u.target, name, expectedSpace)) {
+            for (const CSharpUsing& u : level.usings) {
+                if (!u.alias.empty())
+                    continue;
+                if (u.unread || (u.isStatic && StaticallyImports(u.target, name))) {
+                    ++holders;
+                } else if (!u.isStatic && Holds(u.target, name, expectedSpace)) {
                     ++holders;
                     theExpected = theExpected || u.target == expectedSpace;
                 }
+            }
             if (holders == 1 && theExpected)
                 return Reach::Expected;
             if (holders > 0)
@@ -189,18 +295,44 @@ private:
         return Lookup(name, wxString()) == Reach::Expected ? name : "global::" + name;
     }
 
-    wxString Type(const wxString& type) const
+    wxString Type(const wxString& type)
     {
         const wxString space = IsDrawingType(type) ? "System.Drawing" : "wx";
         if (Lookup(type, space) == Reach::Expected)
             return type;
+        RefuseTakenRoot(space.BeforeFirst('.'), type);
         return Global(space.BeforeFirst('.')) + (space.Contains(".") ? "." + space.AfterFirst('.') : wxString()) +
                "." + type;
     }
 
+    // A type of the program's in the global namespace named like the root
+    // of the namespace that holds `type` ("wx", "System") comes before that
+    // namespace even after "global::": no spelling reaches the type then.
+    void RefuseTakenRoot(const wxString& root, const wxString& type)
+    {
+        wxString file;
+        int line = -1;
+        for (const DeclaredName& d : m_ownGlobal)
+            if (d.kind == MemberKind::Type && d.name == root && line < 0) {
+                file = m_sourceName;
+                line = d.line;
+            }
+        for (const CSharpProgramNames::GlobalType& other : m_program->globalTypes)
+            if (other.type.name == root && line < 0) {
+                file = wxFileName(other.path).GetFullName();
+                line = other.type.line;
+            }
+        if (line < 0)
+            return;
+        Refuse(wxString::Format(_("%s, line %d declares a type %s in the global namespace, which takes the name of the "
+                                  "namespace %s: nothing the wizard could write there reaches its %s. Rename that type "
+                                  "or move it into a namespace."),
+                                file, line + 1, root, root, type));
+    }
+
     // A stock identifier, behind the class or enumeration that holds it in
     // the binding ("Window.", "(int)MenuIDs.").
-    wxString Stock(const wxString& id) const
+    wxString Stock(const wxString& id)
     {
         wxString holder = m_place.csharpStock;
         wxString cast;
@@ -219,7 +351,7 @@ private:
         return Global(m_place.csharpClass) + "." + name;
     }
 
-    wxString Toolkit(const wxString& name) const
+    wxString Toolkit(const wxString& name)
     {
         if (FindStockIdentifier(name))
             return Stock(name);
@@ -265,6 +397,18 @@ private:
     wxString m_object = "this";
     wxString m_objectRefusal;
     CSharpNamesAt m_names;
+    // What the program's other files declare, and the file's own types.
+    std::shared_ptr<const CSharpProgramNames> m_program;
+    wxString m_sourceName;
+    // What the file itself declares in the global namespace.
+    std::vector<DeclaredName> m_ownGlobal;
+    std::vector<CSharpTypeMembers> m_fileTypes;
+    // The parts of the program's types (this file's and the others'), and
+    // their heads, by their names.
+    std::multimap<wxString, const std::vector<DeclaredName>*> m_parts;
+    std::multimap<wxString, const CSharpTypeHead*> m_heads;
+    // Some declaration that could take a name at the place is unread.
+    bool m_unproven = false;
     // The locals and parameters at the place (in statements), the members
     // of the types around it and of their bases: any of them comes before
     // every namespace's name, and none is the toolkit's or the generated

@@ -6,6 +6,7 @@
 
 #include "codegen/Language.h"
 #include "codegen/Markers.h"
+#include "reading/CSharpNames.h"
 #include "reading/SourceStructure.h"
 
 #include <wx/string.h>
@@ -94,6 +95,8 @@ struct ClassTarget
     wxString fileName;
     // C++: the files it includes by a quoted path, whose macros it uses.
     IncludedFiles included = IncludedFiles();
+    // C#: the program's other files (reading/CSharpProgramFiles.h).
+    CSharpProgramFiles csharpProgram = CSharpProgramFiles();
 };
 
 // The lines to insert into one target: before the line with index insertAt

@@ -359,6 +359,7 @@ void KeepReadingsOf(const std::vector<ClassTarget>& targets, ClassTargetReadings
         texts.language = LanguageOfMarkerFile(target.file);
         (target.file == MarkerFile::CppHeader ? texts.headerName : texts.sourceName) = target.fileName;
         texts.included = target.included;
+        texts.csharpProgram = target.csharpProgram;
         texts.SetLines(target.file, *target.lines);
     }
 }

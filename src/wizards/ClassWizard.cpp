@@ -94,6 +94,8 @@ void RunClassWizard(EditorCommandContext& context)
     if (context.cpp)
         for (ClassTarget& target : targets)
             target.included = IncludedBeside(*context.cpp);
+    if (auto* frame = dynamic_cast<ScriptFrame*>(&context.frame); frame && files.kinds.front() == MarkerFile::CSharp)
+        targets.front().csharpProgram = CSharpProgramOf(frame->GetView()->GetFileName());
 
     // A file without its new-class marker gets no wizard at all.
     const wxString markerFault = ClassMarkersFault(targets);

@@ -5,29 +5,44 @@
 // (wizards/CppToolkitHeaders.h), the user's class qualified as the line's
 // namespaces reach it.
 //
-// Declared above is not enough: a name the wizard writes without a
-// qualifier reaches the first binding the language finds, and a nearer one
-// of the user's hides the one the wizard means (the handler is never
-// called, the getter finds no window). So the speller looks the name up as
-// the compiler does at the line: a macro first, wherever it stands; inside
-// the class's members and its event table, the class's own members, then
-// its bases' (where the file or a quoted header declares them), then its
-// outer classes'; then the namespaces around, innermost first. Where that
-// binding isn't the one meant, the name is qualified from the global
-// namespace ("::ID_BUY", "::shop_ids::ID_BUY", "::wxCommandEvent"); a
-// macro can't be got round, so the speller refuses naming its #define.
+// Each name is first spelled so that it binds whatever else the unit
+// declares: from the global namespace ("::ID_BUY", "::shop_ids::ID_BUY",
+// "::wxCommandEvent"). It is written shorter only where the lookup of the
+// shorter name at the line is proven to reach the same declaration. C++
+// looks a name written without a qualifier up in this order (kLookupOrder),
+// and the first scope that binds it decides:
+//   1. a macro of the name, wherever it stands above the line;
+//   2. inside the class's members and its event table: the class's own
+//      members, its bases' (each base resolved as the compiler does from
+//      where its head names it), its outer classes';
+//   3. the namespaces around, innermost first, ending with the global one;
+//      each holds its own declarations, those of the namespaces it opens
+//      inline, and those of the namespaces its using-directives name (taken
+//      as its own, which is where they are found first at the latest).
+// The proof fails, and the longer form stays, wherever a scope can't be
+// read: a file included above the line that can't be read (from another
+// directory of the compiler's search path, past the reader's bounds), a
+// base class the unit doesn't declare or declares twice (under #if and
+// #else), more classes than kMaxClasses. A name the generated code
+// qualifies (shop_ids::ID_BUY) is shortened to the namespace both share
+// only where the lookup of its first part is proven the same way.
+//
+// A macro can't be got round: a user's macro of the name is refused naming
+// its #define, and a toolkit's name that is a macro is written bare (no
+// declaration can hide it). A user's declaration that hides a toolkit's
+// macro is refused naming its line; one in a scope that can't be read may
+// be there, and the macro is written bare.
 //
 // A file that includes nothing at all is the tail of a translation unit
 // that someone else puts together (a header that relies on its includers,
 // the lines the program's own tests hand the wizards): what stands above it
-// can't be seen, so its names keep their plain spelling there. A header
-// that the source beside it includes is read in that source's unit: what
-// the source brings in above its #include of the header (a precompiled
-// header, "wx/wxprec.h" and its "wx/wx.h") stands above the header's first
-// line. Once a file shows its includes, they decide; but a header it
-// includes that can't be read (from another directory of the compiler's
-// search) may declare anything, and then a name not found is spelled
-// plainly too.
+// can't be seen, and no longer form is known to bind either, so its names
+// keep their plain spelling there. A header that the source beside it
+// includes is read in that source's unit: what the source brings in above
+// its #include of the header (a precompiled header, "wx/wxprec.h" and its
+// "wx/wx.h") stands above the header's first line. A generated name that
+// no file read declares, where a file that can't be read may, is written as
+// the file would name it too.
 //
 // Where a header can't reach a name (a class header that doesn't include
 // the generated header, a toolkit class none of its headers declares), the
@@ -45,15 +60,34 @@
 #include <wx/intl.h>
 
 #include <limits>
-#include <set>
 #include <memory>
 #include <optional>
+#include <set>
+#include <tuple>
 
 namespace {
 
 // A lookup goes through at most so many classes (the place's, its bases'
-// and outer classes').
+// and outer classes'); past them it is a doubt.
 constexpr size_t kMaxClasses = 64;
+// The using-directives of a unit that are followed; past them, any
+// namespace may be named.
+constexpr size_t kMaxDirectives = 1024;
+
+// The scopes C++ looks a name written without a qualifier up in, in its
+// order.
+enum class CppScope
+{
+    Macros,
+    // The class's members, its bases' and its outer classes'.
+    Class,
+    // A file above the line that can't be read may declare the name in any
+    // namespace around.
+    Unread,
+    // Innermost first, the global one last.
+    Namespaces,
+};
+constexpr CppScope kLookupOrder[] = {CppScope::Macros, CppScope::Class, CppScope::Unread, CppScope::Namespaces};
 
 // The units of one file, read once for all the spellers of a merge: the
 // file's own, and for a header the source includes, the one with the
@@ -99,35 +133,90 @@ std::shared_ptr<const CppUnits> ReadUnitsOf(const MergeTexts& texts, MarkerFile 
     return units;
 }
 
-// The binding the language finds first for a name written without a
-// qualifier, where it isn't a declaration at namespace level.
-struct CppHiding
+
+// What the lookup of a name written without a qualifier finds first.
+struct CppBinding
 {
+    enum class Kind
+    {
+        None,
+        // A macro of the name (where: its #define).
+        Macro,
+        // A member of the class, a base or an outer class (where: its line).
+        Member,
+        // Declarations of a namespace around (depth: how many of the
+        // lookup's namespaces hold it, 0 for the global one).
+        Namespace,
+        // A scope that can't be read, which may bind it.
+        Doubt,
+    };
+    Kind kind = Kind::None;
+    // The binding's file and line, for a refusal (a macro: no owner).
     wxString file;
     int line = -1;  // counted from 1
-    // Empty for a macro; else the class whose member it is.
     wxString owner;
-    bool Found() const { return line > 0; }
+    size_t depth = 0;
+    std::vector<CppUnitName> found;
+    // Whether each found is the namespace's own (no using-directive of the
+    // scope brought it in).
+    bool own = true;
+
+    bool Binds() const { return kind != Kind::None; }
 };
 
-// A name of the toolkit's that is a macro (an event table's entry, TRUE):
-// the compiler replaces it before any lookup.
-bool ToolkitMacroName(const wxString& name)
+// A using-directive in effect at the line: the namespace it names, whose
+// names are taken as found at the depth of the namespaces around the
+// lookup that holds it.
+struct ActiveDirective
 {
-    if (name.StartsWith("wx"))
-        return false;
-    for (const wxUniChar c : name)
-        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
-            return false;
-    return !name.empty();
+    size_t depth = 0;
+    std::vector<wxString> nominated;
+};
+
+// A file a class is read from: its lines, its reading, its name in the
+// messages and the namespaces its #include stands in.
+struct ClassFile
+{
+    const SourceLines* lines = nullptr;
+    const SourceStructure* reading = nullptr;
+    wxString name;
+    std::vector<wxString> outer;
+};
+
+wxString ClassFileBaseName(const wxString& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == wxString::npos ? path : path.Mid(slash + 1);
 }
 
-// "wxID_OK", "wxEXPAND", "wxDEFAULT_DIALOG_STYLE": a constant the toolkit
-// declares as an enumerator or as a macro, so that "::" before it may not
-// compile.
-bool ToolkitConstantName(const wxString& name)
+std::vector<wxString> QualifiedParts(const wxString& name)
 {
-    return name.StartsWith("wx") && ToolkitMacroName(name.Mid(2));
+    std::vector<wxString> parts;
+    wxString rest = name;
+    for (size_t colons = rest.find("::"); colons != wxString::npos; colons = rest.find("::")) {
+        parts.push_back(rest.Left(colons));
+        rest = rest.Mid(colons + 2);
+    }
+    parts.push_back(rest);
+    return parts;
+}
+
+bool Prefix(const std::vector<wxString>& prefix, const std::vector<wxString>& of)
+{
+    return prefix.size() <= of.size() && std::equal(prefix.begin(), prefix.end(), of.begin());
+}
+
+// Whether a using-directive's namespace, as written, may be the one of
+// these namespaces: its parts end them (any, where it names none).
+bool MayName(const std::vector<wxString>& nominated, const std::vector<wxString>& namespaces)
+{
+    if (nominated.empty())
+        return true;
+    if (nominated.front().empty())
+        return namespaces.size() + 1 == nominated.size() &&
+               std::equal(namespaces.begin(), namespaces.end(), nominated.begin() + 1);
+    return nominated.size() <= namespaces.size() &&
+           std::equal(nominated.begin(), nominated.end(), namespaces.end() - static_cast<std::ptrdiff_t>(nominated.size()));
 }
 
 class CppNameSpeller : public NameSpeller
@@ -181,79 +270,211 @@ private:
     // The line the new lines go below (counted from 1): their marker's.
     int PlaceLine() const { return std::max(1, m_line); }
 
-    // The unit that reaches the name: the file's own, else (a header) the
-    // one with the source beside it above; the file's own when neither does.
+    // The unit that reaches the name best: the file's own, or for a header
+    // the one with the source beside it above, where that reaches it
+    // better (reaches: 0 not, 1 declared or can't be seen, 2 through the
+    // generated header).
     template <typename Reaches>
     const CppUnitAbove& UnitReaching(Reaches reaches) const
     {
-        if (reaches(m_units->own))
-            return m_units->own;
         const CppUnitAbove* beside = m_units->Beside();
-        return beside && reaches(*beside) ? *beside : m_units->own;
+        return beside && reaches(*beside) > reaches(m_units->own) ? *beside : m_units->own;
     }
 
+    // Whether nothing above the line in the unit can be seen: it includes
+    // nothing, and is the tail of a unit someone else puts together.
+    bool Unseen(const CppUnitAbove& unit) const { return !unit.IncludesAbove(m_line); }
+
     // The unit with everything above the file's lines: for a header the
-    // source includes, the source's lines above its #include too. A macro
-    // anywhere in it replaces the name.
+    // source includes, the source's lines above its #include too. The
+    // lookup goes through it.
     const CppUnitAbove& Widest() const
     {
         const CppUnitAbove* beside = m_units->Beside();
         return beside ? *beside : m_units->own;
     }
 
-    // A macro of the name above the line that isn't the declaration the
-    // wizards mean (none for the toolkit's names), or none.
-    std::optional<CppUnitName> StrayMacro(const wxString& name, bool generated) const
+    // ---- The lookup ---------------------------------------------------------------
+
+    // The first binding of the name written without a qualifier at the line.
+    CppBinding First(const wxString& name) const
+    {
+        for (const CppScope scope : kLookupOrder) {
+            CppBinding binding = In(scope, name);
+            if (binding.Binds())
+                return binding;
+        }
+        return CppBinding();
+    }
+
+    CppBinding In(CppScope scope, const wxString& name) const
+    {
+        const CppUnitAbove& unit = Widest();
+        CppBinding binding;
+        switch (scope) {
+        case CppScope::Macros:
+            for (const CppUnitName& declared : unit.Find(name, m_line))
+                if (declared.macro) {
+                    binding.kind = CppBinding::Kind::Macro;
+                    binding.file = FileOf(unit, declared);
+                    binding.line = declared.own + 1;
+                    binding.found = {declared};
+                    return binding;
+                }
+            break;
+        case CppScope::Class:
+            if (m_class) {
+                std::set<const DeclaredClass*> seen;
+                const ClassFile file{&m_texts.Header(), &m_texts.Reading(MarkerFile::CppHeader), m_texts.headerName, {}};
+                return MemberIn(*m_class, file, name, seen);
+            }
+            break;
+        case CppScope::Unread:
+            if (unit.UnreadAbove(m_line))
+                binding.kind = CppBinding::Kind::Doubt;
+            break;
+        case CppScope::Namespaces:
+            return InNamespaces(unit, name);
+        }
+        return binding;
+    }
+
+    // The innermost namespace around the lookup whose scope holds a
+    // declaration of the name.
+    CppBinding InNamespaces(const CppUnitAbove& unit, const wxString& name) const
+    {
+        const std::vector<CppUnitName> found = unit.Find(name, m_line);
+        if (found.empty())
+            return CppBinding();
+        const std::vector<ActiveDirective>& directives = Directives(unit);
+        for (size_t depth = m_lookup.size() + 1; depth-- > 0;) {
+            const std::vector<wxString> scope(m_lookup.begin(), m_lookup.begin() + static_cast<std::ptrdiff_t>(depth));
+            CppBinding binding;
+            for (const CppUnitName& declared : found) {
+                if (declared.macro)
+                    continue;
+                const std::vector<wxString> namespaces = unit.Effective(declared.namespaces);
+                bool brought = false;
+                for (const ActiveDirective& directive : directives)
+                    brought = brought || (directive.depth == depth && MayName(directive.nominated, namespaces));
+                if (namespaces != scope && !brought)
+                    continue;
+                if (!binding.Binds()) {
+                    binding.kind = CppBinding::Kind::Namespace;
+                    binding.depth = depth;
+                    binding.file = FileOf(unit, declared);
+                    binding.line = declared.own + 1;
+                }
+                binding.own = binding.own && namespaces == scope && declared.namespaces == scope;
+                binding.found.push_back(declared);
+            }
+            if (binding.Binds())
+                return binding;
+        }
+        return CppBinding();
+    }
+
+    // The using-directives above the line whose namespaces hold the lookup,
+    // and those the namespaces they name hold (followed through), each
+    // with the depth of the namespace around the lookup that holds the
+    // first: its names are taken as found there. Read once per speller;
+    // past kMaxDirectives, as one directive of any namespace in the
+    // innermost namespace around the lookup.
+    const std::vector<ActiveDirective>& Directives(const CppUnitAbove& unit) const
+    {
+        if (m_directivesOf == &unit)
+            return m_directives;
+        m_directivesOf = &unit;
+        std::vector<ActiveDirective>& active = m_directives;
+        active.clear();
+        const std::vector<CppUnitDirective>& all = unit.Directives();
+        if (all.size() > kMaxDirectives) {
+            active.push_back({m_lookup.size(), {}});
+            return active;
+        }
+        std::vector<bool> taken(all.size(), false);
+        for (size_t i = 0; i < all.size(); ++i) {
+            const CppUnitDirective& directive = all[i];
+            const std::vector<wxString> in = unit.Effective(directive.in);
+            if (directive.line < m_line && Prefix(in, m_lookup)) {
+                active.push_back({in.size(), directive.nominated});
+                taken[i] = true;
+            }
+        }
+        for (size_t next = 0; next < active.size(); ++next)
+            for (size_t i = 0; i < all.size(); ++i) {
+                const CppUnitDirective& directive = all[i];
+                if (!taken[i] && directive.line < m_line && MayName(active[next].nominated, unit.Effective(directive.in))) {
+                    taken[i] = true;
+                    active.push_back({active[next].depth, directive.nominated});
+                }
+            }
+        return active;
+    }
+
+    // Whether the binding (of the widest unit) is the declaration meant
+    // (of `unit`), as one of a namespace's own declarations of the name.
+    bool Is(const CppBinding& binding, const CppUnitAbove& unit, const CppUnitName& meant) const
+    {
+        if (binding.kind != CppBinding::Kind::Namespace || !binding.own)
+            return false;
+        for (const CppUnitName& declared : binding.found)
+            if (SameDeclaration(Widest(), declared, unit, meant))
+                return true;
+        return false;
+    }
+
+    // A macro of the name above the line that isn't the declaration meant.
+    CppBinding StrayMacro(const wxString& name, const CppUnitAbove& unit, const CppUnitName* meant) const
     {
         const CppUnitAbove& widest = Widest();
-        const std::vector<CppUnitName> found = widest.Find(name, m_line);
-        if (found.empty())
-            return std::nullopt;
-        const CppUnitName* meant = generated ? &Meant(widest, found) : nullptr;
-        for (const CppUnitName& declared : found)
-            if (declared.macro && &declared != meant)
-                return declared;
-        return std::nullopt;
+        CppBinding binding;
+        for (const CppUnitName& declared : widest.Find(name, m_line))
+            if (declared.macro && !(meant && SameDeclaration(widest, declared, unit, *meant))) {
+                binding.kind = CppBinding::Kind::Macro;
+                binding.file = FileOf(widest, declared);
+                binding.line = declared.own + 1;
+                return binding;
+            }
+        return binding;
     }
+
+    // ---- The names --------------------------------------------------------------------
 
     wxString Generated(const wxString& name)
     {
+        // The unit where the generated header declares the name, else one
+        // that declares it or can't be seen.
+        const CppUnitAbove& unit = UnitReaching([&](const CppUnitAbove& reading) {
+            const std::vector<CppUnitName> found = reading.Find(name, m_line);
+            for (const CppUnitName& declared : found)
+                if (reading.files[declared.file].generated)
+                    return 2;
+            return !found.empty() || Unseen(reading) || reading.UnreadAbove(m_line) ? 1 : 0;
+        });
+        const std::vector<CppUnitName> found = unit.Find(name, m_line);
+        const CppUnitName* meant = found.empty() ? nullptr : &Meant(unit, found);
         // A macro takes the name wherever it stands: one that isn't the
         // generated code's can't be got round.
-        if (const std::optional<CppUnitName> macro = StrayMacro(name, true)) {
-            Refuse(MacroRefusal(Widest(), *macro, name, _("the generated code's")));
+        const CppBinding macro = StrayMacro(name, unit, meant);
+        if (macro.Binds()) {
+            Refuse(MacroRefusal(macro, name, _("the generated code's")));
             return wxString();
         }
-        // The unit where the generated header declares the name, else the
-        // first that declares it at all.
-        const auto generated = [&](const CppUnitAbove& reading) {
-            for (const CppUnitName& declared : reading.Find(name, m_line))
-                if (reading.files[declared.file].generated)
-                    return true;
-            return false;
-        };
-        const CppUnitAbove* beside = m_units->Beside();
-        const CppUnitAbove& unit =
-            !generated(m_units->own) && beside && generated(*beside)
-                ? *beside
-                : UnitReaching([&](const CppUnitAbove& reading) {
-                      return !reading.IncludesAbove(m_line) || !reading.Find(name, m_line).empty() ||
-                             reading.UnreadAbove(m_line);
-                  });
-        if (!unit.IncludesAbove(m_line))
+        if (Unseen(unit))
             return name;
-        const std::vector<CppUnitName> found = unit.Find(name, m_line);
-        // Declarations of the user's alone, where a file of the class
-        // includes the generated header that declares the name, are not
-        // the one the wizard means.
-        if (found.empty()) {
+        if (!meant) {
+            // A file that can't be read may declare it, where it can't be told.
             if (unit.UnreadAbove(m_line))
                 return name;
             Refuse(NotDeclaredRefusal(name));
             return wxString();
         }
+        // Declarations of the user's alone, where a file of the class
+        // includes the generated header that declares the name, are not
+        // the one the wizard means.
         const wxString header = HeaderDeclaring(name);
-        if (!generated(unit) && header.EndsWith("_pnx.h")) {
+        if (!unit.files[meant->file].generated && header.EndsWith("_pnx.h")) {
             Refuse(wxString::Format(_("%s, line %d: the generated header is not included above this line, so %s "
                                       "written here would name the one %s declares at line %d, not the generated "
                                       "code's. Include \"%s\" in this file above line %d."),
@@ -261,86 +482,92 @@ private:
                                     header, PlaceLine()));
             return wxString();
         }
-        const CppUnitName& meant = Meant(unit, found);
-        if (meant.macro)
+        if (meant->macro)
             return name;
-        if (!Prefix(meant.namespaces, m_lookup))
-            return CppNameFrom(meant.namespaces, m_at, name);
-        // Where the bare name would reach another binding, the name is
-        // written from the global namespace.
-        if (ClassMember(name).Found() || !NamespaceBindingIs(found, meant))
-            return CppNameFromGlobal(meant.namespaces, name);
-        return CppNameFrom(meant.namespaces, m_at, name);
+        return Shortest(unit, *meant);
+    }
+
+    // The declaration meant, spelled as short as the lookup is proven to
+    // reach it: bare where the namespaces around hold it, else from the
+    // namespace it shares with the line; from the global namespace else.
+    wxString Shortest(const CppUnitAbove& unit, const CppUnitName& meant) const
+    {
+        const std::vector<wxString>& declared = meant.namespaces;
+        size_t shared = 0;
+        while (shared < declared.size() && shared < m_at.size() && declared[shared] == m_at[shared])
+            ++shared;
+        if (Prefix(std::vector<wxString>(declared.begin(), declared.begin() + static_cast<std::ptrdiff_t>(shared)),
+                   m_lookup)) {
+            if (shared == declared.size()) {
+                const CppBinding binding = First(meant.name);
+                if (Is(binding, unit, meant) && binding.depth == shared)
+                    return meant.name;
+            } else {
+                const CppBinding binding = First(declared[shared]);
+                if (binding.kind == CppBinding::Kind::Namespace && binding.own && binding.depth == shared) {
+                    wxString written;
+                    for (size_t i = shared; i < declared.size(); ++i)
+                        written << declared[i] << "::";
+                    return written + meant.name;
+                }
+            }
+        }
+        return CppNameFromGlobal(declared, meant.name);
     }
 
     wxString Toolkit(const wxString& name)
     {
         const CppUnitAbove& unit = UnitReaching([&](const CppUnitAbove& reading) {
-            return !reading.IncludesAbove(m_line) || reading.ToolkitDeclaresAbove(name, m_line) ||
-                   reading.UnreadAbove(m_line);
+            return Unseen(reading) || reading.ToolkitDeclaresAbove(name, m_line) || reading.UnreadAbove(m_line) ? 1 : 0;
         });
-        if (!Writable(unit, name))
+        const CppBinding macro = StrayMacro(name, unit, nullptr);
+        if (macro.Binds()) {
+            Refuse(MacroRefusal(macro, name, _("the toolkit's")));
             return wxString();
-        if (!unit.IncludesAbove(m_line) || unit.ToolkitDeclaresAbove(name, m_line) || unit.UnreadAbove(m_line))
-            return m_toolkitQualified ? "::" + name : name;
-        const int last = unit.LastToolkitLineAbove(m_line);
-        const int line = last >= 0 ? last + 1 : PlaceLine();
-        Refuse(wxString::Format(_("%s, line %d: no header included above line %d declares the toolkit's %s. Include "
-                                  "<%s> (or <wx/wx.h>) beside the file's other includes."),
-                                FileName(), line, PlaceLine(), name, ToolkitHeaderFor(name)));
-        return wxString();
-    }
-
-    // Whether the toolkit's name can be written here; sets
-    // m_toolkitQualified where the bare name would reach a binding of the
-    // user's and "::" gets round it, else refuses naming that binding.
-    bool Writable(const CppUnitAbove& unit, const wxString& name)
-    {
-        m_toolkitQualified = false;
-        if (const std::optional<CppUnitName> macro = StrayMacro(name, false)) {
-            Refuse(MacroRefusal(Widest(), *macro, name, _("the toolkit's")));
-            return false;
+        }
+        if (!Unseen(unit) && !unit.ToolkitDeclaresAbove(name, m_line) && !unit.UnreadAbove(m_line)) {
+            const int last = unit.LastToolkitLineAbove(m_line);
+            const int line = last >= 0 ? last + 1 : PlaceLine();
+            Refuse(wxString::Format(_("%s, line %d: no header included above line %d declares the toolkit's %s. "
+                                      "Include <%s> (or <wx/wx.h>) beside the file's other includes."),
+                                    FileName(), line, PlaceLine(), name, ToolkitHeaderFor(name)));
+            return wxString();
         }
         // An event table's entry expands to the event type's name, looked
         // up where it stands.
         if (name.StartsWith("EVT_")) {
             const wxString type = "wxEVT_" + name.Mid(4);
-            const CppHiding hiding = FirstUserBinding(unit, type);
-            if (hiding.Found()) {
-                Refuse(HidingRefusal(hiding, type, wxString::Format(_("which %s names where it expands"), name)));
-                return false;
+            const CppBinding binding = First(type);
+            if (UserBinding(binding)) {
+                Refuse(HidingRefusal(binding, type, wxString::Format(_("which %s names where it expands"), name)));
+                return wxString();
             }
-            return true;
+            return name;
         }
-        if (ToolkitMacroName(name))
-            return true;
-        const CppHiding hiding = FirstUserBinding(unit, name);
-        if (!hiding.Found())
-            return true;
-        if (ToolkitConstantName(name)) {
-            Refuse(HidingRefusal(hiding, name, wxString()));
-            return false;
+        // Other macros (TRUE) are the toolkit's to define alone.
+        if (Unseen(unit) || (!name.StartsWith("wx") && ToolkitNameIsMacro(name)))
+            return name;
+        // The toolkit's names are the global namespace's: nothing of the
+        // user's may bind the bare name first.
+        const CppBinding binding = First(name);
+        const bool macroName = ToolkitNameIsMacro(name);
+        if (UserBinding(binding) && macroName) {
+            Refuse(HidingRefusal(binding, name, wxString()));
+            return wxString();
         }
-        m_toolkitQualified = true;
-        return true;
+        if (binding.kind == CppBinding::Kind::None || macroName ||
+            (binding.kind == CppBinding::Kind::Namespace && binding.depth == 0 && binding.own))
+            return name;
+        return "::" + name;
     }
 
-    // A binding of the user's that the bare name would reach before the
-    // toolkit's (which is at the global namespace): a member of the class
-    // or its bases, a declaration in a namespace around.
-    CppHiding FirstUserBinding(const CppUnitAbove& unit, const wxString& name)
+    // A binding of the user's that the bare name reaches before the
+    // toolkit's (which is at the global namespace; a declaration of the
+    // user's there clashes with it, and the compiler says so).
+    static bool UserBinding(const CppBinding& binding)
     {
-        if (const std::optional<CppUnitName> macro = StrayMacro(name, false))
-            return {FileOf(Widest(), *macro), macro->own + 1, wxString()};
-        CppHiding member = ClassMember(name);
-        if (member.Found())
-            return member;
-        const std::vector<CppUnitName> found = unit.Find(name, m_line);
-        for (size_t depth = m_lookup.size(); depth > 0; --depth)
-            for (const CppUnitName& declared : found)
-                if (!declared.macro && declared.namespaces.size() == depth && Prefix(declared.namespaces, m_lookup))
-                    return {FileOf(unit, declared), declared.own + 1, wxString()};
-        return CppHiding();
+        return binding.kind == CppBinding::Kind::Member || binding.kind == CppBinding::Kind::Macro ||
+               (binding.kind == CppBinding::Kind::Namespace && (binding.depth > 0 || !binding.own));
     }
 
     // Of the declarations found, the one the wizards mean: the generated
@@ -356,27 +583,11 @@ private:
         return found.front();
     }
 
-    // Whether the innermost namespace around the lookup that declares the
-    // name declares the one meant.
-    bool NamespaceBindingIs(const std::vector<CppUnitName>& found, const CppUnitName& meant) const
+    // Whether two units' declarations are one: the same line of the same
+    // file's text.
+    static bool SameDeclaration(const CppUnitAbove& a, const CppUnitName& x, const CppUnitAbove& b, const CppUnitName& y)
     {
-        for (size_t depth = m_lookup.size() + 1; depth-- > 0;) {
-            bool here = false;
-            bool meantHere = false;
-            for (const CppUnitName& declared : found)
-                if (!declared.macro && declared.namespaces.size() == depth && Prefix(declared.namespaces, m_lookup)) {
-                    here = true;
-                    meantHere = meantHere || &declared == &meant;
-                }
-            if (here)
-                return meantHere;
-        }
-        return true;
-    }
-
-    static bool Prefix(const std::vector<wxString>& prefix, const std::vector<wxString>& of)
-    {
-        return prefix.size() <= of.size() && std::equal(prefix.begin(), prefix.end(), of.begin());
+        return x.own == y.own && a.files[x.file].lines == b.files[y.file].lines;
     }
 
     wxString FileOf(const CppUnitAbove& unit, const CppUnitName& declared) const
@@ -401,60 +612,123 @@ private:
         return declared ? declared : ClassAt(header, first);
     }
 
-    // A member of the place's class, of its bases or its outer classes,
-    // in the order the language looks.
-    CppHiding ClassMember(const wxString& name) const
+    // A member of the class, of its bases or its outer classes, in the
+    // order the language looks.
+    CppBinding MemberIn(const DeclaredClass& declared, const ClassFile& file, const wxString& name,
+                        std::set<const DeclaredClass*>& seen) const
     {
-        if (!m_class)
-            return CppHiding();
-        const SourceStructure& header = m_texts.Reading(MarkerFile::CppHeader);
-        std::set<const DeclaredClass*> seen;
-        return MemberIn(*m_class, m_texts.Header(), header, m_texts.headerName, name, seen);
-    }
-
-    CppHiding MemberIn(const DeclaredClass& declared, const SourceLines& lines, const SourceStructure& reading,
-                       const wxString& file, const wxString& name, std::set<const DeclaredClass*>& seen) const
-    {
+        CppBinding binding;
         // Each class once: a class that derives from itself through
         // others, or bases shared along several paths, add nothing more.
-        if (seen.size() > kMaxClasses || !seen.insert(&declared).second)
-            return CppHiding();
-        for (const DeclaredName& member : declared.members)
-            if (member.name == name)
-                return {file, member.line + 1, declared.name};
-        for (const wxString& base : CppClassBases(lines, declared)) {
-            const size_t colons = base.rfind("::");
-            const wxString last = colons == wxString::npos ? base : base.Mid(colons + 2);
-            const DeclaredClass* same = nullptr;
-            for (const DeclaredClass& other : reading.classes)
-                if (other.name == last && &other != &declared && other.head < declared.head)
-                    same = &other;
-            CppHiding found;
-            size_t index = 0;
-            if (same) {
-                found = MemberIn(*same, lines, reading, file, name, seen);
-            } else if (const DeclaredClass* other = Widest().FindClass(base, &index)) {
-                const CppUnitFile& holder = Widest().files[index];
-                found = MemberIn(*other, *holder.lines, *holder.reading, holder.name.empty() ? FileName() : holder.name,
-                                 name, seen);
-            }
-            if (found.Found())
-                return found;
+        if (!seen.insert(&declared).second)
+            return binding;
+        if (seen.size() > kMaxClasses) {
+            binding.kind = CppBinding::Kind::Doubt;
+            return binding;
         }
-        if (declared.outer >= 0 && static_cast<size_t>(declared.outer) < reading.classes.size())
-            return MemberIn(reading.classes[static_cast<size_t>(declared.outer)], lines, reading, file, name, seen);
-        return CppHiding();
+        for (const DeclaredName& member : declared.members)
+            if (member.name == name) {
+                binding.kind = CppBinding::Kind::Member;
+                binding.file = file.name;
+                binding.line = member.line + 1;
+                binding.owner = declared.name;
+                return binding;
+            }
+        for (const wxString& base : CppClassBases(*file.lines, declared)) {
+            ClassFile baseFile;
+            const DeclaredClass* resolved = nullptr;
+            if (!ResolveBase(declared, file, base, &resolved, &baseFile)) {
+                binding.kind = CppBinding::Kind::Doubt;
+                return binding;
+            }
+            if (resolved) {
+                binding = MemberIn(*resolved, baseFile, name, seen);
+                if (binding.Binds())
+                    return binding;
+            }
+        }
+        if (declared.outer >= 0 && static_cast<size_t>(declared.outer) < file.reading->classes.size())
+            return MemberIn(file.reading->classes[static_cast<size_t>(declared.outer)], file, name, seen);
+        return binding;
     }
 
-    wxString MacroRefusal(const CppUnitAbove& unit, const CppUnitName& macro, const wxString& name,
-                          const wxString& whose) const
+    // The class a base's name, as the head of `declared` writes it, names:
+    // looked up from the scopes that hold the head, innermost first, among
+    // the classes the unit declares above it. False where it can't be told
+    // (no class of the unit, or two at one scope, as under #if and #else);
+    // true with nullptr for a toolkit class, which declares none of the
+    // user's names.
+    bool ResolveBase(const DeclaredClass& declared, const ClassFile& file, const wxString& base,
+                     const DeclaredClass** resolved, ClassFile* resolvedFile) const
+    {
+        std::vector<wxString> written = QualifiedParts(base);
+        const bool global = written.size() > 1 && written.front().empty();
+        if (global)
+            written.erase(written.begin());
+        const CppScopes at = CppClassScopes(*file.reading, declared);
+        std::vector<wxString> scopes = file.outer;
+        scopes.insert(scopes.end(), at.namespaces.begin(), at.namespaces.end());
+        scopes.insert(scopes.end(), at.classes.begin(), at.classes.end() - (at.classes.empty() ? 0 : 1));
+
+        // Every class of the last part's name above the head, with its
+        // qualified name, each once (a header the unit reads twice).
+        struct Candidate
+        {
+            const DeclaredClass* declared;
+            ClassFile file;
+            std::vector<wxString> path;
+        };
+        std::vector<Candidate> candidates;
+        std::set<std::tuple<wxString, int, std::vector<wxString>>> kept;
+        const auto add = [&](const DeclaredClass& other, const ClassFile& from) {
+            const CppScopes scoped = CppClassScopes(*from.reading, other);
+            std::vector<wxString> path = from.outer;
+            path.insert(path.end(), scoped.namespaces.begin(), scoped.namespaces.end());
+            path.insert(path.end(), scoped.classes.begin(), scoped.classes.end());
+            if (kept.insert({ClassFileBaseName(from.name), other.head, path}).second)
+                candidates.push_back({&other, from, std::move(path)});
+        };
+        for (const DeclaredClass& other : file.reading->classes)
+            if (other.name == written.back() && &other != &declared && other.head < declared.head)
+                add(other, file);
+        const CppUnitAbove& unit = Widest();
+        for (const CppUnitFile& unitFile : unit.files) {
+            if (unitFile.reading == file.reading)
+                continue;
+            const ClassFile from{unitFile.lines, unitFile.reading, unitFile.name.empty() ? FileName() : unitFile.name,
+                                 unitFile.outer};
+            for (const DeclaredClass& other : unitFile.reading->classes)
+                if (other.name == written.back() && other.head < unitFile.end)
+                    add(other, from);
+        }
+        for (size_t depth = (global ? 0 : scopes.size()) + 1; depth-- > 0;) {
+            std::vector<wxString> target(scopes.begin(), scopes.begin() + static_cast<std::ptrdiff_t>(depth));
+            target.insert(target.end(), written.begin(), written.end());
+            const Candidate* match = nullptr;
+            for (const Candidate& candidate : candidates)
+                if (candidate.path == target) {
+                    if (match)
+                        return false;
+                    match = &candidate;
+                }
+            if (match) {
+                *resolved = match->declared;
+                *resolvedFile = match->file;
+                return true;
+            }
+        }
+        *resolved = nullptr;
+        return base.StartsWith("wx") && written.size() == 1;
+    }
+
+    wxString MacroRefusal(const CppBinding& macro, const wxString& name, const wxString& whose) const
     {
         return wxString::Format(_("%s, line %d defines %s as a macro, which replaces %s %s in the code written at "
                                   "line %d of %s. Rename the macro, or #undef it above that line."),
-                                FileOf(unit, macro), macro.own + 1, name, whose, name, PlaceLine(), FileName());
+                                macro.file, macro.line, name, whose, name, PlaceLine(), FileName());
     }
 
-    wxString HidingRefusal(const CppHiding& hiding, const wxString& name, const wxString& how) const
+    wxString HidingRefusal(const CppBinding& hiding, const wxString& name, const wxString& how) const
     {
         const wxString what = hiding.owner.empty()
                                   ? wxString::Format(_("%s, line %d declares %s"), hiding.file, hiding.line, name)
@@ -572,7 +846,9 @@ private:
     std::vector<wxString> m_lookup;
     // The class whose members and event table the place is in, or nullptr.
     const DeclaredClass* m_class = nullptr;
-    bool m_toolkitQualified = false;
+    // The using-directives in effect at the line, and the unit they are of.
+    mutable std::vector<ActiveDirective> m_directives;
+    mutable const CppUnitAbove* m_directivesOf = nullptr;
 };
 
 }  // namespace

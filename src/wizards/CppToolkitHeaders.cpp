@@ -132,6 +132,10 @@ bool WindowDeclares(const wxString& name)
            (name.StartsWith("wx") && (AllCapitals(name.Mid(2)) || name.EndsWith("Event")));
 }
 
+// The names in mixed case that the toolkit's headers #define, of those the
+// wizards write (<wx/scrolwin.h>).
+const char kMixedCaseMacros[] = "wxScrolledWindowStyle";
+
 bool IsMainHeader(const wxString& header)
 {
     return header == "wx/wx.h" || header == "wx/wxprec.h";
@@ -165,4 +169,14 @@ wxString ToolkitHeaderFor(const wxString& name)
 bool IsToolkitHeader(const wxString& path)
 {
     return path.StartsWith("wx/");
+}
+
+bool ToolkitNameIsMacro(const wxString& name)
+{
+    if (!name.StartsWith("wx"))
+        return AllCapitals(name);
+    // wxID_OK, wxID_HIGHEST: enumerators of <wx/defs.h>.
+    if (name.StartsWith("wxID_"))
+        return false;
+    return AllCapitals(name.Mid(2)) || InNames(kMixedCaseMacros, name);
 }

@@ -25,3 +25,10 @@ wxString ToolkitHeaderFor(const wxString& name);
 
 // Whether the path names one of the toolkit's headers ("wx/...").
 bool IsToolkitHeader(const wxString& path);
+
+// Whether the toolkit's 3.2 headers make the name a macro (an event table's
+// entry, wxDEFAULT_DIALOG_STYLE, wxScrolledWindowStyle), or may (a constant
+// in capitals that no row knows): written from the global namespace
+// ("::wxTAB_TRAVERSAL") it doesn't compile. The stock identifiers are
+// enumerators, and the classes, types and objects are no macros.
+bool ToolkitNameIsMacro(const wxString& name);

@@ -1,5 +1,6 @@
 #include "wizards/CppTranslationUnit.h"
 
+#include "reading/CppNamespaceUsings.h"
 #include "wizards/CppToolkitHeaders.h"
 #include "wizards/SourceDeclarations.h"
 
@@ -152,6 +153,14 @@ std::vector<CppUnitName> CppUnitAbove::Find(const wxString& name, int end) const
             unitName.namespaces = file.outer;
             const std::vector<wxString> own = CppScopesAt(*file.reading, declared.line).namespaces;
             unitName.namespaces.insert(unitName.namespaces.end(), own.begin(), own.end());
+            // A namespace's name stands in the namespace around it, though
+            // its "{" (which the namespace's lines start at) shares its line.
+            if (!unitName.namespaces.empty() && unitName.namespaces.back() == name)
+                for (const DeclaredNamespace& space : file.reading->namespaces)
+                    if (space.head == declared.line && space.name == name) {
+                        unitName.namespaces.pop_back();
+                        break;
+                    }
         }
         unitName.line = file.LineOf(declared.line);
         unitName.file = i;
@@ -200,17 +209,42 @@ int CppUnitAbove::LastToolkitLineAbove(int end) const
     return last;
 }
 
-const DeclaredClass* CppUnitAbove::FindClass(const wxString& name, size_t* file) const
+void CppUnitAbove::ReadUsings() const
 {
-    const size_t colons = name.rfind("::");
-    const wxString last = colons == wxString::npos ? name : name.Mid(colons + 2);
-    for (size_t i = 0; i < files.size(); ++i)
-        for (const DeclaredClass& declared : files[i].reading->classes)
-            if (declared.name == last && declared.head < files[i].end) {
-                *file = i;
-                return &declared;
-            }
-    return nullptr;
+    if (m_usingsRead)
+        return;
+    m_usingsRead = true;
+    for (const CppUnitFile& file : files) {
+        CppNamespaceUsings usings = ReadCppNamespaceUsings(*file.lines, file.end);
+        for (CppUsingDirective& directive : usings.directives) {
+            CppUnitDirective held;
+            held.in = file.outer;
+            const std::vector<wxString> own = CppScopesAt(*file.reading, directive.line).namespaces;
+            held.in.insert(held.in.end(), own.begin(), own.end());
+            held.nominated = std::move(directive.nominated);
+            held.line = file.LineOf(directive.line);
+            m_directives.push_back(std::move(held));
+        }
+        m_inlineNamespaces.insert(usings.inlineNames.begin(), usings.inlineNames.end());
+    }
+}
+
+const std::vector<CppUnitDirective>& CppUnitAbove::Directives() const
+{
+    ReadUsings();
+    return m_directives;
+}
+
+std::vector<wxString> CppUnitAbove::Effective(const std::vector<wxString>& namespaces) const
+{
+    ReadUsings();
+    if (m_inlineNamespaces.empty())
+        return namespaces;
+    std::vector<wxString> effective;
+    for (const wxString& part : namespaces)
+        if (!m_inlineNamespaces.count(part))
+            effective.push_back(part);
+    return effective;
 }
 
 CppUnitAbove ReadCppUnit(const SourceLines& lines, const SourceStructure& reading, const wxString& name,

@@ -19,6 +19,7 @@
 #include <climits>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,17 @@ struct CppUnitHeader
     int line = -1;
 };
 
+// A using-directive of a file of the unit ("using namespace keys;").
+struct CppUnitDirective
+{
+    // The namespaces that hold it, outermost first, each part on its own.
+    std::vector<wxString> in;
+    // The namespace it names (CppUsingDirective::nominated).
+    std::vector<wxString> nominated;
+    // The line of the file read it counts at (CppUnitFile::LineOf).
+    int line = -1;
+};
+
 // What the unit declares, each with the line of the file read it comes
 // from, so that one reading answers for every line of the file.
 struct CppUnitAbove
@@ -109,9 +121,19 @@ struct CppUnitAbove
     bool ToolkitDeclaresAbove(const wxString& name, int end) const;
     // The last line above `end` that includes a toolkit header, or -1.
     int LastToolkitLineAbove(int end) const;
-    // The class of that name (its last part) some file of the unit
-    // declares, with that file's index; nullptr when none.
-    const DeclaredClass* FindClass(const wxString& name, size_t* file) const;
+    // The files' using-directives (read when first asked for: most look-ups
+    // find no declaration that they could bring in).
+    const std::vector<CppUnitDirective>& Directives() const;
+    // The namespaces as the lookup of a name sees them: without those
+    // opened inline, whose members are the namespace's around them.
+    std::vector<wxString> Effective(const std::vector<wxString>& namespaces) const;
+
+private:
+    void ReadUsings() const;
+    mutable bool m_usingsRead = false;
+    mutable std::vector<CppUnitDirective> m_directives;
+    // The names of the namespaces the files open inline.
+    mutable std::set<wxString> m_inlineNamespaces;
 };
 
 // The source beside a header, read above its #include of the header.

@@ -5,8 +5,10 @@
 #include "editor/SourceEditor.h"
 #include "editor/SourceViews.h"
 #include "model/ResourceDocument.h"
+#include "reading/CSharpProgramFiles.h"
 #include "reading/SourceDecoding.h"
 
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
@@ -47,6 +49,45 @@ IncludedFiles IncludedBeside(const CppSourceView& view)
     });
 }
 
+namespace {
+
+// The lines of the file as a C# editor that has it open holds them,
+// unsaved edits too; false where none has.
+bool OpenEditorLines(const wxString& path, SourceLines* lines)
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        const auto* frame = dynamic_cast<const ScriptFrame*>(window);
+        if (frame && frame->GetLanguage() == CodeLanguage::CSharp && frame->GetView() &&
+            wxFileName(frame->GetView()->GetFileName()).SameAs(wxFileName(path))) {
+            *lines = EditorLines(*frame->GetView()->GetEditor());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DecodedFileLines(const wxString& path, SourceLines* lines)
+{
+    wxFFile file;
+    if (!file.Open(path, "rb") || file.Length() < 0)
+        return false;
+    std::string bytes(static_cast<size_t>(file.Length()), '\0');
+    return file.Read(bytes.data(), bytes.size()) == bytes.size() && DecodedSourceLines(std::move(bytes), lines);
+}
+
+}  // namespace
+
+CSharpProgramFiles CSharpProgramOf(const wxString& path)
+{
+    if (!wxFileName(path).IsAbsolute())
+        return CSharpProgramFiles();
+    return [path] {
+        return ReadCSharpProgram(path, [](const wxString& other, SourceLines* lines) {
+            return OpenEditorLines(other, lines) || DecodedFileLines(other, lines);
+        });
+    };
+}
+
 MergeTarget MergeTarget::ForCpp(CppSourceView& view)
 {
     MergeTarget target;
@@ -55,11 +96,18 @@ MergeTarget MergeTarget::ForCpp(CppSourceView& view)
     return target;
 }
 
+struct MergeTarget::CSharpProgramKept
+{
+    std::shared_ptr<const CSharpProgramNames> names;
+};
+
 MergeTarget MergeTarget::ForScript(ScriptSourceView& view, CodeLanguage language)
 {
     MergeTarget target;
     target.m_language = language;
     target.m_script = &view;
+    if (language == CodeLanguage::CSharp)
+        target.m_csharpKept = std::make_shared<CSharpProgramKept>();
     return target;
 }
 
@@ -91,6 +139,12 @@ MergeTexts MergeTarget::Read() const
     if (m_script) {
         texts.SetLines(texts.SourceFile(), EditorLines(*m_script->GetEditor()));
         texts.sourceName = wxFileName(m_script->GetFileName()).GetFullName();
+        if (m_csharpKept) {
+            texts.csharpProgram = CSharpProgramOf(m_script->GetFileName());
+            if (!m_csharpKept->names)
+                m_csharpKept->names = texts.CSharpProgramRead();
+            texts.SetCSharpProgramRead(m_csharpKept->names);
+        }
         return texts;
     }
     texts.SetLines(texts.SourceFile(), EditorLines(*m_cpp->GetSourceEditor()));

@@ -22,6 +22,11 @@ SourceLines EditorLines(const SourceEditor& editor);
 // as the compiler finds them: the header's text as its editor holds it
 // (unsaved edits too), any other from the disk. None for files never saved.
 IncludedFiles IncludedBeside(const CppSourceView& view);
+// C#: the other files of the program the file at `path` belongs to
+// (reading/CSharpProgramFiles.h): each as a C# editor that has it open
+// holds it (unsaved edits too), else from the disk, decoded as the editor
+// decodes a file. None for a file never saved.
+CSharpProgramFiles CSharpProgramOf(const wxString& path);
 
 class MergeTarget
 {
@@ -45,6 +50,11 @@ private:
     CodeLanguage m_language = CodeLanguage::Cpp;
     CppSourceView* m_cpp = nullptr;
     ScriptSourceView* m_script = nullptr;
+    // C#: what the program's other files declare, read at the first Read
+    // and shared by every copy of the target (a wizard's window previews
+    // at each choice).
+    struct CSharpProgramKept;
+    std::shared_ptr<CSharpProgramKept> m_csharpKept;
 };
 
 // The help part a refusal's Help button shows: the part on names for a

@@ -165,6 +165,15 @@ const CSharpBuildReading& MergeTexts::CSharpBuild() const
     return *m_source.csharpBuild;
 }
 
+std::shared_ptr<const CSharpProgramNames> MergeTexts::CSharpProgramRead() const
+{
+    if (!m_csharpProgram) {
+        m_csharpProgram = std::make_shared<const CSharpProgramNames>(
+            csharpProgram ? ReadCSharpProgramNames(csharpProgram()) : CSharpProgramNames());
+    }
+    return m_csharpProgram;
+}
+
 const PerlFileReading& MergeTexts::PerlReading() const
 {
     return Kept<PerlFileReading>([this] { return ReadPerlFile(m_source.lines); });

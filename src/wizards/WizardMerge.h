@@ -10,6 +10,7 @@
 #pragma once
 
 #include "codegen/Markers.h"
+#include "reading/CSharpNames.h"
 #include "reading/PythonPlaces.h"
 #include "reading/SourceStructure.h"
 
@@ -21,7 +22,6 @@
 #include <typeinfo>
 #include <vector>
 
-struct CSharpBuildReading;
 struct PerlFileReading;
 
 // The text of the files a merge works on: a C++ class has a header and a
@@ -43,6 +43,10 @@ public:
     // C++: the files the header and the source include by a quoted path,
     // whose macros they use (reading/SourceStructure.h); none when unset.
     IncludedFiles included;
+    // C#: the program's other files (reading/CSharpProgramFiles.h), asked
+    // once, when a speller first needs them; unset: the file is the whole
+    // program.
+    CSharpProgramFiles csharpProgram;
 
     // The script file's kind, or CppSource for C++.
     MarkerFile SourceFile() const { return ScriptMarkerFile(language); }
@@ -70,6 +74,13 @@ public:
     // (reading/CSharpNames.h), made once for the lines as they stand; the
     // structure (Reading) is read from them too.
     const CSharpBuildReading& CSharpBuild() const;
+    // C#: what the program's other files declare (reading/CSharpNames.h),
+    // read once however often the source's lines change; none when
+    // csharpProgram is unset. Shared: a speller may keep it.
+    std::shared_ptr<const CSharpProgramNames> CSharpProgramRead() const;
+    // Takes what was read of the program before (a window that merges
+    // again and again, at each choice, reads it once).
+    void SetCSharpProgramRead(std::shared_ptr<const CSharpProgramNames> names) { m_csharpProgram = std::move(names); }
     // Perl: the source's scan and tokens (reading/PerlTokens.h), made once
     // for the lines as they stand; the structure and the marker search's
     // lines (Reading, MarkerLines) are read from them too.
@@ -116,6 +127,7 @@ private:
 
     File m_source;
     File m_header;
+    mutable std::shared_ptr<const CSharpProgramNames> m_csharpProgram;
     mutable int m_readingsMade = 0;
 };
 

@@ -2,14 +2,19 @@
 # Every name the C++ wizards write reaches what they mean, as g++ resolves it,
 # over users' files generated along independent axes (wizard_shapes_cpp.cpp:
 # where the generated header is included, precompiled headers among them;
-# the class's namespaces, the toolkit's includes, names beside the class,
-# the layout, a binding of the identifiers' names between the wizards' lines
-# and the generated header; every value and every pair of values of two axes
-# in some shape, asserted). On each shape the event-handler, menu-handler,
-# getter and class wizards run (and the handler and getter on the new
-# class); each result either builds and runs as asked (the dialog built, the
-# button's and the menu's handler each run once, the getter finds its
-# control, the new class constructed) or was refused naming a line. One
+# the class's namespaces, where the class stands (nested in a class among
+# them), the toolkit's includes, names beside the class, the layout; the
+# identifiers' names bound in the class or its bases (bases in headers found
+# only through the include path, past the include depth, or of a last name
+# two namespaces hold among them), in the class's namespace (through a
+# using-directive or an inline namespace among them), and the user's macros
+# and names for the wizards' names, the toolkit's wxID_OK among them; every
+# value and every pair of values of two axes in some shape, asserted). On
+# each shape the event-handler, menu-handler, getter and class wizards run
+# (and the handler and getter on the new class); each result either builds
+# and runs as asked (the dialog built, the button's and the menu's handler
+# each run once, the getter finds its control, the new class constructed
+# and its OK button's handler run once) or was refused naming a line. One
 # program of all the shapes, each shape's source its own translation unit.
 # The check fails both ways: the wizards spelling names as a skeleton does
 # (bare identifiers) must break some shape, and wizards that refuse
@@ -21,7 +26,14 @@
 #     refusals whose line the writer took out);
 #   axis: the shapes written with one axis value dropped;
 #   driver: a driver that fires no event and calls no getter (the program
-#     already built, run again).
+#     already built, run again);
+#   nothing: compares nothing: a driver that runs no shape and says it
+#     counted nothing, held against results written counted as none (the
+#     program already built, run again);
+#   failing: a failing shape taken as passing: a shape that doesn't compile
+#     (its object already built stands in for it) and a shape whose
+#     handler runs without counting, under a driver that says it found no
+#     fault (only the sources the break changes are compiled again).
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -37,8 +49,11 @@ fi
 # held from what the correct run writes (the rest are refusals that name
 # the line that decides: a getter in a header that doesn't include the
 # generated header, a class whose name the file takes, a menu handler whose
-# identifier a macro of the source takes).
-held_written="handler 51 menu_handler 44 getter 43 class 33 new_class_handler 33 new_class_getter 25"
+# identifier a macro of the source takes, a class whose OK button's
+# wxID_OK a macro of the source takes; a class in a namespace that
+# declares wxID_OK, and a getter in a header whose only includes past the
+# include depth might declare what it names, may be refused too).
+held_written="handler 56 menu_handler 46 getter 47 class 32 new_class_handler 32 new_class_getter 23"
 
 # Whether every wizard wrote at least the results held; prints the shortfalls.
 written_enough() {
@@ -65,33 +80,58 @@ results() {
 }
 
 # Compiles every shape's source (in a directory of its own) and main.cpp
-# in $1, two at a time; prints the sources that don't compile.
+# in $1, two at a time; prints the sources that don't compile. With $2, a
+# directory of the same shapes already built, a shape whose files are the
+# same there takes its object from there.
 compile_shapes() {
-    local dir=$1
+    local dir=$1 built=${2:-} shape shapes
+    if [ -n "$built" ]; then
+        read -r -a shapes <"$dir/shapes"
+        for shape in "${shapes[@]}"; do
+            if diff -rq -x '*.o' -x '*.log' "$built/$shape" "$dir/$shape" >/dev/null 2>&1; then
+                cp "$built/$shape/$shape.cpp.o" "$dir/$shape/"
+            fi
+        done
+    fi
     # shellcheck disable=SC2086
     (cd "$dir" && { tr ' ' '\n' <shapes | sed 's|.*|&/&.cpp|'; echo main.cpp; } |
-        xargs -P 2 -I{} sh -c "g++ -std=c++17 -c -I. -o {}.o {} $wx_cxxflags $extra_flags >{}.log 2>&1 || echo {}")
+        while read -r source; do [ -f "$source.o" ] || echo "$source"; done |
+        xargs -P 2 -I{} sh -c "g++ -std=c++17 -c -I. -Iinclude -o {}.o {} $wx_cxxflags $extra_flags >{}.log 2>&1 || echo {}")
 }
 
-# Runs the shapes' program built in $1 (with the arguments after $2) and
-# holds what its driver did against what the wizards wrote there: each
-# handler written ran once on its event, each getter written found its
-# control. Prints what fails; the run's output in $1/$2.
+# Links the shapes' program in $1 from the objects compiled there.
+link_shapes() {
+    # shellcheck disable=SC2086
+    (cd "$1" && g++ -o shapes ./*/*.o ./*.o $extra_flags $wx_libs) >"$1/link.log" 2>&1
+}
+
+# Runs the shapes' program built in $1 (with the arguments after $3) and
+# holds what its driver did against the results the wizards wrote, as the
+# writer counted them in $2: each handler written ran once on its event,
+# each getter written found its control. Nothing compared fails too: a
+# driver that says nothing of what it counted, or no result written.
+# Prints what fails; the run's output in $1/$3.
 run_shapes() {
-    local dir=$1 log=$1/$2 said handlers getters ran found status=0
-    shift 2
+    local dir=$1 counts=$2/written log=$1/$3 said handlers getters ran found status=0
+    shift 3
     (cd "$dir" && on_display ./shapes "$@") >"$log" 2>&1 || {
         echo "the shapes' checks fail:"
         grep -m 20 -E "FAIL|faults" "$log"
         status=1
     }
-    handlers=$(results "$dir/written" 2 handler menu_handler new_class_handler)
-    getters=$(results "$dir/written" 2 getter new_class_getter)
+    handlers=$(results "$counts" 2 handler menu_handler class new_class_handler)
+    getters=$(results "$counts" 2 getter new_class_getter)
     said=$(grep -m 1 -o "[0-9]* handlers ran once on their event, [0-9]* getters found their control" "$log")
     ran=$(echo "$said" | awk '{ print $1 }')
     found=$(echo "$said" | awk '{ print $8 }')
-    if [ "${ran:-0}" -ne "$handlers" ] || [ "${found:-0}" -ne "$getters" ]; then
-        echo "the driver ran ${ran:-no} handlers of the $handlers written and found ${found:-no} controls of the $getters getters written"
+    if [ -z "$said" ]; then
+        echo "the driver said nothing of the handlers it ran and the getters it called"
+        status=1
+    elif [ "$handlers" -eq 0 ] || [ "$getters" -eq 0 ]; then
+        echo "nothing compared: the wizards wrote $handlers handlers and $getters getters"
+        status=1
+    elif [ "$ran" -ne "$handlers" ] || [ "$found" -ne "$getters" ]; then
+        echo "the driver ran $ran handlers of the $handlers written and found $found controls of the $getters getters written"
         status=1
     fi
     return $status
@@ -131,16 +171,13 @@ if [ -n "$broken" ]; then
         fail "$source does not compile:"
         grep -m 5 -E "error" "$work/right/$source.log"
     done
+elif link_shapes "$work/right"; then
+    echo "the shapes compiled in $((SECONDS - compiled)) s"
+    said=$(run_shapes "$work/right" "$work/right" run.log) || fail "$said"
+    grep "c++ shapes:" "$work/right/run.log"
 else
-    # shellcheck disable=SC2086
-    if (cd "$work/right" && g++ -o shapes ./*/*.o ./*.o $extra_flags $wx_libs) >"$work/link.log" 2>&1; then
-        echo "the shapes compiled in $((SECONDS - compiled)) s"
-        said=$(run_shapes "$work/right" run.log) || fail "$said"
-        grep "c++ shapes:" "$work/right/run.log"
-    else
-        fail "the shapes do not link:"
-        grep -m 10 -E "error|undefined" "$work/link.log"
-    fi
+    fail "the shapes do not link:"
+    grep -m 10 -E "error|undefined" "$work/right/link.log"
 fi
 written_enough "$work/right/written" || fail "the wizards refused more than the results held"
 said=$(refusals_need_a_line unlined) || fail "$said"
@@ -154,7 +191,7 @@ noticed=""
 read -r -a shapes <"$work/skeleton/shapes"
 for shape in "${shapes[@]}"; do
     # shellcheck disable=SC2086
-    if ! (cd "$work/skeleton" && g++ -std=c++17 -fsyntax-only -I. "$shape/$shape.cpp" $wx_cxxflags) >"$work/skeleton_$shape.log" 2>&1; then
+    if ! (cd "$work/skeleton" && g++ -std=c++17 -fsyntax-only -I. -Iinclude "$shape/$shape.cpp" $wx_cxxflags) >"$work/skeleton_$shape.log" 2>&1; then
         noticed=$shape
         break
     fi
@@ -187,12 +224,62 @@ else
     grep -m 2 "no shape takes" "$work/axis.log"
 fi
 if [ -x "$work/right/shapes" ]; then
-    if said=$(run_shapes "$work/right" run-driver.log --break=driver); then
+    if said=$(run_shapes "$work/right" "$work/right" run-driver.log --break=driver); then
         fail "break driver went unnoticed: a driver that fires no event and calls no getter passes"
     else
         echo "break driver caught: $said"
     fi
 else
     fail "break driver not tried: the shapes' program wasn't built"
+fi
+
+# Writes the shapes with the break $1 into $work/$1; prints the files that
+# differ from the right shapes' (the driver's main.cpp and the counts aside).
+write_broken() {
+    local how=$1
+    mkdir -p "$work/$how"
+    env -u DISPLAY "$tool" --break="$how" "$work/$how" >"$work/$how.log" 2>&1
+    diff -rq -x '*.o' -x '*.log' -x shapes -x written -x main.cpp "$work/right" "$work/$how" 2>&1 |
+        awk '{ print $2 }' | sed "s|^$work/right/||" | paste -sd' '
+}
+
+# Compares nothing: a driver that runs no shape and says it counted
+# nothing, held against results written that are counted as none.
+changed=$(write_broken nothing)
+if [ -n "$changed" ]; then
+    fail "break nothing not tried: it changed $changed"
+elif [ ! -x "$work/right/shapes" ]; then
+    fail "break nothing not tried: the shapes' program wasn't built"
+elif said=$(run_shapes "$work/right" "$work/nothing" run-nothing.log --break=nothing); then
+    fail "break nothing went unnoticed: a driver that compares nothing passes"
+else
+    echo "break nothing caught: $said"
+fi
+
+# A failing shape accepted: s0 doesn't compile, another shape's handler
+# runs without counting, and the driver says it found no fault. Each must
+# be caught: the build of s0 (its last object built stands in for it, so
+# that the rest is run), and the run.
+changed=$(write_broken failing)
+spoiled=${changed#s0/s0.cpp }
+if [ "$changed" != "s0/s0.cpp $spoiled" ] || [ -z "$spoiled" ] || [ "$spoiled" != "${spoiled%% *}" ]; then
+    fail "break failing not tried: it changed ${changed:-nothing}, not s0/s0.cpp and one other source"
+elif [ ! -x "$work/right/shapes" ]; then
+    fail "break failing not tried: the shapes' program wasn't built"
+else
+    unbuilt=$(compile_shapes "$work/failing" "$work/right")
+    if [ "$unbuilt" != "s0/s0.cpp" ]; then
+        fail "break failing went unnoticed: a shape that doesn't compile passes (sources that didn't: ${unbuilt:-none})"
+    else
+        echo "break failing caught: s0 doesn't compile"
+    fi
+    cp "$work/right/s0/s0.cpp.o" "$work/failing/s0/"
+    if ! link_shapes "$work/failing"; then
+        fail "break failing not tried: its shapes don't link"
+    elif said=$(run_shapes "$work/failing" "$work/failing" run.log --break=failing); then
+        fail "break failing went unnoticed: a shape whose run fails passes ($spoiled)"
+    else
+        echo "break failing caught: $said"
+    fi
 fi
 finish "C++ wizard shapes"

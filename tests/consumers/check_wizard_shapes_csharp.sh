@@ -9,8 +9,12 @@
 # another method; one part or two partial parts; the dialog's base the
 # toolkit's, a base of the file's whose nested types are named like the
 # toolkit's, or a base whose base holds such types and a member named like
-# the generated code's class; a static method without the window, where
-# the handler wizards must refuse naming its line): every shape with every
+# the generated code's class; another file of the program beside the shape
+# (a partial part, a type of the outer namespace, the dialog's base, a
+# class imported by "using static", each holding types named like the
+# toolkit's), which the wizards read and mcs compiles with it; a static
+# method without the window, where the handler wizards must refuse naming
+# its line): every shape with every
 # wizard's lines compiles with mcs against the toolkit's stand-in in one
 # compile, and mono runs the driver: each dialog is built, the button and
 # the menu event reach their handlers once, the getters find the button,
@@ -24,26 +28,32 @@
 # refusing, the results written per wizard must fall short of the numbers
 # held here. And it tests itself: each break of the writer (--break=NAME)
 # must be caught: "axis" (one axis value dropped, as many shapes), "noline"
-# (a refusal without its line taken as one that names it) and "driver" (a
-# driver that fires no event and calls no getter). The breaks rerun the
-# writer only; the driver's is compiled alone against the shapes built.
+# (a refusal without its line taken as one that names it), "driver" (a
+# driver that fires no event and calls no getter), "nothing" (compares
+# nothing: a driver that runs no shape, held against results written
+# counted as none) and "failing" (failing shapes taken as passing: one that
+# doesn't compile, one whose handler runs without logging, under a driver
+# that ends well whatever it found). The breaks rerun the writer; the
+# drivers of "driver" and "nothing" are compiled alone against the shapes
+# built, and "failing" compiles its shapes again (with the right S0 in place
+# of the one that doesn't compile, once that is caught).
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
 
-# The results the writer writes (not refused) per wizard, of the 32 shapes
+# The results the writer writes (not refused) per wizard, of the 44 shapes
 # CoveringShapes makes of the axes: every wizard writes in every shape, but
-# the handler wizards refuse the 8 whose marker stands in a static method
+# the handler wizards refuse the 9 whose marker stands in a static method
 # that holds no window. The driver's tallies follow from them: every
 # handler runs once, every getter finds its button, every new class fires.
-held="handler 24
-menu 24
-getter 32
-class 32
-class_handler 32
-class_getter 32
-shapes 32"
+held="handler 35
+menu 35
+getter 44
+class 44
+class_handler 44
+class_getter 44
+shapes 44"
 
 writer=$tools/wizard_shapes_csharp
 if [ ! -x "$writer" ]; then
@@ -113,6 +123,9 @@ run_driver() {
     local got
     got=$(sed -n 's/^tallies: //p' "$dir/run.log")
     [ "$got" = "$want" ] || found="$found tallies:(${got:-none}, not $want)"
+    [ $(($(written handler) + $(written menu) + $(written class_handler))) -ne 0 ] &&
+        [ $(($(written getter) + $(written class_getter))) -ne 0 ] ||
+        found="$found nothing-compared:($want)"
 }
 
 # As written.
@@ -183,6 +196,44 @@ if [ -z "$found" ]; then
     fail "a driver that fires no event and calls no getter went unnoticed"
 else
     echo "a driver that runs nothing is caught:$found"
+fi
+write_shapes nothing --break=nothing
+if ! cmp -s <(cat "$spelled"/mcs/s[0-9]*.cs) <(cat "$dir"/mcs/s[0-9]*.cs); then
+    fail "the break nothing changed the shapes themselves"
+fi
+found=""
+run_driver "$spelled"
+if [ -z "$found" ]; then
+    fail "a driver that compares nothing went unnoticed"
+else
+    echo "a driver that compares nothing is caught:$found"
+fi
+write_shapes failing --break=failing
+changed=$(for file in "$spelled"/mcs/s[0-9]*.cs; do
+    cmp -s "$file" "$dir/mcs/${file##*/}" || echo "${file##*/}"
+done | paste -sd' ')
+spoiled=${changed#s0.cs }
+if [ "$changed" != "s0.cs $spoiled" ] || [ -z "$spoiled" ] || [ "$spoiled" != "${spoiled%% *}" ]; then
+    fail "the break failing changed ${changed:-no shape}, not s0.cs and one other"
+else
+    found=""
+    if compile_shapes || [ "$found" != " mcs:s0.cs" ]; then
+        fail "a shape that doesn't compile went unnoticed:${found:- every shape compiled}"
+    else
+        echo "a shape that doesn't compile is caught:$found"
+    fi
+    cp "$spelled/mcs/s0.cs" "$dir/mcs/"
+    found=""
+    if ! compile_shapes; then
+        fail "the break failing's shapes don't compile with the right S0:$found"
+    else
+        run_driver "$dir"
+        if [ -z "$found" ]; then
+            fail "a shape whose handler runs without logging went unnoticed ($spoiled)"
+        else
+            echo "a shape whose run fails is caught:$found"
+        fi
+    fi
 fi
 
 finish "C# wizard shapes"

@@ -20,22 +20,34 @@
 //     quoted header; a using-directive in the source (definitions at the
 //     top level);
 //   where the dialog's class stands: its header; the source (declared and
-//     defined there, the header holding only the new-class marker);
+//     defined there, the header holding only the new-class marker); nested
+//     in a class of the header that declares the identifiers' names;
 //   the toolkit's includes in the class's header: <wx/wx.h>; specific
 //     headers; only <wx/dialog.h> (the includer brings the rest);
 //   names beside the class: none; a class template of the new class's
 //     name; a typedef of it; a class of the dialog's name in another
 //     namespace, with members named as the wizards' methods;
 //   the layout: four blanks and LF; tabs; CR LF; a byte-order mark;
-//   a binding of the identifiers' names between the wizards' lines and the
-//     generated header's: none; an enum of the dialog's class; an enum of
-//     its base class, in the file or in a quoted header; a macro of the
-//     source (#define ID_OPEN, which the menu handler must refuse naming
-//     its line); an enum of the class's innermost namespace (with no
-//     namespace, of a namespace the lines don't see); using-declarations
-//     of another namespace's enum in the class's innermost namespace (or
-//     in one the lines don't see). The other bindings are reached past
-//     (::ID_SEND, shop_ids::ID_SEND) and run.
+//   the identifiers' names in the class or its bases: none; an enum of the
+//     dialog's class; an enum of its base class, in the file, in a quoted
+//     header beside it, in a header found only through the compiler's
+//     include path ("widgets/Base.h", whose own base is in <common/...>),
+//     in a header past the include depth a reader follows (a chain of
+//     20), or in the class of a namespace that another namespace's class
+//     of the base's last name stands before;
+//   the identifiers' names in the class's innermost namespace (with no
+//     namespace, in a namespace the lines don't see): none; an enum;
+//     using-declarations of another namespace's enum; a using-directive of
+//     a namespace of it that declares them; an inline namespace's members;
+//   the user's names for the wizards' names: none; a macro of the source
+//     (#define ID_OPEN, which the menu handler must refuse naming its
+//     line); a macro of the toolkit's wxID_OK (#define wxID_OK, which the
+//     class wizard must refuse naming its line); an enum of wxID_OK in the
+//     class's innermost namespace (or one the lines don't see).
+//   The other bindings are reached past (::ID_SEND, shop_ids::ID_SEND) and
+//   run; the new class's OK button (wxID_OK) runs its OnOk. One shape more
+//   than the pairs need: the everyday file with its class nested, where
+//   nothing but the outer class hides the names.
 //
 // For each shape s<N>, in the directory s<N>/: s<N>.h (the class's
 // header), s<N>.cpp (its source, ending in a check function that builds
@@ -46,9 +58,9 @@
 // function), and the headers beside them. Then main.cpp, which runs every
 // shape's check and says how many handlers ran and getters found their
 // control, shape_check.h, the list of shapes (shapes) and per wizard the
-// results written and refused (written). A refusal must name a line of
-// the file (the macro's refusal that line); any other is printed as a
-// failure.
+// results written and refused (written); include/, the headers found only
+// through the include path. A refusal must name a line of the file (the
+// macros' refusals that line); any other is printed as a failure.
 //
 // Usage: wizard_shapes_cpp [--skeleton-spelling] [--refuse-all] [--break=NAME] DIRECTORY
 //   --skeleton-spelling: the wizards spell every name as a skeleton does
@@ -57,7 +69,13 @@
 //     writer's own: "unlined" takes the line out of every refusal, as
 //     "noline" does too (so that it has refusals without a line to take);
 //     "driver" is the program's default (main.cpp reads --break=driver as
-//     well): the driver fires no event and calls no getter.
+//     well): the driver fires no event and calls no getter; "nothing"
+//     (main.cpp reads it too): the driver runs no shape and says it counted
+//     nothing, and the results written are counted as none, so that the
+//     two agree on comparing nothing; "failing": s0's source doesn't compile,
+//     the first other shape's button handler runs without counting its
+//     run, and the driver (main.cpp reads --break=failing too) says it found
+//     no fault and ends well whatever it found.
 #include "editor/SourceEditing.h"
 #include "items/ControlEvents.h"
 #include "wizards/ClassGenerator.h"
@@ -82,12 +100,19 @@
 
 namespace {
 
-enum Axis { kInclude, kNamespace, kPlace, kToolkit, kBeside, kLayout, kHiding, kAxes };
-const std::vector<size_t> kAxisSizes = {7, 6, 2, 3, 4, 4, 7};
+enum Axis { kInclude, kNamespace, kPlace, kToolkit, kBeside, kLayout, kInClass, kInNamespace, kSourceNames, kAxes };
+const std::vector<size_t> kAxisSizes = {7, 6, 3, 3, 4, 4, 7, 5, 4};
 
-// The values of the include axis and of the hiding axis that the files tell apart.
+// The values of the axes that the files tell apart.
 enum Include { kInHeader, kInSource, kInSourceNamespace, kInSecondHeader, kStdafx, kPch, kWxPrec };
-enum Hiding { kNoHiding, kMemberEnum, kBaseInFile, kBaseInHeader, kMacro, kNamespaceEnum, kUsingDeclaration };
+enum Place { kPlaceHeader, kPlaceSource, kPlaceNested };
+enum InClass { kNoMember, kMemberEnum, kBaseInFile, kBaseInHeader, kBaseOnPath, kBaseTwoNamespaces, kBaseTooDeep };
+enum InNamespace { kNothingInNamespace, kNamespaceEnum, kUsingDeclaration, kUsingDirective, kInlineNamespace };
+enum SourceNames { kNoNames, kMacro, kToolkitMacro, kToolkitEnum };
+
+// How deep the header that declares the base stands below the class's
+// header: past the include depth a reader follows.
+const int kDeepHeaders = 20;
 
 const char* const kWizards[] = {"handler", "menu_handler", "getter", "class", "new_class_handler", "new_class_getter"};
 
@@ -228,17 +253,49 @@ const char kOwnIds[] = "enum { ID_SEND = 5, ID_OPEN = 6, ID_ENTRY = 7 };\n";
 const char kOtherIds[] = "namespace other_ids {\nenum { ID_SEND = 5, ID_OPEN = 6, ID_ENTRY = 7 };\n}\n\n";
 const char kUsedIds[] = "using other_ids::ID_SEND;\nusing other_ids::ID_OPEN;\nusing other_ids::ID_ENTRY;\n";
 
-// The dialog's base class, with identifiers of its own.
-const char kBase[] = R"(class Base_@: public wxDialog
+// A using-directive of a namespace of the class's namespace that declares them.
+const char kDirectedIds[] =
+    "namespace keys {\nenum Key { ID_SEND = 5, ID_OPEN = 6, ID_ENTRY = 7 };\n}\nusing namespace keys;\n";
+// Members of an inline namespace, found as the namespace's own.
+const char kInlineIds[] =
+    "inline namespace v2 {\nconst int ID_SEND = 5;\nconst int ID_OPEN = 6;\nconst int ID_ENTRY = 7;\n}\n";
+// A name of the toolkit's that the user's namespace declares again.
+const char kToolkitIds[] = "enum { wxID_OK = 5 };\n";
+
+// The dialog's base class, with identifiers of its own ("{N}": its name).
+const char kBaseOf[] = R"(class {N}: public wxDialog
 {
 public:
-    Base_@( wxWindow *parent, wxWindowID id, const wxString &title,
+    {N}( wxWindow *parent, wxWindowID id, const wxString &title,
         const wxPoint &pos, const wxSize &size, long style ) :
         wxDialog( parent, id, title, pos, size, style ) {}
 
     enum { ID_SEND = 5, ID_OPEN = 6, ID_ENTRY = 7 };
 };
 
+)";
+const std::string kBase = Replaced(kBaseOf, "{N}", "Base_@");
+
+// A base of the dialog's base's last name in a namespace before it, with
+// nothing of its own: the base is the other one, whose names hide.
+const std::string kBasesOfOneName =
+    "namespace plain {\n" +
+    Replaced(Replaced(kBaseOf, "{N}", "Base_@"), "    enum { ID_SEND = 5, ID_OPEN = 6, ID_ENTRY = 7 };\n", "") +
+    "}\n\nnamespace kit {\n" + kBase + "}\n\n";
+
+// A base in a header found only through the compiler's include path (a
+// quoted path that isn't beside the file), whose own base is in a header
+// included by angle brackets, with the identifiers.
+const char kPathBase[] = R"(#pragma once
+#include <common/FrameBase_@.h>
+
+class Base_@: public FrameBase_@
+{
+public:
+    Base_@( wxWindow *parent, wxWindowID id, const wxString &title,
+        const wxPoint &pos, const wxSize &size, long style ) :
+        FrameBase_@( parent, id, title, pos, size, style ) {}
+};
 )";
 
 struct NamespaceShape
@@ -282,6 +339,8 @@ struct Shape
     std::vector<size_t> axes;
     std::vector<std::unique_ptr<EditedFile>> files;  // header, source
     std::vector<std::pair<std::string, std::string>> beside;
+    // Headers found only through the compiler's include path (include/).
+    std::vector<std::pair<std::string, std::string>> onPath;
     std::map<std::string, bool> done;  // per wizard: written
 
     EditedFile& Header() { return *files[0]; }
@@ -352,33 +411,67 @@ void MakeBeside(Shape& shape)
         shape.beside.push_back({shape.tag + "_defs.h", "#ifndef " + guard + "_DEFS\n#define " + guard +
                                                            "_DEFS\n#define SHOP_BEGIN namespace macro_shop {\n"
                                                            "#define SHOP_END }\n#endif\n"});
-    if (a[kHiding] == kBaseInHeader)
-        shape.beside.push_back({shape.tag + "_base.h", "#pragma once\n#include <wx/dialog.h>\n\n" + std::string(kBase)});
+    if (a[kInClass] == kBaseInHeader)
+        shape.beside.push_back({shape.tag + "_base.h", "#pragma once\n#include <wx/dialog.h>\n\n" + kBase});
+    if (a[kInClass] == kBaseOnPath) {
+        shape.onPath.push_back({"widgets/Base_@.h", kPathBase});
+        shape.onPath.push_back({"common/FrameBase_@.h",
+                                "#pragma once\n#include <wx/dialog.h>\n\n" + Replaced(kBaseOf, "{N}", "FrameBase_@")});
+    }
+    // A chain of headers, each including the next, the last with the base.
+    if (a[kInClass] == kBaseTooDeep)
+        for (int depth = 1; depth <= kDeepHeaders; ++depth)
+            shape.beside.push_back({shape.tag + "_d" + std::to_string(depth) + ".h",
+                                    depth < kDeepHeaders
+                                        ? "#pragma once\n#include \"@_d" + std::to_string(depth + 1) + ".h\"\n"
+                                        : "#pragma once\n#include <wx/dialog.h>\n\n" + kBase});
     for (auto& [name, text] : shape.beside)
         text = ShapeText(text, shape);
+    for (auto& [name, text] : shape.onPath) {
+        name = ShapeText(name, shape);
+        text = ShapeText(text, shape);
+    }
 }
 
 void MakeFiles(Shape& shape)
 {
     const std::vector<size_t>& a = shape.axes;
     const NamespaceShape& ns = kNamespaces[a[kNamespace]];
-    const size_t hiding = a[kHiding];
+    const size_t inClass = a[kInClass];
     MakeBeside(shape);
 
-    // The class itself, with its base and its own identifiers.
-    const bool based = hiding == kBaseInFile || hiding == kBaseInHeader;
-    const std::string base = based ? "Base_@" : "wxDialog";
-    const std::string own = hiding == kMemberEnum ? std::string("    ") + kOwnIds + "\n" : "";
-    const std::string dialog = Replaced(Replaced(kClass, "{B}", base), "{M}", own);
+    // The class itself, with its base and its own identifiers, nested or not.
+    std::string base = "wxDialog";
+    if (inClass == kBaseTwoNamespaces)
+        base = "kit::Base_@";
+    else if (inClass == kBaseInFile || inClass == kBaseInHeader || inClass == kBaseOnPath || inClass == kBaseTooDeep)
+        base = "Base_@";
+    const std::string own = inClass == kMemberEnum ? std::string("    ") + kOwnIds + "\n" : "";
+    const std::string marker = "// PNX: class declarations\n";
+    std::string dialog = Replaced(Replaced(kClass, "{B}", base), "{M}", own);
+    if (a[kPlace] == kPlaceNested)
+        dialog = marker + "class Outer_@\n{\npublic:\n    " + kOwnIds + "\n" + dialog.substr(marker.size()) + "};\n";
     // The namespace's own identifiers, or a namespace's the lines don't see.
-    const char* const bound = hiding == kNamespaceEnum ? kOwnIds : hiding == kUsingDeclaration ? kUsedIds : nullptr;
+    std::string bound;
+    if (a[kInNamespace] == kNamespaceEnum)
+        bound = kOwnIds;
+    else if (a[kInNamespace] == kUsingDeclaration)
+        bound = kUsedIds;
+    else if (a[kInNamespace] == kUsingDirective)
+        bound = kDirectedIds;
+    else if (a[kInNamespace] == kInlineNamespace)
+        bound = kInlineIds;
+    if (a[kSourceNames] == kToolkitEnum)
+        bound += kToolkitIds;
     std::string open = ns.headerOpen;
-    std::string beside = hiding == kUsingDeclaration ? kOtherIds : "";
-    if (bound && a[kNamespace] == 0)
-        beside += std::string("namespace unseen {\n") + bound + "}\n\n";
-    else if (bound)
-        open += std::string(bound) + "\n";
-    if (hiding == kBaseInFile)
+    std::string beside = a[kInNamespace] == kUsingDeclaration ? kOtherIds : "";
+    if (inClass == kBaseTwoNamespaces)
+        beside += kBasesOfOneName;
+    if (!bound.empty() && a[kNamespace] == 0)
+        beside += "namespace unseen {\n" + bound + "}\n\n";
+    else if (!bound.empty())
+        open += bound + "\n";
+    if (inClass == kBaseInFile)
         open += kBase;
 
     const std::string guard = "SHAPE_" + shape.tag + "_H";
@@ -390,15 +483,18 @@ void MakeFiles(Shape& shape)
         header += "#include \"@_ids.h\"\n";
     if (a[kNamespace] == 4)
         header += "#include \"@_defs.h\"\n";
-    if (hiding == kBaseInHeader)
+    if (inClass == kBaseInHeader)
         header += "#include \"@_base.h\"\n";
+    else if (inClass == kBaseOnPath)
+        header += "#include \"widgets/Base_@.h\"\n";
+    else if (inClass == kBaseTooDeep)
+        header += "#include \"@_d1.h\"\n";
     header += "\n" + beside;
     if (a[kBeside] == 3)
         header += "namespace legacy {\nclass Dlg_@\n{\npublic:\n    void OnSend( int times );\n    int GetEntry();\n"
                   "    void OnOpen();\n};\n}\n\n";
     // The class itself in the header, or only the new-class marker there.
-    const bool inSource = a[kPlace] == 1;
-    const std::string marker = "// PNX: class declarations\n";
+    const bool inSource = a[kPlace] == kPlaceSource;
     header += inSource ? ns.headerOpen : open;
     if (a[kBeside] == 1)
         header += "template <class T> class New_@;\n\n";
@@ -419,13 +515,17 @@ void MakeFiles(Shape& shape)
     } else if (a[kInclude] == kInSecondHeader) {
         function = "shop_ids::Func_@";
     }
-    if (hiding == kMacro)
-        source += "\n#define ID_OPEN 100\n";
     source += "\n";
     if (inSource)
         source += open + dialog.substr(marker.size()) + ns.headerClose + "\n";
+    // The macros below every declaration of the names they take.
+    if (a[kSourceNames] == kMacro)
+        source += "#define ID_OPEN 100\n\n";
+    else if (a[kSourceNames] == kToolkitMacro)
+        source += "#define wxID_OK 5\n\n";
     source += ns.sourceOpen;
-    source += Replaced(Replaced(Replaced(kSource, "{C}", ns.sourceName), "{F}", function), "{B}", base);
+    const std::string named = Replaced(ns.sourceName, "Dlg_@", a[kPlace] == kPlaceNested ? "Outer_@::Dlg_@" : "Dlg_@");
+    source += Replaced(Replaced(Replaced(kSource, "{C}", named), "{F}", function), "{B}", base);
     source += ns.sourceClose;
 
     const size_t layout = a[kLayout];
@@ -453,21 +553,45 @@ std::vector<long> NamedLines(wxString message)
     return numbers;
 }
 
-// A refusal must name a line of the file: where the source's macro binds
-// the menu's identifier, that line. The self-test's breaks "unlined" and
-// "noline" take the line out of every refusal first.
+// The user's macros that take a name a wizard writes, and the wizard that
+// must refuse, naming the macro's line: no spelling reaches past a macro.
+struct DueRefusal
+{
+    SourceNames names;
+    const char* wizard;
+    const char* line;
+};
+const DueRefusal kDueRefusals[] = {
+    {kMacro, "menu_handler", "#define ID_OPEN"},
+    {kToolkitMacro, "class", "#define wxID_OK"},
+};
+
+// A refusal must name a line of the file, and where a macro of the source
+// takes a name a wizard writes, that wizard must refuse naming the macro's
+// line. The self-test's breaks "unlined" and "noline" take the line out of
+// every refusal first.
 void Answer(Shape& shape, const std::string& wizard, bool ok, wxString message)
 {
     if (refuseAll)
         ok = false;
     shape.done[wizard] = ok;
-    if (ok) {
-        ++written[wizard];
-        return;
-    }
-    ++refused[wizard];
+    ok ? ++written[wizard] : ++refused[wizard];
     if (refuseAll)
         return;
+    // (A class whose name the file takes already is refused for that.)
+    const bool nameTaken = wizard == "class" && (shape.axes[kBeside] == 1 || shape.axes[kBeside] == 2);
+    const DueRefusal* due = nullptr;
+    for (const DueRefusal& refusal : kDueRefusals)
+        if (shape.axes[kSourceNames] == refusal.names && wizard == refusal.wizard && !nameTaken)
+            due = &refusal;
+    if (ok) {
+        if (due) {
+            std::cout << "FAIL: " << shape.tag << " " << wizard << ": written past the macro \"" << due->line
+                      << "\", which takes a name it writes\n";
+            ++failures;
+        }
+        return;
+    }
     if (ShapeBreak() == "unlined" || ShapeBreak() == "noline") {
         static const wxRegEx line("line [0-9]+");
         line.ReplaceAll(&message, "a line");
@@ -478,9 +602,8 @@ void Answer(Shape& shape, const std::string& wizard, bool ok, wxString message)
         ++failures;
     }
     const std::vector<long> lines = NamedLines(message);
-    const long macro = shape.Source().FindLine("#define ID_OPEN") + 1;
-    if (shape.axes[kHiding] == kMacro && wizard == "menu_handler" && !lines.empty() &&
-        std::find(lines.begin(), lines.end(), macro) == lines.end()) {
+    const long macro = due ? shape.Source().FindLine(due->line) + 1 : 0;
+    if (due && !lines.empty() && std::find(lines.begin(), lines.end(), macro) == lines.end()) {
         std::cout << "FAIL: " << shape.tag << " " << wizard << ": refused without naming the macro's line " << macro
                   << ": " << message << "\n";
         ++failures;
@@ -548,15 +671,22 @@ void AddCheck(Shape& shape)
 {
     const std::string& tag = shape.tag;
     const std::string scope = Replaced(kNamespaces[shape.axes[kNamespace]].scope, "@", tag);
-    if (shape.done["handler"])
+    const std::string outer = shape.axes[kPlace] == kPlaceNested ? "Outer_" + tag + "::" : "";
+    // Under the break "failing", one shape's handler runs without counting.
+    static bool runSpoiled = false;
+    const bool spoilRun = ShapeBreak() == "failing" && tag != "s0" && shape.done["handler"] && !runSpoiled;
+    runSpoiled = runSpoiled || spoilRun;
+    if (shape.done["handler"] && !spoilRun)
         CountRuns(shape, "Dlg_" + tag + "::OnSend(", tag + " Dlg OnSend");
     if (shape.done["menu_handler"])
         CountRuns(shape, "Dlg_" + tag + "::OnOpen(", tag + " Dlg OnOpen");
     if (shape.done["new_class_handler"])
         CountRuns(shape, "New_" + tag + "::OnSend(", tag + " New OnSend");
+    if (shape.done["class"])
+        CountRuns(shape, "New_" + tag + "::OnOk(", tag + " New OnOk");
     std::string check = "\n#include \"shape_check.h\"\n\nint Check_" + tag + "()\n{\n    int faults = 0;\n";
-    check += "    " + scope + "Dlg_" + tag + " *dialog = new " + scope + "Dlg_" + tag + "( NULL, -1, wxT(\"" + tag +
-             "\") );\n";
+    const std::string dialogClass = scope + outer + "Dlg_" + tag;
+    check += "    " + dialogClass + " *dialog = new " + dialogClass + "( NULL, -1, wxT(\"" + tag + "\") );\n";
     if (shape.done["handler"])
         check += "    faults += ExpectRuns( dialog, wxEVT_BUTTON, 10000, \"" + tag + " Dlg OnSend\" );\n";
     if (shape.done["menu_handler"])
@@ -568,6 +698,8 @@ void AddCheck(Shape& shape)
     if (shape.done["class"]) {
         check += "    " + scope + "New_" + tag + " *made = new " + scope + "New_" + tag + "( NULL, -1, wxT(\"" + tag +
                  " new\") );\n";
+        // The toolkit's wxID_OK by its number: the user's file may take the name.
+        check += "    faults += ExpectRuns( made, wxEVT_BUTTON, 5100, \"" + tag + " New OnOk\" );\n";
         if (shape.done["new_class_handler"])
             check += "    faults += ExpectRuns( made, wxEVT_BUTTON, 10000, \"" + tag + " New OnSend\" );\n";
         if (shape.done["new_class_getter"])
@@ -580,6 +712,8 @@ void AddCheck(Shape& shape)
     for (const wxString& line : wxSplit(wxString::FromUTF8(check), '\n', '\0'))
         source.editing.InsertLine(std::string(line.utf8_str()), source.buffer.LineCount());
     source.editing.InsertLine("void ShapeRan( const char *name );", 0);
+    if (ShapeBreak() == "failing" && tag == "s0")
+        source.editing.InsertLine("int spoiled = shape_spoiled_on_purpose;", source.buffer.LineCount());
 }
 
 const char kShapeCheck[] = R"(// What each shape's check function uses (after the user's code).
@@ -628,12 +762,15 @@ int ExpectControl( wxWindow *window, Getter getter, const char *name )
 }
 )";
 
-// The driver: every shape's check, then what it counted. "--break=driver"
-// as its first argument (or the writer's --break=driver) makes it the
-// self-test's driver, which fires no event and calls no getter.
+// The driver: every shape's check, then what it counted. "--break=NAME"
+// as its first argument (or the writer's --break=NAME) makes it one of the
+// self-test's drivers: "driver" fires no event and calls no getter,
+// "nothing" runs no shape and says it counted nothing, "failing" says it
+// found no fault and ends well whatever it found.
 bool WriteMain(const std::string& dir, const std::vector<std::unique_ptr<Shape>>& shapes)
 {
     std::string main = "#include <wx/wx.h>\n#include <cstdio>\n#include <cstring>\n#include <map>\n#include <string>\n\n"
+                       "static_assert( wxID_OK == 5100, \"the shapes fire wxID_OK by its number\" );\n"
                        "static std::map<std::string, int> runs;\n"
                        "static bool driving = true;\n"
                        "static int handlersRan = 0, gettersFound = 0;\n"
@@ -651,10 +788,14 @@ bool WriteMain(const std::string& dir, const std::vector<std::unique_ptr<Shape>>
             "    if ( argc > 1 && strncmp( argv[1], \"--break=\", 8 ) == 0 ) {\n"
             "        broken = argv[1] + 8;\n        argv[1] = argv[0];\n        ++argv;\n        --argc;\n    }\n"
             "    driving = broken != \"driver\";\n"
+            "    if ( broken == \"nothing\" ) {\n"
+            "        printf( \"c++ shapes: 0 faults; 0 handlers ran once on their event, 0 getters found their control\\n\" );\n"
+            "        return 0;\n    }\n"
             "    wxApp::SetInstance( new wxApp );\n"
             "    if ( !wxEntryStart( argc, argv ) || !wxTheApp->CallOnInit() )\n        return 2;\n"
             "    int faults = 0;\n" +
             calls +
+            "    if ( broken == \"failing\" )\n        faults = 0;\n"
             "    wxTheApp->OnExit();\n    wxEntryCleanup();\n    printf( \"c++ shapes: " +
             std::to_string(shapes.size()) +
             " shapes, %d faults; %d handlers ran once on their event, %d getters found their control\\n\",\n"
@@ -671,9 +812,14 @@ int main(int argc, char** argv)
     std::string dir;
     if (!ReadShapeArguments(argc, argv, "wizard_shapes_cpp", &dir, &refuseAll))
         return 2;
-    const std::vector<std::vector<size_t>> covering = CoveringShapes(kAxisSizes);
+    std::vector<std::vector<size_t>> covering = CoveringShapes(kAxisSizes);
     if (covering.empty())
         return 1;
+    // The everyday file with its class nested: the outer class's names are
+    // the only ones that hide there (in the pairs' shapes others hide too).
+    std::vector<size_t> nested(kAxes, 0);
+    nested[kPlace] = kPlaceNested;
+    covering.push_back(nested);
     std::vector<std::unique_ptr<Shape>> shapes;
     std::string list;
     std::ofstream values(dir + "/axes");
@@ -695,6 +841,12 @@ int main(int argc, char** argv)
         for (const auto& [name, text] : shape->beside)
             if (!(std::ofstream(into + "/" + name, std::ios::binary) << text))
                 return 2;
+        for (const auto& [name, text] : shape->onPath) {
+            const std::filesystem::path path = dir + "/include/" + name;
+            std::filesystem::create_directories(path.parent_path(), error);
+            if (!(std::ofstream(path, std::ios::binary) << text))
+                return 2;
+        }
         list += (list.empty() ? "" : " ") + shape->tag;
         values << shape->tag;
         for (size_t value : axes)
@@ -706,7 +858,10 @@ int main(int argc, char** argv)
         return 2;
     std::ofstream counts(dir + "/written");
     for (const char* wizard : kWizards)
-        counts << wizard << " " << written[wizard] << " " << refused[wizard] << "\n";
+        if (ShapeBreak() == "nothing")
+            counts << wizard << " 0 0\n";
+        else
+            counts << wizard << " " << written[wizard] << " " << refused[wizard] << "\n";
     std::cout << shapes.size() << " shapes\n";
     return failures ? 1 : 0;
 }

@@ -25,6 +25,15 @@
 //                          toolkit's; a base whose own base (the file's)
 //                          holds a Window, an EventListener and a property
 //                          named like the generated code's class
+//   another file           none; another file of the program beside the
+//                          shape (sN.part.cs: the wizards read it as the
+//                          program's, mcs compiles it with the shape) that
+//                          declares a partial part of the dialog with a
+//                          nested Event and enum Button; an Event (or an
+//                          enum Button) in the shape's outer namespace; the
+//                          dialog's base (on the base axis's) with a nested
+//                          Event and enum Button; a class whose nested Event
+//                          and Button the shape imports by "using static"
 // The user's own lines name everything with "global::", so that the file
 // compiles whatever it declares; the wizards must spell theirs as the line
 // reaches them. Each shape stands in its own namespace (S0, S1, ...), so one
@@ -45,7 +54,12 @@
 // Self-test breaks (--break=NAME, which the check must catch): "axis" and
 // "noline" (wizard_shapes_tools.h; with "noline" the refusals lose their
 // lines as well, so that one without a line is there to be taken), and
-// "driver": the driver fires no event and calls no getter.
+// "driver": the driver fires no event and calls no getter; "nothing": the
+// driver runs no shape and its tallies say so, and the results written are
+// counted as none, so that the two agree on comparing nothing; "failing":
+// S0 doesn't compile (as mcs reads it), the first handler written in
+// another shape runs without logging its run, and the driver ends well
+// whatever it found.
 // Usage: wizard_shapes_csharp [--skeleton-spelling | --refuse-all] [--break=NAME] DIRECTORY
 #include "wizards/ClassGenerator.h"
 #include "wizards/GetterMerge.h"
@@ -56,6 +70,7 @@
 #include "shape_axes.h"
 #include "wizard_shapes_tools.h"
 
+#include <wx/arrstr.h>
 #include <wx/regex.h>
 
 #include <fstream>
@@ -69,12 +84,23 @@ namespace {
 int faults = 0;
 bool refuseAll = false;
 
-enum Axis : size_t { UsingWx, UsingDrawing, Namespaces, UserTypes, MarkerPlace, Parts, BaseClass, AxisCount };
+enum Axis : size_t
+{
+    UsingWx,
+    UsingDrawing,
+    Namespaces,
+    UserTypes,
+    MarkerPlace,
+    Parts,
+    BaseClass,
+    OtherFile,
+    AxisCount
+};
 
-const std::vector<size_t> kAxes = {3, 2, 4, 8, 4, 2, 3};
+const std::vector<size_t> kAxes = {3, 2, 4, 8, 4, 2, 3, 5};
 
 const char* const kAxisNames[] = {"using wx", "using System.Drawing", "namespaces", "user types", "marker", "parts",
-                                  "base"};
+                                  "base", "another file"};
 const char* const kValues[][8] = {
     {"at the top", "absent", "in the namespace"},
     {"present", "absent"},
@@ -83,7 +109,10 @@ const char* const kValues[][8] = {
     {"constructor", "static factory", "another method", "static without the window"},
     {"one", "partial"},
     {"the toolkit's", "the file's with nested types", "the file's base's base"},
+    {"none", "a partial part", "a type of the outer namespace", "the base", "a class imported by using static"},
 };
+
+enum OtherFileValue : size_t { NoOtherFile, OtherPart, OuterType, OtherBase, StaticImport };
 
 enum UserTypesValue : size_t { Aliases = 7 };
 
@@ -134,6 +163,8 @@ SourceLines UserFile(const Shape& shape)
         lines.push_back("using wx;");
     if (v[UserTypes] == Aliases)
         lines.insert(lines.end(), {"using Event = System.EventArgs;", "using Button = System.Object;"});
+    if (v[OtherFile] == StaticImport)
+        lines.push_back("using static " + outer + ".Audit;");
     lines.push_back("");
     const std::string types = std::string(kUserTypes[v[UserTypes]]) + " " + kBases[v[BaseClass]];
     // The using directive of the class's own namespace declaration, where
@@ -160,8 +191,9 @@ SourceLines UserFile(const Shape& shape)
     }
     const bool partial = v[Parts] == 1;
     const std::string head =
-        std::string(partial ? "    public partial class BuyDialog : " : "    public class BuyDialog : ") +
-        kBaseNames[v[BaseClass]];
+        std::string(partial || v[OtherFile] == OtherPart ? "    public partial class BuyDialog : "
+                                                          : "    public class BuyDialog : ") +
+        (v[OtherFile] == OtherBase ? "OtherDialog" : kBaseNames[v[BaseClass]]);
     lines.insert(lines.end(),
                  {head, "    {",
                   "        public BuyDialog(global::wx.Window parent)",
@@ -198,6 +230,49 @@ SourceLines UserFile(const Shape& shape)
     for (const std::string& line : lines)
         result.push_back(wxString::FromUTF8(line.c_str()));
     return result;
+}
+
+// The namespace that holds the user's types (kUserTypes, kBases).
+std::string TypesSpace(const Shape& shape)
+{
+    const std::string outer = "S" + std::to_string(shape.index);
+    return shape.values[Namespaces] == 3 ? outer + ".Ui" : outer;
+}
+
+// The shape's other file of the program (empty where it has none).
+std::string OtherFileText(const Shape& shape)
+{
+    const std::vector<size_t>& v = shape.values;
+    const std::string outer = "S" + std::to_string(shape.index);
+    const std::string nested = "public class Event { } public enum Button { Small } ";
+    switch (v[OtherFile]) {
+    case OtherPart:
+        return "namespace " + shape.space + "\n{\n    public partial class BuyDialog { " + nested + "}\n}\n";
+    case OuterType: {
+        // Named unlike the user's types there.
+        const bool userEvent = TypesSpace(shape) == outer && (v[UserTypes] == 1 || v[UserTypes] == 5);
+        return "namespace " + outer + "\n{\n    " +
+               (userEvent ? "public enum Button { Small }" : "public class Event { }") + "\n}\n";
+    }
+    case OtherBase: {
+        const std::string base =
+            v[BaseClass] == 0 ? "global::wx.Dialog" : "global::" + TypesSpace(shape) + ".ShopDialog";
+        return "namespace " + TypesSpace(shape) + "\n{\n    public class OtherDialog : " + base +
+               "\n    {\n        public OtherDialog" + kBaseConstructor + "\n        " + nested + "\n    }\n}\n";
+    }
+    case StaticImport:
+        return "namespace " + outer + "\n{\n    public static class Audit { " + nested + "}\n}\n";
+    default:
+        return "";
+    }
+}
+
+SourceLines TextLines(const std::string& text)
+{
+    SourceLines lines;
+    for (const wxString& line : wxSplit(wxString::FromUTF8(text.c_str()), '\n', '\0'))
+        lines.push_back(line);
+    return lines;
 }
 
 struct Outcome
@@ -249,7 +324,10 @@ Outcome Apply(MergeTexts& texts, const MergeResult& result, const std::string& w
         return outcome;
     }
     SourceLines merged = AppliedLines(texts.Source(), MarkerFile::CSharp, result);
-    if (!logged.empty() && !result.carets.empty()) {
+    static bool runSpoiled = false;
+    const bool spoilRun = ShapeBreak() == "failing" && !logged.empty() && what.rfind("S0 ", 0) != 0 && !runSpoiled;
+    runSpoiled = runSpoiled || spoilRun;
+    if (!logged.empty() && !result.carets.empty() && !spoilRun) {
         const int line = MergedCaretLine(result, result.carets[0]);
         merged[static_cast<size_t>(line)] = "            global::ShapeLog.Ran(\"" + logged + "\");";
     }
@@ -274,7 +352,9 @@ Outcome AddClass(MergeTexts& texts)
     choices.csharpResourceClass = "ShopPnx";
     choices.Set(ClassOverride::OnOk);
     const SourceLines lines = texts.Source();
-    const ClassPlan plan = PlanClass({ClassTarget{MarkerFile::CSharp, &lines, "shape.cs"}}, choices);
+    ClassTarget target{MarkerFile::CSharp, &lines, "shape.cs"};
+    target.csharpProgram = texts.csharpProgram;
+    const ClassPlan plan = PlanClass({target}, choices);
     MergeResult result;
     result.message = plan.message;
     for (const ClassInsertion& insertion : plan.insertions)
@@ -289,6 +369,8 @@ const char* const kWizards[] = {"handler", "menu", "getter", "class", "class_han
 // tallies (with --break=driver none is: the dialog is only built).
 std::string DriverLines(const Shape& shape, const std::vector<Outcome>& outcomes)
 {
+    if (ShapeBreak() == "nothing")
+        return "";
     const std::string name = "S" + std::to_string(shape.index);
     const std::string type = "global::" + shape.space;
     std::string code = "        Shape(\"" + name + "\", () => {\n";
@@ -441,6 +523,20 @@ int main(int argc, char** argv)
         texts.language = CodeLanguage::CSharp;
         texts.sourceName = "s" + std::to_string(index) + ".cs";
         texts.SetLines(MarkerFile::CSharp, UserFile(shape));
+        // The program's other file, beside the shape: the wizards read it
+        // as the program's, mcs compiles it with the shape.
+        const std::string other = OtherFileText(shape);
+        const std::string otherName = "s" + std::to_string(index) + ".part.cs";
+        texts.csharpProgram = [other, otherName] {
+            CSharpProgram program;
+            if (!other.empty())
+                program.files.push_back({otherName, TextLines(other)});
+            return program;
+        };
+        if (!other.empty()) {
+            std::ofstream(dir + "/files/" + otherName) << other;
+            std::ofstream(dir + "/mcs/" + otherName) << other;
+        }
         const std::string tag = "S" + std::to_string(index);
         std::vector<Outcome> outcomes;
         outcomes.push_back(Apply(texts, MergeHandler(texts, ButtonHandler("BuyDialog", "OnBuy")), tag + " handler",
@@ -470,19 +566,23 @@ int main(int argc, char** argv)
         const std::string file = "s" + std::to_string(index) + ".cs";
         ok = WriteLines(dir + "/files/" + file, texts.Source(), false) &&
              WriteLines(dir + "/mcs/" + file, texts.Source(), true) && ok;
+        if (ShapeBreak() == "failing" && index == 0)
+            std::ofstream(dir + "/mcs/" + file, std::ios::app)
+                << "class Spoiled { int spoiled = shape_spoiled_on_purpose; }\n";
         driver += DriverLines(shape, outcomes);
         ++index;
     }
     driver += "        Console.WriteLine(\"tallies: handler \" + handlerRuns + \" getter \" + getterControls + "
               "\" class \" + classes);\n"
-              "        Console.WriteLine(\"C# shapes: \" + checks + \" checks, \" + failures + \" failures\");\n"
-              "        return failures == 0 ? 0 : 1;\n    }\n}\n";
+              "        Console.WriteLine(\"C# shapes: \" + checks + \" checks, \" + failures + \" failures\");\n";
+    driver += ShapeBreak() == "failing" ? "        return 0;\n" : "        return failures == 0 ? 0 : 1;\n";
+    driver += "    }\n}\n";
     std::ofstream(dir + "/mcs/driver.cs") << driver;
     std::ofstream(dir + "/mcs/ShopPnx.cs") << kGenerated;
     std::ofstream(dir + "/mcs/ShapeLog.cs") << kShapeLog;
     std::ofstream counts(dir + "/written.txt");
     for (const char* wizard : kWizards)
-        counts << wizard << " " << written[wizard] << "\n";
+        counts << wizard << " " << (ShapeBreak() == "nothing" ? 0 : written[wizard]) << "\n";
     counts << "shapes " << index << "\n";
     if (!ok || !counts) {
         std::cerr << "cannot write the files\n";

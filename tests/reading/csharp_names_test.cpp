@@ -48,6 +48,9 @@ const NamesCase kNamesCases[] = {
      "class BuyDialog\n{\n    [Obsolete(\"old\")] static T Make<T>() where T : class, new()\n    {\n        if (true)\n        {\n@\n"
      "        }\n    }\n}\n",
      "[]", "BuyDialog", true, "static Make@3", ""},
+    // A static import with type arguments is kept, as unread.
+    {"UsingStatic", "using static Shop.Audit;\nusing static Shop.Tools<int>;\nusing static Shop.Tools<int>.Inner;\n@\n",
+     "[static Shop.Audit,static Shop.Tools?,static Shop.Tools?]", "", false, "", ""},
     {"AccessorOfAProperty", "class BuyDialog\n{\n    public int Count\n    {\n        get\n        {\n@\n        }\n    }\n}\n",
      "[]", "BuyDialog", true, "Count@3", ""},
 };
@@ -59,7 +62,9 @@ std::string Describe(const CSharpNamesAt& names)
         text += (text.empty() ? "" : " ") + level.path.ToStdString() + "[";
         for (size_t i = 0; i < level.usings.size(); ++i) {
             const CSharpUsing& u = level.usings[i];
-            text += (i ? "," : "") + (u.alias.empty() ? "" : u.alias.ToStdString() + "=") + u.target.ToStdString();
+            text += (i ? "," : "") + std::string(u.isStatic ? "static " : "") +
+                    (u.alias.empty() ? "" : u.alias.ToStdString() + "=") + u.target.ToStdString() +
+                    (u.unread ? "?" : "");
         }
         text += "]";
     }
@@ -103,5 +108,55 @@ TEST_P(CSharpNamesTest, FindsWhatTheLineSees)
 
 INSTANTIATE_TEST_SUITE_P(Cases, CSharpNamesTest, ::testing::ValuesIn(kNamesCases),
                          [](const ::testing::TestParamInfo<NamesCase>& info) { return info.param.name; });
+
+// What a program's other files declare for the file's names: each
+// namespace's types and namespaces, the "global using" directives (not
+// the files' own), each type's head with its bases and its members in
+// every part; a file the reader has a doubt about leaves it unread.
+TEST(CSharpProgramNames, ReadsWhatEachFileDeclares)
+{
+    CSharpProgram program;
+    program.files.push_back({"/p/A.cs", TextLines("using wx;\nglobal using static Shop.Audit;\n"
+                                                  "namespace Shop.Ui { partial class BuyDialog { enum Button { Small } } }\n")});
+    program.files.push_back({"/p/B.cs", TextLines("global using Event = System.EventArgs;\nnamespace Shop\n{\n"
+                                                  "    class ShopDialog : Root.Base<int>, IDisposable { class Event { } }\n"
+                                                  "    partial class BuyDialog { int count; }\n}\n")});
+    CSharpProgramNames names = ReadCSharpProgramNames(program);
+    EXPECT_EQ(names.unread, "");
+    std::string declared;
+    for (const auto& [path, list] : names.declared) {
+        declared += (declared.empty() ? "" : " ") + path.ToStdString() + ":";
+        for (const DeclaredName& name : list)
+            declared += " " + name.name.ToStdString();
+    }
+    EXPECT_EQ(declared, ": Shop Shop Shop: Ui ShopDialog BuyDialog Shop.Ui: BuyDialog");
+    CSharpNamespaceLevel global;
+    global.usings = names.globalUsings;
+    CSharpNamesAt described;
+    described.levels = {global};
+    EXPECT_EQ(Describe(described), "[static Shop.Audit,Event=System.EventArgs]");
+    std::string heads;
+    for (const CSharpTypeHead& head : names.heads) {
+        heads += (heads.empty() ? "" : " ") + head.name.ToStdString() + "(";
+        for (const wxString& base : head.bases)
+            heads += base.ToStdString() + (&base == &head.bases.back() ? "" : ",");
+        heads += ")";
+    }
+    EXPECT_EQ(heads, "BuyDialog() ShopDialog(Base,IDisposable) Event() BuyDialog()");
+    std::string types;
+    for (const CSharpTypeMembers& type : names.types) {
+        types += (types.empty() ? "" : " ") + type.name.ToStdString() + "{";
+        for (const DeclaredName& member : type.members)
+            types += member.name.ToStdString() + (&member == &type.members.back() ? "" : ",");
+        types += "}";
+    }
+    EXPECT_EQ(types, "BuyDialog{Button} Button{Small} ShopDialog{Event} Event{} BuyDialog{count}");
+
+    program.files.push_back({"/p/C.cs", TextLines("#if A\nclass X {\n#else\nclass Y { {\n#endif\n}\n")});
+    names = ReadCSharpProgramNames(program);
+    EXPECT_TRUE(names.unread.StartsWith("/p/C.cs, line ")) << names.unread;
+    program.unread = "/p/D.cs can't be read";
+    EXPECT_EQ(ReadCSharpProgramNames(program).unread, "/p/D.cs can't be read");
+}
 
 }  // namespace

@@ -306,8 +306,15 @@ SourceLines WithoutBareIndentation(SourceLines lines)
 
 TEST(ClassGenerator, PlansTheClassBelowEachMarker)
 {
-    const std::vector<ClassTarget> targets = {{MarkerFile::CppHeader, &kHeader, "frame.h"},
-                                              {MarkerFile::CppSource, &kSource, "frame.cpp"}};
+    // The source's header as the compiler finds it beside (with the dialog
+    // function's declaration): a header it can't read would keep the
+    // names written from the global namespace.
+    const IncludedFiles included = [](const wxString& path, SourceLines* lines) {
+        *lines = {"#include \"wx/wx.h\"", "wxSizer *FooFunc( wxWindow *parent, bool call_fit, bool set_sizer );"};
+        return path == "frame.h";
+    };
+    const std::vector<ClassTarget> targets = {{MarkerFile::CppHeader, &kHeader, "frame.h", included},
+                                              {MarkerFile::CppSource, &kSource, "frame.cpp", included}};
     const ClassPlan plan = PlanClass(targets, FooDialog());
     ASSERT_TRUE(plan.Ok()) << plan.message;
     ASSERT_EQ(plan.insertions.size(), 2u);

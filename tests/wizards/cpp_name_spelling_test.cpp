@@ -2,8 +2,9 @@
 // reaches it at the line where it goes: the generated header's identifiers
 // and dialog functions in the namespace its #include stands in, the
 // toolkit's names through the headers included, the class as the line's
-// namespaces reach it. Where the unit can't reach a name, the wizard
-// refuses naming the file and line.
+// namespaces reach it; written short only where the lookup at the line is
+// proven to reach the one meant, else from the global namespace. Where the
+// unit can't reach a name, the wizard refuses naming the file and line.
 #include "wizards/ClassGenerator.h"
 #include "wizards/CppToolkitHeaders.h"
 #include "wizards/CppTranslationUnit.h"
@@ -325,6 +326,12 @@ const HandlerSpellingCase kCppHiddenHandlers[] = {
       "#include \"shop_pnx.h\"\n#include \"buy.h\"\n#define EVT_BUTTON(id, fn)\n{source}"},
      kBuy,
      {"! buy.cpp, line 3 defines EVT_BUTTON as a macro, which replaces the toolkit's EVT_BUTTON"}},
+    {"an enum member of the class named as the toolkit's stock identifier, which is an enumerator",
+     {"#include <wx/wx.h>\n{class}", "#include \"buy.h\"\n{source}", "BuyDialog", "wxDialog",
+      "    enum { wxID_CANCEL = 3 };\n"},
+     Handler("wxButton", "EVT_BUTTON", "wxID_CANCEL", "OnCancel"),
+     {"    void OnCancel( wxCommandEvent &event );", "    EVT_BUTTON( ::wxID_CANCEL, BuyDialog::OnCancel )",
+      "void BuyDialog::OnCancel( wxCommandEvent &event )"}},
     {"an enum of the namespace around the table named as the entry's event type",
      {"#include <wx/wx.h>\nnamespace shop {\n{class}}\n",
       "#include \"shop_pnx.h\"\n#include \"buy.h\"\nnamespace shop {\nenum { wxEVT_BUTTON };\n{source}}\n"},
@@ -336,6 +343,110 @@ const HandlerSpellingCase kCppHiddenHandlers[] = {
 TEST(CppNameSpelling, HandlersGetRoundANearerBinding)
 {
     CheckHandlerCases(kCppHiddenHandlers);
+}
+
+// A name is written short only where the lookup at the line is proven to
+// reach the binding meant: every declaration that could bind it there has
+// been read, every rule that applies there is followed. What can't be read
+// keeps the name written from the global namespace.
+const HandlerSpellingCase kCppUnprovenHandlers[] = {
+    {"a using-directive in the namespace around the table brings in a nearer one",
+     {"#include <wx/wx.h>\nnamespace shop {\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\nnamespace shop {\n"
+      "namespace keys { enum Key { ID_BUY, ID_OPEN }; }\nusing namespace keys;\n{source}}\n"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"a using-directive in the class's namespace, the table outside it",
+     {"#include <wx/wx.h>\nnamespace shop {\nnamespace keys { enum Key { ID_BUY, ID_OPEN }; }\n"
+      "using namespace keys;\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "shop::BuyDialog"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, shop::BuyDialog::OnBuy )",
+      "void shop::BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"a using-directive of a namespace that brings it in by another",
+     {"#include <wx/wx.h>\nnamespace shop {\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\nnamespace inner { enum { ID_BUY = 4 }; }\n"
+      "namespace keys { using namespace inner; }\nnamespace shop {\nusing namespace keys;\n{source}}\n"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"using-directives of namespaces that don't declare the name",
+     {"#include <wx/wx.h>\nnamespace shop {\n{class}}\n",
+      "#include <vector>\n#include \"shop_pnx.h\"\n#include \"buy.h\"\nusing namespace std;\nnamespace shop {\n"
+      "namespace keys { enum Key { ID_OPEN }; }\nusing namespace keys;\n{source}}\n"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"an inline namespace's member in the namespace around the table",
+     {"#include <wx/wx.h>\nnamespace shop {\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\nnamespace shop {\ninline namespace v2 { const int ID_BUY = 3; }\n"
+      "{source}}\n"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"a base class in a header found only through the compiler's search path",
+     {"#include <wx/wx.h>\n#include \"widgets/ShopDialogBase.h\"\n{class}",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "BuyDialog", "ShopDialogBase"},
+     kBuy,
+     {"    void OnBuy( ::wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( ::wxCommandEvent &event )"}},
+    {"a base class in a header included by angle brackets",
+     {"#include <wx/wx.h>\n#include <common/FrameBase.h>\n{class}",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "BuyDialog", "FrameBase"},
+     kBuy,
+     {"    void OnBuy( ::wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( ::wxCommandEvent &event )"}},
+    {"a base class the unit doesn't declare",
+     {"#include <wx/wx.h>\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "BuyDialog",
+      "ShopDialogBase"},
+     kBuy,
+     {"    void OnBuy( ::wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( ::wxCommandEvent &event )"}},
+    {"the dialog nested in a class that declares the name",
+     {"#include <wx/wx.h>\nclass Shop\n{\npublic:\n    enum { ID_BUY = 3 };\n{class}};\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "Shop::BuyDialog"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, Shop::BuyDialog::OnBuy )",
+      "void Shop::BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"the base named as its own namespace holds it, another class of its name declared after",
+     {"#include <wx/wx.h>\nnamespace shop {\nclass ShopBase: public wxDialog\n{\nprotected:\n    enum { ID_BUY = 1 };\n"
+      "};\n}\nnamespace legacy {\nclass ShopBase\n{\n};\n}\nnamespace shop {\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "shop::BuyDialog", "ShopBase"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, shop::BuyDialog::OnBuy )",
+      "void shop::BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"the base qualified by another namespace, whose class doesn't declare the name",
+     {"#include <wx/wx.h>\nnamespace legacy {\nclass ShopBase: public wxDialog\n{\n};\n}\nnamespace shop {\n"
+      "class ShopBase: public wxDialog\n{\nprotected:\n    enum { ID_BUY = 1 };\n};\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "shop::BuyDialog", "legacy::ShopBase"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ID_BUY, shop::BuyDialog::OnBuy )",
+      "void shop::BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"a base declared ahead of its definition",
+     {"#include <wx/wx.h>\nclass ShopBase;\nclass ShopBase: public wxDialog\n{\n};\n{class}",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "BuyDialog", "ShopBase"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"a base template's instance, in a header beside",
+     {"#include \"shop_base.h\"\ntemplate <class T> class Keyed: public T\n{\n};\n{class}",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "BuyDialog", "Keyed<ShopBase>"},
+     kBuy,
+     {"    void OnBuy( ::wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( ::wxCommandEvent &event )"}},
+    {"a base that is one class or another as an #if decides",
+     {"#include <wx/wx.h>\n#ifdef SHOP_KEYS\nclass ShopBase: public wxDialog\n{\nprotected:\n    enum { ID_BUY = 1 };\n"
+      "};\n#else\nclass ShopBase: public wxDialog\n{\n};\n#endif\n{class}",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "BuyDialog", "ShopBase"},
+     kBuy,
+     {"    void OnBuy( ::wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( ::wxCommandEvent &event )"}},
+};
+
+TEST(CppNameSpelling, HandlersWriteShortNamesOnlyWhereProven)
+{
+    CheckHandlerCases(kCppUnprovenHandlers);
 }
 
 TEST(CppNameSpelling, HandlersWriteNamesTheUnitReaches)
@@ -373,6 +484,38 @@ TEST(CppNameSpelling, AChainOfHeadersIsReadOncePerFile)
     EXPECT_EQ(result.blocks.at(1).lines.at(0), "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )");
     // The chain and the generated header from the header, and buy.h too from the source.
     EXPECT_LE(reads, 2 * (kChain + 1) + 1);
+}
+
+// Headers nested deeper than the reader follows are not read: a nearer
+// declaration there may bind the bare name, which is then written from the
+// global namespace.
+TEST(CppNameSpelling, HeadersPastTheIncludeDepthAreADoubt)
+{
+    for (const int chain : {8, 20}) {
+        SCOPED_TRACE(chain);
+        MergeTexts texts = Texts({"#include <wx/wx.h>\n#include \"chain_1.h\"\nnamespace shop {\n{class}}\n",
+                                  "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "shop::BuyDialog"});
+        texts.included = [chain, header = texts.Header()](const wxString& path, SourceLines* lines) {
+            int index = 0;
+            if (path == "buy.h")
+                *lines = header;
+            else if (path == "shop_pnx.h")
+                *lines = TextLines(kGenerated);
+            else if (path.StartsWith("chain_") && wxString(path.Mid(6)).BeforeFirst('.').ToInt(&index) &&
+                     index >= 1 && index <= chain)
+                *lines = TextLines("#pragma once\n" +
+                                   (index < chain ? "#include \"chain_" + std::to_string(index + 1) + ".h\"\n"
+                                                  : std::string("namespace shop { enum { ID_BUY = 4 }; }\n")));
+            else
+                return false;
+            return true;
+        };
+        const MergeResult result = MergeHandler(texts, kBuy);
+        ASSERT_TRUE(result.Ok()) << result.message;
+        // Read to its end, the chain's own ID_BUY is seen to hide the
+        // generated one; past the depth it may.
+        EXPECT_EQ(result.blocks.at(1).lines.at(0), "    EVT_BUTTON( ::ID_BUY, shop::BuyDialog::OnBuy )");
+    }
 }
 
 // ---- The getter ---------------------------------------------------------------------
@@ -440,6 +583,19 @@ const GetterSpellingCase kCppSpellingGetters[] = {
     {"the toolkit's precompiled preamble above the source's include of the header",
      {"#include <wx/dialog.h>\n{class}", WXPREC_PREAMBLE "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}"},
      {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
+    {"a using-directive in the namespace around the class",
+     {"#include \"shop_pnx.h\"\nnamespace shop {\nnamespace keys { enum { ID_NAME = 2 }; }\nusing namespace keys;\n"
+      "{class}}\n",
+      "#include \"buy.h\"\n{source}", "shop::BuyDialog"},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
+    {"an inline namespace in the namespace around the class",
+     {"#include \"shop_pnx.h\"\nnamespace shop {\ninline namespace v2 { enum { ID_NAME = 2 }; }\n{class}}\n",
+      "#include \"buy.h\"\n{source}", "shop::BuyDialog"},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
+    {"a base class in a header found only through the compiler's search path",
+     {"#include \"shop_pnx.h\"\n#include \"widgets/ShopDialogBase.h\"\n{class}", "#include \"buy.h\"\n{source}",
+      "BuyDialog", "ShopDialogBase"},
+     {"    ::wxTextCtrl* GetName()  { return (::wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
     {"a header with no include at all",
      {"{class}", "#include <wx/wx.h>\n#include \"buy.h\"\n{source}"},
      {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
@@ -514,6 +670,23 @@ const ClassSpellingCase kClassCases[] = {
     {"a class template of the name below the marker",
      "#include <wx/wx.h>\n@\ntemplate <class T> class Voucher;\n", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n",
      ClassBase::Dialog, {"! buy.h, line 3 already declares \"Voucher\""}},
+    {"a name of the namespace around the new class as the toolkit's style constant",
+     "#include <wx/wx.h>\nnamespace shop {\nenum { wxTAB_TRAVERSAL = 0 };\n@\n}\n",
+     "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n", ClassBase::Panel,
+     {"! buy.h, line 3 declares wxTAB_TRAVERSAL, which hides the toolkit's wxTAB_TRAVERSAL"}},
+    {"a name of the namespace around the new class as the toolkit's default position",
+     "#include <wx/wx.h>\nnamespace shop {\nenum { wxDefaultPosition = 0 };\n@\n}\n",
+     "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n", ClassBase::Panel,
+     {"        const wxPoint& pos = ::wxDefaultPosition,"}},
+    {"a name of the namespace around the new class as the toolkit's scrolled window style, a macro",
+     "#include <wx/wx.h>\nnamespace shop {\nenum { wxScrolledWindowStyle = 0 };\n@\n}\n",
+     "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n", ClassBase::ScrolledWindow,
+     {"! buy.h, line 3 declares wxScrolledWindowStyle, which hides the toolkit's wxScrolledWindowStyle"}},
+    {"a header above the new class that the compiler finds only through its search path",
+     "#include <wx/wx.h>\n#include <common/defs.h>\n@\n", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n",
+     ClassBase::Panel,
+     {"class Voucher: public ::wxPanel", "        const ::wxPoint& pos = ::wxDefaultPosition,",
+      "        long style = wxTAB_TRAVERSAL | wxNO_BORDER );"}},
     {"a class template of the name above it",
      "#include <wx/wx.h>\ntemplate <typename T>\nclass Voucher { T t; };\n@\n",
      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n", ClassBase::Dialog,

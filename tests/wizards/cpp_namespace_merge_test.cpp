@@ -280,10 +280,21 @@ TEST(CppNamespaceMerge, TheClassWizardsSourceReachesTheHeadersClass)
 {
     for (const NamespaceClassCase& c : kNamespaceClasses) {
         SCOPED_TRACE(c.what);
-        const SourceLines header = TextLines("#include <wx/wx.h>\n" + NamespaceWithName(c.header, "// PNX: class declarations"));
+        // The header includes the generated header, which declares the
+        // dialog function; the source finds the header beside it.
+        const SourceLines header =
+            TextLines("#include \"foo_pnx.h\"\n" + NamespaceWithName(c.header, "// PNX: class declarations"));
         const SourceLines source = TextLines("#include \"frame.h\"\n" + NamespaceWithName(c.source, "// PNX: class implementations"));
-        const ClassPlan plan = PlanClass({{MarkerFile::CppHeader, &header, "frame.h"},
-                                          {MarkerFile::CppSource, &source, "frame.cpp"}},
+        const IncludedFiles included = [&header](const wxString& path, SourceLines* lines) {
+            if (path == "frame.h")
+                *lines = header;
+            else if (path == "foo_pnx.h")
+                *lines = TextLines("#include <wx/wx.h>\nwxSizer *FooFunc( wxWindow *parent, bool call_fit = TRUE, "
+                                   "bool set_sizer = TRUE );\n");
+            return path == "frame.h" || path == "foo_pnx.h";
+        };
+        const ClassPlan plan = PlanClass({{MarkerFile::CppHeader, &header, "frame.h", included},
+                                          {MarkerFile::CppSource, &source, "frame.cpp", included}},
                                          FooChoices());
         if (c.expected.size() == 1 && c.expected[0].rfind("! ", 0) == 0) {
             EXPECT_TRUE(plan.insertions.empty());

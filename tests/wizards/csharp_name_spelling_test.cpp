@@ -391,6 +391,44 @@ namespace Shop
 }
 )";
 
+// "using static" of a class of the file, in the compilation unit and in
+// the namespace's block: its nested types stand beside the imported
+// namespaces' types (CS0104), and its static members too.
+const char kUsingStatic[] = R"(
+using wx;
+using static Shop.Audit;
+
+namespace Shop
+{
+    using static Shop.Tally;
+    public static class Audit { public class Event { } }
+    public static class Tally { public static int Window = 0; }
+    public class BuyDialog : Dialog
+    {
+        public BuyDialog()
+        {
+            // HERE
+        }
+    }
+}
+)";
+
+// A type of the global namespace named like the toolkit's namespace: even
+// "global::wx" reaches the type, so nothing reaches the toolkit's Event.
+const char kGlobalWx[] = R"(
+using System.Drawing;
+
+class wx { }
+
+public class BuyDialog : global::wx.Dialog
+{
+    public BuyDialog()
+    {
+        // HERE
+    }
+}
+)";
+
 struct SpellingCase
 {
     const char* name;
@@ -484,6 +522,17 @@ const SpellingCase kSpellingCases[] = {
     {"BasesBaseMemberTakesTheGeneratedClass", kBaseClasses, kId, "ID_BUY", "global::ShopPnx.ID_BUY"},
     {"BasesLeaveOthers", kBaseClasses, kToolkit, "EventListener", "EventListener", kNewMember},
     {"BasesThatNameEachOther", kLoopingBases, kToolkit, "wxEvent", "wx.Event", kNewMember, "Window.", "Loop2"},
+    // Static imports of the file's classes.
+    {"UsingStaticNestedEvent", kUsingStatic, kToolkit, "wxEvent", "wx.Event", kNewMember},
+    {"InnerUsingStaticMemberWindow", kUsingStatic, kId, "wxID_OK", "wx.Window.wxID_OK"},
+    {"UsingStaticLeavesOthers", kUsingStatic, kToolkit, "wxButton", "Button", kNewMember},
+    // A global type takes the toolkit's namespace's name: refused, naming
+    // its line; System.Drawing's names still reach theirs.
+    {"GlobalTypeTakesWx", kGlobalWx, kToolkit, "wxEvent",
+     "! shop.cs, line 3 declares a type wx in the global namespace, which takes the name of the namespace wx: "
+     "nothing the wizard could write there reaches its Event.",
+     kNewMember},
+    {"GlobalTypeLeavesDrawing", kGlobalWx, kToolkit, "wxPoint", "Point", kNewMember},
     // Aliases that take the toolkit's names.
     {"AliasRebindsEvent", kRebindingAliases, kToolkit, "wxEvent", "wx.Event", kNewMember},
     {"InnerAliasRebindsButton", kRebindingAliases, kToolkit, "wxButton", "wx.Button", kNewMember},
@@ -549,6 +598,227 @@ TEST(CSharpSpelling, TheSkeletonsSpellingMissesTheRowsThatNeedMore)
     EXPECT_EQ(missed, needMore);
 }
 
+// ---- The program's other files -------------------------------------------------------
+
+// The file the rows below write into: the everyday shape, in a namespace
+// nested in Shop, with the usings @USINGS@ names and the dialog's base
+// @BASE@.
+const char kProgramFile[] = R"(
+using System;
+using System.Drawing;
+using wx;
+@USINGS@
+namespace Shop.Ui
+{
+    public partial class BuyDialog : @BASE@
+    {
+        public BuyDialog(Window parent) : base(parent, -1, "Buy", Window.wxDefaultPosition, Window.wxDefaultSize, 0)
+        {
+            // HERE
+        }
+    }
+}
+)";
+
+// The generated code's class as the program writes it beside the skeleton.
+const char kGeneratedFile[] = R"(
+using System;
+using System.Drawing;
+using wx;
+
+public class ShopPnx
+{
+    public const int ID_BUY = 10000;
+    public static Sizer BuyDialogFunc( Window parent, bool call_fit ) { return null; }
+}
+)";
+
+struct ProgramCase
+{
+    const char* name;
+    const char* usings;
+    const char* base;
+    // The program's other files, each one's text; "!" alone: a file that
+    // can't be read.
+    std::vector<const char*> others;
+    NameEntity entity;
+    const char* given;
+    const char* expected;
+    NamePlace::Scope scope = NamePlace::Scope::Statements;
+};
+
+void PrintTo(const ProgramCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const ProgramCase kProgramCases[] = {
+    // The skeleton beside the generated class, and a namespace of the
+    // program's own that the file doesn't import: plain names.
+    {"EverydayEvent", "", "Dialog", {kGeneratedFile, "namespace Shop.Model { class Event { } }"}, kToolkit, "wxEvent",
+     "Event", kNewMember},
+    {"EverydayId", "", "Dialog", {kGeneratedFile}, kId, "ID_BUY", "ShopPnx.ID_BUY"},
+    {"EverydayStockId", "", "Dialog", {kGeneratedFile}, kId, "wxID_OK", "Window.wxID_OK"},
+    {"EverydayFunction", "", "Dialog", {kGeneratedFile}, NameEntity::GeneratedFunction, "BuyDialogFunc",
+     "ShopPnx.BuyDialogFunc"},
+    // A partial part in another file with a nested Button enum or Event
+    // class (CS0030, CS0123).
+    {"OtherPartNestedButton", "", "Dialog",
+     {kGeneratedFile, "namespace Shop.Ui { partial class BuyDialog { public enum Button { Small } } }"}, kToolkit,
+     "wxButton", "wx.Button", kNewMember},
+    {"OtherPartNestedEvent", "", "Dialog",
+     {"namespace Shop.Ui { partial class BuyDialog { public class Event { } } }"}, kToolkit, "wxEvent", "wx.Event"},
+    {"OtherPartLeavesOthers", "", "Dialog",
+     {"namespace Shop.Ui { partial class BuyDialog { public class Event { } } }"}, kToolkit, "wxButton", "Button"},
+    // A type of an enclosing namespace in another file.
+    {"EnclosingNamespaceEvent", "", "Dialog", {"namespace Shop { public class Event { } }"}, kToolkit, "wxEvent",
+     "wx.Event", kNewMember},
+    {"EnclosingNamespaceGeneratedClass", "", "Dialog", {kGeneratedFile, "namespace Shop { class ShopPnx { } }"}, kId,
+     "ID_BUY", "global::ShopPnx.ID_BUY"},
+    {"EnclosingNamespaceEventAndWx", "", "Dialog",
+     {"namespace Shop { public class Event { } }", "namespace Shop.wx { class Tools { } }"}, kToolkit, "wxEvent",
+     "global::wx.Event", kNewMember},
+    // The compilation unit's "using wx;" still reaches the toolkit's
+    // Window, whatever Shop calls wx.
+    {"EnclosingNamespaceWxLeavesWindow", "", "Dialog", {"namespace Shop.wx { class Tools { } }"}, kId, "wxID_OK",
+     "Window.wxID_OK"},
+    // Base classes in another file with nested Button or Event, and their
+    // own base's.
+    {"BaseElsewhereNestedEvent", "", "ShopDialog",
+     {"namespace Shop { public class ShopDialog : wx.Dialog { public class Event { } } }"}, kToolkit, "wxEvent",
+     "wx.Event", kNewMember},
+    {"BasesBaseElsewhereNestedButton", "", "ShopDialog",
+     {"namespace Shop { public class ShopDialog : RootDialog { } }",
+      "public class RootDialog : wx.Dialog { public enum Button { Small } }"},
+     kToolkit, "wxButton", "wx.Button", kNewMember},
+    {"BaseElsewhereLeavesOthers", "", "ShopDialog",
+     {"namespace Shop { public class ShopDialog : wx.Dialog { public class Event { } } }"}, kToolkit,
+     "EventListener", "EventListener", kNewMember},
+    // A namespace the file imports, declared in another file.
+    {"ImportedNamespaceElsewhere", "using Shop.Model;", "Dialog", {"namespace Shop.Model { class Button { } }"},
+     kToolkit, "wxButton", "wx.Button", kNewMember},
+    // A namespace from outside the program may hold any name; the
+    // framework's that hold none of the toolkit's leave them.
+    {"ImportedLibraryNamespace", "using Acme.Widgets;", "Dialog", {kGeneratedFile}, kToolkit, "wxButton",
+     "wx.Button", kNewMember},
+    {"ImportedFormsNamespace", "using System.Windows.Forms;", "Dialog", {kGeneratedFile}, kToolkit, "wxPanel",
+     "wx.Panel", kNewMember},
+    {"ImportedFrameworkNamespaceLeaves", "using System.Collections.Generic;\nusing System.Linq;", "Dialog",
+     {kGeneratedFile}, kToolkit, "wxButton", "Button", kNewMember},
+    // Another file's "global using" holds here too.
+    {"GlobalAliasElsewhere", "", "Dialog", {"global using Event = System.EventArgs;"}, kToolkit, "wxEvent",
+     "wx.Event", kNewMember},
+    {"GlobalUsingStaticElsewhere", "", "Dialog",
+     {"global using static Shop.Audit;", "namespace Shop { static class Audit { public class Event { } } }"},
+     kToolkit, "wxEvent", "wx.Event", kNewMember},
+    // "using static": the type's nested types and static members come
+    // into scope beside the imported namespaces' types (CS0104).
+    {"UsingStaticNestedEvent", "using static Shop.Audit;", "Dialog",
+     {"namespace Shop { public static class Audit { public class Event { } } }"}, kToolkit, "wxEvent", "wx.Event",
+     kNewMember},
+    {"UsingStaticMemberTakesWindow", "using static Shop.Audit;", "Dialog",
+     {kGeneratedFile, "namespace Shop { public static class Audit { public static int Window = 0; } }"}, kId,
+     "wxID_OK", "wx.Window.wxID_OK"},
+    // The global namespace's own class comes before what the compilation
+    // unit's usings bring.
+    {"UsingStaticLeavesTheGeneratedClass", "using static Shop.Audit;", "Dialog",
+     {kGeneratedFile, "namespace Shop { public static class Audit { public static int ShopPnx = 0; } }"}, kId,
+     "ID_BUY", "ShopPnx.ID_BUY"},
+    {"UsingStaticLeavesOthers", "using static Shop.Audit;", "Dialog",
+     {"namespace Shop { public static class Audit { public class Event { } } }"}, kToolkit, "wxPanel", "Panel",
+     kNewMember},
+    // A type the program doesn't declare: what it brings is unknown.
+    {"UsingStaticUnknownType", "using static System.Math;", "Dialog", {}, kToolkit, "wxEvent", "wx.Event",
+     kNewMember},
+    {"UsingStaticWithTypeArguments", "using static Shop.Audit<int>;", "Dialog",
+     {"namespace Shop { public static class Audit<T> { } }"}, kToolkit, "wxEvent", "wx.Event", kNewMember},
+    // What can't be read keeps the longest form: a file of the program
+    // that can't be read, a base no file declares.
+    {"UnreadFileEvent", "", "Dialog", {kGeneratedFile, "!"}, kToolkit, "wxEvent", "global::wx.Event", kNewMember},
+    {"UnreadFileId", "", "Dialog", {kGeneratedFile, "!"}, kId, "ID_BUY", "global::ShopPnx.ID_BUY"},
+    {"UnreadFileStockId", "", "Dialog", {"!"}, kId, "wxID_OK", "global::wx.Window.wxID_OK"},
+    {"UnknownBase", "", "LibraryDialog", {kGeneratedFile}, kToolkit, "wxEvent", "global::wx.Event", kNewMember},
+    {"UnknownBaseObject", "", "LibraryDialog", {kGeneratedFile}, kObject, "", "this"},
+    // A global type of another file takes the toolkit's namespace's name:
+    // where a name needs the namespace, nothing reaches it.
+    {"GlobalTypeElsewhereTakesWx", "", "Dialog",
+     {kGeneratedFile, "class wx { }\nnamespace Shop { class Event { } }"}, kToolkit, "wxEvent",
+     "! Other1.cs, line 1 declares a type wx in the global namespace", kNewMember},
+};
+
+class CSharpProgramSpellingTest : public ::testing::TestWithParam<ProgramCase>
+{
+};
+
+MergeTexts ProgramTexts(const ProgramCase& c)
+{
+    wxString text = kProgramFile;
+    text.Replace("@USINGS@", c.usings);
+    text.Replace("@BASE@", c.base);
+    MergeTexts texts = CSharpTexts(text.utf8_str());
+    const std::vector<const char*> others = c.others;
+    texts.csharpProgram = [others] {
+        CSharpProgram program;
+        for (size_t i = 0; i < others.size(); ++i) {
+            const wxString path = wxString::Format("/shop/Other%zu.cs", i);
+            if (std::string(others[i]) == "!")
+                program.unread = path + " can't be read";
+            else
+                program.files.push_back({path, LinesOf(others[i])});
+        }
+        return program;
+    };
+    return texts;
+}
+
+TEST_P(CSharpProgramSpellingTest, ShortensOnlyWhatTheProgramLeavesFree)
+{
+    const ProgramCase& c = GetParam();
+    const MergeTexts texts = ProgramTexts(c);
+    NamePlace place;
+    place.file = MarkerFile::CSharp;
+    place.line = LineOf(texts.Source(), "// HERE");
+    place.className = "BuyDialog";
+    place.scope = c.scope;
+    place.csharpClass = "ShopPnx";
+    const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
+    const std::string spelled = speller->Spell(c.entity, c.given).ToStdString();
+    const std::string expected = c.expected;
+    if (expected.rfind("! ", 0) == 0) {
+        EXPECT_EQ(("! " + speller->Refusal()).ToStdString().rfind(expected, 0), 0u) << speller->Refusal();
+        return;
+    }
+    EXPECT_EQ(spelled, expected);
+    EXPECT_FALSE(speller->Refused()) << speller->Refusal();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CSharpProgramSpellingTest, ::testing::ValuesIn(kProgramCases),
+                         [](const ::testing::TestParamInfo<ProgramCase>& info) { return info.param.name; });
+
+// The program is read once for all the spellers a run makes, however often
+// the file's own lines change.
+TEST(CSharpProgramSpelling, ReadsTheProgramOnce)
+{
+    int asked = 0;
+    MergeTexts texts = CSharpTexts(kEveryday);
+    texts.csharpProgram = [&asked] {
+        ++asked;
+        return CSharpProgram();
+    };
+    NamePlace place;
+    place.file = MarkerFile::CSharp;
+    place.line = LineOf(texts.Source(), "// HERE");
+    place.className = "BuyDialog";
+    place.csharpClass = "ShopPnx";
+    EXPECT_EQ(asked, 0);
+    MakeNameSpeller(texts, place)->Spell(kToolkit, "wxEvent");
+    texts.SetLines(MarkerFile::CSharp, LinesOf(kEveryday));
+    MakeNameSpeller(texts, place)->Spell(kToolkit, "wxEvent");
+    const MergeTexts copy = texts;
+    MakeNameSpeller(copy, place)->Spell(kToolkit, "wxEvent");
+    EXPECT_EQ(asked, 1);
+}
+
 // ---- The wizards on the files --------------------------------------------------------
 
 const char kWizardFile[] = R"(
@@ -583,8 +853,10 @@ namespace Shop
 )";
 
 // `holder`: the local that holds the new window in the static factory
-// (none: the factory makes none).
-MergeTexts WizardTexts(const char* usings, const char* types, bool holder = true)
+// (none: the factory makes none); `others`: the texts of the program's
+// other files.
+MergeTexts WizardTexts(const char* usings, const char* types, bool holder,
+                       const std::vector<const char*>& others)
 {
     wxString text = kWizardFile;
     text.Replace("@USINGS@", usings);
@@ -593,7 +865,14 @@ MergeTexts WizardTexts(const char* usings, const char* types, bool holder = true
         text.Replace("            var dlg = new BuyDialog(parent);\n", "");
         text.Replace("return dlg;", "return null;");
     }
-    return CSharpTexts(text.utf8_str());
+    MergeTexts texts = CSharpTexts(text.utf8_str());
+    texts.csharpProgram = [others] {
+        CSharpProgram program;
+        for (const char* other : others)
+            program.files.push_back({"/shop/Other.cs", LinesOf(other)});
+        return program;
+    };
+    return texts;
 }
 
 std::vector<std::string> Written(const MergeResult& result)
@@ -616,6 +895,7 @@ struct WizardCase
     char wizard;  // 'h' handler, 'm' menu handler, 'g' getter, 'c' class
     std::vector<std::string> expected;  // the lines written, or one "! " line the refusal starts with
     bool holder = true;
+    std::vector<const char*> others = {};  // the texts of the program's other files
 };
 
 void PrintTo(const WizardCase& c, std::ostream* out)
@@ -671,6 +951,25 @@ const WizardCase kWizardCases[] = {
       "            EVT_BUTTON(wx.Window.wxID_OK, new EventListener(OnOk));", "        }",
       "        // PNX: methods for Voucher", "        // PNX: handler implementations for Voucher",
       "        public void OnOk(object sender, Event e)", "        {", "            e.Skip();", "        }", "    }"}},
+    // Types of the file's namespace that another file of the program
+    // declares.
+    {"HandlerBesideEventElsewhere", "using wx;", "", 'h',
+     {"            dlg.EVT_BUTTON(ShopPnx.ID_BUY, new EventListener(dlg.OnBuy));",
+      "        public void OnBuy(object sender, wx.Event e)", "        {", "        }"},
+     true, {"namespace Shop { class Event { } }"}},
+    {"GetterBesideButtonElsewhere", "using wx;", "", 'g',
+     {"        public wx.Button GetBuy() { return (wx.Button) FindWindow( ShopPnx.ID_BUY ); }"}, true,
+     {"namespace Shop { enum Button { Small } }"}},
+    {"ClassBesidePanelElsewhere", "using wx;\nusing System.Drawing;", "", 'c',
+     {"    public class Voucher: wx.Panel", "    {",
+      "        public Voucher(Window parent, int id, Point pos, Size size, uint style)",
+      "            : base( parent, id, pos, size, style)", "        {", "            // PNX: dialog function "
+      "BuyDialogFunc for Voucher", "            ShopPnx.BuyDialogFunc( this, true );",
+      "            // PNX: handler declarations for Voucher",
+      "            EVT_BUTTON(Window.wxID_OK, new EventListener(OnOk));", "        }",
+      "        // PNX: methods for Voucher", "        // PNX: handler implementations for Voucher",
+      "        public void OnOk(object sender, Event e)", "        {", "            e.Skip();", "        }", "    }"},
+     true, {"namespace Shop { class Panel { } }"}},
 };
 
 class CSharpWizardSpellingTest : public ::testing::TestWithParam<WizardCase>
@@ -703,7 +1002,8 @@ MergeResult RunWizard(const WizardCase& c, const MergeTexts& texts)
     choices.dialogFunction = "BuyDialogFunc";
     choices.csharpResourceClass = "ShopPnx";
     choices.Set(ClassOverride::OnOk);
-    const ClassTarget target{MarkerFile::CSharp, &texts.Source(), "shop.cs"};
+    ClassTarget target{MarkerFile::CSharp, &texts.Source(), "shop.cs"};
+    target.csharpProgram = texts.csharpProgram;
     const ClassPlan plan = PlanClass({target}, choices);
     MergeResult result;
     result.message = plan.message;
@@ -715,7 +1015,7 @@ MergeResult RunWizard(const WizardCase& c, const MergeTexts& texts)
 TEST_P(CSharpWizardSpellingTest, WritesNamesTheLineReaches)
 {
     const WizardCase& c = GetParam();
-    const MergeTexts texts = WizardTexts(c.usings, c.types, c.holder);
+    const MergeTexts texts = WizardTexts(c.usings, c.types, c.holder, c.others);
     const std::vector<std::string> written = Written(RunWizard(c, texts));
     if (c.expected.size() == 1 && c.expected[0].rfind("! ", 0) == 0) {
         ASSERT_EQ(written.size(), 1u);
@@ -733,7 +1033,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CSharpWizardSpellingTest, ::testing::ValuesIn(kW
 TEST(CSharpWizardSpelling, TheSkeletonsSpellingMissesEveryCase)
 {
     for (const WizardCase& c : kWizardCases) {
-        const MergeTexts texts = WizardTexts(c.usings, c.types, c.holder);
+        const MergeTexts texts = WizardTexts(c.usings, c.types, c.holder, c.others);
         UseSkeletonSpelling(true);
         const std::vector<std::string> skeleton = Written(RunWizard(c, texts));
         UseSkeletonSpelling(false);

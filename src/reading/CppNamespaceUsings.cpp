@@ -1,0 +1,69 @@
+#include "reading/CppNamespaceUsings.h"
+
+#include "codegen/Utf8Text.h"
+#include "reading/BraceLines.h"
+#include "reading/CppStructureTokens.h"
+
+#include <algorithm>
+
+namespace {
+
+// The namespace name after "namespace" from token `at`: its parts, up to
+// what isn't a name or "::".
+std::vector<wxString> NameParts(const cppread::Tokens& tokens, size_t at)
+{
+    std::vector<wxString> parts;
+    bool colons = true;
+    for (size_t i = at; i < tokens.size(); ++i) {
+        const std::string& text = tokens[i].text;
+        if (text == "::") {
+            if (i == at)
+                parts.push_back(wxString());
+            colons = true;
+        } else if (colons && cppread::IsIdentifier(text) && text != "inline") {
+            parts.push_back(wxString::FromUTF8(text));
+            colons = false;
+        } else {
+            break;
+        }
+    }
+    return parts;
+}
+
+}  // namespace
+
+CppNamespaceUsings ReadCppNamespaceUsings(const SourceLines& lines, int end)
+{
+    CppNamespaceUsings usings;
+    const int last = std::min(end, static_cast<int>(lines.size()));
+    std::string raw;
+    // Most lines name no namespace: those are not tokenised at all (the
+    // word as wide text once, not converted for every line).
+    const wxString word("namespace");
+    for (int i = 0; i < last; ++i) {
+        const wxString& line = lines[static_cast<size_t>(i)];
+        if (line.find(word) == wxString::npos)
+            continue;
+        BraceLineScanner scanner(CodeLanguage::Cpp);
+        AssignUtf8(line, &raw);
+        const cppread::Tokens tokens = cppread::LineTokens(scanner.Next(raw).code, i);
+        for (size_t t = 0; t + 1 < tokens.size(); ++t) {
+            if (tokens[t + 1].text != "namespace")
+                continue;
+            if (tokens[t].text == "using") {
+                // A name on the next line is not read: no parts, which
+                // stands for any namespace.
+                usings.directives.push_back({i, NameParts(tokens, t + 2)});
+            } else if (tokens[t].text == "inline") {
+                for (wxString& part : NameParts(tokens, t + 2))
+                    if (!part.empty())
+                        usings.inlineNames.push_back(std::move(part));
+            }
+        }
+        // "namespace a::inline b {" opens b inline.
+        for (size_t t = 0; t + 2 < tokens.size(); ++t)
+            if (tokens[t].text == "::" && tokens[t + 1].text == "inline" && cppread::IsIdentifier(tokens[t + 2].text))
+                usings.inlineNames.push_back(wxString::FromUTF8(tokens[t + 2].text));
+    }
+    return usings;
+}

@@ -1,0 +1,36 @@
+// What a C++ file writes that brings one namespace's names into the lookup
+// of another: its using-directives ("using namespace keys;") and the
+// namespaces it opens inline ("inline namespace v2 {"), whose members are
+// their enclosing namespace's too.
+#pragma once
+
+#include "reading/SourceStructure.h"
+
+#include <wx/string.h>
+
+#include <vector>
+
+struct CppUsingDirective
+{
+    // The line (an index into the file's lines).
+    int line = -1;
+    // The namespace it names, each part on its own ("a::keys" gives a,
+    // keys); a name written from the global namespace ("::keys") starts
+    // with an empty part. None where the name isn't on the directive's
+    // line: any namespace then.
+    std::vector<wxString> nominated;
+};
+
+struct CppNamespaceUsings
+{
+    std::vector<CppUsingDirective> directives;
+    // The names of the namespaces opened inline, each part of a nested one
+    // on its own.
+    std::vector<wxString> inlineNames;
+};
+
+// Reads the lines up to `end` (not past the file). A line is read on its
+// own, its strings and comments blanked: a directive that a block comment
+// of earlier lines holds counts too, which only makes a name's lookup
+// doubtful where it isn't.
+CppNamespaceUsings ReadCppNamespaceUsings(const SourceLines& lines, int end);

@@ -1,0 +1,175 @@
+// The C# wizards as a C# editor frame runs them read the other files of the
+// program from the disk: beside the skeleton and the code the program
+// generates for the document, the names stay plain; a type of the
+// program's named like the toolkit's, in a file below an SDK-style project
+// and written in Latin-1 (read as the editor decodes it), makes the
+// handler's event type long; a file the editor refuses to read makes every
+// name take its longest form; a file open in a C# editor is read as the
+// editor holds it. The class wizard reads the program too.
+#include "codegen/FileWriters.h"
+#include "editor/EditorFrames.h"
+#include "editor/EditorWizards.h"
+#include "editor/SourceEditor.h"
+#include "editor/SourceViews.h"
+#include "items/ButtonItems.h"
+#include "items/DocumentBuilding.h"
+#include "items/SizerItem.h"
+#include "model/ResourceDocument.h"
+#include "support/EditorFrameSupport.h"
+#include "support/TestSupport.h"
+#include "wizards/ClassDialog.h"
+#include "wizards/ClassWizard.h"
+#include "wizards/HandlerMerge.h"
+#include "wizards/MergeEditors.h"
+#include "wizards/class_fixtures.h"
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/filename.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The lines a handler merge writes that hold `part`.
+std::vector<std::string> WrittenWith(const MergeResult& result, const std::string& part)
+{
+    if (!result.Ok())
+        return {"! " + result.message.ToStdString()};
+    std::vector<std::string> lines;
+    for (const MergeBlock& block : result.blocks)
+        for (const wxString& line : block.lines)
+            if (line.ToStdString().find(part) != std::string::npos)
+                lines.push_back(wxString(line).Trim(false).ToStdString());
+    return lines;
+}
+
+}  // namespace
+
+TEST(CSharpProgramWizards, ReadTheProgramsOtherFilesFromTheDisk)
+{
+    const wxString dir = TempDir() + "/program";
+    ASSERT_TRUE(wxFileName::Mkdir(dir + "/Model", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ResourceDocument document;
+    document.path = dir + "/app.pnx";
+    auto* root = new SizerItem(desVBoxSizer, nullptr, 0, SizerAll, 5);
+    root->InsertChild(new ButtonItem(NewControlArgs(root, "ID_SEND").Size(90, 30), "Send"), -1);
+    AddDialogWithRoot(document, root, "MyDialogFunc", nullptr);
+    const GeneratedOutput generated = GenerateOutput(document, OutputKind::CSharp);
+    ASSERT_EQ(generated.problem, "");
+    ASSERT_TRUE(WriteFileBytes(generated.path, generated.bytes));
+    const wxString path = dir + "/mydialog.cs";
+    std::string skeleton;
+    for (const wxString& line : fixtures::SkeletonWithClass(MarkerFile::CSharp, {path, "", "app"}))
+        skeleton += line.ToStdString() + "\n";
+    ASSERT_TRUE(WriteFileBytes(path, skeleton));
+
+    auto* frame = new ScriptFrame(nullptr, wxID_ANY, "mydialog.cs", wxPoint(20, 20), wxSize(600, 500),
+                                  wxDEFAULT_FRAME_STYLE, &document, CodeLanguage::CSharp, true);
+    frame->LoadFile(path);
+    const HandlerChoices choices = fixtures::ButtonClickChoices("OnSend", GetCSharpClassName(document));
+    // A wizard run: its target reads the program when it first reads.
+    MergeTarget target = MergeTarget::ForScript(*frame->GetView(), CodeLanguage::CSharp);
+    const auto handler = [&] {
+        const MergeResult result = MergeHandler(target.Read(), choices);
+        std::vector<std::string> lines = WrittenWith(result, "EVT_BUTTON");
+        const std::vector<std::string> method = WrittenWith(result, "object sender");
+        lines.insert(lines.end(), method.begin(), method.end());
+        return lines;
+    };
+
+    // The everyday program: the skeleton and the generated code.
+    EXPECT_EQ(handler(), (std::vector<std::string>{"EVT_BUTTON(appPnxClass.ID_SEND, new EventListener(OnSend));",
+                                                   "public void OnSend(object sender, Event e)"}));
+
+    // A class Event of the program's, in Latin-1, below the project's folder.
+    ASSERT_TRUE(WriteFileBytes(dir + "/app.csproj", "<Project Sdk=\"Microsoft.NET.Sdk\">\n</Project>\n"));
+    ASSERT_TRUE(WriteFileBytes(dir + "/Model/Shop.cs", "// Caf\xE9 receipts\npublic class Event { }\n"));
+    // A run reads the program once, however often its window previews (a
+    // copy of the target too): it sees the files as they were then.
+    const MergeTarget copy = target;
+    EXPECT_EQ(WrittenWith(MergeHandler(copy.Read(), choices), "object sender"),
+              std::vector<std::string>{"public void OnSend(object sender, Event e)"});
+    target = MergeTarget::ForScript(*frame->GetView(), CodeLanguage::CSharp);
+    EXPECT_EQ(handler(), (std::vector<std::string>{"EVT_BUTTON(appPnxClass.ID_SEND, new EventListener(OnSend));",
+                                                   "public void OnSend(object sender, wx.Event e)"}));
+
+    // A file the editor refuses to read: nothing is proven free.
+    ASSERT_TRUE(WriteFileBytes(dir + "/Model/Shop.cs", "#region -*- coding: shift_jis -*-\n#endregion\n"));
+    target = MergeTarget::ForScript(*frame->GetView(), CodeLanguage::CSharp);
+    EXPECT_EQ(handler(),
+              (std::vector<std::string>{
+                  "EVT_BUTTON(global::appPnxClass.ID_SEND, new global::wx.EventListener(OnSend));",
+                  "public void OnSend(object sender, global::wx.Event e)"}));
+
+    // Another file open in a C# editor is read as the editor holds it,
+    // unsaved edits too.
+    const wxString shop = dir + "/Model/Shop.cs";
+    ASSERT_TRUE(WriteFileBytes(shop, "public class Other { }\n"));
+    auto* other = new ScriptFrame(nullptr, wxID_ANY, "Shop.cs", wxPoint(40, 40), wxSize(600, 500),
+                                  wxDEFAULT_FRAME_STYLE, &document, CodeLanguage::CSharp, true);
+    other->LoadFile(shop);
+    target = MergeTarget::ForScript(*frame->GetView(), CodeLanguage::CSharp);
+    EXPECT_EQ(WrittenWith(MergeHandler(target.Read(), choices), "object sender"),
+              std::vector<std::string>{"public void OnSend(object sender, Event e)"});
+    other->GetView()->GetEditor()->InsertLine("public class Event { }", 1);
+    target = MergeTarget::ForScript(*frame->GetView(), CodeLanguage::CSharp);
+    EXPECT_EQ(WrittenWith(MergeHandler(target.Read(), choices), "object sender"),
+              std::vector<std::string>{"public void OnSend(object sender, wx.Event e)"});
+
+    other->GetView()->GetEditor()->DiscardEdits();
+    other->Destroy();
+    frame->GetView()->GetEditor()->DiscardEdits();
+    frame->Destroy();
+    PumpEvents();
+}
+
+TEST(CSharpProgramWizards, TheClassWizardReadsTheProgramToo)
+{
+    GetEditorFrameHost() = EditorFrameHost();
+    EditorFrameHost& host = GetEditorFrameHost();
+    host.documentBaseName = [] { return wxString("demo"); };
+    host.displayHelp = [](const wxString&) { return false; };
+    host.addToFileHistory = [](const wxString&) {};
+    for (EditorWizardRow& wizard : EditorWizards)
+        wizard.run = nullptr;
+    EditorWizardOf(EdAddCppClass)->run = RunClassWizard;
+    const wxString dir = TempDir() + "/class-program";
+    ASSERT_TRUE(wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ResourceDocument document;
+    document.path = dir + "/demo.pnx";
+    AddDialog(document, "MyDialogFunc", nullptr);
+    const wxString path = dir + "/tool.cs";
+    ASSERT_TRUE(WriteFileBytes(path, "using System.Drawing;\nusing wx;\n\n// PNX: classes\n"));
+    // Another file of the program (the folder's, without a project file)
+    // declares a Panel in the global namespace.
+    ASSERT_TRUE(WriteFileBytes(dir + "/Panels.cs", "public class Panel { }\n"));
+    ScriptFrame* frame = OpenScriptFrame(&document, "Panelsmith C# editor - " + path, path, CodeLanguage::CSharp, true,
+                                         wxRect(40, 40, 600, 440));
+    ExpectModalCall(
+        [](wxDialog* shown) {
+            auto* dialog = dynamic_cast<ClassDialog*>(shown);
+            if (!dialog)
+                return int(wxID_CANCEL);
+            dialog->m_className->SetValue("Tool");
+            dialog->m_bases[static_cast<size_t>(ClassBase::Panel)]->SetValue(true);
+            return dialog->Validate() ? int(wxID_OK) : int(wxID_CANCEL);
+        },
+        "class wizard");
+    SendMenuCommand(frame, EdAddScriptClass);
+    const SourceEditor* editor = frame->GetView()->GetEditor();
+    std::vector<std::string> heads;
+    for (int i = 0; i < editor->GetLineCount(); ++i)
+        if (editor->GetLineText(i).Contains("class Tool"))
+            heads.push_back(editor->GetLineText(i).Trim().ToStdString());
+    EXPECT_EQ(heads, std::vector<std::string>{"public class Tool: wx.Panel"});
+
+    frame->GetView()->GetEditor()->DiscardEdits();
+    DestroyTopLevelWindows();
+    GetEditorFrameHost() = EditorFrameHost();
+    for (EditorWizardRow& wizard : EditorWizards)
+        wizard.run = nullptr;
+}
