@@ -155,6 +155,20 @@ inline IncludedFiles IncludedFilesOf(const std::vector<OtherFile>& files)
     };
 }
 
+// C#: the user's other files as the program's other files (none: the
+// file is the whole program).
+inline CSharpProgramFiles CSharpProgramOf(const std::vector<OtherFile>& files)
+{
+    if (files.empty())
+        return CSharpProgramFiles();
+    return [files] {
+        CSharpProgram program;
+        for (const OtherFile& file : files)
+            program.files.push_back({file.path, file.lines});
+        return program;
+    };
+}
+
 // The texts a merge reads: the decoded files under the names the messages
 // give them.
 inline MergeTexts MergeTextsOf(const MergeInput& input)
@@ -169,9 +183,8 @@ inline MergeTexts MergeTextsOf(const MergeInput& input)
         texts.SetLines(MarkerFile::CppHeader, input.header);
         texts.included = IncludedFilesOf(input.files);
     }
-    // C#: the program's other files (input.files) go here, as a
-    // CSharpProgram of their paths and lines, once the texts a merge reads
-    // carry them.
+    if (input.language == CodeLanguage::CSharp)
+        texts.csharpProgram = CSharpProgramOf(input.files);
     return texts;
 }
 

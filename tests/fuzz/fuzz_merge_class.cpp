@@ -8,8 +8,9 @@
 // the dialog function fits no window, bit 5: no constructor, 6: a default
 // constructor, 7: a destructor; bits 4 to 7 of byte 3: run-time type
 // macros, no event table); names: class, dialog function, other base,
-// Python module, generated C# class. C++: the files after the source are
-// those the header and source include (MergeFuzzInput.h).
+// Python module, generated C# class. The files after the source
+// (MergeFuzzInput.h) are those the C++ header and source include, or the
+// C# program's other files.
 #include "MergeFuzzInput.h"
 #include "wizards/ClassGenerator.h"
 
@@ -91,9 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         targets.push_back({MarkerFile::CppHeader, &input.header, "user.h", included});
         targets.push_back({MarkerFile::CppSource, &input.source, "user.cpp", included});
     } else {
-        // C#: the program's other files (input.files) go into the target
-        // here once a class target carries them.
-        targets.push_back({ScriptMarkerFile(input.language), &input.source, "user.src"});
+        targets.push_back({ScriptMarkerFile(input.language), &input.source, "user.src", IncludedFiles(),
+                           fuzz::CSharpProgramOf(input.files)});
     }
     if (!ClassMarkersFault(targets).empty())
         return 0;
