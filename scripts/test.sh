@@ -137,13 +137,20 @@ phase "Fuzz targets, $seconds s each, $jobs at a time (build-asan/fuzz-work/)"
 # runs its whole corpus before its clock starts, and a work corpus kept from
 # earlier runs (over a thousand inputs after a few minutes of a merge
 # target) would take minutes of it. A crash leaves its input beside the log.
+# A target that reads a user's source file has a dictionary of its
+# language's words and bytes (scripts/fuzz-dict.sh). -entropic=0: libFuzzer's
+# default schedule weighs every rare feature of every input, and an input
+# of these targets has tens of thousands (a merge target ran 12 inputs a
+# second with it, over 200 without, and covered more).
 fuzz() {
-    local target=$1 out=build-asan/fuzz-work/$1 rc=0
+    local target=$1 out=build-asan/fuzz-work/$1 rc=0 dict=()
     rm -rf "$out/corpus"
     mkdir -p "$out/corpus"
+    scripts/fuzz-dict.sh "$target" >"$out/dict"
+    [ -s "$out/dict" ] && dict=(-dict="$out/dict")
     ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
         "build-asan/tests/fuzz/$target" -max_total_time="$seconds" -timeout=25 \
-        -rss_limit_mb=2048 -artifact_prefix="$out/" "$out/corpus" "tests/fuzz/corpus/$target" \
+        -rss_limit_mb=2048 -entropic=0 "${dict[@]}" -artifact_prefix="$out/" "$out/corpus" "tests/fuzz/corpus/$target" \
         >"$out/log" 2>&1 || rc=$?
     echo "$rc" >"$out/status"
 }

@@ -12,7 +12,13 @@
 //              the dialog function), the generated C# class, the Python
 //              module; missing ones are empty
 //   the rest   the user's file; C++: the header, then a line
-//              kSourceMarker, then the source (no such line: no source)
+//              kSourceMarker, then the source (no such line: no source);
+//              then the user's other files, each a line kFileMarker, a
+//              blank and its path, then its lines: for C++ the files the
+//              header and the source include by a quoted path, under the
+//              path the reader asks for ("defs.h", and "sub/more.h" for
+//              "more.h" included from "sub/defs.h"), for C# the other
+//              files of the program
 // Lines end at "\n"; a line of bytes that is no UTF-8 of Unicode
 // characters is read as Latin-1.
 #pragma once
@@ -26,12 +32,22 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fuzz {
 
 const char kSourceMarker[] = "//@@ source";
+const char kFileMarker[] = "//@@ file";
+
+// One of the user's other files: its path and its lines.
+struct OtherFile
+{
+    wxString path;
+    SourceLines lines;
+};
 
 struct MergeInput
 {
@@ -40,6 +56,7 @@ struct MergeInput
     std::vector<wxString> names;
     SourceLines header;
     SourceLines source;
+    std::vector<OtherFile> files;
 
     // The n-th name, or empty.
     wxString Name(size_t n) const { return n < names.size() ? names[n] : wxString(); }
@@ -77,10 +94,16 @@ inline bool DecodeMergeInput(const uint8_t* data, size_t size, MergeInput* input
     input->names.clear();
     for (const wxString& name : wxSplit(DecodedLine(lines[0]), ' ', '\0'))
         input->names.push_back(name);
+    input->files.clear();
     SourceLines* into = input->language == CodeLanguage::Cpp ? &input->header : &input->source;
     for (size_t i = 1; i < lines.size(); ++i) {
         if (input->language == CodeLanguage::Cpp && lines[i] == kSourceMarker && into == &input->header) {
             into = &input->source;
+            continue;
+        }
+        if (lines[i].compare(0, sizeof kFileMarker, std::string(kFileMarker) + " ") == 0) {
+            input->files.push_back({DecodedLine(lines[i].substr(sizeof kFileMarker)), SourceLines()});
+            into = &input->files.back().lines;
             continue;
         }
         into->push_back(DecodedLine(lines[i]));
@@ -88,8 +111,16 @@ inline bool DecodeMergeInput(const uint8_t* data, size_t size, MergeInput* input
     return true;
 }
 
+// A file's text ending in a line break, where it has any text.
+inline std::string EndedText(const std::string& text)
+{
+    return text.empty() || text.back() == '\n' ? text : text + "\n";
+}
+
+// files: each other file's path and text.
 inline std::string EncodeMergeInput(int language, const uint8_t (&choice)[3], const std::string& names,
-                                    const std::string& header, const std::string& source)
+                                    const std::string& header, const std::string& source,
+                                    const std::vector<std::pair<std::string, std::string>>& files = {})
 {
     std::string bytes;
     bytes += static_cast<char>(language);
@@ -97,8 +128,45 @@ inline std::string EncodeMergeInput(int language, const uint8_t (&choice)[3], co
         bytes += static_cast<char>(c);
     bytes += names + "\n";
     if (language == 0)
-        return bytes + header + (header.empty() || header.back() == '\n' ? "" : "\n") + kSourceMarker + "\n" + source;
-    return bytes + source;
+        bytes += EndedText(header) + kSourceMarker + "\n";
+    bytes += source;
+    for (const auto& [path, text] : files)
+        bytes = EndedText(bytes) + kFileMarker + " " + path + "\n" + text;
+    return bytes;
+}
+
+// C++: the user's other files as the reader asks for the files a file
+// includes by a quoted path: the one of that path. Reads past so many for
+// one input find none: the reader's own bound on what it reads is the
+// unit tests', and the fuzzer's time goes to other shapes.
+inline IncludedFiles IncludedFilesOf(const std::vector<OtherFile>& files)
+{
+    if (files.empty())
+        return IncludedFiles();
+    auto shared = std::make_shared<const std::vector<OtherFile>>(files);
+    auto reads = std::make_shared<int>(0);
+    return [shared, reads](const wxString& path, SourceLines* lines) {
+        for (const OtherFile& file : *shared)
+            if (file.path == path && ++*reads <= 256) {
+                *lines = file.lines;
+                return true;
+            }
+        return false;
+    };
+}
+
+// C#: the user's other files as the program's other files (none: the
+// file is the whole program).
+inline CSharpProgramFiles CSharpProgramOf(const std::vector<OtherFile>& files)
+{
+    if (files.empty())
+        return CSharpProgramFiles();
+    return [files] {
+        CSharpProgram program;
+        for (const OtherFile& file : files)
+            program.files.push_back({file.path, file.lines});
+        return program;
+    };
 }
 
 // The texts a merge reads: the decoded files under the names the messages
@@ -111,8 +179,12 @@ inline MergeTexts MergeTextsOf(const MergeInput& input)
     texts.headerName = "user.h";
     texts.pythonModule = input.Name(4);
     texts.SetLines(texts.SourceFile(), input.source);
-    if (input.language == CodeLanguage::Cpp)
+    if (input.language == CodeLanguage::Cpp) {
         texts.SetLines(MarkerFile::CppHeader, input.header);
+        texts.included = IncludedFilesOf(input.files);
+    }
+    if (input.language == CodeLanguage::CSharp)
+        texts.csharpProgram = CSharpProgramOf(input.files);
     return texts;
 }
 

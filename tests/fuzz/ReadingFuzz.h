@@ -9,7 +9,12 @@
 #include "reading/SourceDecoding.h"
 #include "reading/SourceStructure.h"
 
+// The readings the wizards make beside the structure.
+#include "reading/PerlTokens.h"
+#include "reading/PerlWindow.h"
+
 #include <string>
+#include <vector>
 
 namespace fuzz {
 
@@ -38,13 +43,11 @@ inline void CheckLine(int line, size_t count, bool end, const char* what)
         ReadingFault(what);
 }
 
-// Reads the file and asks of the reading what the wizards ask: each class
-// by name at its head, its members, the top-level names, the doubts'
-// messages.
-inline void ReadAndAsk(CodeLanguage language, const SourceLines& lines, const IncludedFiles& included = IncludedFiles())
+// Asks of a reading what the wizards ask: each class by name at its head,
+// its members, the top-level names, the doubts' messages. count: the lines
+// of the file read.
+inline void AskOfReading(const SourceStructure& structure, size_t count)
 {
-    const SourceStructure structure = ReadSourceStructure(language, lines, included);
-    const size_t count = lines.size();
     for (const DeclaredClass& declared : structure.classes) {
         CheckLine(declared.head, count, false, "a class's head on no line of the file");
         CheckLine(declared.end, count, true, "a class's end past the file");
@@ -65,6 +68,70 @@ inline void ReadAndAsk(CodeLanguage language, const SourceLines& lines, const In
         if (doubt.reason.empty())
             ReadingFault("a doubt without a reason");
     TopNamesDoubtMessage(structure, "fuzz");
+}
+
+// Reads the file and asks of the reading what the wizards ask.
+inline SourceStructure ReadAndAsk(CodeLanguage language, const SourceLines& lines,
+                                  const IncludedFiles& included = IncludedFiles())
+{
+    SourceStructure structure = ReadSourceStructure(language, lines, included);
+    AskOfReading(structure, lines.size());
+    return structure;
+}
+
+// C++: what the spellers read of every class the file and the files it
+// includes declare, as they look a name up in a class's bases: the bases
+// its head names. The included files' readings are asked what the file's
+// is: the spellers look names up in them too.
+inline void AskCppBases(const SourceLines& lines, const SourceStructure& structure)
+{
+    for (const DeclaredClass& declared : structure.classes)
+        CppClassBases(lines, declared);
+    for (size_t i = 0; i < structure.includedFiles.size(); ++i) {
+        const IncludedReading& included = structure.includedFiles[i];
+        if (!included.lines || !included.structure)
+            ReadingFault("an included file's reading without its lines");
+        // Each file comes after the one that includes it.
+        if (included.includer >= static_cast<int>(i))
+            ReadingFault("an included file included by no file read before it");
+        CheckLine(included.line, included.includer < 0 ? lines.size()
+                                                       : structure.includedFiles[included.includer].lines->size(),
+                  false, "an #include on no line of the file that includes");
+        AskOfReading(*included.structure, included.lines->size());
+        for (const DeclaredClass& declared : included.structure->classes)
+            CppClassBases(*included.lines, declared);
+    }
+}
+
+// Perl: the window the handlers are bound to, as the wizards read it below
+// a class's handler declarations marker (for the statements under it and
+// for a method reaching it from its object), and at the last line of every
+// sub's body, so that files without the marker reach the reading too. Each
+// answer names a window or refuses, never both nor neither.
+inline void AskPerlWindows(const SourceLines& lines, const PerlFileReading& file)
+{
+    // The reading of each mark goes through the file's subs; a few dozen
+    // marks show every shape.
+    const size_t kMaxMarks = 32;
+    std::vector<int> marks;
+    for (size_t i = 0; i < lines.size() && marks.size() < kMaxMarks; ++i) {
+        wxString name;
+        if (MarkerClassName(lines[i], Marker::HandlerDeclarations, &name))
+            marks.push_back(static_cast<int>(i));
+    }
+    for (const PerlSub& sub : ReadPerlSubs(file.tokens))
+        if (sub.close < file.tokens.size() && marks.size() < 2 * kMaxMarks)
+            marks.push_back(file.tokens[sub.close].line);
+    for (int line : marks) {
+        wxString fault;
+        const wxString variable = PerlWindowVariable(lines, file.tokens, line, "fuzz.pl", &fault);
+        if (variable.empty() == fault.empty())
+            ReadingFault("the window below a mark is named and refused, or neither");
+        fault.clear();
+        const wxString window = PerlWindowOfObject(lines, file.tokens, line, "$_[0]", "fuzz.pl", &fault);
+        if (window.empty() == fault.empty())
+            ReadingFault("the window a method reaches is named and refused, or neither");
+    }
 }
 
 }  // namespace fuzz

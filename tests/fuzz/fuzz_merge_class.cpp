@@ -8,7 +8,9 @@
 // the dialog function fits no window, bit 5: no constructor, 6: a default
 // constructor, 7: a destructor; bits 4 to 7 of byte 3: run-time type
 // macros, no event table); names: class, dialog function, other base,
-// Python module, generated C# class.
+// Python module, generated C# class. The files after the source
+// (MergeFuzzInput.h) are those the C++ header and source include, or the
+// C# program's other files.
 #include "MergeFuzzInput.h"
 #include "wizards/ClassGenerator.h"
 
@@ -86,10 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     std::vector<ClassTarget> targets;
     if (input.language == CodeLanguage::Cpp) {
-        targets.push_back({MarkerFile::CppHeader, &input.header, "user.h"});
-        targets.push_back({MarkerFile::CppSource, &input.source, "user.cpp"});
+        const IncludedFiles included = fuzz::IncludedFilesOf(input.files);
+        targets.push_back({MarkerFile::CppHeader, &input.header, "user.h", included});
+        targets.push_back({MarkerFile::CppSource, &input.source, "user.cpp", included});
     } else {
-        targets.push_back({ScriptMarkerFile(input.language), &input.source, "user.src"});
+        targets.push_back({ScriptMarkerFile(input.language), &input.source, "user.src", IncludedFiles(),
+                           fuzz::CSharpProgramOf(input.files)});
     }
     if (!ClassMarkersFault(targets).empty())
         return 0;

@@ -1,6 +1,8 @@
 // Reading a user's Perl file for the code wizards: any bytes give the
-// file's classes, names and doubts, never a crash, a hang or an exhausted
-// memory.
+// file's classes, names and doubts, and the window each constructor's
+// bindings are made on, never a crash, a hang or an exhausted memory. The
+// structure and the window are read from one reading of the file, as the
+// wizards read them.
 #include "ReadingFuzz.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -11,6 +13,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzz::ReadAndAsk(CodeLanguage::Perl, fuzz::BytesLines(std::string(reinterpret_cast<const char*>(data), size)));
+    const SourceLines lines = fuzz::BytesLines(std::string(reinterpret_cast<const char*>(data), size));
+    const PerlFileReading file = ReadPerlFile(lines);
+    fuzz::AskOfReading(ReadPerlStructure(lines, file), lines.size());
+    fuzz::AskPerlWindows(lines, file);
     return 0;
 }
