@@ -124,8 +124,8 @@ inline void AskPerlWindows(const SourceLines& lines, const PerlFileReading& file
             marks.push_back(file.tokens[sub.close].line);
     for (int line : marks) {
         wxString fault;
-        const wxString variable = PerlWindowVariable(lines, file.tokens, line, "fuzz.pl", &fault);
-        if (variable.empty() == fault.empty())
+        const PerlHandlerPlace place = PerlHandlerBinding(lines, file.tokens, line, "fuzz.pl", &fault);
+        if (place.window.empty() == fault.empty())
             ReadingFault("the window below a mark is named and refused, or neither");
         fault.clear();
         const wxString window = PerlWindowOfObject(lines, file.tokens, line, "$_[0]", "fuzz.pl", &fault);
