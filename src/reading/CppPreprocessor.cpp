@@ -664,7 +664,9 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line)
             const size_t visitsFrom = m_budget->visits.size();
             t_includedLinesRead += shared->size();
             auto read = std::make_shared<SourceStructure>(other.Read());
-            if (keeps && Unexhausted() && m_budget->refused == refused) {
+            const size_t enteringSize = m_state.macros.size() + m_state.uncertain.size();
+            if (keeps && Unexhausted() && m_budget->refused == refused &&
+                m_shared->keptMacros + enteringSize <= CppIncludedReadings::kMaxKeptMacros) {
                 KeptInclude kept;
                 kept.lines = shared;
                 kept.macros = m_state.macros;
@@ -696,8 +698,10 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line)
                 kept.namespaceNames = other.m_namespaceNames;
                 kept.classNames = other.m_classNames;
                 std::vector<KeptInclude>& keptOfPath = m_shared->kept[path];
-                if (keptOfPath.size() < kMaxKeptPerFile)
+                if (keptOfPath.size() < kMaxKeptPerFile) {
                     keptOfPath.push_back(std::move(kept));
+                    m_shared->keptMacros += enteringSize;
+                }
             }
             EndIncluded(path, line, shared, read, std::move(other.m_state.macros), std::move(other.m_state.uncertain),
                         other.m_namespaceNames, other.m_classNames);

@@ -200,6 +200,11 @@ struct CppIncludedReadings
     // The lines each path asked for came back with (none: not found): the
     // readings read one text of each file, asked once.
     std::map<wxString, std::shared_ptr<const SourceLines>> asked;
+    // The macros the readings kept entered with, all told: past so many a
+    // file included again is read again (headers of thousands of macros,
+    // each included after the last, would keep a copy of them all each).
+    static constexpr size_t kMaxKeptMacros = 500000;
+    size_t keptMacros = 0;
 };
 
 namespace cppread {
