@@ -5,6 +5,7 @@
 // the Objective-C sections of a branch for macOS.
 #include "reading/CharClasses.h"
 #include "reading/CppStructureReader.h"
+#include "reading/ReadingWork.h"
 #include "reading/WordLists.h"
 
 #include <wx/intl.h>
@@ -539,21 +540,73 @@ void CppStructureReader::Include(const std::string& word, int line)
     }
 }
 
+namespace {
+
+// Files nested deeper than any project nests its own headers are not read
+// (each level is a reader on the stack).
+const size_t kMaxDepth = 64;
+// Readings of one file kept for entering macros that differ.
+const size_t kMaxKeptPerFile = 8;
+
+thread_local size_t t_includedLinesRead = 0;
+
+bool SameTokens(const cppread::Tokens& a, const cppread::Tokens& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+               return x.text == y.text && x.line == y.line && x.lastLine == y.lastLine;
+           });
+}
+
+bool SameMacro(const std::shared_ptr<const cppread::Macro>& a, const std::shared_ptr<const cppread::Macro>& b)
+{
+    return a == b || (a && b && a->functionLike == b->functionLike && a->parameters == b->parameters &&
+                      SameTokens(a->body, b->body));
+}
+
+bool SameMacros(const cppread::Macros& a, const cppread::Macros& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+               return x.first == y.first && SameMacro(x.second, y.second);
+           });
+}
+
+bool SameUncertain(const Uncertain& a, const Uncertain& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+               return x.first == y.first &&
+                      (x.second == y.second || (x.second && y.second && *x.second == *y.second));
+           });
+}
+
+}  // namespace
+
+}  // namespace cppread
+
+size_t CppIncludedLinesRead()
+{
+    return cppread::t_includedLinesRead;
+}
+
+namespace cppread {
+
 void CppStructureReader::ReadIncluded(const wxString& path, int line)
 {
     // The macros it defines are the file's from here on; those it defines
     // anew take names a new class can't have. A file that includes itself
     // through others is read no more; its #include stays in the includer's
     // reading, so that the wizards take it as a file they could not read.
-    if (!m_included || std::find(m_chain.begin(), m_chain.end(), path) != m_chain.end())
+    if (!m_included)
         return;
-    // Files nested deeper than any project nests its own headers are not
-    // read (each level is a reader on the stack); what such a file
-    // declares is unknown, so the whole file is a doubt.
-    const size_t kMaxDepth = 64;
-    SourceLines lines;
+    m_budget->visits.emplace_back(path, m_chain.size());
+    if (std::find(m_chain.begin(), m_chain.end(), path) != m_chain.end()) {
+        ++m_budget->refused;
+        return;
+    }
+    // What a file nested past the depth declares is unknown, so the whole
+    // file is a doubt.
     if (m_chain.size() >= kMaxDepth) {
-        if (m_budget->reads < ReadingBudget::kMaxReads && m_included(path, &lines)) {
+        ++m_budget->refused;
+        if (m_budget->reads < ReadingBudget::kMaxReads && Ask(path)) {
             ++m_budget->reads;
             if (m_budget->exhausted.empty())
                 m_budget->exhausted = _("the files this file includes nest deeper than the wizards read");
@@ -561,55 +614,205 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line)
         DoubtExhausted(line);
         return;
     }
-    const bool found = m_budget->reads < ReadingBudget::kMaxReads && m_included(path, &lines);
+    const bool asked = m_budget->reads < ReadingBudget::kMaxReads;
+    std::shared_ptr<const SourceLines> shared = asked ? Ask(path) : nullptr;
+    const bool found = shared != nullptr;
+    if (asked)
+        m_budget->asks.push_back({path, shared});
+    if (!found)
+        shared = std::make_shared<const SourceLines>();
     if (m_budget->reads >= ReadingBudget::kMaxReads ||
-        (found && lines.size() > ReadingBudget::kMaxLines - m_budget->lines)) {
+        (found && shared->size() > ReadingBudget::kMaxLines - m_budget->lines)) {
         if (m_budget->exhausted.empty())
             m_budget->exhausted =
                 _("the files this file includes, and those they include, are more than the wizards read");
     } else if (found) {
         ++m_budget->reads;
-        m_budget->lines += lines.size();
-        std::vector<wxString> chain = m_chain;
-        chain.push_back(path);
-        const auto shared = std::make_shared<const SourceLines>(std::move(lines));
-        CppStructureReader other(*shared, m_included, std::move(chain));
-        other.m_budget = m_budget;
-        other.m_state.macros = m_state.macros;
-        other.m_state.uncertain = m_state.uncertain;
-        auto read = std::make_shared<SourceStructure>(other.Read());
-        // What it read is kept for the wizards' view of the whole unit, its
-        // own included files after it; a file included again keeps one copy
-        // of its lines, and past so many files no more is kept (the wizards
-        // take what isn't as a file they could not read).
-        const size_t kMaxKept = 1024;
-        std::vector<IncludedReading> nested = std::move(read->includedFiles);
-        read->includedFiles.clear();
-        if (m_structure.includedFiles.size() + nested.size() < kMaxKept) {
-            const int index = static_cast<int>(m_structure.includedFiles.size());
-            m_structure.includedFiles.push_back({path, -1, line, shared, read});
-            for (IncludedReading& file : nested) {
-                file.includer = file.includer < 0 ? index : file.includer + index + 1;
-                m_structure.includedFiles.push_back(std::move(file));
+        m_budget->lines += shared->size();
+        if (const KeptInclude* kept = TakeKept(path, shared)) {
+            Macros macros = m_state.macros;
+            for (const auto& [name, macro] : kept->macroChanges) {
+                // Each its own, as a reading defines it anew.
+                if (macro)
+                    macros[name] = std::make_shared<const Macro>(*macro);
+                else
+                    macros.erase(name);
             }
-            for (size_t i = static_cast<size_t>(index); i < m_structure.includedFiles.size(); ++i)
-                for (size_t kept = 0; kept < static_cast<size_t>(index); ++kept)
-                    if (m_structure.includedFiles[kept].path == m_structure.includedFiles[i].path) {
-                        m_structure.includedFiles[i].lines = m_structure.includedFiles[kept].lines;
-                        break;
-                    }
+            Uncertain uncertain = m_state.uncertain;
+            for (const auto& [name, companions] : kept->uncertainChanges) {
+                if (!companions)
+                    uncertain.erase(name);
+                else
+                    uncertain[name] = *companions ? std::make_shared<const std::set<std::string>>(**companions)
+                                                  : Companions();
+            }
+            EndIncluded(path, line, kept->lines, std::make_shared<SourceStructure>(kept->structure), std::move(macros),
+                        std::move(uncertain), kept->namespaceNames, kept->classNames);
+        } else {
+            std::vector<wxString> chain = m_chain;
+            chain.push_back(path);
+            CppStructureReader other(*shared, m_included, std::move(chain), m_shared);
+            other.m_budget = m_budget;
+            other.m_state.macros = m_state.macros;
+            other.m_state.uncertain = m_state.uncertain;
+            // The budget when it began, if a reading kept could start here.
+            const bool keeps = m_shared && Unexhausted();
+            const ReadingBudget& now = *m_budget;
+            const int reads = now.reads, refused = now.refused;
+            const size_t lineCount = now.lines, expanded = now.expanded, copied = now.copied;
+            const size_t asksFrom = m_budget->asks.size();
+            const size_t visitsFrom = m_budget->visits.size();
+            t_includedLinesRead += shared->size();
+            auto read = std::make_shared<SourceStructure>(other.Read());
+            const size_t enteringSize = m_state.macros.size() + m_state.uncertain.size();
+            if (keeps && Unexhausted() && m_budget->refused == refused &&
+                m_shared->keptMacros + enteringSize <= CppIncludedReadings::kMaxKeptMacros) {
+                KeptInclude kept;
+                kept.lines = shared;
+                kept.macros = m_state.macros;
+                kept.uncertain = m_state.uncertain;
+                kept.asks.assign(m_budget->asks.begin() + static_cast<std::ptrdiff_t>(asksFrom), m_budget->asks.end());
+                for (size_t i = visitsFrom; i < m_budget->visits.size(); ++i)
+                    kept.visits.emplace_back(m_budget->visits[i].first, m_budget->visits[i].second - m_chain.size() - 1);
+                kept.reads = m_budget->reads - reads;
+                kept.lineCount = m_budget->lines - lineCount;
+                kept.expanded = m_budget->expanded - expanded;
+                kept.copied = m_budget->copied - copied;
+                kept.structure = *read;
+                for (const auto& [name, macro] : other.m_state.macros) {
+                    const auto entering = m_state.macros.find(name);
+                    if (entering == m_state.macros.end() || entering->second != macro)
+                        kept.macroChanges.emplace_back(name, macro);
+                }
+                for (const auto& [name, macro] : m_state.macros)
+                    if (!other.m_state.macros.count(name))
+                        kept.macroChanges.emplace_back(name, nullptr);
+                for (const auto& [name, companions] : other.m_state.uncertain) {
+                    const auto entering = m_state.uncertain.find(name);
+                    if (entering == m_state.uncertain.end() || entering->second != companions)
+                        kept.uncertainChanges.emplace_back(name, companions);
+                }
+                for (const auto& [name, companions] : m_state.uncertain)
+                    if (!other.m_state.uncertain.count(name))
+                        kept.uncertainChanges.emplace_back(name, std::nullopt);
+                kept.namespaceNames = other.m_namespaceNames;
+                kept.classNames = other.m_classNames;
+                std::vector<KeptInclude>& keptOfPath = m_shared->kept[path];
+                if (keptOfPath.size() < kMaxKeptPerFile) {
+                    keptOfPath.push_back(std::move(kept));
+                    m_shared->keptMacros += enteringSize;
+                }
+            }
+            EndIncluded(path, line, shared, read, std::move(other.m_state.macros), std::move(other.m_state.uncertain),
+                        other.m_namespaceNames, other.m_classNames);
         }
-        for (const auto& [name, macro] : other.m_state.macros) {
-            const auto before = m_state.macros.find(name);
-            if (before == m_state.macros.end() || before->second != macro)
-                m_structure.topNames.push_back({FromUtf8(name), line});
-        }
-        m_state.macros = std::move(other.m_state.macros);
-        m_state.uncertain = std::move(other.m_state.uncertain);
-        m_namespaceNames.insert(other.m_namespaceNames.begin(), other.m_namespaceNames.end());
-        m_classNames.insert(other.m_classNames.begin(), other.m_classNames.end());
     }
     DoubtExhausted(line);
+}
+
+bool CppStructureReader::Unexhausted() const
+{
+    return m_budget->exhausted.empty() && m_budget->expanding && !m_budget->stopped;
+}
+
+std::shared_ptr<const SourceLines> CppStructureReader::Ask(const wxString& path)
+{
+    if (m_shared) {
+        const auto asked = m_shared->asked.find(path);
+        if (asked != m_shared->asked.end())
+            return asked->second;
+    }
+    SourceLines lines;
+    std::shared_ptr<const SourceLines> found;
+    if (m_included(path, &lines))
+        found = std::make_shared<const SourceLines>(std::move(lines));
+    if (m_shared)
+        m_shared->asked.emplace(path, found);
+    return found;
+}
+
+const KeptInclude* CppStructureReader::TakeKept(const wxString& path, const std::shared_ptr<const SourceLines>& lines)
+{
+    if (!m_shared || !Unexhausted())
+        return nullptr;
+    const auto of = m_shared->kept.find(path);
+    if (of == m_shared->kept.end())
+        return nullptr;
+    const size_t own = m_chain.size() + 1;
+    for (const KeptInclude& kept : of->second) {
+        // Far from every limit, as the reading kept was: every ask of its
+        // reading comes out as it did then.
+        const bool room = m_budget->reads + kept.reads < ReadingBudget::kMaxReads &&
+                          m_budget->lines + kept.lineCount < ReadingBudget::kMaxLines &&
+                          m_budget->expanded + kept.expanded < ReadingBudget::kMaxExpanded &&
+                          m_budget->copied + kept.copied < ReadingBudget::kMaxCopied;
+        if (!room || (kept.lines != lines && *kept.lines != *lines) || !SameMacros(kept.macros, m_state.macros) ||
+            !SameUncertain(kept.uncertain, m_state.uncertain))
+            continue;
+        const bool chained = std::any_of(kept.visits.begin(), kept.visits.end(), [&](const auto& visit) {
+            return own + visit.second >= kMaxDepth || visit.first == path ||
+                   std::find(m_chain.begin(), m_chain.end(), visit.first) != m_chain.end();
+        });
+        if (chained)
+            continue;
+        // The files it includes, asked again: the same lines, or it is read.
+        bool same = true;
+        for (const ReadingBudget::Ask& ask : kept.asks) {
+            const std::shared_ptr<const SourceLines> asked = Ask(ask.path);
+            if (asked != ask.lines && (!asked || !ask.lines || *asked != *ask.lines)) {
+                same = false;
+                break;
+            }
+        }
+        if (!same)
+            continue;
+        m_budget->asks.insert(m_budget->asks.end(), kept.asks.begin(), kept.asks.end());
+        for (const auto& [visited, depth] : kept.visits)
+            m_budget->visits.emplace_back(visited, own + depth);
+        m_budget->reads += kept.reads;
+        m_budget->lines += kept.lineCount;
+        m_budget->expanded += kept.expanded;
+        m_budget->copied += kept.copied;
+        return &kept;
+    }
+    return nullptr;
+}
+
+void CppStructureReader::EndIncluded(const wxString& path, int line, std::shared_ptr<const SourceLines> shared,
+                                     std::shared_ptr<SourceStructure> read, Macros macros, Uncertain uncertain,
+                                     const std::set<std::string>& namespaceNames,
+                                     const std::set<std::string>& classNames)
+{
+    // What it read is kept for the wizards' view of the whole unit, its
+    // own included files after it; a file included again keeps one copy
+    // of its lines, and past so many files no more is kept (the wizards
+    // take what isn't as a file they could not read).
+    const size_t kMaxKept = 1024;
+    std::vector<IncludedReading> nested = std::move(read->includedFiles);
+    read->includedFiles.clear();
+    if (m_structure.includedFiles.size() + nested.size() < kMaxKept) {
+        const int index = static_cast<int>(m_structure.includedFiles.size());
+        m_structure.includedFiles.push_back({path, -1, line, std::move(shared), read});
+        for (IncludedReading& file : nested) {
+            file.includer = file.includer < 0 ? index : file.includer + index + 1;
+            m_structure.includedFiles.push_back(std::move(file));
+        }
+        for (size_t i = static_cast<size_t>(index); i < m_structure.includedFiles.size(); ++i)
+            for (size_t kept = 0; kept < static_cast<size_t>(index); ++kept)
+                if (m_structure.includedFiles[kept].path == m_structure.includedFiles[i].path) {
+                    m_structure.includedFiles[i].lines = m_structure.includedFiles[kept].lines;
+                    break;
+                }
+    }
+    for (const auto& [name, macro] : macros) {
+        const auto before = m_state.macros.find(name);
+        if (before == m_state.macros.end() || before->second != macro)
+            m_structure.topNames.push_back({FromUtf8(name), line});
+    }
+    m_state.macros = std::move(macros);
+    m_state.uncertain = std::move(uncertain);
+    m_namespaceNames.insert(namespaceNames.begin(), namespaceNames.end());
+    m_classNames.insert(classNames.begin(), classNames.end());
 }
 
 void CppStructureReader::CountStateCopy(int line)

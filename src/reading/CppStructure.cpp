@@ -839,3 +839,14 @@ SourceStructure ReadCppStructure(const SourceLines& lines, const IncludedFiles& 
 {
     return cppread::CppStructureReader(lines, included).Read();
 }
+
+std::shared_ptr<CppIncludedReadings> MakeCppIncludedReadings()
+{
+    return std::make_shared<CppIncludedReadings>();
+}
+
+SourceStructure ReadCppStructure(const SourceLines& lines, const IncludedFiles& included,
+                                 std::shared_ptr<CppIncludedReadings> shared)
+{
+    return cppread::CppStructureReader(lines, included, {}, std::move(shared)).Read();
+}

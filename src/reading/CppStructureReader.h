@@ -150,15 +150,73 @@ struct ReadingBudget
     // Why the rest was left unread or unexpanded, once it was.
     wxString exhausted;
     bool doubted = false;  // the file's doubt says so
+    // What the included files' readings asked of the world outside their
+    // lines, in order, through every file: each ask of the included files
+    // (the path, and the lines or none), each path checked against the
+    // chain of includers (with the chain's length then), and how many
+    // includes were left unread for a cycle or the depth. A reading kept
+    // for another is taken again only where these come out the same.
+    struct Ask
+    {
+        wxString path;
+        std::shared_ptr<const SourceLines> lines;  // none: not found
+    };
+    std::vector<Ask> asks;
+    std::vector<std::pair<wxString, size_t>> visits;
+    int refused = 0;
 };
+
+// An included file's reading kept for another reading of the same file
+// that can't differ: the same lines, entered with equal macros, its own
+// includes finding the same lines, none of them in the chain that led
+// there nor nested past the depth, and the budget far from every limit.
+struct KeptInclude
+{
+    std::shared_ptr<const SourceLines> lines;
+    cppread::Macros macros;  // entering
+    Uncertain uncertain;     // entering
+    std::vector<ReadingBudget::Ask> asks;                // its includes', in order
+    std::vector<std::pair<wxString, size_t>> visits;     // chain lengths less the file's own
+    int reads = 0;
+    size_t lineCount = 0;
+    size_t expanded = 0;
+    size_t copied = 0;
+    SourceStructure structure;  // its included files' readings in it
+    // The macros it defined or undefined (none: undefined), and those
+    // whose uncertainty it changed (none: certain again).
+    std::vector<std::pair<std::string, std::shared_ptr<const cppread::Macro>>> macroChanges;
+    std::vector<std::pair<std::string, std::optional<Companions>>> uncertainChanges;
+    std::set<std::string> namespaceNames;
+    std::set<std::string> classNames;
+};
+
+}  // namespace cppread
+
+// The included files' readings shared by the readings made for one answer
+// (the header's and the source's, which reads the header again).
+struct CppIncludedReadings
+{
+    std::map<wxString, std::vector<cppread::KeptInclude>> kept;
+    // The lines each path asked for came back with (none: not found): the
+    // readings read one text of each file, asked once.
+    std::map<wxString, std::shared_ptr<const SourceLines>> asked;
+    // The macros the readings kept entered with, all told: past so many a
+    // file included again is read again (headers of thousands of macros,
+    // each included after the last, would keep a copy of them all each).
+    static constexpr size_t kMaxKeptMacros = 500000;
+    size_t keptMacros = 0;
+};
+
+namespace cppread {
 
 class CppStructureReader
 {
 public:
     // `chain`: the paths of the files whose includes led here, this
     // file's last (none for the file the wizards read).
-    CppStructureReader(const SourceLines& lines, const IncludedFiles& included, std::vector<wxString> chain = {})
-        : m_lines(lines), m_included(included), m_chain(std::move(chain))
+    CppStructureReader(const SourceLines& lines, const IncludedFiles& included, std::vector<wxString> chain = {},
+                       std::shared_ptr<CppIncludedReadings> shared = nullptr)
+        : m_lines(lines), m_included(included), m_chain(std::move(chain)), m_shared(std::move(shared))
     {
     }
 
@@ -181,6 +239,17 @@ private:
     void DefineMacro(const std::string& text, int line);
     void Include(const std::string& word, int line);
     void ReadIncluded(const wxString& path, int line);
+    // The lines of the included file (none: not found), asked once of the
+    // readings shared.
+    std::shared_ptr<const SourceLines> Ask(const wxString& path);
+    // No budget ran out: a reading kept can be taken again, or kept.
+    bool Unexhausted() const;
+    // A reading of the file kept that its reading here can't differ from,
+    // its asks and budget counted as made; or nullptr.
+    const KeptInclude* TakeKept(const wxString& path, const std::shared_ptr<const SourceLines>& lines);
+    void EndIncluded(const wxString& path, int line, std::shared_ptr<const SourceLines> shared,
+                     std::shared_ptr<SourceStructure> read, cppread::Macros macros, Uncertain uncertain,
+                     const std::set<std::string>& namespaceNames, const std::set<std::string>& classNames);
     void DoubtExhausted(int line);
     void CountStateCopy(int line);
     bool Dead() const { return !m_conditionals.empty() && m_conditionals.back().dead; }
@@ -218,6 +287,7 @@ private:
     const SourceLines& m_lines;
     const IncludedFiles& m_included;
     std::vector<wxString> m_chain;
+    std::shared_ptr<CppIncludedReadings> m_shared;  // none: every include is read
     std::shared_ptr<ReadingBudget> m_budget = std::make_shared<ReadingBudget>();
     SourceStructure m_structure;
     CppReadState m_state;

@@ -9,3 +9,7 @@
 // from its own line to its text's end), and the tokens copied or moved to
 // read a text in among the file's tokens.
 size_t PerlEvalWork();
+
+// C++: the lines of included files read (a file included again where its
+// reading can't differ, with the readings shared, is read once).
+size_t CppIncludedLinesRead();

@@ -248,6 +248,15 @@ std::vector<wxString> CppClassBases(const SourceLines& lines, const DeclaredClas
 // ---- The readers of each language (one file each) ---------------------------
 
 SourceStructure ReadCppStructure(const SourceLines& lines, const IncludedFiles& included = IncludedFiles());
+// C++: the readings of the files the files read include, shared by the
+// readings made for one answer (a class's header, and its source, which
+// includes the header and so its includes again): a file included again
+// where its reading can't differ is read once. Each reading made with
+// them is the one made without.
+struct CppIncludedReadings;
+std::shared_ptr<CppIncludedReadings> MakeCppIncludedReadings();
+SourceStructure ReadCppStructure(const SourceLines& lines, const IncludedFiles& included,
+                                 std::shared_ptr<CppIncludedReadings> shared);
 SourceStructure ReadCSharpStructure(const SourceLines& lines);
 SourceStructure ReadPerlStructure(const SourceLines& lines);
 SourceStructure ReadPythonStructure(const SourceLines& lines);

@@ -92,6 +92,8 @@ void MergeTexts::SetLines(MarkerFile file, SourceLines lines)
     changed.placed = false;
     changed.csharpBuild.reset();
     changed.kept.clear();
+    // The files they include may be read from what changed.
+    m_includedReadings.reset();
 }
 
 void MergeTexts::SetReadLines(MarkerFile file, SourceLines lines, SourceStructure structure, SourceLines markerLines)
@@ -114,6 +116,8 @@ const MergeTexts::File& MergeTexts::Read(MarkerFile file) const
             text.structure = ReadPerlStructure(text.lines, PerlReading());
         else if (read == CodeLanguage::Python)
             text.structure = ReadPythonStructure(text.lines, PlacedWhileReading());
+        else if (read == CodeLanguage::Cpp && included)
+            text.structure = ReadCppStructure(text.lines, included, IncludedReadings());
         else
             text.structure = ReadSourceStructure(read, text.lines, included);
         if (read == CodeLanguage::Perl)
@@ -126,6 +130,13 @@ const MergeTexts::File& MergeTexts::Read(MarkerFile file) const
         ++m_readingsMade;
     }
     return text;
+}
+
+const std::shared_ptr<CppIncludedReadings>& MergeTexts::IncludedReadings() const
+{
+    if (!m_includedReadings)
+        m_includedReadings = MakeCppIncludedReadings();
+    return m_includedReadings;
 }
 
 const SourceStructure& MergeTexts::Reading(MarkerFile file) const

@@ -125,8 +125,14 @@ private:
     // too, unless they were placed already.
     std::vector<PlacedPythonLine>* PlacedWhileReading() const;
 
+    // C++: the readings of the files the header and the source include,
+    // shared by theirs (the source reads the header's includes again);
+    // each kept with the lines it read, taken only for the same lines.
+    const std::shared_ptr<CppIncludedReadings>& IncludedReadings() const;
+
     File m_source;
     File m_header;
+    mutable std::shared_ptr<CppIncludedReadings> m_includedReadings;
     mutable std::shared_ptr<const CSharpProgramNames> m_csharpProgram;
     mutable int m_readingsMade = 0;
 };

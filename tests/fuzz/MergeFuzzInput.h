@@ -194,12 +194,70 @@ inline MergeTexts MergeTextsOf(const MergeInput& input)
     abort();
 }
 
+// Whether two readings say the same of their file and of every file it
+// includes.
+inline bool SameReading(const SourceStructure& a, const SourceStructure& b)
+{
+    const auto sameNames = [](const std::vector<DeclaredName>& x, const std::vector<DeclaredName>& y) {
+        if (x.size() != y.size())
+            return false;
+        for (size_t i = 0; i < x.size(); ++i)
+            if (x[i].name != y[i].name || x[i].line != y[i].line || x[i].kind != y[i].kind)
+                return false;
+        return true;
+    };
+    if (a.classes.size() != b.classes.size() || a.namespaces.size() != b.namespaces.size() ||
+        a.doubts.size() != b.doubts.size() || a.includedFiles.size() != b.includedFiles.size() ||
+        a.statementsEnd != b.statementsEnd || !sameNames(a.topNames, b.topNames) ||
+        !sameNames(a.definitions, b.definitions) || !sameNames(a.macros, b.macros) ||
+        !sameNames(a.undefines, b.undefines) || !sameNames(a.includes, b.includes))
+        return false;
+    for (size_t i = 0; i < a.classes.size(); ++i) {
+        const DeclaredClass& x = a.classes[i];
+        const DeclaredClass& y = b.classes[i];
+        if (x.name != y.name || x.head != y.head || x.end != y.end || x.outer != y.outer ||
+            x.qualifier != y.qualifier || !sameNames(x.members, y.members))
+            return false;
+    }
+    for (size_t i = 0; i < a.namespaces.size(); ++i)
+        if (a.namespaces[i].name != b.namespaces[i].name || a.namespaces[i].head != b.namespaces[i].head ||
+            a.namespaces[i].end != b.namespaces[i].end)
+            return false;
+    for (size_t i = 0; i < a.doubts.size(); ++i) {
+        const StructureDoubt& x = a.doubts[i];
+        const StructureDoubt& y = b.doubts[i];
+        if (x.line != y.line || x.reason != y.reason || x.first != y.first || x.end != y.end ||
+            x.topLevel != y.topLevel || x.memberBody != y.memberBody)
+            return false;
+    }
+    for (size_t i = 0; i < a.includedFiles.size(); ++i) {
+        const IncludedReading& x = a.includedFiles[i];
+        const IncludedReading& y = b.includedFiles[i];
+        if (x.path != y.path || x.includer != y.includer || x.line != y.line || *x.lines != *y.lines ||
+            !SameReading(*x.structure, *y.structure))
+            return false;
+    }
+    return true;
+}
+
+// C++: the header's and the source's readings, which share the readings of
+// the files they include, are each the one made alone.
+inline void CheckSharedReadings(const MergeTexts& texts)
+{
+    if (texts.language != CodeLanguage::Cpp || !texts.included)
+        return;
+    for (MarkerFile file : {MarkerFile::CppHeader, MarkerFile::CppSource})
+        if (!SameReading(texts.Reading(file), ReadCppStructure(texts.Lines(file), texts.included)))
+            Finding("a reading made with the included files' readings shared differs from the one made alone");
+}
+
 // A merge's result goes into the files as the editors put it in: every
 // block of a file the language has, before a line the file has (or at its
 // end), every caret on a line of its block, and within the file once the
 // blocks are in. A refusal says why.
 inline void CheckMergeResult(const MergeTexts& texts, const MergeResult& result)
 {
+    CheckSharedReadings(texts);
     if (!result.Ok()) {
         if (!result.blocks.empty() || !result.carets.empty())
             Finding("a refused merge hands back lines to insert");
