@@ -1,7 +1,8 @@
 #include "reading/CSharpProgramFiles.h"
 
+#include "reading/RegularFiles.h"
+
 #include <wx/dir.h>
-#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/regex.h>
@@ -12,7 +13,7 @@
 namespace {
 
 // A project file bigger than this is no project file a person keeps.
-constexpr wxFileOffset kMaxProjectBytes = 4 * 1024 * 1024;
+constexpr size_t kMaxProjectBytes = 4 * 1024 * 1024;
 // Folders the walk of an SDK-style project's folder enters at most, and
 // how deep.
 constexpr size_t kMaxFolders = 20000;
@@ -30,11 +31,8 @@ wxString FullPath(const wxString& path)
 // read.
 bool ProjectText(const wxString& path, wxString* text)
 {
-    wxFFile file;
-    if (!file.Open(path, "rb") || file.Length() < 0 || file.Length() > kMaxProjectBytes)
-        return false;
-    std::string bytes(static_cast<size_t>(file.Length()), '\0');
-    if (file.Read(bytes.data(), bytes.size()) != bytes.size())
+    std::string bytes;
+    if (!ReadRegularFile(path, kMaxProjectBytes, &bytes))
         return false;
     *text = wxString::FromUTF8(bytes.data(), bytes.size());
     if (text->empty() && !bytes.empty())

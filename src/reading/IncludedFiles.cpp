@@ -1,9 +1,9 @@
 // The user's files a file includes by a quoted path, read from the disk for
 // the reader as the compiler finds them.
+#include "reading/RegularFiles.h"
 #include "reading/SourceDecoding.h"
 #include "reading/SourceStructure.h"
 
-#include <wx/ffile.h>
 #include <wx/filename.h>
 
 #include <string>
@@ -16,14 +16,9 @@ namespace {
 bool FileLines(const wxString& path, SourceLines* lines)
 {
     // Far more than any header of macros: a file that size is none.
-    const wxFileOffset kMaxBytes = 8 * 1024 * 1024;
-    wxFFile file;
-    if (!wxFileName::FileExists(path) || !file.Open(path, "rb") || file.Length() > kMaxBytes)
-        return false;
-    std::string bytes(static_cast<size_t>(file.Length()), '\0');
-    if (file.Read(bytes.data(), bytes.size()) != bytes.size())
-        return false;
-    return DecodedSourceLines(std::move(bytes), lines);
+    const size_t kMaxBytes = 8 * 1024 * 1024;
+    std::string bytes;
+    return ReadRegularFile(path, kMaxBytes, &bytes) && DecodedSourceLines(std::move(bytes), lines);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include "editor/SourceViews.h"
 #include "model/ResourceDocument.h"
 #include "reading/CSharpProgramFiles.h"
+#include "reading/RegularFiles.h"
 #include "reading/SourceDecoding.h"
 
-#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
@@ -68,11 +68,11 @@ bool OpenEditorLines(const wxString& path, SourceLines* lines)
 
 bool DecodedFileLines(const wxString& path, SourceLines* lines)
 {
-    wxFFile file;
-    if (!file.Open(path, "rb") || file.Length() < 0)
-        return false;
-    std::string bytes(static_cast<size_t>(file.Length()), '\0');
-    return file.Read(bytes.data(), bytes.size()) == bytes.size() && DecodedSourceLines(std::move(bytes), lines);
+    // The program's files are bounded together by the reader; one file
+    // past this is no source a person writes.
+    const size_t kMaxBytes = 32 * 1024 * 1024;
+    std::string bytes;
+    return ReadRegularFile(path, kMaxBytes, &bytes) && DecodedSourceLines(std::move(bytes), lines);
 }
 
 }  // namespace

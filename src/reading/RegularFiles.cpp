@@ -1,0 +1,45 @@
+#include "reading/RegularFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+bool ReadRegularFile(const wxString& path, size_t maxBytes, std::string* bytes)
+{
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a
+    // writer. The check is made on the opened descriptor, so a file
+    // swapped for a FIFO after a look at its name is still refused.
+    const int fd = ::open(path.fn_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat status {};
+    bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size >= 0 &&
+              static_cast<unsigned long long>(status.st_size) <= maxBytes;
+    if (ok) {
+        bytes->assign(static_cast<size_t>(status.st_size), '\0');
+        size_t done = 0;
+        while (ok && done < bytes->size()) {
+            const ssize_t got = ::read(fd, bytes->data() + done, bytes->size() - done);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                ok = false;
+            else
+                done += static_cast<size_t>(got);
+        }
+        // A file that grew while it was read is read as it was when opened;
+        // one that shrank is not read whole.
+    }
+    ::close(fd);
+    if (!ok)
+        bytes->clear();
+    return ok;
+}
+
+bool IsRegularFile(const wxString& path)
+{
+    struct stat status {};
+    return ::stat(path.fn_str(), &status) == 0 && S_ISREG(status.st_mode);
+}

@@ -1,0 +1,20 @@
+// Every file of the user's project that a reader opens (included headers,
+// a program's other files, project and props files, build databases,
+// packages' __init__.py) goes through here. Only a regular file is read: a
+// FIFO, a device or a socket placed where a file is expected would block
+// the window or never end, so it counts as unread, as does a file larger
+// than the caller's bound.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstddef>
+#include <string>
+
+// The bytes of the regular file at `path` (symbolic links followed), at
+// most maxBytes of them; false when it is no regular file, is larger, or
+// can't be read whole. Never blocks on what isn't a regular file.
+bool ReadRegularFile(const wxString& path, size_t maxBytes, std::string* bytes);
+
+// Whether `path` names a regular file (symbolic links followed).
+bool IsRegularFile(const wxString& path);
