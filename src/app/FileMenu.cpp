@@ -181,7 +181,10 @@ bool AcceptSourceNames(wxWindow* parent, std::initializer_list<wxString> names)
 {
     for (const wxString& name : names)
         if (!IsBareFileName(name)) {
-            wxMessageBox(wxString::Format(_("\"%s\" is not a plain file name in the resource file's directory."), name),
+            wxMessageBox(wxString::Format(_("\"%s\" is not a plain file name in the resource file's directory. Put "
+                                            "the file in the resource file's folder (or save the resource file "
+                                            "beside it) and give the file's name alone."),
+                                          name),
                          "Panelsmith", wxOK | wxICON_EXCLAMATION, parent);
             return false;
         }

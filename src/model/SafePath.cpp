@@ -30,7 +30,10 @@ bool ResolveInDirectory(const wxString& directory, const wxString& name,
 {
     if (!IsBareFileName(name)) {
         if (error)
-            *error = wxString::Format(_("The name \"%s\" is not a plain file name inside the project directory."), name);
+            *error = wxString::Format(_("The name \"%s\" is not a plain file name inside the project directory. "
+                                        "Put the file in the resource file's folder (or save the resource file "
+                                        "beside it) and give the file's name alone."),
+                                      name);
         return false;
     }
     if (fullPath)

@@ -8,6 +8,7 @@
 
 bool ReadRegularFile(const wxString& path, size_t maxBytes, std::string* bytes)
 {
+    bytes->clear();
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a
     // writer. The check is made on the opened descriptor, so a file
     // swapped for a FIFO after a look at its name is still refused.

@@ -186,7 +186,8 @@ TEST(SafePath, OnlyBareNamesResolve)
         if (c.ok)
             EXPECT_EQ(full, wxString("/proj/") + c.name);
         else
-            EXPECT_FALSE(error.empty());
+            // It says what to do, not only what is wrong.
+            EXPECT_TRUE(error.Contains("Put the file in the resource file's folder")) << error;
     }
     EXPECT_TRUE(IsPlainIdentifier("MyBitmapsFunc_2"));
     EXPECT_FALSE(IsPlainIdentifier("../x"));
