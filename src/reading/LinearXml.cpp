@@ -1,7 +1,6 @@
-#include "xrcimport/XrcXmlReader.h"
+#include "reading/LinearXml.h"
 
 #include "model/ByteCoding.h"
-#include "xrcimport/XrcSource.h"
 
 #include <wx/intl.h>
 #include <wx/xml/xml.h>
@@ -224,6 +223,22 @@ int XMLCALL LinearXmlUnknownEncoding(void*, const XML_Char* name, XML_Encoding* 
 }
 
 }  // namespace
+
+void FreeXmlTree(wxXmlNode* node)
+{
+    std::vector<wxXmlNode*> todo;
+    if (node)
+        todo.push_back(node);
+    while (!todo.empty()) {
+        wxXmlNode* current = todo.back();
+        todo.pop_back();
+        while (wxXmlNode* child = current->GetChildren()) {
+            current->RemoveChild(child);
+            todo.push_back(child);
+        }
+        delete current;
+    }
+}
 
 size_t XmlTextBytesCollected()
 {
