@@ -10,9 +10,9 @@
 // the reader's own count of tokens copied and looked at (C++) or of lines
 // and tokens an eval's text takes (Perl), per read.
 // The C# rows read a project file (old-style, with n Compile items; or not
-// XML: as many items, each tag left open, 22, 90 and 360 KB) as the C#
-// wizards find a program's files; their work is the project files' bytes
-// parsed and elements looked at.
+// XML: as many items, each tag left open and its value unquoted, 22, 90
+// and 360 KB) as the C# wizards find a program's files; their work is the
+// project files' bytes parsed and elements looked at.
 // Run: build/bench/reader_bench
 #include "reading/CSharpProgramFiles.h"
 #include "reading/CppStructureTokens.h"
@@ -105,7 +105,7 @@ std::string OpenTags(int n)
 {
     std::string project = "<Project>\n  <ItemGroup>\n";
     for (int i = 0; i < n; ++i)
-        project += "    <Compile Include=\"Forms\\Form" + std::to_string(i) + ".cs\"\n";
+        project += "    <Compile Include=Forms\\Form" + std::to_string(i) + ".cs\n";
     return project;
 }
 

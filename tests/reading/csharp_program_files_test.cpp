@@ -306,12 +306,12 @@ TEST(CSharpProgramReading, ProjectFilesInLinearWork)
             project += "    <Compile Include=\"Forms\\Form" + std::to_string(i) + ".cs\" />\n";
         return project + "  </ItemGroup>\n</Project>\n";
     };
-    // Not XML: each item's tag left open, so that a pattern looking for
-    // its end reads to the file's end from each.
+    // Not XML: each item's tag left open, its value unquoted, so that a
+    // pattern looking for its end reads to the file's end from each.
     const auto malformed = [](int n) {
         std::string project = "<Project>\n  <ItemGroup>\n";
         for (int i = 0; i < n; ++i)
-            project += "    <Compile Include=\"Forms\\Form" + std::to_string(i) + ".cs\"\n";
+            project += "    <Compile Include=Forms\\Form" + std::to_string(i) + ".cs\n";
         return project;
     };
     const auto [small, smallFound] = work(items(625));
