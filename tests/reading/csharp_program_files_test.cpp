@@ -286,6 +286,27 @@ TEST(CSharpProgramReading, AFifoIsUnreadAndNeverBlocks)
     }
 }
 
+// A project file nested as deep as it is long is read and freed without
+// recursion.
+TEST(CSharpProgramReading, ReadsADeepProjectWithoutRecursion)
+{
+    const wxString root = TempDir();
+    ASSERT_TRUE(Write(root, kSource, "class Buy { }\n"));
+    std::string project = "<Project Sdk=\"Microsoft.NET.Sdk\">";
+    for (int i = 0; i < 200000; ++i)
+        project += "<a>";
+    for (int i = 0; i < 200000; ++i)
+        project += "</a>";
+    ASSERT_TRUE(Write(root, "app/Shop.csproj", project + "<ItemGroup><Compile Remove=\"Ui/Audit.cs\" /></ItemGroup></Project>"));
+    ASSERT_TRUE(Write(root, "app/Ui/Audit.cs", ""));
+    ASSERT_TRUE(Write(root, "app/Ui/Other.cs", ""));
+    wxString unread;
+    const std::vector<CSharpFoundFile> found = FindCSharpProgramFiles(root + "/" + kSource, CSharpProgramBounds(), &unread);
+    EXPECT_EQ(unread, "");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found[0].path.EndsWith("Other.cs")) << found[0].path;
+}
+
 // Project files are read in time linear in their items and bytes: four
 // times the Compile items (or the bytes of a file that isn't XML) is
 // about four times the work, never sixteen.
