@@ -23,6 +23,9 @@ constexpr size_t kMaxFolders = 20000;
 constexpr int kMaxDepth = 64;
 // The projects a program's references reach, at most.
 constexpr size_t kMaxReferences = 64;
+// The Remove patterns matched against the files, at most: past them, any
+// file may be taken out.
+constexpr size_t kMaxPatterns = 256;
 
 thread_local size_t t_projectWork = 0;
 
@@ -243,18 +246,69 @@ bool ItemPaths(const wxString& value, const wxString& folder, const wxString& fi
     return true;
 }
 
-// Whether a Remove's pattern may take `path`: "**" stands for any folders,
-// "*" and "?" for parts of names; read loosely, so that it may take more
-// than it does (what it may take is only maybe compiled).
-bool MayMatch(const wxString& pattern, const wxString& folder, const wxString& path)
+// Whether a name matches a pattern of one part of a path ("*": any run of
+// characters, "?": one), in time of their lengths' product.
+bool PartMatches(const wxString& pattern, const wxString& name)
 {
-    wxString full = pattern;
-    full.Replace("\\", "/");
-    full.Replace("**/", "*");
-    full.Replace("**", "*");
-    if (!full.StartsWith("/"))
-        full = folder + "/" + full;
-    return wxMatchWild(full, path, false);
+    // reach[j]: the pattern so far matches the name's first j characters.
+    std::vector<char> reach(name.length() + 1, 0);
+    std::vector<char> next;
+    reach[0] = 1;
+    for (const wxUniChar p : pattern) {
+        next.assign(name.length() + 1, 0);
+        char any = 0;
+        for (size_t j = 0; j <= name.length(); ++j) {
+            if (p == '*') {
+                any = static_cast<char>(any | reach[j]);
+                next[j] = any;
+            } else if (j < name.length() && reach[j] && (p == '?' || p == name[j])) {
+                next[j + 1] = 1;
+            }
+        }
+        reach.swap(next);
+    }
+    return reach[name.length()] != 0;
+}
+
+// The parts of a path or a pattern, "." and ".." taken where they stand
+// after a plain part.
+std::vector<wxString> PathParts(const wxString& path)
+{
+    std::vector<wxString> parts;
+    for (const wxString& part : wxSplit(path, '/', '\0')) {
+        if (part.empty() || part == ".")
+            continue;
+        if (part == ".." && !parts.empty() && parts.back() != ".." && !parts.back().Contains("*") &&
+            !parts.back().Contains("?"))
+            parts.pop_back();
+        else
+            parts.push_back(part);
+    }
+    return parts;
+}
+
+// Whether a Remove's pattern, relative to the project's folder, takes
+// `path`: "**" stands for any number of folders, "*" and "?" for parts of a
+// name, as MSBuild reads them; in time of the parts' product.
+bool PatternMatches(const std::vector<wxString>& pattern, const std::vector<wxString>& path)
+{
+    std::vector<char> reach(path.size() + 1, 0);
+    std::vector<char> next;
+    reach[0] = 1;
+    for (const wxString& part : pattern) {
+        next.assign(path.size() + 1, 0);
+        char any = 0;
+        for (size_t j = 0; j <= path.size(); ++j) {
+            if (part == "**") {
+                any = static_cast<char>(any | reach[j]);
+                next[j] = any;
+            } else if (j < path.size() && reach[j] && PartMatches(part, path[j])) {
+                next[j + 1] = 1;
+            }
+        }
+        reach.swap(next);
+    }
+    return reach[path.size()] != 0;
 }
 
 // The files the compiler is given with a project, each with its role, and
@@ -264,6 +318,7 @@ struct ProjectCompile
     std::map<wxString, CSharpFileRole> files;
     std::vector<wxString> references;
     bool referencesUnknown = false;
+    size_t patterns = 0;  // the Remove patterns matched so far
     wxString unread;
 };
 
@@ -273,6 +328,16 @@ void MaybeOnly(CSharpFileRole* role)
         *role = CSharpFileRole::Beside;
 }
 
+// Takes out what a Remove names, or marks it maybe compiled where the
+// remove may or may not hold.
+void Remove(ProjectCompile* compile, std::map<wxString, CSharpFileRole>::iterator at, bool sure)
+{
+    if (sure)
+        compile->files.erase(at);
+    else
+        MaybeOnly(&at->second);
+}
+
 // Applies one project file's Compile items. `removesSure`: whether its
 // removes surely come after the files they name (the project's own and its
 // targets' do; the props' may come before the default items).
@@ -280,11 +345,10 @@ void ApplyItems(const ProjectFile& file, const wxString& folder, bool removesSur
 {
     const wxString fileFolder = wxFileName(file.path).GetPath();
     for (const ItemStep& step : file.compile) {
-        std::vector<wxString> paths;
-        wxString unknown;
-        const bool plain = ItemPaths(step.value, folder, fileFolder, &paths, &unknown);
         if (!step.remove) {
-            if (!plain) {
+            std::vector<wxString> paths;
+            wxString unknown;
+            if (!ItemPaths(step.value, folder, fileFolder, &paths, &unknown)) {
                 if (compile->unread.empty())
                     compile->unread = wxString::Format(_("the project file %s compiles \"%s\""), file.path, unknown);
                 continue;
@@ -297,20 +361,31 @@ void ApplyItems(const ProjectFile& file, const wxString& folder, bool removesSur
             }
             continue;
         }
-        if (!plain) {
-            for (auto& [path, role] : compile->files)
-                if (unknown.Contains("$") || MayMatch(step.value, folder, path))
-                    MaybeOnly(&role);
-            continue;
-        }
-        for (const wxString& path : paths) {
-            const auto at = compile->files.find(path);
-            if (at == compile->files.end())
+        const bool sure = removesSure && !step.conditioned;
+        for (const wxString& part : wxSplit(step.value, ';', '\0')) {
+            std::vector<wxString> paths;
+            wxString unknown;
+            if (ItemPaths(part, folder, fileFolder, &paths, &unknown)) {
+                for (const wxString& path : paths)
+                    if (const auto at = compile->files.find(path); at != compile->files.end())
+                        Remove(compile, at, sure);
                 continue;
-            if (step.conditioned || !removesSure)
-                MaybeOnly(&at->second);
-            else
-                compile->files.erase(at);
+            }
+            wxString pattern = unknown;
+            pattern.Replace("\\", "/");
+            // A property, or more patterns than are matched: any file may be
+            // taken out.
+            if (pattern.find_first_of("$@%") != wxString::npos || ++compile->patterns > kMaxPatterns) {
+                for (auto& file : compile->files)
+                    MaybeOnly(&file.second);
+                continue;
+            }
+            const std::vector<wxString> parts = PathParts(pattern.StartsWith("/") ? pattern : folder + "/" + pattern);
+            for (auto at = compile->files.begin(); at != compile->files.end();) {
+                const auto here = at++;
+                if (PatternMatches(parts, PathParts(here->first)))
+                    Remove(compile, here, sure);
+            }
         }
     }
 }

@@ -910,6 +910,11 @@ const ProjectCase kProjectCases[] = {
        "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Compile Remove=\"Ui\\Old.cs\" /></ItemGroup></Project>"},
       {"app/Ui/Old.cs", "namespace Shop { class Event { } }\n"}},
      "wxEvent", "Event"},
+    {"FolderRemovedByPatternLengthensNothing", "using wx;", "global::wx.Dialog",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Compile Remove=\"Legacy\\**\" /></ItemGroup></Project>"},
+      {"app/Legacy/Old/Event.cs", "namespace Shop { class Event { } }\n"}},
+     "wxEvent", "Event"},
     // Directory.Build.props with a plain path: read, not unread.
     {"BuildPropsWithSharedFile", "using wx;", "global::wx.Dialog",
      {{"app/Shop.csproj", kSdkProject},
