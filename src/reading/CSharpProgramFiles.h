@@ -7,16 +7,17 @@
 // reads the nearest Directory.Build.props above the project before it, and
 // the nearest Directory.Build.targets after it: their Compile items count
 // as the project's own (a relative path is the project's, as MSBuild
-// takes it). A <Compile Remove="..."> takes a file out again.
+// takes it). A <Compile Remove="..."> takes a file out again, by its path
+// or a pattern ("Legacy\**", "**/*.Designer.cs").
 //
 // Project files are XML, read by the XML parser in time linear in their
 // bytes; one that isn't well-formed is unread.
 //
 // Each file found has a role. Compiled: the compiler is given it with the
 // file. Beside: it may be given it or not (the files beside a file that no
-// project compiles, one a Condition adds or a pattern may remove), so it
-// may lengthen a name but never shorten one: its "global using" holds or
-// doesn't. Referenced: a file of a library the program references by
+// project compiles, one a Condition adds or removes, one a Remove with a
+// property may take out), so it may lengthen a name but never shorten one:
+// its "global using" holds or doesn't. Referenced: a file of a library the program references by
 // <ProjectReference> (found by the same rules): its public types are the
 // program's to reach, its "global using" directives hold only there. A
 // library that can't all be read is left out whole, as if unreferenced.
