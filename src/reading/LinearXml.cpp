@@ -132,7 +132,7 @@ void XMLCALL LinearXmlInstruction(void* data, const XML_Char* target, const XML_
 }
 
 // The spellings of the one-byte encodings an XML declaration may name for
-// the import: a prefix and the numbers that follow it (ISO-8859-12 was
+// the reader: a prefix and the numbers that follow it (ISO-8859-12 was
 // never made), with the prefix the system's converter knows them by.
 const struct
 {
@@ -184,7 +184,7 @@ int NumberAfter(const std::string& name, const char* prefix, int first, int last
 }
 
 // The name the system's converter knows the one-byte encoding by that an
-// XML declaration names; "" when the import reads no such encoding.
+// XML declaration names; "" when the reader reads no such encoding.
 std::string OneByteCharset(std::string_view declared)
 {
     const std::string name = UpperAscii(declared);
@@ -201,7 +201,7 @@ std::string OneByteCharset(std::string_view declared)
 
 // A single-byte encoding the parser lacks (ISO-8859-15, a Windows code page),
 // byte by byte as model/ByteCoding.h reads it; a byte the encoding does not
-// define cannot be read. The names the import reads go to the converter by
+// define cannot be read. The names the reader reads go to the converter by
 // its own name for them.
 bool MapOneByteCoding(const XML_Char* name, XML_Encoding* info)
 {
