@@ -9,12 +9,19 @@
 // a type, and Perl with a string eval on each line. The "work" counter is
 // the reader's own count of tokens copied and looked at (C++) or of lines
 // and tokens an eval's text takes (Perl), per read.
+// The C# rows read a project file (old-style, with n Compile items; or not
+// XML: as many items, each tag left open and its value unquoted, 22, 90
+// and 360 KB) as the C# wizards find a program's files; their work is the
+// project files' bytes parsed and elements looked at.
 // Run: build/bench/reader_bench
+#include "reading/CSharpProgramFiles.h"
 #include "reading/CppStructureTokens.h"
 #include "reading/ReadingWork.h"
 #include "reading/SourceStructure.h"
 
 #include <benchmark/benchmark.h>
+#include <wx/filename.h>
+#include <wx/ffile.h>
 
 #include <functional>
 #include <string>
@@ -86,6 +93,50 @@ void ReadShape(benchmark::State& state, const Shape& shape)
     state.SetComplexityN(n);
 }
 
+std::string CompileItems(int n)
+{
+    std::string project = "<Project ToolsVersion=\"4.0\">\n  <ItemGroup>\n";
+    for (int i = 0; i < n; ++i)
+        project += "    <Compile Include=\"Forms\\Form" + std::to_string(i) + ".cs\" />\n";
+    return project + "  </ItemGroup>\n  <Import Project=\"$(MSBuildToolsPath)\\Microsoft.CSharp.targets\" />\n</Project>\n";
+}
+
+std::string OpenTags(int n)
+{
+    std::string project = "<Project>\n  <ItemGroup>\n";
+    for (int i = 0; i < n; ++i)
+        project += "    <Compile Include=Forms\\Form" + std::to_string(i) + ".cs\n";
+    return project;
+}
+
+void ReadProject(benchmark::State& state, std::string (*project)(int))
+{
+    const int n = static_cast<int>(state.range(0));
+    const wxString dir = wxFileName::CreateTempFileName("csproj");
+    wxRemoveFile(dir);
+    wxFileName::Mkdir(dir + "/app", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const std::string text = project(n);
+    wxFFile(dir + "/app/Shop.csproj", "wb").Write(text.data(), text.size());
+    wxFFile(dir + "/app/Main.cs", "wb").Write("class Main { }\n", 15);
+    size_t work = 0;
+    for (auto _ : state) {
+        const size_t before = CSharpProjectWork();
+        wxString unread;
+        std::vector<CSharpFoundFile> found = FindCSharpProgramFiles(dir + "/app/Main.cs", CSharpProgramBounds(), &unread);
+        work = CSharpProjectWork() - before;
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["work"] = static_cast<double>(work);
+    state.counters["bytes"] = static_cast<double>(text.size());
+    state.SetComplexityN(n);
+    wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
+}
+
+void ProjectSizes(benchmark::internal::Benchmark* bench)
+{
+    bench->Arg(625)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+}
+
 void Sizes(benchmark::internal::Benchmark* bench)
 {
     bench->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity();
@@ -99,5 +150,8 @@ BENCHMARK_CAPTURE(ReadShape, cpp_colon_after_each_name, kColons)->Apply(Sizes);
 BENCHMARK_CAPTURE(ReadShape, cpp_call_before_declaration, kCallBeforeDeclaration)->Apply(Sizes);
 BENCHMARK_CAPTURE(ReadShape, cpp_call_after_each_name, kCallAfterEachName)->Apply(Sizes);
 BENCHMARK_CAPTURE(ReadShape, perl_eval_on_each_line, kPerlEvals)->Apply(Sizes);
+
+BENCHMARK_CAPTURE(ReadProject, csharp_compile_items, CompileItems)->Apply(ProjectSizes);
+BENCHMARK_CAPTURE(ReadProject, csharp_not_xml, OpenTags)->Apply(ProjectSizes);
 
 BENCHMARK_MAIN();

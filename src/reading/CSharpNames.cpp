@@ -616,14 +616,26 @@ CSharpProgramNames ReadCSharpProgramNames(const CSharpProgram& program)
         const std::shared_ptr<const CSharpBuildReading> build = ReadCSharpBuild(file.lines);
         NamespaceScan scan(build->tokens, -1);
         CSharpNamesAt read = scan.Run();
+        const bool surely = file.role != CSharpFileRole::Beside;
         for (auto& [path, declared] : read.declared) {
             std::vector<DeclaredName>& into = names.declared[path];
             into.insert(into.end(), declared.begin(), declared.end());
+            if (!surely)
+                continue;
+            names.knownSpaces.insert(path);
+            for (const DeclaredName& d : declared)
+                if (d.kind != MemberKind::Type)
+                    names.knownSpaces.insert(path.empty() ? d.name : path + "." + d.name);
         }
         for (const DeclaredName& type : read.declared[wxString()])
             if (type.kind == MemberKind::Type)
                 names.globalTypes.push_back({file.path, type});
-        names.globalUsings.insert(names.globalUsings.end(), scan.GlobalUsings().begin(), scan.GlobalUsings().end());
+        // A library's own "global using" directives hold in its compile
+        // only.
+        std::vector<CSharpUsing>& usings =
+            file.role == CSharpFileRole::Compiled ? names.globalUsings : names.besideUsings;
+        if (file.role != CSharpFileRole::Referenced)
+            usings.insert(usings.end(), scan.GlobalUsings().begin(), scan.GlobalUsings().end());
         std::vector<CSharpTypeHead> heads = ReadTypeHeads(build->tokens);
         names.heads.insert(names.heads.end(), heads.begin(), heads.end());
         const SourceStructure structure = ReadCSharpStructure(*build);

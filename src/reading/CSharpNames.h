@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 // "using wx;", "using static wx.Window;", "using W = wx;",
@@ -115,10 +116,20 @@ CSharpNamesAt ReadCSharpNamesAt(const SourceLines& lines, int line, const wxStri
 // wizards write into (reading/CSharpProgramFiles.h), as far as they were
 // read: a name is written short only where every declaration that could
 // take it was read.
+// Compiled: given to the compiler with the file. Beside: maybe given to it,
+// maybe not (it may lengthen a name, never shorten one). Referenced: a file
+// of a library the program references.
+enum class CSharpFileRole
+{
+    Compiled,
+    Beside,
+    Referenced
+};
 struct CSharpProgramFile
 {
     wxString path;
     SourceLines lines;
+    CSharpFileRole role = CSharpFileRole::Compiled;
 };
 struct CSharpProgram
 {
@@ -145,7 +156,15 @@ struct CSharpTypeMembers
 struct CSharpProgramNames
 {
     std::map<wxString, std::vector<DeclaredName>> declared;
+    // The namespaces that files the compiler is surely given (or a library
+    // referenced) declare: only those are known to hold just what the
+    // program declares in them.
+    std::set<wxString> knownSpaces;
+    // The "global using" directives of the files compiled with the file,
+    // and those of the files that may be or not (they may take a name,
+    // never give one).
     std::vector<CSharpUsing> globalUsings;
+    std::vector<CSharpUsing> besideUsings;
     std::vector<CSharpTypeHead> heads;
     std::vector<CSharpTypeMembers> types;
     // The types each file declares in the global namespace (a class "wx"

@@ -3,15 +3,30 @@
 // then each folder up) decides. An SDK-style project (<Project Sdk="...">)
 // compiles every .cs file below its folder but those in bin/, obj/ and
 // folders whose name starts with a dot, and the files its Compile items
-// add; an old-style one only the files its Compile items list. Without a
-// project file, the .cs files beside the file are the program.
+// add; an old-style one only the files its Compile items list. The build
+// reads the nearest Directory.Build.props above the project before it, and
+// the nearest Directory.Build.targets after it: their Compile items count
+// as the project's own (a relative path is the project's, as MSBuild
+// takes it). A <Compile Remove="..."> takes a file out again, by its path
+// or a pattern ("Legacy\**", "**/*.Designer.cs").
+//
+// Project files are XML, read by the XML parser in time linear in their
+// bytes; one that isn't well-formed is unread.
+//
+// Each file found has a role. Compiled: the compiler is given it with the
+// file. Beside: it may be given it or not (the files beside a file that no
+// project compiles, one a Condition adds or removes, one a Remove with a
+// property may take out), so it may lengthen a name but never shorten one:
+// its "global using" holds or doesn't. Referenced: a file of a library the program references by
+// <ProjectReference> (found by the same rules): its public types are the
+// program's to reach, its "global using" directives hold only there. A
+// library that can't all be read is left out whole, as if unreferenced.
 //
 // What is not known keeps the program unread (CSharpProgram::unread), so
 // that names stay in their long form: a Compile item with a wildcard or a
-// property, a project that imports other project files (an SDK-style
-// project's Directory.Build.props or .targets that holds Compile items or
-// imports), a file that can't be read, and more files or bytes than are
-// read at all.
+// property, a project that imports other project files, Compile items a
+// target adds, a project file that can't be read or isn't XML, and more
+// files or bytes than are read at all.
 #pragma once
 
 #include "reading/CSharpNames.h"
@@ -29,13 +44,20 @@ struct CSharpProgramBounds
     unsigned long long bytes = 32ull * 1024 * 1024;
 };
 
-// The paths of the program's other .cs files (not `sourcePath` itself), in
-// a stable order; *unread why they may not be all (empty when they are).
-std::vector<wxString> FindCSharpProgramFiles(const wxString& sourcePath, const CSharpProgramBounds& bounds,
-                                             wxString* unread);
+struct CSharpFoundFile
+{
+    wxString path;
+    CSharpFileRole role = CSharpFileRole::Compiled;
+};
+
+// The program's other .cs files (not `sourcePath` itself), in a stable
+// order: the program's, then its libraries'; *unread why they may not be
+// all (empty when they are).
+std::vector<CSharpFoundFile> FindCSharpProgramFiles(const wxString& sourcePath, const CSharpProgramBounds& bounds,
+                                                    wxString* unread);
 
 // The program's other files read through `read`, each once, within the
-// bounds; a file past them or one `read` can't read makes the program
-// unread.
+// bounds; a file of the program past them or one `read` can't read makes
+// the program unread (a library's leaves the library out).
 CSharpProgram ReadCSharpProgram(const wxString& sourcePath, const CSharpFileReader& read,
                                 const CSharpProgramBounds& bounds = CSharpProgramBounds());

@@ -15,7 +15,13 @@
 //
 // The search reads every file of the program (MergeTexts::csharpProgram):
 // their namespaces' types, the parts of a partial class, base classes,
-// "global using" directives. A name is written short only where each
+// "global using" directives, and the files of the libraries it references
+// (their types, not their "global using" directives). A file that the
+// compiler may be given with this one or not (one beside it where no
+// project says) may lengthen a name but never shorten one: its "global
+// using" directives can take a name from the toolkit but never bring the
+// toolkit's into reach, and a namespace only such files declare may be a
+// library's too. A name is written short only where each
 // declaration that could take it was read; otherwise it gets a longer
 // form, with "global::" where even the namespace's own name is not proven
 // free (the longest, which binds whatever the program declares): where a
@@ -113,6 +119,14 @@ public:
         m_unproven = !program.unread.empty();
         if (const auto global = m_names.declared.find(wxString()); global != m_names.declared.end())
             m_ownGlobal = global->second;
+        m_knownSpaces = program.knownSpaces;
+        for (const auto& [path, declared] : m_names.declared) {
+            m_knownSpaces.insert(path);
+            for (const DeclaredName& d : declared)
+                if (d.kind != MemberKind::Type)
+                    m_knownSpaces.insert(path.empty() ? d.name : path + "." + d.name);
+        }
+        m_besideUsings = program.besideUsings;
         for (const auto& [path, declared] : program.declared) {
             std::vector<DeclaredName>& into = m_names.declared[path];
             into.insert(into.end(), declared.begin(), declared.end());
@@ -193,7 +207,9 @@ private:
         // System.Drawing's, the generated code's or the program's.
         if (space == "wx")
             return Declares(space, name);
-        if (m_names.declared.count(space) > 0 || Declares(space.BeforeLast('.'), space.AfterLast('.')))
+        // A namespace that only files maybe not compiled declare may be a
+        // library's as well.
+        if (m_knownSpaces.count(space) > 0)
             return Declares(space, name);
         return true;
     }
@@ -265,6 +281,14 @@ private:
                 return Reach::Expected;
             if (Declares(level.path, name))
                 return Reach::Other;
+            // The "global using" directives of files that may be compiled
+            // with this one or not: each may take the name from what the
+            // others give it, none gives it.
+            const bool global = &level == &m_names.levels.back();
+            if (global)
+                for (const CSharpUsing& u : m_besideUsings)
+                    if (!u.isStatic && u.alias == name && u.target != expected)
+                        return Reach::Other;
             for (const CSharpUsing& u : level.usings)
                 if (!u.isStatic && u.alias == name)
                     return u.target == expected ? Reach::Expected : Reach::Other;
@@ -280,6 +304,12 @@ private:
                     theExpected = theExpected || u.target == expectedSpace;
                 }
             }
+            if (global)
+                for (const CSharpUsing& u : m_besideUsings)
+                    if (u.alias.empty() &&
+                        (u.unread || (u.isStatic && StaticallyImports(u.target, name)) ||
+                         (!u.isStatic && u.target != expectedSpace && Holds(u.target, name, expectedSpace))))
+                        ++holders;
             if (holders == 1 && theExpected)
                 return Reach::Expected;
             if (holders > 0)
@@ -402,6 +432,10 @@ private:
     wxString m_sourceName;
     // What the file itself declares in the global namespace.
     std::vector<DeclaredName> m_ownGlobal;
+    // The namespaces the file and the program surely declare.
+    std::set<wxString> m_knownSpaces;
+    // The "global using" directives of files maybe not compiled with it.
+    std::vector<CSharpUsing> m_besideUsings;
     std::vector<CSharpTypeMembers> m_fileTypes;
     // The parts of the program's types (this file's and the others'), and
     // their heads, by their names.

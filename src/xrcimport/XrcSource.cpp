@@ -1,8 +1,8 @@
 #include "xrcimport/XrcSource.h"
 
 #include "model/Record.h"
+#include "reading/LinearXml.h"
 #include "xrcimport/XrcText.h"
-#include "xrcimport/XrcXmlReader.h"
 
 #include <wx/ffile.h>
 #include <wx/intl.h>
@@ -184,22 +184,6 @@ bool SameAscii(const wxString& text, const char* ascii)
         if (ascii[i] == '\0' || chars[i] != static_cast<unsigned char>(ascii[i]))
             return false;
     return ascii[length] == '\0';
-}
-
-void FreeXmlTree(wxXmlNode* node)
-{
-    std::vector<wxXmlNode*> todo;
-    if (node)
-        todo.push_back(node);
-    while (!todo.empty()) {
-        wxXmlNode* current = todo.back();
-        todo.pop_back();
-        while (wxXmlNode* child = current->GetChildren()) {
-            current->RemoveChild(child);
-            todo.push_back(child);
-        }
-        delete current;
-    }
 }
 
 namespace {

@@ -6,12 +6,14 @@
 // nested deeper than a resource file can hold, a document type declaration
 // (the door to entity tricks), or an encoding in which the XML markup is not
 // plain ASCII. Only then does the XML parser build the toolkit's tree, in
-// time linear in the file (XrcXmlReader.h); the tree is later freed without
+// time linear in the file (reading/LinearXml.h); the tree is later freed without
 // recursion.
 //
 // Nodes marked for another platform ("platform" attribute without "unix")
 // are passed over everywhere, as the toolkit's loader removes them.
 #pragma once
+
+#include "reading/LinearXml.h"
 
 #include <wx/string.h>
 
@@ -104,8 +106,6 @@ wxString ElementText(const wxXmlNode* element);
 // conversion of a narrow literal goes through the C library every time).
 bool SameAscii(const wxString& text, const char* ascii);
 
-// Frees a tree of any depth without recursion.
-void FreeXmlTree(wxXmlNode* node);
 // A copy of a tree (the node and all below it, without parent or siblings),
 // made without recursion in time linear in its size: the toolkit's copy
 // walks all earlier siblings to append each child and attribute.

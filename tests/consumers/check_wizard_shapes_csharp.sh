@@ -12,7 +12,10 @@
 # the generated code's class; another file of the program beside the shape
 # (a partial part, a type of the outer namespace, the dialog's base, a
 # class imported by "using static", each holding types named like the
-# toolkit's), which the wizards read and mcs compiles with it; a static
+# toolkit's), which the wizards read and mcs compiles with it; or a file
+# beside the shape with "global using wx;" that no project gives the
+# compiler with it, which the wizards read as maybe compiled and mcs leaves
+# out (the shape is compiled alone); a static
 # method without the window, where the handler wizards must refuse naming
 # its line): every shape with every
 # wizard's lines compiles with mcs against the toolkit's stand-in in one
@@ -42,18 +45,18 @@ set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
 
-# The results the writer writes (not refused) per wizard, of the 44 shapes
+# The results the writer writes (not refused) per wizard, of the 49 shapes
 # CoveringShapes makes of the axes: every wizard writes in every shape, but
-# the handler wizards refuse the 9 whose marker stands in a static method
+# the handler wizards refuse the 8 whose marker stands in a static method
 # that holds no window. The driver's tallies follow from them: every
 # handler runs once, every getter finds its button, every new class fires.
-held="handler 35
-menu 35
-getter 44
-class 44
-class_handler 44
-class_getter 44
-shapes 44"
+held="handler 41
+menu 41
+getter 49
+class 49
+class_handler 49
+class_getter 49
+shapes 49"
 
 writer=$tools/wizard_shapes_csharp
 if [ ! -x "$writer" ]; then

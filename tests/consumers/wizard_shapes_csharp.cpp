@@ -33,7 +33,12 @@
 //                          enum Button) in the shape's outer namespace; the
 //                          dialog's base (on the base axis's) with a nested
 //                          Event and enum Button; a class whose nested Event
-//                          and Button the shape imports by "using static"
+//                          and Button the shape imports by "using static";
+//                          a file beside the shape, with no project to say
+//                          the compiler is given it, that holds
+//                          "global using wx;" (sN.alone.cs: the wizards read
+//                          it as maybe compiled, mcs compiles the shape
+//                          without it)
 // The user's own lines name everything with "global::", so that the file
 // compiles whatever it declares; the wizards must spell theirs as the line
 // reaches them. Each shape stands in its own namespace (S0, S1, ...), so one
@@ -97,7 +102,7 @@ enum Axis : size_t
     AxisCount
 };
 
-const std::vector<size_t> kAxes = {3, 2, 4, 8, 4, 2, 3, 5};
+const std::vector<size_t> kAxes = {3, 2, 4, 8, 4, 2, 3, 6};
 
 const char* const kAxisNames[] = {"using wx", "using System.Drawing", "namespaces", "user types", "marker", "parts",
                                   "base", "another file"};
@@ -109,10 +114,11 @@ const char* const kValues[][8] = {
     {"constructor", "static factory", "another method", "static without the window"},
     {"one", "partial"},
     {"the toolkit's", "the file's with nested types", "the file's base's base"},
-    {"none", "a partial part", "a type of the outer namespace", "the base", "a class imported by using static"},
+    {"none", "a partial part", "a type of the outer namespace", "the base", "a class imported by using static",
+     "a file compiled alone beside a sibling with global using"},
 };
 
-enum OtherFileValue : size_t { NoOtherFile, OtherPart, OuterType, OtherBase, StaticImport };
+enum OtherFileValue : size_t { NoOtherFile, OtherPart, OuterType, OtherBase, StaticImport, AloneBesideSibling };
 
 enum UserTypesValue : size_t { Aliases = 7 };
 
@@ -262,6 +268,8 @@ std::string OtherFileText(const Shape& shape)
     }
     case StaticImport:
         return "namespace " + outer + "\n{\n    public static class Audit { " + nested + "}\n}\n";
+    case AloneBesideSibling:
+        return "// Compiled in another program than the shape beside it.\nglobal using wx;\n";
     default:
         return "";
     }
@@ -524,18 +532,23 @@ int main(int argc, char** argv)
         texts.sourceName = "s" + std::to_string(index) + ".cs";
         texts.SetLines(MarkerFile::CSharp, UserFile(shape));
         // The program's other file, beside the shape: the wizards read it
-        // as the program's, mcs compiles it with the shape.
+        // as the program's, mcs compiles it with the shape; or a file beside
+        // it that no project gives the compiler with it, which mcs leaves
+        // out.
         const std::string other = OtherFileText(shape);
-        const std::string otherName = "s" + std::to_string(index) + ".part.cs";
-        texts.csharpProgram = [other, otherName] {
+        const bool alone = values[OtherFile] == AloneBesideSibling;
+        const std::string otherName = "s" + std::to_string(index) + (alone ? ".alone.cs" : ".part.cs");
+        texts.csharpProgram = [other, otherName, alone] {
             CSharpProgram program;
             if (!other.empty())
-                program.files.push_back({otherName, TextLines(other)});
+                program.files.push_back(
+                    {otherName, TextLines(other), alone ? CSharpFileRole::Beside : CSharpFileRole::Compiled});
             return program;
         };
         if (!other.empty()) {
             std::ofstream(dir + "/files/" + otherName) << other;
-            std::ofstream(dir + "/mcs/" + otherName) << other;
+            if (!alone)
+                std::ofstream(dir + "/mcs/" + otherName) << other;
         }
         const std::string tag = "S" + std::to_string(index);
         std::vector<Outcome> outcomes;

@@ -3,7 +3,7 @@
 #include "editor/SourceEditing.h"
 #include "editor/SourceFile.h"
 #include "support/TestSupport.h"
-#include "xrcimport/XrcXmlReader.h"
+#include "reading/LinearXml.h"
 
 #include <wx/xml/xml.h>
 

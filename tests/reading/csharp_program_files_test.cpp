@@ -1,13 +1,20 @@
 // Which files the C# program of a file holds, as the nearest project file
 // above it compiles them: each row lays out a folder ("path: text" per
 // file, the file the wizards write into is app/Ui/Buy.cs), and names the
-// other files found (relative, sorted) or a part of why the program is
-// not all known. Then the reading: each file read once, within the bounds.
+// other files found (relative, sorted; "?" after one the compiler may be
+// given or not, "@" after a referenced library's) or a part of why the
+// program is not all known. Then the reading: each file read once, within
+// the bounds; a FIFO where a file is expected is unread and never blocks.
 #include "reading/CSharpProgramFiles.h"
+#include "reading/ReadingWork.h"
+#include "reading/RegularFiles.h"
+#include "reading/SourceDecoding.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
+
+#include <sys/stat.h>
 
 #include <map>
 #include <string>
@@ -33,11 +40,12 @@ void PrintTo(const LayoutCase& c, std::ostream* out)
 const char kSdk[] = "<Project Sdk=\"Microsoft.NET.Sdk\">\n  <PropertyGroup />\n</Project>\n";
 
 const LayoutCase kLayouts[] = {
-    // No project file anywhere above: the files beside it, not below it.
+    // No project file anywhere above: the files beside it, not below it,
+    // and nothing proves the compiler is given them with it.
     {"BesideWithoutProject",
      {{"app/Ui/Buy.part.cs", ""}, {"app/Ui/Audit.cs", ""}, {"app/Ui/Deeper/Skip.cs", ""}, {"app/Other.cs", ""},
       {"app/Ui/notes.txt", ""}},
-     "app/Ui/Audit.cs app/Ui/Buy.part.cs", ""},
+     "app/Ui/Audit.cs? app/Ui/Buy.part.cs?", ""},
     // An SDK-style project above: every .cs file below its folder, but not
     // bin/, obj/ or a dotted folder's.
     {"SdkProjectAbove",
@@ -82,7 +90,91 @@ const LayoutCase kLayouts[] = {
     {"BuildPropsWithItems",
      {{"app/Shop.csproj", kSdk},
       {"Directory.Build.props", "<Project><ItemGroup><Compile Include=\"../Shared/*.cs\" /></ItemGroup></Project>"}},
-     "", "Directory.Build.props adds files to compile"},
+     "", "Directory.Build.props compiles \"../Shared/*.cs\""},
+    // Plain paths there are the project's files, relative to the project's
+    // folder (as MSBuild takes an imported file's paths) or to the props'
+    // own through its property.
+    {"BuildPropsWithPlainItems",
+     {{"app/Shop.csproj", kSdk}, {"SharedAssemblyInfo.cs", ""}, {"app/Version.cs", ""},
+      {"Directory.Build.props",
+       "<Project><ItemGroup><Compile Include=\"..\\SharedAssemblyInfo.cs\" />"
+       "<Compile Include=\"$(MSBuildThisFileDirectory)app/Version.cs\" /></ItemGroup></Project>"}},
+     "SharedAssemblyInfo.cs app/Version.cs", ""},
+    // The build reads the nearest Directory.Build.props only.
+    {"NearestBuildPropsOnly",
+     {{"app/Shop.csproj", kSdk}, {"app/Directory.Build.props", "<Project />"},
+      {"Directory.Build.props", "<Project><ItemGroup><Compile Include=\"*.cs\" /></ItemGroup></Project>"}},
+     "", ""},
+    {"BuildTargetsWithPlainItems",
+     {{"app/Shop.csproj", kSdk}, {"Shared/Audit.cs", ""},
+      {"Directory.Build.targets", "<Project><ItemGroup><Compile Include=\"../Shared/Audit.cs\" /></ItemGroup></Project>"}},
+     "Shared/Audit.cs", ""},
+    // A removed file is not compiled; one a pattern may remove, or one a
+    // condition adds or removes, may be or not.
+    {"CompileRemove",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Compile Remove=\"Ui\\Old.cs;Gone.cs\" />"
+       "</ItemGroup></Project>"},
+      {"app/Ui/Old.cs", ""}, {"app/Ui/Audit.cs", ""}},
+     "app/Ui/Audit.cs", ""},
+    {"CompileRemoveFolderPattern",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Compile Remove=\"Legacy\\**\" /></ItemGroup></Project>"},
+      {"app/Legacy/Deep/Old.cs", ""}, {"app/Legacy/Old.cs", ""}, {"app/LegacyNot/Kept.cs", ""}},
+     "app/LegacyNot/Kept.cs", ""},
+    {"CompileRemoveNamePatterns",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Compile Remove=\"**/*.Designer.cs;Ui/A?dit.cs\" />"
+       "</ItemGroup></Project>"},
+      {"app/Ui/Audit.cs", ""}, {"app/Ui/Form.Designer.cs", ""}, {"app/Ui/Form.cs", ""}},
+     "app/Ui/Form.cs", ""},
+    {"CompileRemoveProperty",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Compile Remove=\"$(Old)/*.cs\" /></ItemGroup></Project>"},
+      {"app/Ui/Form.cs", ""}},
+     "app/Ui/Form.cs?", ""},
+    {"ConditionedItems",
+     {{"app/Shop.csproj",
+       "<Project><ItemGroup Condition=\"'$(Os)' == 'x'\"><Compile Include=\"One.cs\" /></ItemGroup>"
+       "<ItemGroup><Compile Include=\"Two.cs\" /><Compile Remove=\"Two.cs\" Condition=\"'$(A)' == ''\" />"
+       "<Compile Include=\"Ui/Buy.cs\" /></ItemGroup>"
+       "<Import Project=\"$(MSBuildToolsPath)\\Microsoft.CSharp.targets\" /></Project>"},
+      {"app/One.cs", ""}, {"app/Two.cs", ""}},
+     "app/One.cs? app/Two.cs?", ""},
+    {"DefaultItemsOff",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><PropertyGroup><EnableDefaultCompileItems> false </EnableDefaultCompileItems>"
+       "</PropertyGroup><ItemGroup><Compile Include=\"Ui/Buy.cs\" /></ItemGroup></Project>"},
+      {"app/Ui/Audit.cs", ""}},
+     "", ""},
+    // A library the program references: its files by the same rules; one
+    // that can't all be read is left out whole.
+    {"ProjectReference",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><ProjectReference Include=\"..\\Lib\\Lib.csproj\" />"
+       "</ItemGroup></Project>"},
+      {"Lib/Lib.csproj", kSdk}, {"Lib/Base.cs", ""}, {"Lib/obj/Gen.cs", ""}, {"app/Ui/Audit.cs", ""}},
+     "app/Ui/Audit.cs Lib/Base.cs@", ""},
+    {"ProjectReferenceUnread",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><ProjectReference Include=\"../Lib/Lib.csproj\" />"
+       "</ItemGroup></Project>"},
+      {"Lib/Lib.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Compile Include=\"*.cs\" /></ItemGroup></Project>"},
+      {"Lib/Base.cs", ""}},
+     "", ""},
+    // What isn't well-formed XML is unread.
+    {"MalformedProject",
+     {{"app/Shop.csproj", "<Project><ItemGroup><Compile Include=\"Ui/Buy.cs\"></ItemGroup></Project>"}},
+     "", "isn't XML"},
+    {"MalformedBuildProps",
+     {{"app/Shop.csproj", kSdk}, {"Directory.Build.props", "<Project><PropertyGroup></Project>"}},
+     "", "Directory.Build.props can't be read or isn't XML"},
+    {"CompileInTarget",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><Target Name=\"Gen\"><ItemGroup><Compile Include=\"Gen.cs\" />"
+       "</ItemGroup></Target></Project>"}},
+     "", "adds files to compile in a target"},
     {"BuildPropsWithSettingsOnly",
      {{"app/Shop.csproj", kSdk}, {"app/Ui/Audit.cs", ""},
       {"app/Directory.Build.props", "<Project><PropertyGroup><Nullable>enable</Nullable></PropertyGroup></Project>"}},
@@ -113,16 +205,19 @@ TEST_P(CSharpProgramLayoutTest, FindsWhatTheNearestProjectCompiles)
     CSharpProgramBounds bounds;
     bounds.files = 3;
     wxString unread;
-    const std::vector<wxString> found = FindCSharpProgramFiles(root + "/" + kSource, bounds, &unread);
+    const std::vector<CSharpFoundFile> found = FindCSharpProgramFiles(root + "/" + kSource, bounds, &unread);
     if (!c.unread.empty()) {
         EXPECT_NE(unread.ToStdString().find(c.unread), std::string::npos) << unread;
         return;
     }
     EXPECT_EQ(unread, "");
     std::string relative;
-    for (const wxString& path : found) {
-        ASSERT_TRUE(path.StartsWith(root + "/")) << path;
-        relative += (relative.empty() ? "" : " ") + path.Mid(root.length() + 1).ToStdString();
+    for (const CSharpFoundFile& file : found) {
+        ASSERT_TRUE(file.path.StartsWith(root + "/")) << file.path;
+        relative += (relative.empty() ? "" : " ") + file.path.Mid(root.length() + 1).ToStdString() +
+                    (file.role == CSharpFileRole::Beside       ? "?"
+                     : file.role == CSharpFileRole::Referenced ? "@"
+                                                               : "");
     }
     EXPECT_EQ(relative, c.found);
 }
@@ -169,6 +264,99 @@ TEST(CSharpProgramReading, ReadsEachFileOnceWithinTheBounds)
     EXPECT_EQ(reads, (std::map<wxString, int>{{"Audit.cs", 1}}));
     bounds.bytes = 32;
     EXPECT_EQ(ReadCSharpProgram(source, read, bounds).unread, "");
+}
+
+// A FIFO where the project, its props or a file of the program is expected
+// counts as unread and never blocks: a read that waited for a writer would
+// hang the test here.
+TEST(CSharpProgramReading, AFifoIsUnreadAndNeverBlocks)
+{
+    const struct
+    {
+        const char* fifo;
+        std::vector<std::pair<std::string, std::string>> files;
+    } cases[] = {
+        {"app/app.csproj", {}},
+        {"app/Directory.Build.props", {{"app/Shop.csproj", kSdk}}},
+        {"app/Ui/Audit.cs", {{"app/Shop.csproj", kSdk}}},
+        {"app/Ui/Audit.cs", {}},
+    };
+    const CSharpFileReader read = [](const wxString& path, SourceLines* lines) {
+        std::string bytes;
+        return ReadRegularFile(path, 1 << 20, &bytes) && DecodedSourceLines(std::move(bytes), lines);
+    };
+    for (const auto& c : cases) {
+        const wxString root = TempDir();
+        ASSERT_TRUE(Write(root, kSource, "class Buy { }\n"));
+        for (const auto& [path, text] : c.files)
+            ASSERT_TRUE(Write(root, path, text));
+        ASSERT_EQ(mkfifo((root + "/" + c.fifo).fn_str(), 0600), 0) << c.fifo;
+        const CSharpProgram program = ReadCSharpProgram(root + "/" + kSource, read);
+        EXPECT_NE(program.unread, "") << c.fifo;
+        EXPECT_TRUE(program.files.empty()) << c.fifo;
+    }
+}
+
+// A project file nested as deep as it is long is read and freed without
+// recursion.
+TEST(CSharpProgramReading, ReadsADeepProjectWithoutRecursion)
+{
+    const wxString root = TempDir();
+    ASSERT_TRUE(Write(root, kSource, "class Buy { }\n"));
+    std::string project = "<Project Sdk=\"Microsoft.NET.Sdk\">";
+    for (int i = 0; i < 200000; ++i)
+        project += "<a>";
+    for (int i = 0; i < 200000; ++i)
+        project += "</a>";
+    ASSERT_TRUE(Write(root, "app/Shop.csproj", project + "<ItemGroup><Compile Remove=\"Ui/Audit.cs\" /></ItemGroup></Project>"));
+    ASSERT_TRUE(Write(root, "app/Ui/Audit.cs", ""));
+    ASSERT_TRUE(Write(root, "app/Ui/Other.cs", ""));
+    wxString unread;
+    const std::vector<CSharpFoundFile> found = FindCSharpProgramFiles(root + "/" + kSource, CSharpProgramBounds(), &unread);
+    EXPECT_EQ(unread, "");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found[0].path.EndsWith("Other.cs")) << found[0].path;
+}
+
+// Project files are read in time linear in their items and bytes: four
+// times the Compile items (or the bytes of a file that isn't XML) is
+// about four times the work, never sixteen.
+TEST(CSharpProgramReading, ProjectFilesInLinearWork)
+{
+    const auto work = [](const std::string& project) {
+        const wxString root = TempDir();
+        EXPECT_TRUE(Write(root, kSource, "class Buy { }\n"));
+        EXPECT_TRUE(Write(root, "app/Shop.csproj", project));
+        wxString unread;
+        const size_t before = CSharpProjectWork();
+        const std::vector<CSharpFoundFile> found = FindCSharpProgramFiles(root + "/" + kSource, CSharpProgramBounds(), &unread);
+        return std::make_pair(CSharpProjectWork() - before, found.size());
+    };
+    const auto items = [](int n) {
+        std::string project = "<Project ToolsVersion=\"4.0\">\n  <ItemGroup>\n";
+        for (int i = 0; i < n; ++i)
+            project += "    <Compile Include=\"Forms\\Form" + std::to_string(i) + ".cs\" />\n";
+        return project + "  </ItemGroup>\n</Project>\n";
+    };
+    // Not XML: each item's tag left open, its value unquoted, so that a
+    // pattern looking for its end reads to the file's end from each.
+    const auto malformed = [](int n) {
+        std::string project = "<Project>\n  <ItemGroup>\n";
+        for (int i = 0; i < n; ++i)
+            project += "    <Compile Include=Forms\\Form" + std::to_string(i) + ".cs\n";
+        return project;
+    };
+    const auto [small, smallFound] = work(items(625));
+    const auto [large, largeFound] = work(items(2500));
+    EXPECT_EQ(smallFound, 625u);
+    EXPECT_EQ(largeFound, 2500u);
+    EXPECT_GT(small, 625u);
+    EXPECT_LT(large, 5 * small) << small << " then " << large;
+    const auto [smallBad, none] = work(malformed(500));
+    const auto [largeBad, noneEither] = work(malformed(2000));
+    EXPECT_EQ(none + noneEither, 0u);
+    EXPECT_GT(smallBad, 500u);
+    EXPECT_LT(largeBad, 5 * smallBad) << smallBad << " then " << largeBad;
 }
 
 }  // namespace

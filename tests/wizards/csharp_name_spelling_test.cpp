@@ -11,8 +11,13 @@
 #include "wizards/NameSpelling.h"
 #include "wizards/applied_blocks.h"
 
+#include "reading/CSharpProgramFiles.h"
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 #include <wx/arrstr.h>
+#include <wx/file.h>
+#include <wx/filename.h>
 
 #include <string>
 #include <vector>
@@ -639,7 +644,9 @@ struct ProgramCase
     const char* usings;
     const char* base;
     // The program's other files, each one's text; "!" alone: a file that
-    // can't be read.
+    // can't be read; "?" before it: a file that may be compiled with this
+    // one or not; "@" before it: a file of a library the program
+    // references.
     std::vector<const char*> others;
     NameEntity entity;
     const char* given;
@@ -739,6 +746,32 @@ const ProgramCase kProgramCases[] = {
     {"UnreadFileStockId", "", "Dialog", {"!"}, kId, "wxID_OK", "global::wx.Window.wxID_OK"},
     {"UnknownBase", "", "LibraryDialog", {kGeneratedFile}, kToolkit, "wxEvent", "global::wx.Event", kNewMember},
     {"UnknownBaseObject", "", "LibraryDialog", {kGeneratedFile}, kObject, "", "this"},
+    // A file that may be compiled with this one or not may lengthen a name
+    // but never shorten one: its "global using" may take a name, never
+    // gives one; a namespace only it declares may be a library's as well.
+    {"BesideGlobalAliasTakesEvent", "", "Dialog", {"?global using Event = System.EventArgs;"}, kToolkit, "wxEvent",
+     "wx.Event", kNewMember},
+    {"BesideGlobalUsingStaticTakesEvent", "", "Dialog",
+     {"?global using static Shop.Audit;", "namespace Shop { static class Audit { public class Event { } } }"},
+     kToolkit, "wxEvent", "wx.Event", kNewMember},
+    {"BesideGlobalUsingLeavesOthers", "", "Dialog", {"?global using Shop.Model;", "namespace Shop.Model { class Event { } }"},
+     kToolkit, "wxButton", "Button", kNewMember},
+    {"BesideNamespaceMayBeALibrarys", "using Shop.Model;", "Dialog", {"?namespace Shop.Model { class Audit { } }"},
+     kToolkit, "wxButton", "wx.Button", kNewMember},
+    {"BesideTypeLengthens", "", "Dialog", {"?namespace Shop { public class Event { } }"}, kToolkit, "wxEvent",
+     "wx.Event", kNewMember},
+    // A library's types and bases are read; its "global using" directives
+    // hold in its own compile only.
+    {"LibraryBaseNestedButton", "", "LibraryDialog",
+     {"@namespace Lib { public class LibraryDialog : wx.Dialog { public class Button { } } }"}, kToolkit, "wxButton",
+     "wx.Button", kNewMember},
+    {"LibraryBaseLeavesEvent", "", "LibraryDialog",
+     {"@namespace Lib { public class LibraryDialog : wx.Dialog { public class Button { } } }"}, kToolkit, "wxEvent",
+     "Event", kNewMember},
+    {"LibraryGlobalUsingHoldsThereOnly", "", "Dialog",
+     {"@global using Event = System.EventArgs;"}, kToolkit, "wxEvent", "Event", kNewMember},
+    {"LibraryNamespaceKnown", "using Lib;", "Dialog", {"@namespace Lib { public class Audit { } }"}, kToolkit,
+     "wxButton", "Button", kNewMember},
     // A global type of another file takes the toolkit's namespace's name:
     // where a name needs the namespace, nothing reaches it.
     {"GlobalTypeElsewhereTakesWx", "", "Dialog",
@@ -761,10 +794,15 @@ MergeTexts ProgramTexts(const ProgramCase& c)
         CSharpProgram program;
         for (size_t i = 0; i < others.size(); ++i) {
             const wxString path = wxString::Format("/shop/Other%zu.cs", i);
-            if (std::string(others[i]) == "!")
+            const std::string other = others[i];
+            const CSharpFileRole role = other[0] == '?'   ? CSharpFileRole::Beside
+                                        : other[0] == '@' ? CSharpFileRole::Referenced
+                                                          : CSharpFileRole::Compiled;
+            if (other == "!")
                 program.unread = path + " can't be read";
             else
-                program.files.push_back({path, LinesOf(others[i])});
+                program.files.push_back(
+                    {path, LinesOf(other.c_str() + (role == CSharpFileRole::Compiled ? 0 : 1)), role});
         }
         return program;
     };
@@ -818,6 +856,130 @@ TEST(CSharpProgramSpelling, ReadsTheProgramOnce)
     MakeNameSpeller(copy, place)->Spell(kToolkit, "wxEvent");
     EXPECT_EQ(asked, 1);
 }
+
+// ---- The program as the project on the disk says ------------------------------------
+
+// The file the rows below write into, app/Ui/Buy.cs, with the usings
+// @USINGS@ and the dialog's base @BASE@.
+const char kProjectFile[] = R"(
+using System;
+@USINGS@
+namespace Shop.Ui
+{
+    public partial class BuyDialog : @BASE@
+    {
+        public BuyDialog(global::wx.Window parent) : base(parent, -1, "Buy")
+        {
+            // HERE
+        }
+    }
+}
+)";
+
+struct ProjectCase
+{
+    const char* name;
+    const char* usings;
+    const char* base;
+    std::vector<std::pair<std::string, std::string>> files;  // path: text, besides app/Ui/Buy.cs
+    const char* given;
+    const char* expected;
+};
+
+void PrintTo(const ProjectCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const char kSdkProject[] = "<Project Sdk=\"Microsoft.NET.Sdk\">\n</Project>\n";
+const char kLibrary[] =
+    "namespace Lib\n{\n    public class LibraryDialog : global::wx.Dialog\n    {\n"
+    "        public LibraryDialog(global::wx.Window p, int id, string t) : base(p, id, t) { }\n"
+    "        public enum Button { Small }\n    }\n}\n";
+
+const ProjectCase kProjectCases[] = {
+    // No project: a sibling's "global using wx;" may not be compiled with
+    // the file (CS0246 on a bare Event where it isn't).
+    {"SiblingGlobalUsingWithoutProject", "", "global::wx.Dialog",
+     {{"app/Ui/Usings.cs", "global using wx;\n"}}, "wxEvent", "wx.Event"},
+    {"SiblingGlobalUsingInProject", "", "global::wx.Dialog",
+     {{"app/Shop.csproj", kSdkProject}, {"app/Ui/Usings.cs", "global using wx;\n"}}, "wxEvent", "Event"},
+    // A file the project removes declares nothing the file reaches.
+    {"RemovedFileLengthensNothing", "using wx;", "global::wx.Dialog",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Compile Remove=\"Ui\\Old.cs\" /></ItemGroup></Project>"},
+      {"app/Ui/Old.cs", "namespace Shop { class Event { } }\n"}},
+     "wxEvent", "Event"},
+    {"FolderRemovedByPatternLengthensNothing", "using wx;", "global::wx.Dialog",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Compile Remove=\"Legacy\\**\" /></ItemGroup></Project>"},
+      {"app/Legacy/Old/Event.cs", "namespace Shop { class Event { } }\n"}},
+     "wxEvent", "Event"},
+    // Directory.Build.props with a plain path: read, not unread.
+    {"BuildPropsWithSharedFile", "using wx;", "global::wx.Dialog",
+     {{"app/Shop.csproj", kSdkProject},
+      {"Directory.Build.props",
+       "<Project><ItemGroup><Compile Include=\"..\\SharedAssemblyInfo.cs\" /></ItemGroup></Project>"},
+      {"SharedAssemblyInfo.cs", "[assembly: System.Reflection.AssemblyVersion(\"1.0\")]\n"}},
+     "wxEvent", "Event"},
+    // A base in a library the program references: read there, so that only
+    // what it declares is long.
+    {"LibraryBaseLeavesEvent", "using wx;", "Lib.LibraryDialog",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><ProjectReference Include=\"..\\Lib\\Lib.csproj\" />"
+       "</ItemGroup></Project>"},
+      {"Lib/Lib.csproj", kSdkProject}, {"Lib/LibraryDialog.cs", kLibrary}},
+     "wxEvent", "Event"},
+    {"LibraryBaseTakesButton", "using wx;", "Lib.LibraryDialog",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><ProjectReference Include=\"..\\Lib\\Lib.csproj\" />"
+       "</ItemGroup></Project>"},
+      {"Lib/Lib.csproj", kSdkProject}, {"Lib/LibraryDialog.cs", kLibrary}},
+     "wxButton", "wx.Button"},
+};
+
+class CSharpProjectSpellingTest : public ::testing::TestWithParam<ProjectCase>
+{
+};
+
+TEST_P(CSharpProjectSpellingTest, ReadsTheProgramAsItsProjectSays)
+{
+    const ProjectCase& c = GetParam();
+    const wxString root = TempDir();
+    wxString text = kProjectFile;
+    text.Replace("@USINGS@", c.usings);
+    text.Replace("@BASE@", c.base);
+    std::vector<std::pair<std::string, std::string>> files = c.files;
+    files.push_back({"app/Ui/Buy.cs", text.utf8_string()});
+    for (const auto& [path, bytes] : files) {
+        const wxString full = root + "/" + wxString::FromUTF8(path);
+        wxFileName::Mkdir(wxFileName(full).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        ASSERT_TRUE(WriteFileBytes(full, bytes));
+    }
+    MergeTexts texts = CSharpTexts(text.utf8_str());
+    const wxString source = root + "/app/Ui/Buy.cs";
+    texts.csharpProgram = [source] {
+        return ReadCSharpProgram(source, [](const wxString& path, SourceLines* lines) {
+            wxString all;
+            if (!wxFile(path).ReadAll(&all))
+                return false;
+            *lines = LinesOf(all.utf8_str());
+            return true;
+        });
+    };
+    NamePlace place;
+    place.file = MarkerFile::CSharp;
+    place.line = LineOf(texts.Source(), "// HERE");
+    place.className = "BuyDialog";
+    place.scope = kNewMember;
+    place.csharpClass = "ShopPnx";
+    const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
+    EXPECT_EQ(speller->Spell(kToolkit, c.given).ToStdString(), c.expected);
+    EXPECT_FALSE(speller->Refused()) << speller->Refusal();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CSharpProjectSpellingTest, ::testing::ValuesIn(kProjectCases),
+                         [](const ::testing::TestParamInfo<ProjectCase>& info) { return info.param.name; });
 
 // ---- The wizards on the files --------------------------------------------------------
 

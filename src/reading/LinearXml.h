@@ -21,6 +21,11 @@
 #include <vector>
 
 class wxXmlDocument;
+class wxXmlNode;
+
+// Frees a tree of any depth without recursion (the toolkit's own
+// destructor recurses once per level).
+void FreeXmlTree(wxXmlNode* node);
 
 // The document, or null with the parser's complaint in error.
 std::unique_ptr<wxXmlDocument> ReadXmlLinear(const std::string& bytes, wxString& error);

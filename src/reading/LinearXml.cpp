@@ -1,7 +1,6 @@
-#include "xrcimport/XrcXmlReader.h"
+#include "reading/LinearXml.h"
 
 #include "model/ByteCoding.h"
-#include "xrcimport/XrcSource.h"
 
 #include <wx/intl.h>
 #include <wx/xml/xml.h>
@@ -133,7 +132,7 @@ void XMLCALL LinearXmlInstruction(void* data, const XML_Char* target, const XML_
 }
 
 // The spellings of the one-byte encodings an XML declaration may name for
-// the import: a prefix and the numbers that follow it (ISO-8859-12 was
+// the reader: a prefix and the numbers that follow it (ISO-8859-12 was
 // never made), with the prefix the system's converter knows them by.
 const struct
 {
@@ -185,7 +184,7 @@ int NumberAfter(const std::string& name, const char* prefix, int first, int last
 }
 
 // The name the system's converter knows the one-byte encoding by that an
-// XML declaration names; "" when the import reads no such encoding.
+// XML declaration names; "" when the reader reads no such encoding.
 std::string OneByteCharset(std::string_view declared)
 {
     const std::string name = UpperAscii(declared);
@@ -202,7 +201,7 @@ std::string OneByteCharset(std::string_view declared)
 
 // A single-byte encoding the parser lacks (ISO-8859-15, a Windows code page),
 // byte by byte as model/ByteCoding.h reads it; a byte the encoding does not
-// define cannot be read. The names the import reads go to the converter by
+// define cannot be read. The names the reader reads go to the converter by
 // its own name for them.
 bool MapOneByteCoding(const XML_Char* name, XML_Encoding* info)
 {
@@ -224,6 +223,22 @@ int XMLCALL LinearXmlUnknownEncoding(void*, const XML_Char* name, XML_Encoding* 
 }
 
 }  // namespace
+
+void FreeXmlTree(wxXmlNode* node)
+{
+    std::vector<wxXmlNode*> todo;
+    if (node)
+        todo.push_back(node);
+    while (!todo.empty()) {
+        wxXmlNode* current = todo.back();
+        todo.pop_back();
+        while (wxXmlNode* child = current->GetChildren()) {
+            current->RemoveChild(child);
+            todo.push_back(child);
+        }
+        delete current;
+    }
+}
 
 size_t XmlTextBytesCollected()
 {
