@@ -23,6 +23,18 @@
 // module (the fallback of a package's path) binds only when its branch
 // runs: a name it gains, every such branch gains. A class in a function's
 // body reaches the function's names above it through the closure.
+//
+// Where the file runs decides how an added import finds the generated
+// module beside it (MergeTexts::pythonFolder). A script's folder is on
+// sys.path: "import shop_pnx". A package's file (its folder holds
+// __init__.py) imports it as its own imports of its neighbours show it
+// runs: relatively, "from . import shop_pnx" (python3 -m), or top-level
+// (the folder on sys.path); where they show neither, the wizards refuse.
+// A package of the project whose __init__.py, read, imports all the
+// generated module's names stands for the module itself: "from shop
+// import BuyDialogFunc" takes ID_BUY into its list, "import shop" reads
+// "shop.ID_BUY". A module importlib binds by a literal name
+// ("importlib.import_module('shop_pnx')") is an import of it.
 #include "wizards/NameSpelling.h"
 
 #include "model/Identifiers.h"
@@ -34,6 +46,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -249,12 +262,31 @@ private:
     // import statement that ends at `at`, at its indentation; names from one
     // module at one place go in one line.
     void AddImport(int at, const wxString& indent, const wxString& module, const wxString& name);
+    // Adds NAME to the names import i lists: into its list where the list
+    // stands in brackets over several lines, else as AddImport does below it.
+    void AddListed(size_t i, const wxString& name);
+    // Whether the file imports the generated module by `module`: its own
+    // name, or a package of the project whose __init__.py binds all its
+    // names (read to prove it: PythonInitExportsAll).
+    bool Generated(const wxString& module) const;
+    // The import the file lacks for the generated module where no import
+    // names it: "import MODULE" in a script's folder; in a package, as the
+    // file's imports of its neighbours show it runs. Empty, refused, when
+    // they show nothing.
+    wxString AddedModulePath();
     void RefuseUnreached(const Unreached& unreached, const wxString& what);
     bool InMainBlock(int line) const;
 
     wxString m_fileName;
     NamePlace m_place;
     wxString m_module;
+    PythonFolder m_folder;
+    // What was read of each package the file imports (Generated).
+    mutable std::map<wxString, bool> m_exports;
+    // For each import, the indentation of the names of a list in brackets
+    // it holds over several lines, which a name can join below its first
+    // line; empty: none.
+    std::vector<wxString> m_listIndents;
     std::vector<PythonImport> m_imports;
     std::vector<wxString> m_importIndents;
     std::vector<bool> m_importsOfTheClass;
@@ -291,9 +323,28 @@ private:
         wxString indent;
         wxString module;
         std::vector<wxString> names;
+        bool inList = false;  // names joining a list in brackets
     };
     std::vector<Added> m_added;
 };
+
+// The indentation of the names of the list in brackets that an import
+// statement holds over several lines, where a name can join the list on a
+// line of its own below the first ("from m import (a,"); empty when it
+// holds none.
+wxString ListIndent(const std::vector<PlacedPythonLine>& placed, const SourceLines& lines, const PythonImport& import)
+{
+    if (import.name.empty() || import.name == "*" || import.end <= import.line + 1)
+        return wxString();
+    const std::string& code = placed[static_cast<size_t>(import.line)].code;
+    const size_t last = code.find_last_not_of(" \t\f");
+    if (code.find('(') == std::string::npos || last == std::string::npos || (code[last] != '(' && code[last] != ','))
+        return wxString();
+    for (int i = import.line + 1; i < import.end; ++i)
+        if (placed[static_cast<size_t>(i)].code.find_first_not_of(" \t\f") != std::string::npos)
+            return LeadingBlanks(lines[static_cast<size_t>(i)]);
+    return wxString();
+}
 
 // What every speller of a file reads of it wherever its place: read once
 // for the lines as they stand (MergeTexts::Kept).
@@ -320,7 +371,7 @@ PythonFileImports ReadPythonFileImports(const std::vector<PlacedPythonLine>& pla
 }
 
 PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& place)
-    : m_fileName(texts.sourceName), m_place(place), m_module(texts.pythonModule)
+    : m_fileName(texts.sourceName), m_place(place), m_module(texts.pythonModule), m_folder(texts.pythonFolder)
 {
     const std::vector<PlacedPythonLine>& placed = texts.PythonPlaces();
     const SourceStructure& reading = texts.Reading(texts.SourceFile());
@@ -356,6 +407,7 @@ PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& p
         m_branches.push_back(PythonTryBranches(placed, import.line));
         const wxString& line = texts.Source()[static_cast<size_t>(import.line)];
         m_importIndents.push_back(LeadingBlanks(line));
+        m_listIndents.push_back(ListIndent(placed, texts.Source(), import));
         const int scope = import.scope;
         m_importsOfTheClass.push_back(classHead >= 0 && scope >= 0 &&
                                       placed[static_cast<size_t>(scope)].scoped.scope == classHead);
@@ -780,7 +832,7 @@ wxString PythonNameSpeller::Reach(const ImportSpelling& spelling, const Way (&wa
             std::vector<size_t> listings;
             if (Resolves(i, spelt.BeforeFirst('.'), name, needAbove, intended, listed, &listings, &why)) {
                 for (const size_t j : listings)
-                    AddImport(m_imports[j].end, m_importIndents[j], m_imports[j].module, name);
+                    AddListed(j, name);
                 *usedWay = way;
                 *usedImport = i;
                 return spelt;
@@ -805,9 +857,9 @@ wxString PythonNameSpeller::Reach(const ImportSpelling& spelling, const Way (&wa
             keep(why, i);
             continue;
         }
-        AddImport(import.end, m_importIndents[i], import.module, name);
+        AddListed(i, name);
         for (const size_t j : listings)
-            AddImport(m_imports[j].end, m_importIndents[j], m_imports[j].module, name);
+            AddListed(j, name);
         *usedWay = Way::Listed;
         *usedImport = i;
         return name;
@@ -815,21 +867,45 @@ wxString PythonNameSpeller::Reach(const ImportSpelling& spelling, const Way (&wa
     return wxString();
 }
 
+void PythonNameSpeller::AddListed(size_t i, const wxString& name)
+{
+    const PythonImport& import = m_imports[i];
+    if (m_listIndents[i].empty()) {
+        AddImport(import.end, m_importIndents[i], import.module, name);
+        return;
+    }
+    // Below the list's first line, which ends with its bracket or a comma.
+    auto added = std::find_if(m_added.begin(), m_added.end(),
+                              [&](const Added& a) { return a.inList && a.at == import.line + 1; });
+    if (added == m_added.end()) {
+        m_added.push_back({import.line + 1, m_listIndents[i], import.module, {}, true});
+        added = m_added.end() - 1;
+    }
+    if (std::find(added->names.begin(), added->names.end(), name) == added->names.end())
+        added->names.push_back(name);
+    AddImport(-1, wxString(), wxString(), wxString());
+}
+
 void PythonNameSpeller::AddImport(int at, const wxString& indent, const wxString& module, const wxString& name)
 {
+    // at -1: only the lines again.
     auto added = std::find_if(m_added.begin(), m_added.end(), [&](const Added& a) {
-        return a.at == at && a.module == module && a.names.empty() == name.empty();
+        return !a.inList && a.at == at && a.module == module && a.names.empty() == name.empty();
     });
-    if (added == m_added.end()) {
+    if (at >= 0 && added == m_added.end()) {
         m_added.push_back({at, indent, module, {}});
         added = m_added.end() - 1;
     }
-    if (!name.empty() && std::find(added->names.begin(), added->names.end(), name) == added->names.end())
+    if (at >= 0 && !name.empty() && std::find(added->names.begin(), added->names.end(), name) == added->names.end())
         added->names.push_back(name);
     m_additions.clear();
     for (const Added& a : m_added) {
         wxString line = a.indent;
-        if (a.names.empty()) {
+        if (a.inList) {
+            for (size_t i = 0; i < a.names.size(); ++i)
+                line << (i == 0 ? "" : ", ") << a.names[i];
+            line << ",";
+        } else if (a.names.empty()) {
             line << "import " << a.module;
         } else {
             line << "from " << a.module << " import ";
@@ -889,11 +965,11 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
     const ImportSpelling spelling = [&](const PythonImport& import, Way way) -> wxString {
         switch (way) {
         case Way::Itself:
-            return import.name == name && IsGeneratedModule(import.module, module) ? import.bound : wxString();
+            return import.name == name && Generated(import.module) ? import.bound : wxString();
         case Way::AllNames:
-            return import.name == "*" && IsGeneratedModule(import.module, module) ? name : wxString();
+            return import.name == "*" && Generated(import.module) ? name : wxString();
         case Way::Module: {  // the module, or the module from its package
-            const bool whole = import.name.empty() && IsGeneratedModule(import.module, module);
+            const bool whole = import.name.empty() && Generated(import.module);
             const bool fromPackage = !import.name.empty() && IsGeneratedModule(import.name, module);
             return whole || fromPackage ? import.bound + "." + name : wxString();
         }
@@ -904,10 +980,10 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
         return wxString();
     };
     const auto listed = [&](const PythonImport& import) {
-        return !import.name.empty() && import.name != "*" && IsGeneratedModule(import.module, module);
+        return !import.name.empty() && import.name != "*" && Generated(import.module);
     };
     const IntendedImport intended = [&](const PythonImport& import) {
-        return IsGeneratedModule(import.module, module) || IsGeneratedModule(import.name, module);
+        return Generated(import.module) || IsGeneratedModule(import.name, module);
     };
     Unreached unreached;
     Way way = Way::Itself;
@@ -930,6 +1006,7 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
     // the module's level, by the path the file imports it by. A file that
     // imports it in a try by one path or another leaves the path open.
     wxString path = m_module;
+    bool named = false;
     for (size_t i = 0; i < m_imports.size(); ++i) {
         if (!intended(m_imports[i]))
             continue;
@@ -945,14 +1022,80 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
             return wxString();
         }
         path = GeneratedModulePath(m_imports[i], module);
+        named = true;
         break;
     }
     // Without a document, and without an import, nothing names the module:
     // the name as the generated code defines it is all there is to write.
     if (path.empty())
         return name;
+    if (!named) {
+        path = AddedModulePath();
+        if (path.empty())
+            return wxString();
+    }
     return ThroughAddedImport(path, false, name, false, intended, unreached);
 }
+
+bool PythonNameSpeller::Generated(const wxString& module) const
+{
+    if (IsGeneratedModule(module, m_module))
+        return true;
+    const wxString package = PythonProjectPackage(m_folder.package, module);
+    if (package.empty() || !m_folder.readInit)
+        return false;
+    const auto kept = m_exports.find(package);
+    if (kept != m_exports.end())
+        return kept->second;
+    SourceLines lines;
+    const bool exports = m_folder.readInit(package, &lines) && PythonInitExportsAll(PlacePythonLines(lines), m_module);
+    m_exports[package] = exports;
+    return exports;
+}
+
+wxString PythonNameSpeller::AddedModulePath()
+{
+    // A script's folder is on sys.path when the script runs.
+    if (m_folder.package.empty())
+        return m_module;
+    switch (ReadNeighbourImports(m_imports, m_folder.neighbours)) {
+    case PythonNeighbourImports::Relative:
+        return "." + m_module;
+    case PythonNeighbourImports::TopLevel:
+        return m_module;
+    case PythonNeighbourImports::None:
+        break;
+    }
+    // The line where the file gets its other generated names: the first
+    // import that runs at the module's level of one of the project's
+    // modules, else of any module that is not the toolkit's.
+    int line = m_imports.empty() ? 0 : m_imports.front().line;
+    const auto first = [&](const std::function<bool(const PythonImport&)>& whose) {
+        for (const PythonImport& import : m_imports)
+            if (import.scope < 0 && import.runs && whose(import))
+                return import.line;
+        return -1;
+    };
+    if (const int project = first([&](const PythonImport& import) {
+            return !PythonProjectPackage(m_folder.package, import.module).empty();
+        });
+        project >= 0) {
+        line = project;
+    } else if (const int other = first([](const PythonImport& import) {
+                   return !IsToolkitModule(import.module) && import.module != "__future__";
+               });
+               other >= 0) {
+        line = other;
+    }
+    Refuse(wxString::Format(_("%s, line %d: the file stands in the package %s (its folder holds __init__.py), and "
+                              "no import of a module beside it shows whether it runs in the package (python3 -m) "
+                              "or as a script, which decides how the generated module %s is found. Import %s here "
+                              "as the program runs the file: \"from . import %s\" in the package, \"import %s\" "
+                              "as a script."),
+                            m_fileName, line + 1, m_folder.package, m_module, m_module, m_module, m_module));
+    return wxString();
+}
+
 
 wxString PythonNameSpeller::ThroughAddedImport(const wxString& path, bool whole, const wxString& rest,
                                                bool needAbove, const IntendedImport& intended,
