@@ -59,7 +59,7 @@ fi
 # refuse only where the file takes the module's own name too (or, in a
 # try that imports it by two paths, can't say which), beside a binding
 # that hides the shorter spelling.
-declare -A held=([handler]=70 [menu]=71 [getter]=73 [class]=73 [new_handler]=70 [new_getter]=73)
+declare -A held=([handler]=94 [menu]=95 [getter]=97 [class]=97 [new_handler]=94 [new_getter]=97)
 
 # The verdicts of judge.
 declare -A verdicts=([0]="passes" [1]="the writer failed" [2]="not the results held"
@@ -144,7 +144,8 @@ if [ "$only" = swapped ]; then
 fi
 # The same files pass a driver that only counts: the comparison of which
 # handler ran is what catches them.
-SHAPES_DRIVER_BREAK=counting run_driver "$work/swapped" >"$work/counting.verdict" 2>&1
+rm -rf "$work/counting" && cp -r "$work/swapped" "$work/counting"
+SHAPES_DRIVER_BREAK=counting run_driver "$work/counting" >"$work/counting.verdict" 2>&1
 expect "a driver that counts runs without comparing which handler ran, on the swapped handler" 0 $? \
     "$work/counting.verdict"
 judge --skeleton-spelling skeleton unheld >"$work/skeleton.verdict" 2>&1

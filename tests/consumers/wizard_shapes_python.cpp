@@ -261,8 +261,14 @@ std::string ShapeSource(const std::vector<size_t>& shape, const std::string& tag
     text += std::string(wx.lines) + "\n";
     if (*module.top)
         text += inPackage(module.top) + "\n";
-    if (*rebinding.lines && !rebinding.above)
-        text += std::string(rebinding.lines) + "\n";
+    // A package's file imports the generated module relatively where it
+    // binds its names again (python3 -m finds it no other way).
+    std::string again = rebinding.lines;
+    if (module.run == Run::Package)
+        for (size_t at = again.find("from check_pnx"); at != std::string::npos; at = again.find("from check_pnx"))
+            again.replace(at, 14, "from .check_pnx");
+    if (!again.empty() && !rebinding.above)
+        text += again + "\n";
     text += "\n";
     if (*nesting.opening)
         text += std::string(nesting.opening) + Indented(body, "    ");
