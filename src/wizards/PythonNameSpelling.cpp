@@ -3,9 +3,9 @@
 // "wx.Panel"), with an import of the module added at the module's level
 // where none binds it. It is shortened (kGeneratedWays, kToolkitWays) only
 // as far as proven: every binding that could bind the shorter name where
-// the code reads it has been read, by Python's lookup (kPythonLookupOrder: the
-// method's own names, each def that holds the class, the module's). What
-// can't be read (a module bound by a call, another module's star import)
+// the code reads it has been read, by Python's lookup (kPythonLookupOrder,
+// walked by FindFirstScope alone). What can't be read (a module bound by a
+// call with no literal name, another module's star import)
 // or isn't modelled keeps the longer form; a refusal names the line where
 // even the longest form can't bind (the module's own name taken).
 //
@@ -111,8 +111,8 @@ enum class Way
     Listed,     // the name added to a list the import already holds
 };
 
-constexpr Way kGeneratedWays[] = {Way::Itself, Way::AllNames, Way::Module, Way::Listed};
-constexpr Way kToolkitWays[] = {Way::Itself, Way::AllNames, Way::Module, Way::ThroughWx, Way::Listed};
+const std::vector<Way> kGeneratedWays = {Way::Itself, Way::AllNames, Way::Module, Way::Listed};
+const std::vector<Way> kToolkitWays = {Way::Itself, Way::AllNames, Way::Module, Way::ThroughWx, Way::Listed};
 
 // How one import spells a name by one way (Listed aside); empty when it
 // doesn't.
@@ -182,6 +182,41 @@ wxString GeneratedModulePath(const PythonImport& import, const wxString& wanted)
 enum class LookupScope { Method, Enclosing, Module };
 constexpr LookupScope kPythonLookupOrder[] = {LookupScope::Method, LookupScope::Enclosing, LookupScope::Module};
 
+// The scope of kPythonLookupOrder that binds a name first.
+struct FirstScope
+{
+    LookupScope scope = LookupScope::Module;
+    int def = -1;        // the head of the def whose body it is; -1: the module
+    int enclosing = -1;  // Enclosing: the def's index in the defs that hold the class
+    int line = -1;       // its binding there (or the import's line)
+};
+
+// What a name is looked for by: how each import spells it by each way
+// (ImportSpelling, none for Listed), the ways in order, shortest first,
+// which imports list the module's names (Listed), which import the module
+// the wizard means; `needAbove`: the new class's head reads it where the
+// class stands. The generated module's ways read the project's packages
+// too, as imports of the module (PythonNameSpeller::Generated).
+struct WantedName
+{
+    wxString name;
+    ImportSpelling spelling;
+    std::vector<Way> ways;
+    IntendedImport listed;
+    IntendedImport intended;
+    bool needAbove = false;
+};
+
+// What Reach found: the spelling, the way and the import that spell it;
+// else (spelt empty) why the nearest import doesn't.
+struct Reached
+{
+    wxString spelt;
+    Way way = Way::Itself;
+    size_t import = 0;
+    Unreached unreached;
+};
+
 class PythonNameSpeller : public NameSpeller
 {
 public:
@@ -194,21 +229,23 @@ private:
     wxString SpellObject();
 
     // The spelling through the first import that reaches the code, way by
-    // way; else through a "from MODULE import ..." statement that reaches it
-    // (`listed`: the import lists MODULE's names), with the name added to
-    // its list. Empty when neither: then *unreached is the import that would
-    // spell it (its line -1 when there is none).
-    template <size_t N>
-    wxString Reach(const ImportSpelling& spelling, const Way (&ways)[N],
-                   const std::function<bool(const PythonImport&)>& listed, const IntendedImport& intended,
-                   const wxString& name, bool needAbove, Unreached* unreached, Way* usedWay, size_t* usedImport);
+    // way (wanted.ways, in their order), the imports of the file in theirs;
+    // by Way::Listed, through a "from MODULE import ..." statement that
+    // reaches it (wanted.listed), with the name added to its list. Empty
+    // spelt when none: then unreached is the import that would spell it
+    // (its line -1 when there is none).
+    Reached Reach(const WantedName& wanted);
+    // The scope where Python finds `head` first for the new code: the
+    // scopes of kPythonLookupOrder, nearest first, each one that binds it
+    // (or, for `import`, that holds that import, which binds it or takes it
+    // into its list) deciding; the module when none before it does.
+    FirstScope FindFirstScope(const wxString& head, const PythonImport* import = nullptr) const;
     // Whether `head` (what the spelling reads first: "ID_BUY" through a
     // star import, "ui" of "ui.ID_BUY"), read by the new code, is what
-    // import i binds: the scopes in kPythonLookupOrder, nearest first; the first
-    // that binds it decides. Else *why (line and reason). `name`,
-    // `listed`, `listings`: as for Sees.
-    bool Resolves(size_t i, const wxString& head, const wxString& name, bool needAbove, const IntendedImport& intended,
-                  const IntendedImport& listed, std::vector<size_t>* listings, Unreached* why) const;
+    // import i binds: the scope FindFirstScope finds decides. Else *why
+    // (line and reason). `listings`: as for Sees.
+    bool Resolves(size_t i, const wxString& head, const WantedName& wanted, std::vector<size_t>* listings,
+                  Unreached* why) const;
     // Whether the import runs when another file imports this one.
     bool Runs(const PythonImport& import, Unreached* why) const;
     // Whether no del of the import's scope unbinds `bound` below it for
@@ -223,10 +260,10 @@ private:
     int OtherOwnBinding(int scope, size_t i, const wxString& head, const IntendedImport& intended) const;
     // Whether `bound`, as import i binds it, is the binding the code sees:
     // no later binding of the module hides it, and each other branch of a
-    // try that imports the intended module binds it too (or, `name` being
-    // the name itself, can list it: *listings). Else *why.
-    bool Sees(size_t i, const wxString& bound, const wxString& name, const IntendedImport& intended,
-              const IntendedImport& listed, std::vector<size_t>* listings, Unreached* why) const;
+    // try that imports the intended module binds it too (or, `bound` being
+    // the wanted name itself, can list it: *listings). Else *why.
+    bool Sees(size_t i, const wxString& bound, const WantedName& wanted, std::vector<size_t>* listings,
+              Unreached* why) const;
     // The line of the module's binding of `name` that the code sees instead
     // of what `import` binds, or -1: a binding below the import that is no
     // import of the intended module, or one a function makes global; the
@@ -455,11 +492,13 @@ wxString PythonNameSpeller::Spell(NameEntity entity, const wxString& name)
             const PythonImport& import = m_imports[i];
             Unreached unused;
             std::vector<size_t> listings;
-            const IntendedImport intended = [this](const PythonImport& other) {
+            WantedName module;
+            module.intended = [this](const PythonImport& other) {
                 return IsGeneratedModule(other.module, m_module) || IsGeneratedModule(other.name, m_module);
             };
+            module.listed = module.intended;
             if (import.name.empty() && IsGeneratedModule(import.module, m_module) &&
-                Resolves(i, BoundName(import), wxString(), false, intended, intended, &listings, &unused))
+                Resolves(i, BoundName(import), module, &listings, &unused))
                 return import.bound;
         }
         return wxString();
@@ -516,32 +555,41 @@ int PythonNameSpeller::OtherOwnBinding(int scope, size_t i, const wxString& head
     return -1;
 }
 
-int PythonNameSpeller::NearerBinding(const wxString& name, wxString* whose) const
+FirstScope PythonNameSpeller::FindFirstScope(const wxString& head, const PythonImport* import) const
 {
     for (const LookupScope scope : kPythonLookupOrder) {
         switch (scope) {
-        case LookupScope::Method:
+        case LookupScope::Method: {
             if (m_function < 0)
                 break;
-            if (const int own = OwnBinding(-1, name); own >= 0) {
-                if (whose)
-                    *whose = _("the method where the new code goes");
-                return own;
+            const int own = OwnBinding(-1, head);
+            if (own >= 0 || (import && import->scope == m_function))
+                return {scope, m_function, -1, own >= 0 ? own : import->line};
+            break;
+        }
+        case LookupScope::Enclosing:
+            for (size_t k = 0; k < m_enclosing.size(); ++k) {
+                const int own = OwnBinding(static_cast<int>(k), head);
+                if (own >= 0 || (import && import->scope == m_enclosing[k]))
+                    return {scope, m_enclosing[k], static_cast<int>(k), own >= 0 ? own : import->line};
             }
             break;
-        case LookupScope::Enclosing:
-            for (size_t k = 0; k < m_enclosing.size(); ++k)
-                if (const int own = OwnBinding(static_cast<int>(k), name); own >= 0) {
-                    if (whose)
-                        *whose = _("the function that holds the class");
-                    return own;
-                }
-            break;
         case LookupScope::Module:
-            return -1;
+            return {};
         }
     }
-    return -1;
+    return {};
+}
+
+int PythonNameSpeller::NearerBinding(const wxString& name, wxString* whose) const
+{
+    const FirstScope first = FindFirstScope(name);
+    if (first.scope == LookupScope::Module)
+        return -1;
+    if (whose)
+        *whose = first.scope == LookupScope::Method ? _("the method where the new code goes")
+                                                     : _("the function that holds the class");
+    return first.line;
 }
 
 bool PythonNameSpeller::Runs(const PythonImport& import, Unreached* why) const
@@ -566,8 +614,7 @@ bool PythonNameSpeller::Runs(const PythonImport& import, Unreached* why) const
     return true;
 }
 
-bool PythonNameSpeller::Resolves(size_t i, const wxString& head, const wxString& name, bool needAbove,
-                                 const IntendedImport& intended, const IntendedImport& listed,
+bool PythonNameSpeller::Resolves(size_t i, const wxString& head, const WantedName& wanted,
                                  std::vector<size_t>* listings, Unreached* why) const
 {
     const PythonImport& import = m_imports[i];
@@ -575,9 +622,12 @@ bool PythonNameSpeller::Resolves(size_t i, const wxString& head, const wxString&
         return false;
     const wxString& module = import.module;
     const int line = m_place.line;
+    const FirstScope first = FindFirstScope(head, &import);
+    const wxString whose = first.scope == LookupScope::Method ? _("the method where the new code goes")
+                                                              : _("the function that holds the class");
     // A binding in a scope Python searches before the import's hides it;
     // the name can still go through the module then.
-    const auto nearer = [&](int own, const wxString& whose) {
+    const auto nearer = [&](int own) {
         why->line = own;
         why->reason = wxString::Format(_("%s binds %s itself, so that the name is its own there, not what line %d "
                                          "imports"),
@@ -586,85 +636,68 @@ bool PythonNameSpeller::Resolves(size_t i, const wxString& head, const wxString&
         why->qualifiable = true;
         return false;
     };
-    for (const LookupScope scope : kPythonLookupOrder) {
-        switch (scope) {
-        case LookupScope::Method: {
-            if (m_function < 0)
-                break;
-            if (import.scope != m_function) {
-                if (const int own = OwnBinding(-1, head); own >= 0)
-                    return nearer(own, _("the method where the new code goes"));
-                break;
-            }
-            // The method's own import: bound for the lines below it, until
-            // a del of the method unbinds it, unless the method binds the
-            // name otherwise too.
-            if (const int other = OtherOwnBinding(-1, i, head, intended); other >= 0)
-                return nearer(other, _("the method where the new code goes"));
-            if (import.end > line) {
-                why->reason = wxString::Format(_("the method imports %s only below the new code's line"), module);
-                why->advice = _("Move the import above the text mark.");
-                return false;
-            }
-            for (const PythonDeletion& deletion : m_deletions)
-                if (deletion.scope == m_function && deletion.name == head && deletion.line >= import.end &&
-                    deletion.line < line) {
-                    why->line = deletion.line;
-                    why->reason = wxString::Format(_("\"del %s\" unbinds what line %d imports, above the new code's "
-                                                     "line"),
-                                                   head, import.line + 1);
-                    why->advice = _("Move the del below the text mark.");
-                    return false;
-                }
-            return true;
+    if (first.scope != LookupScope::Module && import.scope != first.def)
+        return nearer(first.line);
+    switch (first.scope) {
+    case LookupScope::Method:
+        // The method's own import: bound for the lines below it, until a
+        // del of the method unbinds it, unless the method binds the name
+        // otherwise too.
+        if (const int other = OtherOwnBinding(-1, i, head, wanted.intended); other >= 0)
+            return nearer(other);
+        if (import.end > line) {
+            why->reason = wxString::Format(_("the method imports %s only below the new code's line"), module);
+            why->advice = _("Move the import above the text mark.");
+            return false;
         }
-        case LookupScope::Enclosing:
-            for (size_t k = 0; k < m_enclosing.size(); ++k) {
-                if (import.scope != m_enclosing[k]) {
-                    if (const int own = OwnBinding(static_cast<int>(k), head); own >= 0)
-                        return nearer(own, _("the function that holds the class"));
-                    continue;
-                }
-                // The def's import reaches the class's code through the
-                // closure once it has run above the class.
-                if (const int other = OtherOwnBinding(static_cast<int>(k), i, head, intended); other >= 0)
-                    return nearer(other, _("the function that holds the class"));
-                if (import.end > m_classHead) {
-                    why->reason = wxString::Format(_("the function that holds the class imports %s only below the "
-                                                     "class's head"),
-                                                   module);
-                    why->advice = _("Move the import above the class.");
-                    return false;
-                }
-                return Unbound(import, head, why) && Sees(i, head, name, intended, listed, listings, why);
-            }
-            break;
-        case LookupScope::Module:
-            if (import.scope >= 0) {
-                // A function's or a class body's own names, which no new
-                // code reads.
-                if (std::find(m_classHeads.begin(), m_classHeads.end(), import.scope) != m_classHeads.end())
-                    why->reason = wxString::Format(_("the file imports %s only in the body of a class, which no "
-                                                     "method's code reaches"),
-                                                   module);
-                else
-                    why->reason = wxString::Format(_("the file imports %s only inside the body of a function, which "
-                                                     "the new code doesn't reach"),
-                                                   module);
-                why->advice = _("Import it at the module's level.");
+        for (const PythonDeletion& deletion : m_deletions)
+            if (deletion.scope == m_function && deletion.name == head && deletion.line >= import.end &&
+                deletion.line < line) {
+                why->line = deletion.line;
+                why->reason = wxString::Format(_("\"del %s\" unbinds what line %d imports, above the new code's "
+                                                 "line"),
+                                               head, import.line + 1);
+                why->advice = _("Move the del below the text mark.");
                 return false;
             }
-            if (needAbove && import.end > line) {
-                why->reason = wxString::Format(_("the file imports %s only below the new class, whose head reads it "
-                                                 "where the class stands"),
-                                               module);
-                why->advice = _("Move the import above the text mark of the new classes.");
-                return false;
-            }
-            return Unbound(import, head, why) && Sees(i, head, name, intended, listed, listings, why);
+        return true;
+    case LookupScope::Enclosing:
+        // The def's import reaches the class's code through the closure
+        // once it has run above the class.
+        if (const int other = OtherOwnBinding(first.enclosing, i, head, wanted.intended); other >= 0)
+            return nearer(other);
+        if (import.end > m_classHead) {
+            why->reason = wxString::Format(_("the function that holds the class imports %s only below the "
+                                             "class's head"),
+                                           module);
+            why->advice = _("Move the import above the class.");
+            return false;
         }
+        return Unbound(import, head, why) && Sees(i, head, wanted, listings, why);
+    case LookupScope::Module:
+        break;
     }
-    return false;
+    if (import.scope >= 0) {
+        // A function's or a class body's own names, which no new code reads.
+        if (std::find(m_classHeads.begin(), m_classHeads.end(), import.scope) != m_classHeads.end())
+            why->reason = wxString::Format(_("the file imports %s only in the body of a class, which no "
+                                             "method's code reaches"),
+                                           module);
+        else
+            why->reason = wxString::Format(_("the file imports %s only inside the body of a function, which "
+                                             "the new code doesn't reach"),
+                                           module);
+        why->advice = _("Import it at the module's level.");
+        return false;
+    }
+    if (wanted.needAbove && import.end > line) {
+        why->reason = wxString::Format(_("the file imports %s only below the new class, whose head reads it "
+                                         "where the class stands"),
+                                       module);
+        why->advice = _("Move the import above the text mark of the new classes.");
+        return false;
+    }
+    return Unbound(import, head, why) && Sees(i, head, wanted, listings, why);
 }
 
 bool PythonNameSpeller::Unbound(const PythonImport& import, const wxString& bound, Unreached* why) const
@@ -761,10 +794,12 @@ std::vector<std::vector<size_t>> PythonNameSpeller::OtherBranches(size_t i, cons
     return others;
 }
 
-bool PythonNameSpeller::Sees(size_t i, const wxString& bound, const wxString& name, const IntendedImport& intended,
-                             const IntendedImport& listed, std::vector<size_t>* listings, Unreached* why) const
+bool PythonNameSpeller::Sees(size_t i, const wxString& bound, const WantedName& wanted,
+                             std::vector<size_t>* listings, Unreached* why) const
 {
     const PythonImport& import = m_imports[i];
+    const wxString& name = wanted.name;
+    const IntendedImport& intended = wanted.intended;
     if (const int hider = HidingBinding(bound, bound == name, import, m_branches[i], intended);
         hider >= 0) {
         why->line = hider;
@@ -790,7 +825,7 @@ bool PythonNameSpeller::Sees(size_t i, const wxString& bound, const wxString& na
             continue;
         size_t listing = branch.size();
         for (size_t k = 0; k < branch.size() && bound == name; ++k)
-            if (listed(m_imports[branch[k]]))
+            if (wanted.listed(m_imports[branch[k]]))
                 listing = k;
         if (listing < branch.size()) {
             listings->push_back(branch[listing]);
@@ -806,65 +841,47 @@ bool PythonNameSpeller::Sees(size_t i, const wxString& bound, const wxString& na
     return true;
 }
 
-template <size_t N>
-wxString PythonNameSpeller::Reach(const ImportSpelling& spelling, const Way (&ways)[N],
-                                  const std::function<bool(const PythonImport&)>& listed,
-                                  const IntendedImport& intended, const wxString& name, bool needAbove,
-                                  Unreached* unreached, Way* usedWay, size_t* usedImport)
+Reached PythonNameSpeller::Reach(const WantedName& wanted)
 {
+    Reached reached;
+    Unreached& unreached = reached.unreached;
     const auto keep = [&](Unreached why, size_t i) {
         why.ofTheClass = m_importsOfTheClass[i];
         // The class's own import names the line that decides for it; a
         // binding that hides the name comes before any other reason, since
         // the name can be written through its module then.
-        if (unreached->line < 0 || (why.ofTheClass && !unreached->ofTheClass) ||
-            (why.hidden >= 0 && unreached->hidden < 0))
-            *unreached = why;
+        if (unreached.line < 0 || (why.ofTheClass && !unreached.ofTheClass) ||
+            (why.hidden >= 0 && unreached.hidden < 0))
+            unreached = why;
     };
-    for (const Way way : ways) {
-        if (way == Way::Listed)
-            break;
+    for (const Way way : wanted.ways) {
         for (size_t i = 0; i < m_imports.size(); ++i) {
-            const wxString spelt = spelling(m_imports[i], way);
+            // Listed: the name joins the list, and the import binds it as
+            // its own line does.
+            const bool listing = way == Way::Listed;
+            const wxString spelt =
+                listing ? (wanted.listed(m_imports[i]) ? wanted.name : wxString()) : wanted.spelling(m_imports[i], way);
             if (spelt.empty())
                 continue;
             Unreached why;
             std::vector<size_t> listings;
-            if (Resolves(i, spelt.BeforeFirst('.'), name, needAbove, intended, listed, &listings, &why)) {
+            if (Resolves(i, spelt.BeforeFirst('.'), wanted, &listings, &why)) {
+                if (listing)
+                    AddListed(i, wanted.name);
                 for (const size_t j : listings)
-                    AddListed(j, name);
-                *usedWay = way;
-                *usedImport = i;
-                return spelt;
+                    AddListed(j, wanted.name);
+                reached.spelt = spelt;
+                reached.way = way;
+                reached.import = i;
+                return reached;
             }
+            // A nearer binding of the name: through the module instead.
             if (why.qualifiable)
                 why.hidden = static_cast<int>(i);
             keep(why, i);
         }
     }
-    // The last way: the name joins a list of the module's names.
-    for (size_t i = 0; i < m_imports.size(); ++i) {
-        const PythonImport& import = m_imports[i];
-        Unreached why;
-        std::vector<size_t> listings;
-        if (!listed(import))
-            continue;
-        // The name joins the list: the import binds it as its own line does.
-        if (!Resolves(i, name, name, needAbove, intended, listed, &listings, &why)) {
-            // A nearer binding of the name: through the module it lists.
-            if (why.qualifiable)
-                why.hidden = static_cast<int>(i);
-            keep(why, i);
-            continue;
-        }
-        AddListed(i, name);
-        for (const size_t j : listings)
-            AddListed(j, name);
-        *usedWay = Way::Listed;
-        *usedImport = i;
-        return name;
-    }
-    return wxString();
+    return reached;
 }
 
 void PythonNameSpeller::AddListed(size_t i, const wxString& name)
@@ -962,7 +979,10 @@ void PythonNameSpeller::RefuseUnreached(const Unreached& unreached, const wxStri
 wxString PythonNameSpeller::SpellGenerated(const wxString& name)
 {
     const wxString& module = m_module;
-    const ImportSpelling spelling = [&](const PythonImport& import, Way way) -> wxString {
+    WantedName sought;
+    sought.name = name;
+    sought.ways = kGeneratedWays;
+    sought.spelling = [&](const PythonImport& import, Way way) -> wxString {
         switch (way) {
         case Way::Itself:
             return import.name == name && Generated(import.module) ? import.bound : wxString();
@@ -979,18 +999,17 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
         }
         return wxString();
     };
-    const auto listed = [&](const PythonImport& import) {
+    sought.listed = [&](const PythonImport& import) {
         return !import.name.empty() && import.name != "*" && Generated(import.module);
     };
-    const IntendedImport intended = [&](const PythonImport& import) {
+    sought.intended = [&](const PythonImport& import) {
         return Generated(import.module) || IsGeneratedModule(import.name, module);
     };
-    Unreached unreached;
-    Way way = Way::Itself;
-    size_t used = 0;
-    const wxString spelt = Reach(spelling, kGeneratedWays, listed, intended, name, false, &unreached, &way, &used);
-    if (!spelt.empty())
-        return spelt;
+    const IntendedImport& intended = sought.intended;
+    const Reached reached = Reach(sought);
+    if (!reached.spelt.empty())
+        return reached.spelt;
+    const Unreached& unreached = reached.unreached;
     if (unreached.hidden >= 0) {
         const size_t hidden = static_cast<size_t>(unreached.hidden);
         // Written through the module's last part, which the added import binds.
@@ -1195,7 +1214,11 @@ wxString PythonNameSpeller::SpellToolkit(const wxString& cppName)
             return "wx";
         return wxString();
     };
-    const ImportSpelling spelling = [&](const PythonImport& import, Way way) -> wxString {
+    WantedName sought;
+    sought.name = name;
+    sought.ways = kToolkitWays;
+    sought.needAbove = needAbove;
+    sought.spelling = [&](const PythonImport& import, Way way) -> wxString {
         switch (way) {
         case Way::Itself:
             return import.module == wanted.module && import.name == name ? import.bound : wxString();
@@ -1218,22 +1241,22 @@ wxString PythonNameSpeller::SpellToolkit(const wxString& cppName)
         }
         return wxString();
     };
-    const auto listed = [&](const PythonImport& import) {
+    sought.listed = [&](const PythonImport& import) {
         return import.module == wanted.module && !import.name.empty() && import.name != "*";
     };
-    const IntendedImport intended = [](const PythonImport& import) {
+    sought.intended = [](const PythonImport& import) {
         return import.module == "wx" || import.module.StartsWith("wx.");
     };
-    Unreached unreached;
-    Way way = Way::Itself;
-    size_t used = 0;
-    const wxString spelt = Reach(spelling, kToolkitWays, listed, intended, name, needAbove, &unreached, &way, &used);
-    if (!spelt.empty()) {
+    const IntendedImport& intended = sought.intended;
+    const Reached reached = Reach(sought);
+    if (!reached.spelt.empty()) {
         // Through wx, a module beyond it is there once something imports it.
-        if (way == Way::ThroughWx && !inWx)
+        const size_t used = reached.import;
+        if (reached.way == Way::ThroughWx && !inWx)
             AddImport(m_imports[used].end, m_importIndents[used], wanted.module, wxString());
-        return spelt;
+        return reached.spelt;
     }
+    const Unreached& unreached = reached.unreached;
     if (unreached.hidden >= 0) {
         const wxString qualified =
             Qualify(static_cast<size_t>(unreached.hidden), wanted.module, true, name, intended);
