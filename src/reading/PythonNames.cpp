@@ -600,3 +600,52 @@ std::vector<PythonLocalName> PythonParameters(const std::vector<PlacedPythonLine
     }
     return parameters;
 }
+
+// ---- Where the file runs ------------------------------------------------------------
+
+wxString PythonProjectPackage(const wxString& package, const wxString& module)
+{
+    if (package.empty() || module.empty())
+        return wxString();
+    if (module[0] != '.')
+        return module.BeforeFirst('.') == package.BeforeFirst('.') ? module : wxString();
+    // One dot the package itself, each further one the package above.
+    size_t dots = 0;
+    while (dots < module.length() && module[dots] == '.')
+        ++dots;
+    wxString base = package;
+    for (size_t up = 1; up < dots; ++up) {
+        if (base.Find('.') == wxNOT_FOUND)
+            return wxString();
+        base = base.BeforeLast('.');
+    }
+    const wxString rest = module.Mid(dots);
+    return rest.empty() ? base : base + "." + rest;
+}
+
+bool PythonInitExportsAll(const std::vector<PlacedPythonLine>& init, const wxString& module)
+{
+    for (const PythonImport& import : ReadPythonImports(init)) {
+        if (import.name != "*" || import.scope >= 0 || !import.runs)
+            continue;
+        const wxString last = import.module.AfterLast('.');
+        if (module.empty() ? last.EndsWith("_pnx") : last == module)
+            return true;
+    }
+    return false;
+}
+
+PythonNeighbourImports ReadNeighbourImports(const std::vector<PythonImport>& imports,
+                                            const std::vector<wxString>& neighbours)
+{
+    PythonNeighbourImports found = PythonNeighbourImports::None;
+    for (const PythonImport& import : imports) {
+        if (!import.runs)
+            continue;
+        if (import.module.StartsWith("."))
+            return PythonNeighbourImports::Relative;
+        if (std::find(neighbours.begin(), neighbours.end(), import.module.BeforeFirst('.')) != neighbours.end())
+            found = PythonNeighbourImports::TopLevel;
+    }
+    return found;
+}

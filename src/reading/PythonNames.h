@@ -8,6 +8,7 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <vector>
 
 // One name a "del" statement unbinds ("del _pnx", "del a, b"; an attribute
@@ -95,3 +96,48 @@ bool PythonAnnotatesOnly(const std::vector<PlacedPythonLine>& placed, int line);
 // ("*args" and "**kwargs" by their names). Empty when the head can't be
 // read.
 std::vector<PythonLocalName> PythonParameters(const std::vector<PlacedPythonLine>& placed, int head);
+
+// ---- Where the file runs ------------------------------------------------------------
+
+// The folder a Python file stands in, as python3 finds modules there.
+struct PythonFolder
+{
+    // The dotted name of the package the folder is ("shop", "shop.gui"):
+    // it holds __init__.py, as does each folder up to the outermost one
+    // whose name comes first. Empty: a script's folder, which python3 puts
+    // on sys.path when the script runs.
+    wxString package;
+    // The modules beside the file: "helpers" of helpers.py, "gui" of a
+    // folder gui/ that holds __init__.py.
+    std::vector<wxString> neighbours;
+    // The lines of the __init__.py of one of the project's packages, by its
+    // dotted name; false when it can't be read (none: nothing is read).
+    std::function<bool(const wxString& package, SourceLines* lines)> readInit;
+};
+
+// The package that `module`, as a module of `package` writes it in an
+// import, names when it is one of the project's: "." is `package` itself,
+// ".." its parent, ".gui" its package gui; an absolute path counts when
+// it starts with the outermost package's name. Empty otherwise.
+wxString PythonProjectPackage(const wxString& package, const wxString& module);
+
+// Whether a package's __init__.py binds every name of the module `module`
+// (empty: any whose name ends in "_pnx"): a star import of it that runs
+// at its module's level ("from .gen.shop_pnx import *").
+bool PythonInitExportsAll(const std::vector<PlacedPythonLine>& init, const wxString& module);
+
+// How a file in a package imports the modules beside it (`neighbours`),
+// by its imports that run: relatively ("from . import x", "from .x import
+// y", importlib's ".x"), which only a package run as one allows, or as
+// top-level modules ("import x", "from x import y"), which only the
+// folder on sys.path allows. A relative one decides; None: neither shows.
+enum class PythonNeighbourImports { None, Relative, TopLevel };
+PythonNeighbourImports ReadNeighbourImports(const std::vector<PythonImport>& imports,
+                                            const std::vector<wxString>& neighbours);
+
+// The folder of the Python file at the absolute path `path`, read from the
+// disk: the packages up from it (each folder named as Python names a
+// module, holding an __init__.py that is a regular file), the modules
+// beside it, and a reader of its project's __init__.py files (regular
+// files only, bounded). A script's folder for any other path.
+PythonFolder PythonFolderOf(const wxString& path);

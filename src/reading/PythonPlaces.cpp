@@ -127,6 +127,63 @@ wxString Utf8(const std::string& text)
     return wxString::FromUTF8(text.data(), text.size());
 }
 
+// Reads the word `word` at *at (blanks before it skipped), moving past it.
+bool TakeWord(std::string_view code, size_t* at, std::string_view word)
+{
+    const size_t start = SkipBlankBytes(code, *at);
+    if (code.substr(start, word.size()) != word)
+        return false;
+    const size_t end = start + word.size();
+    // A name ends where no name's byte follows, and starts after none.
+    const bool name = !word.empty() && IsNameByte(word[0]);
+    if (name && ((end < code.size() && IsNameByte(code[end])) || (start > 0 && IsNameByte(code[start - 1]))))
+        return false;
+    *at = end;
+    return true;
+}
+
+// "NAME = importlib.import_module('MODULE')", or with a relative MODULE
+// "('.MODULE', __package__)", on one line: the module the call binds to
+// NAME, read from the literal alone (a name or an expression can't be
+// read). `code` masks the literal; `text` holds it at the same offsets.
+bool ReadImportModuleCall(std::string_view code, std::string_view text, std::string* bound, std::string* module)
+{
+    size_t at = SkipBlankBytes(code, 0);
+    size_t end = at;
+    while (end < code.size() && IsNameByte(code[end]))
+        ++end;
+    if (end == at || IsDigitByte(code[at]))
+        return false;
+    const std::string_view name = code.substr(at, end - at);
+    at = end;
+    if (!TakeWord(code, &at, "=") || (at < code.size() && code[at] == '=') || !TakeWord(code, &at, "importlib") ||
+        !TakeWord(code, &at, ".") || !TakeWord(code, &at, "import_module") || !TakeWord(code, &at, "("))
+        return false;
+    const size_t first = SkipBlankBytes(code, at);
+    size_t last = first;
+    while (last < code.size() && code[last] == kPythonStringByte)
+        ++last;
+    if (last - first < 3 || last > text.size())
+        return false;
+    const std::string_view literal = text.substr(first, last - first);
+    const char quote = literal.front();
+    const std::string_view inside = literal.substr(1, literal.size() - 2);
+    if ((quote != '\'' && quote != '"') || literal.back() != quote ||
+        inside.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.") !=
+            std::string_view::npos ||
+        inside.back() == '.')
+        return false;
+    at = last;
+    // A relative name needs the package it is relative to.
+    if (inside.front() == '.' && (!TakeWord(code, &at, ",") || !TakeWord(code, &at, "__package__")))
+        return false;
+    if (!TakeWord(code, &at, ")") || SkipBlankBytes(code, at) != code.size())
+        return false;
+    *bound = std::string(name);
+    *module = std::string(inside);
+    return true;
+}
+
 }  // namespace
 
 std::vector<PythonImport> ReadPythonImports(const std::vector<PlacedPythonLine>& placed)
@@ -157,6 +214,15 @@ std::vector<PythonImport> ReadPythonImports(const std::vector<PlacedPythonLine>&
         for (const PythonImportedName& read : statement.imports)
             imports.push_back({static_cast<int>(i), static_cast<int>(end), Utf8(read.module), Utf8(read.name),
                                Utf8(read.bound), scoped.scope, read.runs && skipped.empty()});
+        std::string bound;
+        std::string module;
+        // The first line's text starts after a byte-order mark, as its code does.
+        std::string_view text = placed[i].text;
+        if (i == 0 && text.substr(0, 3) == "\xEF\xBB\xBF")
+            text.remove_prefix(3);
+        if (statement.imports.empty() && end == i + 1 && ReadImportModuleCall(code, text, &bound, &module))
+            imports.push_back({static_cast<int>(i), static_cast<int>(end), Utf8(module), wxString(), Utf8(bound),
+                               scoped.scope, skipped.empty()});
         if (statement.skipsBody && opensBlock)
             skipped.push_back(scoped.columns);
     }

@@ -88,5 +88,8 @@ struct PythonImport
 };
 
 // Every import of the file, in its order; also "from PACKAGE import
-// MODULE", which names the module as PACKAGE's NAME.
+// MODULE", which names the module as PACKAGE's NAME, and a module that a
+// call binds by a literal name on its own line: "ui =
+// importlib.import_module('shop_pnx')" reads as "import shop_pnx as ui"
+// (".shop_pnx" with __package__ as "from . import shop_pnx as ui").
 std::vector<PythonImport> ReadPythonImports(const std::vector<PlacedPythonLine>& placed);

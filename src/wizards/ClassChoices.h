@@ -7,6 +7,7 @@
 #include "codegen/Language.h"
 #include "codegen/Markers.h"
 #include "reading/CSharpNames.h"
+#include "reading/PythonNames.h"
 #include "reading/SourceStructure.h"
 
 #include <wx/string.h>
@@ -97,6 +98,8 @@ struct ClassTarget
     IncludedFiles included = IncludedFiles();
     // C#: the program's other files (reading/CSharpProgramFiles.h).
     CSharpProgramFiles csharpProgram = CSharpProgramFiles();
+    // Python: the folder it stands in (MergeTexts::pythonFolder).
+    PythonFolder pythonFolder = PythonFolder();
 };
 
 // The lines to insert into one target: before the line with index insertAt

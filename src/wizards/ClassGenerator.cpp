@@ -360,6 +360,7 @@ void KeepReadingsOf(const std::vector<ClassTarget>& targets, ClassTargetReadings
         (target.file == MarkerFile::CppHeader ? texts.headerName : texts.sourceName) = target.fileName;
         texts.included = target.included;
         texts.csharpProgram = target.csharpProgram;
+        texts.pythonFolder = target.pythonFolder;
         texts.SetLines(target.file, *target.lines);
     }
 }

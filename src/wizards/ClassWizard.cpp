@@ -6,6 +6,7 @@
 #include "editor/SourceViews.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
+#include "reading/PythonNames.h"
 #include "wizards/ClassDialog.h"
 #include "wizards/MergeEditors.h"
 
@@ -96,6 +97,8 @@ void RunClassWizard(EditorCommandContext& context)
             target.included = IncludedBeside(*context.cpp);
     if (auto* frame = dynamic_cast<ScriptFrame*>(&context.frame); frame && files.kinds.front() == MarkerFile::CSharp)
         targets.front().csharpProgram = CSharpProgramOf(frame->GetView()->GetFileName());
+    if (auto* frame = dynamic_cast<ScriptFrame*>(&context.frame); frame && files.kinds.front() == MarkerFile::Python)
+        targets.front().pythonFolder = PythonFolderOf(frame->GetView()->GetFileName());
 
     // A file without its new-class marker gets no wizard at all.
     const wxString markerFault = ClassMarkersFault(targets);

@@ -6,6 +6,7 @@
 #include "editor/SourceViews.h"
 #include "model/ResourceDocument.h"
 #include "reading/CSharpProgramFiles.h"
+#include "reading/PythonNames.h"
 #include "reading/RegularFiles.h"
 #include "reading/SourceDecoding.h"
 
@@ -139,6 +140,8 @@ MergeTexts MergeTarget::Read() const
     if (m_script) {
         texts.SetLines(texts.SourceFile(), EditorLines(*m_script->GetEditor()));
         texts.sourceName = wxFileName(m_script->GetFileName()).GetFullName();
+        if (m_language == CodeLanguage::Python)
+            texts.pythonFolder = PythonFolderOf(m_script->GetFileName());
         if (m_csharpKept) {
             texts.csharpProgram = CSharpProgramOf(m_script->GetFileName());
             if (!m_csharpKept->names)

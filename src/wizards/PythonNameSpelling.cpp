@@ -3,9 +3,9 @@
 // "wx.Panel"), with an import of the module added at the module's level
 // where none binds it. It is shortened (kGeneratedWays, kToolkitWays) only
 // as far as proven: every binding that could bind the shorter name where
-// the code reads it has been read, by Python's lookup (kPythonLookupOrder: the
-// method's own names, each def that holds the class, the module's). What
-// can't be read (a module bound by a call, another module's star import)
+// the code reads it has been read, by Python's lookup (kPythonLookupOrder,
+// walked by FindFirstScope alone). What can't be read (a module bound by a
+// call with no literal name, another module's star import)
 // or isn't modelled keeps the longer form; a refusal names the line where
 // even the longest form can't bind (the module's own name taken).
 //
@@ -23,6 +23,18 @@
 // module (the fallback of a package's path) binds only when its branch
 // runs: a name it gains, every such branch gains. A class in a function's
 // body reaches the function's names above it through the closure.
+//
+// Where the file runs decides how an added import finds the generated
+// module beside it (MergeTexts::pythonFolder). A script's folder is on
+// sys.path: "import shop_pnx". A package's file (its folder holds
+// __init__.py) imports it as its own imports of its neighbours show it
+// runs: relatively, "from . import shop_pnx" (python3 -m), or top-level
+// (the folder on sys.path); where they show neither, the wizards refuse.
+// A package of the project whose __init__.py, read, imports all the
+// generated module's names stands for the module itself: "from shop
+// import BuyDialogFunc" takes ID_BUY into its list, "import shop" reads
+// "shop.ID_BUY". A module importlib binds by a literal name
+// ("importlib.import_module('shop_pnx')") is an import of it.
 #include "wizards/NameSpelling.h"
 
 #include "model/Identifiers.h"
@@ -34,6 +46,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -98,8 +111,8 @@ enum class Way
     Listed,     // the name added to a list the import already holds
 };
 
-constexpr Way kGeneratedWays[] = {Way::Itself, Way::AllNames, Way::Module, Way::Listed};
-constexpr Way kToolkitWays[] = {Way::Itself, Way::AllNames, Way::Module, Way::ThroughWx, Way::Listed};
+const std::vector<Way> kGeneratedWays = {Way::Itself, Way::AllNames, Way::Module, Way::Listed};
+const std::vector<Way> kToolkitWays = {Way::Itself, Way::AllNames, Way::Module, Way::ThroughWx, Way::Listed};
 
 // How one import spells a name by one way (Listed aside); empty when it
 // doesn't.
@@ -169,6 +182,41 @@ wxString GeneratedModulePath(const PythonImport& import, const wxString& wanted)
 enum class LookupScope { Method, Enclosing, Module };
 constexpr LookupScope kPythonLookupOrder[] = {LookupScope::Method, LookupScope::Enclosing, LookupScope::Module};
 
+// The scope of kPythonLookupOrder that binds a name first.
+struct FirstScope
+{
+    LookupScope scope = LookupScope::Module;
+    int def = -1;        // the head of the def whose body it is; -1: the module
+    int enclosing = -1;  // Enclosing: the def's index in the defs that hold the class
+    int line = -1;       // its binding there (or the import's line)
+};
+
+// What a name is looked for by: how each import spells it by each way
+// (ImportSpelling, none for Listed), the ways in order, shortest first,
+// which imports list the module's names (Listed), which import the module
+// the wizard means; `needAbove`: the new class's head reads it where the
+// class stands. The generated module's ways read the project's packages
+// too, as imports of the module (PythonNameSpeller::Generated).
+struct WantedName
+{
+    wxString name;
+    ImportSpelling spelling;
+    std::vector<Way> ways;
+    IntendedImport listed;
+    IntendedImport intended;
+    bool needAbove = false;
+};
+
+// What Reach found: the spelling, the way and the import that spell it;
+// else (spelt empty) why the nearest import doesn't.
+struct Reached
+{
+    wxString spelt;
+    Way way = Way::Itself;
+    size_t import = 0;
+    Unreached unreached;
+};
+
 class PythonNameSpeller : public NameSpeller
 {
 public:
@@ -181,21 +229,23 @@ private:
     wxString SpellObject();
 
     // The spelling through the first import that reaches the code, way by
-    // way; else through a "from MODULE import ..." statement that reaches it
-    // (`listed`: the import lists MODULE's names), with the name added to
-    // its list. Empty when neither: then *unreached is the import that would
-    // spell it (its line -1 when there is none).
-    template <size_t N>
-    wxString Reach(const ImportSpelling& spelling, const Way (&ways)[N],
-                   const std::function<bool(const PythonImport&)>& listed, const IntendedImport& intended,
-                   const wxString& name, bool needAbove, Unreached* unreached, Way* usedWay, size_t* usedImport);
+    // way (wanted.ways, in their order), the imports of the file in theirs;
+    // by Way::Listed, through a "from MODULE import ..." statement that
+    // reaches it (wanted.listed), with the name added to its list. Empty
+    // spelt when none: then unreached is the import that would spell it
+    // (its line -1 when there is none).
+    Reached Reach(const WantedName& wanted);
+    // The scope where Python finds `head` first for the new code: the
+    // scopes of kPythonLookupOrder, nearest first, each one that binds it
+    // (or, for `import`, that holds that import, which binds it or takes it
+    // into its list) deciding; the module when none before it does.
+    FirstScope FindFirstScope(const wxString& head, const PythonImport* import = nullptr) const;
     // Whether `head` (what the spelling reads first: "ID_BUY" through a
     // star import, "ui" of "ui.ID_BUY"), read by the new code, is what
-    // import i binds: the scopes in kPythonLookupOrder, nearest first; the first
-    // that binds it decides. Else *why (line and reason). `name`,
-    // `listed`, `listings`: as for Sees.
-    bool Resolves(size_t i, const wxString& head, const wxString& name, bool needAbove, const IntendedImport& intended,
-                  const IntendedImport& listed, std::vector<size_t>* listings, Unreached* why) const;
+    // import i binds: the scope FindFirstScope finds decides. Else *why
+    // (line and reason). `listings`: as for Sees.
+    bool Resolves(size_t i, const wxString& head, const WantedName& wanted, std::vector<size_t>* listings,
+                  Unreached* why) const;
     // Whether the import runs when another file imports this one.
     bool Runs(const PythonImport& import, Unreached* why) const;
     // Whether no del of the import's scope unbinds `bound` below it for
@@ -210,10 +260,10 @@ private:
     int OtherOwnBinding(int scope, size_t i, const wxString& head, const IntendedImport& intended) const;
     // Whether `bound`, as import i binds it, is the binding the code sees:
     // no later binding of the module hides it, and each other branch of a
-    // try that imports the intended module binds it too (or, `name` being
-    // the name itself, can list it: *listings). Else *why.
-    bool Sees(size_t i, const wxString& bound, const wxString& name, const IntendedImport& intended,
-              const IntendedImport& listed, std::vector<size_t>* listings, Unreached* why) const;
+    // try that imports the intended module binds it too (or, `bound` being
+    // the wanted name itself, can list it: *listings). Else *why.
+    bool Sees(size_t i, const wxString& bound, const WantedName& wanted, std::vector<size_t>* listings,
+              Unreached* why) const;
     // The line of the module's binding of `name` that the code sees instead
     // of what `import` binds, or -1: a binding below the import that is no
     // import of the intended module, or one a function makes global; the
@@ -249,12 +299,31 @@ private:
     // import statement that ends at `at`, at its indentation; names from one
     // module at one place go in one line.
     void AddImport(int at, const wxString& indent, const wxString& module, const wxString& name);
+    // Adds NAME to the names import i lists: into its list where the list
+    // stands in brackets over several lines, else as AddImport does below it.
+    void AddListed(size_t i, const wxString& name);
+    // Whether the file imports the generated module by `module`: its own
+    // name, or a package of the project whose __init__.py binds all its
+    // names (read to prove it: PythonInitExportsAll).
+    bool Generated(const wxString& module) const;
+    // The import the file lacks for the generated module where no import
+    // names it: "import MODULE" in a script's folder; in a package, as the
+    // file's imports of its neighbours show it runs. Empty, refused, when
+    // they show nothing.
+    wxString AddedModulePath();
     void RefuseUnreached(const Unreached& unreached, const wxString& what);
     bool InMainBlock(int line) const;
 
     wxString m_fileName;
     NamePlace m_place;
     wxString m_module;
+    PythonFolder m_folder;
+    // What was read of each package the file imports (Generated).
+    mutable std::map<wxString, bool> m_exports;
+    // For each import, the indentation of the names of a list in brackets
+    // it holds over several lines, which a name can join below its first
+    // line; empty: none.
+    std::vector<wxString> m_listIndents;
     std::vector<PythonImport> m_imports;
     std::vector<wxString> m_importIndents;
     std::vector<bool> m_importsOfTheClass;
@@ -291,9 +360,28 @@ private:
         wxString indent;
         wxString module;
         std::vector<wxString> names;
+        bool inList = false;  // names joining a list in brackets
     };
     std::vector<Added> m_added;
 };
+
+// The indentation of the names of the list in brackets that an import
+// statement holds over several lines, where a name can join the list on a
+// line of its own below the first ("from m import (a,"); empty when it
+// holds none.
+wxString ListIndent(const std::vector<PlacedPythonLine>& placed, const SourceLines& lines, const PythonImport& import)
+{
+    if (import.name.empty() || import.name == "*" || import.end <= import.line + 1)
+        return wxString();
+    const std::string& code = placed[static_cast<size_t>(import.line)].code;
+    const size_t last = code.find_last_not_of(" \t\f");
+    if (code.find('(') == std::string::npos || last == std::string::npos || (code[last] != '(' && code[last] != ','))
+        return wxString();
+    for (int i = import.line + 1; i < import.end; ++i)
+        if (placed[static_cast<size_t>(i)].code.find_first_not_of(" \t\f") != std::string::npos)
+            return LeadingBlanks(lines[static_cast<size_t>(i)]);
+    return wxString();
+}
 
 // What every speller of a file reads of it wherever its place: read once
 // for the lines as they stand (MergeTexts::Kept).
@@ -320,7 +408,7 @@ PythonFileImports ReadPythonFileImports(const std::vector<PlacedPythonLine>& pla
 }
 
 PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& place)
-    : m_fileName(texts.sourceName), m_place(place), m_module(texts.pythonModule)
+    : m_fileName(texts.sourceName), m_place(place), m_module(texts.pythonModule), m_folder(texts.pythonFolder)
 {
     const std::vector<PlacedPythonLine>& placed = texts.PythonPlaces();
     const SourceStructure& reading = texts.Reading(texts.SourceFile());
@@ -356,6 +444,7 @@ PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& p
         m_branches.push_back(PythonTryBranches(placed, import.line));
         const wxString& line = texts.Source()[static_cast<size_t>(import.line)];
         m_importIndents.push_back(LeadingBlanks(line));
+        m_listIndents.push_back(ListIndent(placed, texts.Source(), import));
         const int scope = import.scope;
         m_importsOfTheClass.push_back(classHead >= 0 && scope >= 0 &&
                                       placed[static_cast<size_t>(scope)].scoped.scope == classHead);
@@ -403,11 +492,13 @@ wxString PythonNameSpeller::Spell(NameEntity entity, const wxString& name)
             const PythonImport& import = m_imports[i];
             Unreached unused;
             std::vector<size_t> listings;
-            const IntendedImport intended = [this](const PythonImport& other) {
+            WantedName module;
+            module.intended = [this](const PythonImport& other) {
                 return IsGeneratedModule(other.module, m_module) || IsGeneratedModule(other.name, m_module);
             };
+            module.listed = module.intended;
             if (import.name.empty() && IsGeneratedModule(import.module, m_module) &&
-                Resolves(i, BoundName(import), wxString(), false, intended, intended, &listings, &unused))
+                Resolves(i, BoundName(import), module, &listings, &unused))
                 return import.bound;
         }
         return wxString();
@@ -464,32 +555,41 @@ int PythonNameSpeller::OtherOwnBinding(int scope, size_t i, const wxString& head
     return -1;
 }
 
-int PythonNameSpeller::NearerBinding(const wxString& name, wxString* whose) const
+FirstScope PythonNameSpeller::FindFirstScope(const wxString& head, const PythonImport* import) const
 {
     for (const LookupScope scope : kPythonLookupOrder) {
         switch (scope) {
-        case LookupScope::Method:
+        case LookupScope::Method: {
             if (m_function < 0)
                 break;
-            if (const int own = OwnBinding(-1, name); own >= 0) {
-                if (whose)
-                    *whose = _("the method where the new code goes");
-                return own;
+            const int own = OwnBinding(-1, head);
+            if (own >= 0 || (import && import->scope == m_function))
+                return {scope, m_function, -1, own >= 0 ? own : import->line};
+            break;
+        }
+        case LookupScope::Enclosing:
+            for (size_t k = 0; k < m_enclosing.size(); ++k) {
+                const int own = OwnBinding(static_cast<int>(k), head);
+                if (own >= 0 || (import && import->scope == m_enclosing[k]))
+                    return {scope, m_enclosing[k], static_cast<int>(k), own >= 0 ? own : import->line};
             }
             break;
-        case LookupScope::Enclosing:
-            for (size_t k = 0; k < m_enclosing.size(); ++k)
-                if (const int own = OwnBinding(static_cast<int>(k), name); own >= 0) {
-                    if (whose)
-                        *whose = _("the function that holds the class");
-                    return own;
-                }
-            break;
         case LookupScope::Module:
-            return -1;
+            return {};
         }
     }
-    return -1;
+    return {};
+}
+
+int PythonNameSpeller::NearerBinding(const wxString& name, wxString* whose) const
+{
+    const FirstScope first = FindFirstScope(name);
+    if (first.scope == LookupScope::Module)
+        return -1;
+    if (whose)
+        *whose = first.scope == LookupScope::Method ? _("the method where the new code goes")
+                                                     : _("the function that holds the class");
+    return first.line;
 }
 
 bool PythonNameSpeller::Runs(const PythonImport& import, Unreached* why) const
@@ -514,8 +614,7 @@ bool PythonNameSpeller::Runs(const PythonImport& import, Unreached* why) const
     return true;
 }
 
-bool PythonNameSpeller::Resolves(size_t i, const wxString& head, const wxString& name, bool needAbove,
-                                 const IntendedImport& intended, const IntendedImport& listed,
+bool PythonNameSpeller::Resolves(size_t i, const wxString& head, const WantedName& wanted,
                                  std::vector<size_t>* listings, Unreached* why) const
 {
     const PythonImport& import = m_imports[i];
@@ -523,9 +622,12 @@ bool PythonNameSpeller::Resolves(size_t i, const wxString& head, const wxString&
         return false;
     const wxString& module = import.module;
     const int line = m_place.line;
+    const FirstScope first = FindFirstScope(head, &import);
+    const wxString whose = first.scope == LookupScope::Method ? _("the method where the new code goes")
+                                                              : _("the function that holds the class");
     // A binding in a scope Python searches before the import's hides it;
     // the name can still go through the module then.
-    const auto nearer = [&](int own, const wxString& whose) {
+    const auto nearer = [&](int own) {
         why->line = own;
         why->reason = wxString::Format(_("%s binds %s itself, so that the name is its own there, not what line %d "
                                          "imports"),
@@ -534,85 +636,68 @@ bool PythonNameSpeller::Resolves(size_t i, const wxString& head, const wxString&
         why->qualifiable = true;
         return false;
     };
-    for (const LookupScope scope : kPythonLookupOrder) {
-        switch (scope) {
-        case LookupScope::Method: {
-            if (m_function < 0)
-                break;
-            if (import.scope != m_function) {
-                if (const int own = OwnBinding(-1, head); own >= 0)
-                    return nearer(own, _("the method where the new code goes"));
-                break;
-            }
-            // The method's own import: bound for the lines below it, until
-            // a del of the method unbinds it, unless the method binds the
-            // name otherwise too.
-            if (const int other = OtherOwnBinding(-1, i, head, intended); other >= 0)
-                return nearer(other, _("the method where the new code goes"));
-            if (import.end > line) {
-                why->reason = wxString::Format(_("the method imports %s only below the new code's line"), module);
-                why->advice = _("Move the import above the text mark.");
-                return false;
-            }
-            for (const PythonDeletion& deletion : m_deletions)
-                if (deletion.scope == m_function && deletion.name == head && deletion.line >= import.end &&
-                    deletion.line < line) {
-                    why->line = deletion.line;
-                    why->reason = wxString::Format(_("\"del %s\" unbinds what line %d imports, above the new code's "
-                                                     "line"),
-                                                   head, import.line + 1);
-                    why->advice = _("Move the del below the text mark.");
-                    return false;
-                }
-            return true;
+    if (first.scope != LookupScope::Module && import.scope != first.def)
+        return nearer(first.line);
+    switch (first.scope) {
+    case LookupScope::Method:
+        // The method's own import: bound for the lines below it, until a
+        // del of the method unbinds it, unless the method binds the name
+        // otherwise too.
+        if (const int other = OtherOwnBinding(-1, i, head, wanted.intended); other >= 0)
+            return nearer(other);
+        if (import.end > line) {
+            why->reason = wxString::Format(_("the method imports %s only below the new code's line"), module);
+            why->advice = _("Move the import above the text mark.");
+            return false;
         }
-        case LookupScope::Enclosing:
-            for (size_t k = 0; k < m_enclosing.size(); ++k) {
-                if (import.scope != m_enclosing[k]) {
-                    if (const int own = OwnBinding(static_cast<int>(k), head); own >= 0)
-                        return nearer(own, _("the function that holds the class"));
-                    continue;
-                }
-                // The def's import reaches the class's code through the
-                // closure once it has run above the class.
-                if (const int other = OtherOwnBinding(static_cast<int>(k), i, head, intended); other >= 0)
-                    return nearer(other, _("the function that holds the class"));
-                if (import.end > m_classHead) {
-                    why->reason = wxString::Format(_("the function that holds the class imports %s only below the "
-                                                     "class's head"),
-                                                   module);
-                    why->advice = _("Move the import above the class.");
-                    return false;
-                }
-                return Unbound(import, head, why) && Sees(i, head, name, intended, listed, listings, why);
-            }
-            break;
-        case LookupScope::Module:
-            if (import.scope >= 0) {
-                // A function's or a class body's own names, which no new
-                // code reads.
-                if (std::find(m_classHeads.begin(), m_classHeads.end(), import.scope) != m_classHeads.end())
-                    why->reason = wxString::Format(_("the file imports %s only in the body of a class, which no "
-                                                     "method's code reaches"),
-                                                   module);
-                else
-                    why->reason = wxString::Format(_("the file imports %s only inside the body of a function, which "
-                                                     "the new code doesn't reach"),
-                                                   module);
-                why->advice = _("Import it at the module's level.");
+        for (const PythonDeletion& deletion : m_deletions)
+            if (deletion.scope == m_function && deletion.name == head && deletion.line >= import.end &&
+                deletion.line < line) {
+                why->line = deletion.line;
+                why->reason = wxString::Format(_("\"del %s\" unbinds what line %d imports, above the new code's "
+                                                 "line"),
+                                               head, import.line + 1);
+                why->advice = _("Move the del below the text mark.");
                 return false;
             }
-            if (needAbove && import.end > line) {
-                why->reason = wxString::Format(_("the file imports %s only below the new class, whose head reads it "
-                                                 "where the class stands"),
-                                               module);
-                why->advice = _("Move the import above the text mark of the new classes.");
-                return false;
-            }
-            return Unbound(import, head, why) && Sees(i, head, name, intended, listed, listings, why);
+        return true;
+    case LookupScope::Enclosing:
+        // The def's import reaches the class's code through the closure
+        // once it has run above the class.
+        if (const int other = OtherOwnBinding(first.enclosing, i, head, wanted.intended); other >= 0)
+            return nearer(other);
+        if (import.end > m_classHead) {
+            why->reason = wxString::Format(_("the function that holds the class imports %s only below the "
+                                             "class's head"),
+                                           module);
+            why->advice = _("Move the import above the class.");
+            return false;
         }
+        return Unbound(import, head, why) && Sees(i, head, wanted, listings, why);
+    case LookupScope::Module:
+        break;
     }
-    return false;
+    if (import.scope >= 0) {
+        // A function's or a class body's own names, which no new code reads.
+        if (std::find(m_classHeads.begin(), m_classHeads.end(), import.scope) != m_classHeads.end())
+            why->reason = wxString::Format(_("the file imports %s only in the body of a class, which no "
+                                             "method's code reaches"),
+                                           module);
+        else
+            why->reason = wxString::Format(_("the file imports %s only inside the body of a function, which "
+                                             "the new code doesn't reach"),
+                                           module);
+        why->advice = _("Import it at the module's level.");
+        return false;
+    }
+    if (wanted.needAbove && import.end > line) {
+        why->reason = wxString::Format(_("the file imports %s only below the new class, whose head reads it "
+                                         "where the class stands"),
+                                       module);
+        why->advice = _("Move the import above the text mark of the new classes.");
+        return false;
+    }
+    return Unbound(import, head, why) && Sees(i, head, wanted, listings, why);
 }
 
 bool PythonNameSpeller::Unbound(const PythonImport& import, const wxString& bound, Unreached* why) const
@@ -709,10 +794,12 @@ std::vector<std::vector<size_t>> PythonNameSpeller::OtherBranches(size_t i, cons
     return others;
 }
 
-bool PythonNameSpeller::Sees(size_t i, const wxString& bound, const wxString& name, const IntendedImport& intended,
-                             const IntendedImport& listed, std::vector<size_t>* listings, Unreached* why) const
+bool PythonNameSpeller::Sees(size_t i, const wxString& bound, const WantedName& wanted,
+                             std::vector<size_t>* listings, Unreached* why) const
 {
     const PythonImport& import = m_imports[i];
+    const wxString& name = wanted.name;
+    const IntendedImport& intended = wanted.intended;
     if (const int hider = HidingBinding(bound, bound == name, import, m_branches[i], intended);
         hider >= 0) {
         why->line = hider;
@@ -738,7 +825,7 @@ bool PythonNameSpeller::Sees(size_t i, const wxString& bound, const wxString& na
             continue;
         size_t listing = branch.size();
         for (size_t k = 0; k < branch.size() && bound == name; ++k)
-            if (listed(m_imports[branch[k]]))
+            if (wanted.listed(m_imports[branch[k]]))
                 listing = k;
         if (listing < branch.size()) {
             listings->push_back(branch[listing]);
@@ -754,82 +841,88 @@ bool PythonNameSpeller::Sees(size_t i, const wxString& bound, const wxString& na
     return true;
 }
 
-template <size_t N>
-wxString PythonNameSpeller::Reach(const ImportSpelling& spelling, const Way (&ways)[N],
-                                  const std::function<bool(const PythonImport&)>& listed,
-                                  const IntendedImport& intended, const wxString& name, bool needAbove,
-                                  Unreached* unreached, Way* usedWay, size_t* usedImport)
+Reached PythonNameSpeller::Reach(const WantedName& wanted)
 {
+    Reached reached;
+    Unreached& unreached = reached.unreached;
     const auto keep = [&](Unreached why, size_t i) {
         why.ofTheClass = m_importsOfTheClass[i];
         // The class's own import names the line that decides for it; a
         // binding that hides the name comes before any other reason, since
         // the name can be written through its module then.
-        if (unreached->line < 0 || (why.ofTheClass && !unreached->ofTheClass) ||
-            (why.hidden >= 0 && unreached->hidden < 0))
-            *unreached = why;
+        if (unreached.line < 0 || (why.ofTheClass && !unreached.ofTheClass) ||
+            (why.hidden >= 0 && unreached.hidden < 0))
+            unreached = why;
     };
-    for (const Way way : ways) {
-        if (way == Way::Listed)
-            break;
+    for (const Way way : wanted.ways) {
         for (size_t i = 0; i < m_imports.size(); ++i) {
-            const wxString spelt = spelling(m_imports[i], way);
+            // Listed: the name joins the list, and the import binds it as
+            // its own line does.
+            const bool listing = way == Way::Listed;
+            const wxString spelt =
+                listing ? (wanted.listed(m_imports[i]) ? wanted.name : wxString()) : wanted.spelling(m_imports[i], way);
             if (spelt.empty())
                 continue;
             Unreached why;
             std::vector<size_t> listings;
-            if (Resolves(i, spelt.BeforeFirst('.'), name, needAbove, intended, listed, &listings, &why)) {
+            if (Resolves(i, spelt.BeforeFirst('.'), wanted, &listings, &why)) {
+                if (listing)
+                    AddListed(i, wanted.name);
                 for (const size_t j : listings)
-                    AddImport(m_imports[j].end, m_importIndents[j], m_imports[j].module, name);
-                *usedWay = way;
-                *usedImport = i;
-                return spelt;
+                    AddListed(j, wanted.name);
+                reached.spelt = spelt;
+                reached.way = way;
+                reached.import = i;
+                return reached;
             }
+            // A nearer binding of the name: through the module instead.
             if (why.qualifiable)
                 why.hidden = static_cast<int>(i);
             keep(why, i);
         }
     }
-    // The last way: the name joins a list of the module's names.
-    for (size_t i = 0; i < m_imports.size(); ++i) {
-        const PythonImport& import = m_imports[i];
-        Unreached why;
-        std::vector<size_t> listings;
-        if (!listed(import))
-            continue;
-        // The name joins the list: the import binds it as its own line does.
-        if (!Resolves(i, name, name, needAbove, intended, listed, &listings, &why)) {
-            // A nearer binding of the name: through the module it lists.
-            if (why.qualifiable)
-                why.hidden = static_cast<int>(i);
-            keep(why, i);
-            continue;
-        }
+    return reached;
+}
+
+void PythonNameSpeller::AddListed(size_t i, const wxString& name)
+{
+    const PythonImport& import = m_imports[i];
+    if (m_listIndents[i].empty()) {
         AddImport(import.end, m_importIndents[i], import.module, name);
-        for (const size_t j : listings)
-            AddImport(m_imports[j].end, m_importIndents[j], m_imports[j].module, name);
-        *usedWay = Way::Listed;
-        *usedImport = i;
-        return name;
+        return;
     }
-    return wxString();
+    // Below the list's first line, which ends with its bracket or a comma.
+    auto added = std::find_if(m_added.begin(), m_added.end(),
+                              [&](const Added& a) { return a.inList && a.at == import.line + 1; });
+    if (added == m_added.end()) {
+        m_added.push_back({import.line + 1, m_listIndents[i], import.module, {}, true});
+        added = m_added.end() - 1;
+    }
+    if (std::find(added->names.begin(), added->names.end(), name) == added->names.end())
+        added->names.push_back(name);
+    AddImport(-1, wxString(), wxString(), wxString());
 }
 
 void PythonNameSpeller::AddImport(int at, const wxString& indent, const wxString& module, const wxString& name)
 {
+    // at -1: only the lines again.
     auto added = std::find_if(m_added.begin(), m_added.end(), [&](const Added& a) {
-        return a.at == at && a.module == module && a.names.empty() == name.empty();
+        return !a.inList && a.at == at && a.module == module && a.names.empty() == name.empty();
     });
-    if (added == m_added.end()) {
+    if (at >= 0 && added == m_added.end()) {
         m_added.push_back({at, indent, module, {}});
         added = m_added.end() - 1;
     }
-    if (!name.empty() && std::find(added->names.begin(), added->names.end(), name) == added->names.end())
+    if (at >= 0 && !name.empty() && std::find(added->names.begin(), added->names.end(), name) == added->names.end())
         added->names.push_back(name);
     m_additions.clear();
     for (const Added& a : m_added) {
         wxString line = a.indent;
-        if (a.names.empty()) {
+        if (a.inList) {
+            for (size_t i = 0; i < a.names.size(); ++i)
+                line << (i == 0 ? "" : ", ") << a.names[i];
+            line << ",";
+        } else if (a.names.empty()) {
             line << "import " << a.module;
         } else {
             line << "from " << a.module << " import ";
@@ -886,14 +979,17 @@ void PythonNameSpeller::RefuseUnreached(const Unreached& unreached, const wxStri
 wxString PythonNameSpeller::SpellGenerated(const wxString& name)
 {
     const wxString& module = m_module;
-    const ImportSpelling spelling = [&](const PythonImport& import, Way way) -> wxString {
+    WantedName sought;
+    sought.name = name;
+    sought.ways = kGeneratedWays;
+    sought.spelling = [&](const PythonImport& import, Way way) -> wxString {
         switch (way) {
         case Way::Itself:
-            return import.name == name && IsGeneratedModule(import.module, module) ? import.bound : wxString();
+            return import.name == name && Generated(import.module) ? import.bound : wxString();
         case Way::AllNames:
-            return import.name == "*" && IsGeneratedModule(import.module, module) ? name : wxString();
+            return import.name == "*" && Generated(import.module) ? name : wxString();
         case Way::Module: {  // the module, or the module from its package
-            const bool whole = import.name.empty() && IsGeneratedModule(import.module, module);
+            const bool whole = import.name.empty() && Generated(import.module);
             const bool fromPackage = !import.name.empty() && IsGeneratedModule(import.name, module);
             return whole || fromPackage ? import.bound + "." + name : wxString();
         }
@@ -903,18 +999,17 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
         }
         return wxString();
     };
-    const auto listed = [&](const PythonImport& import) {
-        return !import.name.empty() && import.name != "*" && IsGeneratedModule(import.module, module);
+    sought.listed = [&](const PythonImport& import) {
+        return !import.name.empty() && import.name != "*" && Generated(import.module);
     };
-    const IntendedImport intended = [&](const PythonImport& import) {
-        return IsGeneratedModule(import.module, module) || IsGeneratedModule(import.name, module);
+    sought.intended = [&](const PythonImport& import) {
+        return Generated(import.module) || IsGeneratedModule(import.name, module);
     };
-    Unreached unreached;
-    Way way = Way::Itself;
-    size_t used = 0;
-    const wxString spelt = Reach(spelling, kGeneratedWays, listed, intended, name, false, &unreached, &way, &used);
-    if (!spelt.empty())
-        return spelt;
+    const IntendedImport& intended = sought.intended;
+    const Reached reached = Reach(sought);
+    if (!reached.spelt.empty())
+        return reached.spelt;
+    const Unreached& unreached = reached.unreached;
     if (unreached.hidden >= 0) {
         const size_t hidden = static_cast<size_t>(unreached.hidden);
         // Written through the module's last part, which the added import binds.
@@ -930,6 +1025,7 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
     // the module's level, by the path the file imports it by. A file that
     // imports it in a try by one path or another leaves the path open.
     wxString path = m_module;
+    bool named = false;
     for (size_t i = 0; i < m_imports.size(); ++i) {
         if (!intended(m_imports[i]))
             continue;
@@ -945,14 +1041,80 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
             return wxString();
         }
         path = GeneratedModulePath(m_imports[i], module);
+        named = true;
         break;
     }
     // Without a document, and without an import, nothing names the module:
     // the name as the generated code defines it is all there is to write.
     if (path.empty())
         return name;
+    if (!named) {
+        path = AddedModulePath();
+        if (path.empty())
+            return wxString();
+    }
     return ThroughAddedImport(path, false, name, false, intended, unreached);
 }
+
+bool PythonNameSpeller::Generated(const wxString& module) const
+{
+    if (IsGeneratedModule(module, m_module))
+        return true;
+    const wxString package = PythonProjectPackage(m_folder.package, module);
+    if (package.empty() || !m_folder.readInit)
+        return false;
+    const auto kept = m_exports.find(package);
+    if (kept != m_exports.end())
+        return kept->second;
+    SourceLines lines;
+    const bool exports = m_folder.readInit(package, &lines) && PythonInitExportsAll(PlacePythonLines(lines), m_module);
+    m_exports[package] = exports;
+    return exports;
+}
+
+wxString PythonNameSpeller::AddedModulePath()
+{
+    // A script's folder is on sys.path when the script runs.
+    if (m_folder.package.empty())
+        return m_module;
+    switch (ReadNeighbourImports(m_imports, m_folder.neighbours)) {
+    case PythonNeighbourImports::Relative:
+        return "." + m_module;
+    case PythonNeighbourImports::TopLevel:
+        return m_module;
+    case PythonNeighbourImports::None:
+        break;
+    }
+    // The line where the file gets its other generated names: the first
+    // import that runs at the module's level of one of the project's
+    // modules, else of any module that is not the toolkit's.
+    int line = m_imports.empty() ? 0 : m_imports.front().line;
+    const auto first = [&](const std::function<bool(const PythonImport&)>& whose) {
+        for (const PythonImport& import : m_imports)
+            if (import.scope < 0 && import.runs && whose(import))
+                return import.line;
+        return -1;
+    };
+    if (const int project = first([&](const PythonImport& import) {
+            return !PythonProjectPackage(m_folder.package, import.module).empty();
+        });
+        project >= 0) {
+        line = project;
+    } else if (const int other = first([](const PythonImport& import) {
+                   return !IsToolkitModule(import.module) && import.module != "__future__";
+               });
+               other >= 0) {
+        line = other;
+    }
+    Refuse(wxString::Format(_("%s, line %d: the file stands in the package %s (its folder holds __init__.py), and "
+                              "no import of a module beside it shows whether it runs in the package (python3 -m) "
+                              "or as a script, which decides how the generated module %s is found. Import %s here "
+                              "as the program runs the file: \"from . import %s\" in the package, \"import %s\" "
+                              "as a script."),
+                            m_fileName, line + 1, m_folder.package, m_module, m_module, m_module, m_module));
+    return wxString();
+}
+
 
 wxString PythonNameSpeller::ThroughAddedImport(const wxString& path, bool whole, const wxString& rest,
                                                bool needAbove, const IntendedImport& intended,
@@ -1052,7 +1214,11 @@ wxString PythonNameSpeller::SpellToolkit(const wxString& cppName)
             return "wx";
         return wxString();
     };
-    const ImportSpelling spelling = [&](const PythonImport& import, Way way) -> wxString {
+    WantedName sought;
+    sought.name = name;
+    sought.ways = kToolkitWays;
+    sought.needAbove = needAbove;
+    sought.spelling = [&](const PythonImport& import, Way way) -> wxString {
         switch (way) {
         case Way::Itself:
             return import.module == wanted.module && import.name == name ? import.bound : wxString();
@@ -1075,22 +1241,22 @@ wxString PythonNameSpeller::SpellToolkit(const wxString& cppName)
         }
         return wxString();
     };
-    const auto listed = [&](const PythonImport& import) {
+    sought.listed = [&](const PythonImport& import) {
         return import.module == wanted.module && !import.name.empty() && import.name != "*";
     };
-    const IntendedImport intended = [](const PythonImport& import) {
+    sought.intended = [](const PythonImport& import) {
         return import.module == "wx" || import.module.StartsWith("wx.");
     };
-    Unreached unreached;
-    Way way = Way::Itself;
-    size_t used = 0;
-    const wxString spelt = Reach(spelling, kToolkitWays, listed, intended, name, needAbove, &unreached, &way, &used);
-    if (!spelt.empty()) {
+    const IntendedImport& intended = sought.intended;
+    const Reached reached = Reach(sought);
+    if (!reached.spelt.empty()) {
         // Through wx, a module beyond it is there once something imports it.
-        if (way == Way::ThroughWx && !inWx)
+        const size_t used = reached.import;
+        if (reached.way == Way::ThroughWx && !inWx)
             AddImport(m_imports[used].end, m_importIndents[used], wanted.module, wxString());
-        return spelt;
+        return reached.spelt;
     }
+    const Unreached& unreached = reached.unreached;
     if (unreached.hidden >= 0) {
         const wxString qualified =
             Qualify(static_cast<size_t>(unreached.hidden), wanted.module, true, name, intended);

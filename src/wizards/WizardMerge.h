@@ -11,6 +11,7 @@
 
 #include "codegen/Markers.h"
 #include "reading/CSharpNames.h"
+#include "reading/PythonNames.h"
 #include "reading/PythonPlaces.h"
 #include "reading/SourceStructure.h"
 
@@ -40,6 +41,10 @@ public:
     // and dialog functions; empty when no document names it (any module
     // whose name ends in "_pnx" is taken for it then).
     wxString pythonModule;
+    // Python: the folder the file stands in (reading/PythonNames.h), which
+    // says how an import the file lacks finds a module beside it; unset: a
+    // script's folder.
+    PythonFolder pythonFolder;
     // C++: the files the header and the source include by a quoted path,
     // whose macros they use (reading/SourceStructure.h); none when unset.
     IncludedFiles included;

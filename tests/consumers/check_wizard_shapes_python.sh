@@ -29,9 +29,18 @@
 # (--break=axis); no shape handed to the driver (--break=nothing: it must
 # say it compared nothing); a handler that raises when its event comes
 # (--break=failing); the imports a wizard adds put above the file's first
-# line (--break=import-first); a driver that fires no event, calls no
-# getter and compares nothing itself (SHAPES_DRIVER_BREAK=driver, on the
-# files already written).
+# line (--break=import-first); a menu event bound to the button's handler,
+# which runs once all the same (--break=swapped: only the driver's
+# comparison of which handler ran sees it, so a driver that counts runs
+# without comparing them, SHAPES_DRIVER_BREAK=counting, must miss it: the
+# check runs that driver on those files too, and
+# check_wizard_shapes_python_driver.sh runs this check with that driver,
+# which must fail it); a driver that fires no event, calls no getter and
+# compares nothing itself (SHAPES_DRIVER_BREAK=driver, on the files already
+# written).
+# Shapes in a package run as python3 -m runs them (its imports relative or
+# through the package) or as a script in the package's folder.
+# SHAPES_CHECK_ONLY=swapped: only the self-test of the swapped handler.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -50,7 +59,7 @@ fi
 # refuse only where the file takes the module's own name too (or, in a
 # try that imports it by two paths, can't say which), beside a binding
 # that hides the shorter spelling.
-declare -A held=([handler]=70 [menu]=71 [getter]=73 [class]=73 [new_handler]=70 [new_getter]=73)
+declare -A held=([handler]=94 [menu]=95 [getter]=97 [class]=97 [new_handler]=94 [new_getter]=97)
 
 # The verdicts of judge.
 declare -A verdicts=([0]="passes" [1]="the writer failed" [2]="not the results held"
@@ -108,9 +117,12 @@ judge() {
     run_driver "$dir"
 }
 
-judge "" spelled
-status=$?
-[ "$status" -eq 0 ] || fail "the wizards' Python does not run as asked on every shape: ${verdicts[$status]}"
+only=${SHAPES_CHECK_ONLY:-}
+if [ -z "$only" ]; then
+    judge "" spelled
+    status=$?
+    [ "$status" -eq 0 ] || fail "the wizards' Python does not run as asked on every shape: ${verdicts[$status]}"
+fi
 
 # The self-test: each break and the verdict it must get.
 expect() {
@@ -123,6 +135,19 @@ expect() {
     fi
 }
 echo "the check broken on purpose:"
+judge --break=swapped swapped >"$work/swapped.verdict" 2>&1
+expect "a menu event that runs the button's handler" 3 $? "$work/swapped.verdict"
+grep -q "the event for OnOpen ran \['OnSend'\]" "$work/swapped.run.log" ||
+    fail "a menu event that runs the button's handler went unnoticed: the driver never says which handler ran"
+if [ "$only" = swapped ]; then
+    finish "Python wizard shapes (the swapped handler)"
+fi
+# The same files pass a driver that only counts: the comparison of which
+# handler ran is what catches them.
+rm -rf "$work/counting" && cp -r "$work/swapped" "$work/counting"
+SHAPES_DRIVER_BREAK=counting run_driver "$work/counting" >"$work/counting.verdict" 2>&1
+expect "a driver that counts runs without comparing which handler ran, on the swapped handler" 0 $? \
+    "$work/counting.verdict"
 judge --skeleton-spelling skeleton unheld >"$work/skeleton.verdict" 2>&1
 expect "the skeleton's spelling" 3 $? "$work/skeleton.verdict"
 judge --refuse-all refusing >"$work/refusing.verdict" 2>&1

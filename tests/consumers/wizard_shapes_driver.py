@@ -16,13 +16,21 @@
 # Its last line counts the events fired, the handlers' runs and the getters
 # that found their control, for the check to hold against what the wizards
 # wrote too.
+# A shape in a package runs as the package's module (what python3 -m
+# imports), or with the package's folder first on sys.path (what running
+# it as a script does); no generated module stands where a package's
+# module would find it by another way (the shapes in the package run first,
+# before the folder of the others goes on sys.path).
 # SHAPES_DRIVER_BREAK=driver (the check's self-test) fires no event and
-# calls no getter; the check must notice.
+# calls no getter; the check must notice. SHAPES_DRIVER_BREAK=counting
+# counts a handler's run without comparing which handler ran: the check's
+# self-test of a menu bound to the button's handler must then fail.
 # Usage: python3 wizard_shapes_driver.py DIRECTORY
 import builtins
 import dis
 import __future__
 import importlib
+import importlib.util
 import os
 import sys
 import traceback
@@ -32,6 +40,7 @@ import warnings
 import wx
 
 BROKEN = os.environ.get('SHAPES_DRIVER_BREAK') == 'driver'
+COUNTING = os.environ.get('SHAPES_DRIVER_BREAK') == 'counting'
 DOCSTRING = "The shop's windows."
 # The events fired, the handlers' runs (each handler that returned) and the
 # getters that found their control.
@@ -94,8 +103,9 @@ def check_class(label, module, cls, events, getter, pnx, failures):
             before = len(calls)
             tally['fired'] += 1
             window.GetEventHandler().ProcessEvent(wx.CommandEvent(kind, identifier))
-            if calls[before:] != [handler]:
-                failures.append('%s: the event for %s ran %s' % (label, handler, calls[before:]))
+            ran = calls[before:]
+            if (len(ran) != 1) if COUNTING else (ran != [handler]):
+                failures.append('%s: the event for %s ran %s' % (label, handler, ran))
             else:
                 tally['runs'] += 1
         if getter and not BROKEN:
@@ -116,10 +126,30 @@ def check_head(tag, module, head, failures):
         failures.append('%s: the module lost its "from __future__ import annotations"' % tag)
 
 
-def check_shape(tag, path, head, wrote, pnx, failures):
+def import_shape(directory, tag, run):
+    """The shape's module, imported as the way it runs says."""
+    if run == 'package':
+        return importlib.import_module('pkg_%s.%s' % (tag, tag))
+    if run == 'package_folder':
+        folder = os.path.join(directory, 'packages', 'pkg_' + tag)
+        before = set(sys.modules)
+        sys.path.insert(0, folder)
+        try:
+            return importlib.import_module(tag)
+        finally:
+            # What it imported top-level there is no module of the next one.
+            sys.path.remove(folder)
+            for name in set(sys.modules) - before:
+                if getattr(sys.modules[name], '__file__', '') and \
+                        os.path.dirname(sys.modules[name].__file__) == folder:
+                    del sys.modules[name]
+    return importlib.import_module(tag)
+
+
+def check_shape(directory, tag, path, head, run, wrote, pnx, failures):
     with warnings.catch_warnings(record=True) as caught:
         warnings.simplefilter('always')
-        module = importlib.import_module(tag)
+        module = import_shape(directory, tag, run)
         check_head(tag, module, head, failures)
         # A function of the module that binds the identifiers again, called
         # as the program may call it.
@@ -157,24 +187,31 @@ def written(directory):
 
 
 def main(directory):
-    sys.path.insert(0, directory)
-    import check_pnx
+    # The generated module's identifiers for the driver, by no name a
+    # shape could import it by.
+    spec = importlib.util.spec_from_file_location('shapes_identifiers', directory + '/check_pnx.py')
+    check_pnx = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(check_pnx)
     app = wx.App(False)
     failures = []
     shapes = 0
     classes = 0
     with open(directory + '/manifest') as manifest:
-        for line in manifest:
-            fields = line.split('#')[0].split()
-            if not fields:
-                continue
-            tag, path, head, wrote = fields[0], fields[1], fields[2], set(fields[3:])
-            shapes += 1
-            try:
-                classes += check_shape(tag, path, head, wrote, check_pnx, failures)
-            except Exception as error:
-                failures.append('%s (%s): %s' % (tag, line.split('#')[-1].strip(),
-                                                 traceback.format_exception_only(type(error), error)[-1].strip()))
+        lines = [line for line in manifest if line.split('#')[0].split()]
+    # The packages' shapes first, with only the packages' folder on sys.path.
+    lines.sort(key=lambda line: line.split()[3] == 'script')
+    sys.path.insert(0, os.path.join(directory, 'packages'))
+    for line in lines:
+        fields = line.split('#')[0].split()
+        tag, path, head, run, wrote = fields[0], fields[1], fields[2], fields[3], set(fields[4:])
+        if run == 'script' and directory not in sys.path:
+            sys.path.insert(0, directory)
+        shapes += 1
+        try:
+            classes += check_shape(directory, tag, path, head, run, wrote, check_pnx, failures)
+        except Exception as error:
+            failures.append('%s (%s): %s' % (tag, line.split('#')[-1].strip(),
+                                             traceback.format_exception_only(type(error), error)[-1].strip()))
     # What was fired and called against what the wizards wrote (the broken
     # driver skips this too: the check's own comparison must catch it).
     events, getters = written(directory)

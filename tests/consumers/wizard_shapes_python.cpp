@@ -5,10 +5,13 @@
 // file imports wx; how it imports the generated module (every form; in the
 // constructor; beside a block that runs only as the program; beside names
 // only type checkers read; under an alias it deletes again; in a try whose
-// fallback imports it from another path; bound by a call; beside the
-// module's own name taken); the name of the constructor's first parameter;
-// where the class stands (the module's level, inside another class, inside
-// an if, inside a def); the layout (four or two blanks or tabs, LF or CR
+// fallback imports it from another path; bound by importlib's call;
+// beside the module's own name taken; in a package run with python3 -m
+// whose file imports its neighbours relatively, or gets the generated names
+// through the package; in a package's folder run as a script's); the name
+// of the constructor's first parameter; where the class stands (the
+// module's level, inside another class, inside an if, inside a def); the
+// layout (four or two blanks or tabs, LF or CR
 // LF); whether the module binds the identifier again (a tuple of
 // identifiers, another module's, another module's star import, a
 // function's global, an annotation); and what stands before the imports (a
@@ -30,8 +33,9 @@
 // without their line, and a refusal naming none is taken), "axis" (one
 // axis value dropped), "import-first" (the imports a wizard adds go in
 // above the file's first line), "nothing" (the manifest hands the driver
-// no shape), "failing" (one handler raises when its event comes). The
-// check must notice each.
+// no shape), "failing" (one handler raises when its event comes),
+// "swapped" (the menu event is bound to the button's handler). The check
+// must notice each.
 // Usage: wizard_shapes_python [--skeleton-spelling | --refuse-all] [--break=NAME] DIRECTORY
 #include "consumers/shape_axes.h"
 #include "consumers/wizard_shapes_tools.h"
@@ -42,6 +46,8 @@
 #include "wizards/HandlerMerge.h"
 #include "wizards/NameSpelling.h"
 #include "wizards/SourceIndent.h"
+
+#include <wx/filename.h>
 
 #include <fstream>
 #include <iostream>
@@ -70,9 +76,17 @@ const WxImport kWxImports[] = {
     {"star", "from wx import *", "Dialog"},
 };
 
+// How a shape's file runs: as a script in the folder that holds the
+// generated module (the folder on sys.path), or in a package beside it
+// (a folder with __init__.py) run with python3 -m, or that package's folder
+// run as a script's.
+enum class Run { Script, Package, PackageFolder };
+
 // How the file imports the generated module: its top lines, the
 // constructor's own lines before the dialog function's call, how the class
-// calls the dialog function, and the file's last lines.
+// calls the dialog function, and the file's last lines ("{pkg}" is the
+// shape's package). In a package, also how it runs, what its __init__.py
+// holds and what the module beside it ("helpers") holds.
 struct ModuleImport
 {
     const char* name;
@@ -80,6 +94,9 @@ struct ModuleImport
     const char* inConstructor;
     const char* call;
     const char* tail;
+    Run run = Run::Script;
+    const char* init = "";
+    const char* helpers = "";
 };
 
 const ModuleImport kModuleImports[] = {
@@ -100,11 +117,25 @@ const ModuleImport kModuleImports[] = {
      "", "MyDialogFunc", ""},
     // Only the constructor binds the names: no new method sees them.
     {"function_list", "", "from check_pnx import MyDialogFunc, ID_OPEN", "MyDialogFunc", ""},
-    // A call binds the module: no import the wizards can read.
+    // importlib's call binds the module by a literal name.
     {"importlib", "import importlib\nui = importlib.import_module('check_pnx')", "", "ui.MyDialogFunc", ""},
     // The module's own name is the file's too: where a shorter spelling
     // is hidden, nothing reaches the name.
     {"shadowed", "from check_pnx import *\ncheck_pnx = 'the shop'", "", "MyDialogFunc", ""},
+    // In a package run with python3 -m, beside the generated module: the
+    // file imports its neighbours relatively (an added "import check_pnx"
+    // is found nowhere there)...
+    {"pkg_relative", "from . import helpers", "", "helpers.MyDialogFunc", "", Run::Package, "",
+     "from .check_pnx import *\n"},
+    // ... or gets the generated names through its package, whose
+    // __init__.py imports them all: by name, or through the package.
+    {"pkg_through", "from {pkg} import (MyDialogFunc,\n    ID_ENTRY)", "", "MyDialogFunc", "", Run::Package,
+     "from .check_pnx import *\n"},
+    {"pkg_module", "import {pkg}", "", "{pkg}.MyDialogFunc", "", Run::Package, "from .check_pnx import *\n"},
+    // The package's folder run as a script's: its neighbours are top-level
+    // modules, and so is the generated module.
+    {"pkg_top_level", "import helpers", "", "helpers.MyDialogFunc", "", Run::PackageFolder, "",
+     "from check_pnx import *\n"},
 };
 
 // What the module binds again below its imports (or above them): the
@@ -206,13 +237,18 @@ std::string ShapeSource(const std::vector<size_t>& shape, const std::string& tag
     const ClassNesting& nesting = kNestings[shape[3]];
     const std::string name = "Dlg_" + tag;
     const std::string base = wx.base;
+    const auto inPackage = [&tag](std::string text) {
+        for (size_t at = text.find("{pkg}"); at != std::string::npos; at = text.find("{pkg}"))
+            text.replace(at, 5, "pkg_" + tag);
+        return text;
+    };
     std::string body = "class " + name + "(" + base + "):\n";
     body += "    def __init__(" + self + ", parent, id, title):\n";
     if (*module.inConstructor)
         body += Indented(module.inConstructor, "        ");
     body += "        " + base + ".__init__(" + self + ", parent, id, title)\n";
     body += "        # PNX: dialog function MyDialogFunc for " + name + "\n";
-    body += "        " + std::string(module.call) + "(" + self + ", True)\n";
+    body += "        " + inPackage(module.call) + "(" + self + ", True)\n";
     body += "        # PNX: handler declarations for " + name + "\n";
     body += "        " + self + ".title = title\n\n";
     body += "    # PNX: methods for " + name + "\n\n";
@@ -224,9 +260,15 @@ std::string ShapeSource(const std::vector<size_t>& shape, const std::string& tag
         text += std::string(rebinding.lines) + "\n";
     text += std::string(wx.lines) + "\n";
     if (*module.top)
-        text += std::string(module.top) + "\n";
-    if (*rebinding.lines && !rebinding.above)
-        text += std::string(rebinding.lines) + "\n";
+        text += inPackage(module.top) + "\n";
+    // A package's file imports the generated module relatively where it
+    // binds its names again (python3 -m finds it no other way).
+    std::string again = rebinding.lines;
+    if (module.run == Run::Package)
+        for (size_t at = again.find("from check_pnx"); at != std::string::npos; at = again.find("from check_pnx"))
+            again.replace(at, 14, "from .check_pnx");
+    if (!again.empty() && !rebinding.above)
+        text += again + "\n";
     text += "\n";
     if (*nesting.opening)
         text += std::string(nesting.opening) + Indented(body, "    ");
@@ -329,8 +371,12 @@ public:
         texts.SetLines(MarkerFile::Python, Lines());
         texts.sourceName = "shape";
         texts.pythonModule = "check_pnx";
+        texts.pythonFolder = folder;
         return texts;
     }
+
+    // The folder the file stands in, as the editor reads it from the disk.
+    PythonFolder folder;
 };
 
 bool g_refuseAll = false;
@@ -405,6 +451,17 @@ void BreakHandler(ShapeFile& file, const char* method)
         }
 }
 
+// --break=swapped: the menu event's binding names the button's handler,
+// which runs once all the same: only a driver that compares which handler
+// ran sees it.
+void SwapMenuHandler(MergeResult& result)
+{
+    for (MergeBlock& block : result.blocks)
+        for (wxString& line : block.lines)
+            if (line.Contains("EVT_MENU"))
+                line.Replace("OnOpen", "OnSend");
+}
+
 // Every wizard on the shape's file: the names of the wizards that wrote.
 std::vector<std::string> RunWizards(ShapeFile& file, const std::string& tag, Tally& tally)
 {
@@ -418,7 +475,10 @@ std::vector<std::string> RunWizards(ShapeFile& file, const std::string& tag, Tal
     merge(MergeHandler(file.Texts(), ButtonHandlerChoices(dialog, "ID_SEND", "OnSend")), "handler");
     if (ShapeBreak() == "failing" && tag == "s0")
         BreakHandler(file, "OnSend");
-    merge(MergeHandler(file.Texts(), MenuHandlerChoices(dialog, "ID_OPEN", 0, "OnOpen", "")), "menu");
+    MergeResult menu = MergeHandler(file.Texts(), MenuHandlerChoices(dialog, "ID_OPEN", 0, "OnOpen", ""));
+    if (ShapeBreak() == "swapped" && tag == "s0")
+        SwapMenuHandler(menu);
+    merge(menu, "menu");
     merge(MergeGetter(file.Texts(), {dialog, "wxTextCtrl", "ID_ENTRY", "GetEntry", ""}), "getter");
 
     ClassChoices choices;
@@ -429,7 +489,9 @@ std::vector<std::string> RunWizards(ShapeFile& file, const std::string& tag, Tal
     choices.Set(ClassOverride::OnOk);
     choices.Set(ClassOverride::OnPaint);
     const SourceLines lines = file.Lines();
-    const ClassPlan plan = PlanClass({{MarkerFile::Python, &lines, "shape"}}, choices);
+    ClassTarget target{MarkerFile::Python, &lines, "shape"};
+    target.pythonFolder = file.folder;
+    const ClassPlan plan = PlanClass({target}, choices);
     if (!Verdict(plan.message, lines, tag, "class", tally))
         return wrote;
     file.Apply(plan);
@@ -467,22 +529,40 @@ int main(int argc, char** argv)
         const std::string tag = "s" + std::to_string(s);
         const Layout& layout = kLayouts[shape[4]];
         ShapeFile file(InLayout(ShapeSource(shape, tag), layout), layout.lineEnd);
+        // A package's files stand beside the shape's before the wizards
+        // read its folder: packages/pkg_<tag>/ with the generated module.
+        const ModuleImport& module = kModuleImports[shape[1]];
+        std::string path = dir + "/" + tag + ".py";
+        if (module.run != Run::Script) {
+            const std::string package = dir + "/packages/pkg_" + tag;
+            wxFileName::Mkdir(package, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+            std::ofstream(package + "/__init__.py") << module.init;
+            std::ofstream(package + "/helpers.py") << module.helpers;
+            std::ofstream(package + "/check_pnx.py") << kGeneratedModule;
+            path = package + "/" + tag + ".py";
+            file.folder = PythonFolderOf(wxString::FromUTF8(path));
+        }
         const std::vector<std::string> wrote = RunWizards(file, tag, tally);
-        std::string path = kNestings[shape[3]].path;
-        if (const size_t at = path.find("{}"); at != std::string::npos)
-            path.replace(at, 2, "Dlg_" + tag);
+        std::string found = kNestings[shape[3]].path;
+        if (const size_t at = found.find("{}"); at != std::string::npos)
+            found.replace(at, 2, "Dlg_" + tag);
         // --break=nothing: the driver is handed no shape to compare.
-        manifest << (ShapeBreak() == "nothing" ? "# " : "") << tag << " " << path << " " << kHeads[shape[6]].name;
+        const char* const runs[] = {"script", "package", "package_folder"};
+        manifest << (ShapeBreak() == "nothing" ? "# " : "") << tag << " " << found << " " << kHeads[shape[6]].name
+                 << " " << runs[static_cast<size_t>(module.run)];
         for (const std::string& wizard : wrote)
             manifest << " " << wizard;
         manifest << "   # " << kWxImports[shape[0]].name << " " << kModuleImports[shape[1]].name << " "
                  << kObjects[shape[2]] << " " << kNestings[shape[3]].name << " " << layout.name << " rebinding "
                  << shape[5] << "\n";
-        if (!(std::ofstream(dir + "/" + tag + ".py", std::ios::binary) << file.Text()))
+        if (!(std::ofstream(path, std::ios::binary) << file.Text()))
             return 1;
     }
     std::ofstream(dir + "/check_pnx.py") << kGeneratedModule;
     std::ofstream(dir + "/legacy_ids.py") << "ID_OPEN = 500\nID_SEND = 501\n";
+    // Beside the packages, as an installed module is to them.
+    wxFileName::Mkdir(dir + "/packages", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    std::ofstream(dir + "/packages/legacy_ids.py") << "ID_OPEN = 500\nID_SEND = 501\n";
     // What each wizard wrote and refused, for the check to hold.
     std::ofstream counts(dir + "/counts");
     for (const char* wizard : {"handler", "menu", "getter", "class", "new_handler", "new_getter"})

@@ -3,9 +3,15 @@
 // object a method runs on, and the first line python3 can't read.
 #include "reading/PythonNames.h"
 #include "structure_test_lines.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <wx/filename.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -207,6 +213,164 @@ TEST(PythonNames, AnAnnotationWithoutAValue)
     };
     for (const Case& c : cases)
         EXPECT_EQ(PythonAnnotatesOnly(Placed(c.text), 0), c.only) << c.text;
+}
+
+// A module bound by importlib's call reads as an import only where its
+// name is a literal: "ui = importlib.import_module('shop_pnx')".
+TEST(PythonNames, AModuleImportlibBindsByALiteral)
+{
+    struct Case
+    {
+        const char* text;
+        const char* read;  // "MODULE as BOUND", or "" for no import
+    };
+    const Case cases[] = {
+        {"ui = importlib.import_module('shop_pnx')", "shop_pnx as ui"},
+        {"ui = importlib.import_module(\"app.shop_pnx\")", "app.shop_pnx as ui"},
+        {"  ui  =  importlib . import_module ( 'shop_pnx' )  # the window", "shop_pnx as ui"},
+        {"ui = importlib.import_module('.shop_pnx', __package__)", ".shop_pnx as ui"},
+        {"ui = importlib.import_module('.shop_pnx')", ""},
+        {"ui = importlib.import_module('.shop_pnx', 'shop')", ""},
+        {"ui = importlib.import_module(name)", ""},
+        {"ui = importlib.import_module('shop' + '_pnx')", ""},
+        {"ui = importlib.import_module(f'shop_pnx')", ""},
+        {"ui = importlib.import_module('''shop_pnx''')", ""},
+        {"ui = importlib.import_module('shop pnx')", ""},
+        {"ui = importlib.import_module('shop_pnx').x", ""},
+        {"ui == importlib.import_module('shop_pnx')", ""},
+        {"ui.x = importlib.import_module('shop_pnx')", ""},
+        {"ui = lib.importlib.import_module('shop_pnx')", ""},
+        {"ui = importlib.import_module(\n    'shop_pnx')", ""},
+    };
+    for (const Case& c : cases) {
+        std::string read;
+        for (const PythonImport& import : ReadPythonImports(Placed(c.text)))
+            read += (import.module + " as " + import.bound).ToStdString();
+        EXPECT_EQ(read, c.read) << c.text;
+    }
+}
+
+// The package an import names, read from the file's package.
+TEST(PythonNames, TheProjectsPackageAnImportNames)
+{
+    struct Case
+    {
+        const char* package;
+        const char* module;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"shop", ".", "shop"},
+        {"shop", "shop", "shop"},
+        {"shop", "shop.gui", "shop.gui"},
+        {"shop.gui", "..", "shop"},
+        {"shop.gui", "..gen", "shop.gen"},
+        {"shop.gui", ".", "shop.gui"},
+        {"shop", "..", ""},
+        {"shop", "store", ""},
+        {"", ".", ""},
+        {"shop", ".gen.shop_pnx", "shop.gen.shop_pnx"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PythonProjectPackage(c.package, c.module), c.named) << c.package << " " << c.module;
+}
+
+// A package binds all the generated module's names where its __init__.py
+// imports all of them at its level, in a block that runs.
+TEST(PythonNames, AnInitThatBindsAllTheModulesNames)
+{
+    struct Case
+    {
+        const char* init;
+        bool all;
+    };
+    const Case cases[] = {
+        {"from .gen.shop_pnx import *", true},
+        {"\"\"\"The shop.\"\"\"\nfrom .shop_pnx import *\n__all__ = None", true},
+        {"from shop.shop_pnx import *", true},
+        {"try:\n    from .shop_pnx import *\nexcept ImportError:\n    pass", true},
+        {"from .gen.shop_pnx import BuyDialogFunc", false},
+        {"from .gen import shop_pnx", false},
+        {"from .gen.other_pnx import *", false},
+        {"if TYPE_CHECKING:\n    from .shop_pnx import *", false},
+        {"# from .shop_pnx import *", false},
+        {"x = 'from .shop_pnx import *'", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PythonInitExportsAll(Placed(c.init), "shop_pnx"), c.all) << c.init;
+}
+
+TEST(PythonNames, HowAFileImportsItsNeighbours)
+{
+    using N = PythonNeighbourImports;
+    struct Case
+    {
+        const char* text;
+        N found;
+    };
+    const Case cases[] = {
+        {"import wx\nimport os", N::None},
+        {"from . import helpers", N::Relative},
+        {"from .helpers import x", N::Relative},
+        {"from ..shop import x", N::Relative},
+        {"h = importlib.import_module('.helpers', __package__)", N::Relative},
+        {"import helpers", N::TopLevel},
+        {"import helpers.more as m", N::TopLevel},
+        {"from helpers import x", N::TopLevel},
+        {"h = importlib.import_module('helpers')", N::TopLevel},
+        {"import helpers\nfrom . import gui", N::Relative},
+        {"if TYPE_CHECKING:\n    from . import helpers", N::None},
+        {"def f():\n    from . import helpers", N::Relative},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadNeighbourImports(ReadPythonImports(Placed(c.text)), {"helpers", "gui"}), c.found) << c.text;
+}
+
+// The folder read from the disk: packages up to the outermost one whose
+// name python3 can import, the modules beside the file, and the project's
+// __init__.py files, read only where they are regular files.
+TEST(PythonNames, TheFolderAFileRunsIn)
+{
+    const wxString root = TempDir();
+    const auto write = [&](const wxString& path, const std::string& text) {
+        wxFileName::Mkdir(wxFileName(root + "/" + path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        std::ofstream((root + "/" + path).fn_str().data(), std::ios::binary) << text;
+    };
+    write("shop/__init__.py", "from .gen.shop_pnx import *\n");
+    write("shop/app.py", "import wx\n");
+    write("shop/helpers.py", "");
+    write("shop/notes.txt", "");
+    write("shop/gui/__init__.py", "");
+    write("shop/data/readme.txt", "");
+    write("shop/big/__init__.py", std::string(5 * 1024 * 1024, '#'));
+    write("my-shop/__init__.py", "");
+    write("my-shop/app.py", "");
+    write("script/app.py", "");
+    wxFileName::Mkdir(root + "/shop/pipe", wxS_DIR_DEFAULT);
+    // FIFOs no one writes into: the reading must neither block nor read them.
+    ASSERT_EQ(mkfifo((root + "/shop/pipe/__init__.py").fn_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((root + "/script/__init__.py").fn_str(), 0600), 0);
+
+    const PythonFolder shop = PythonFolderOf(root + "/shop/app.py");
+    EXPECT_EQ(shop.package, "shop");
+    std::vector<wxString> neighbours = shop.neighbours;
+    std::sort(neighbours.begin(), neighbours.end());
+    EXPECT_EQ(neighbours, (std::vector<wxString>{"app", "big", "gui", "helpers"}));
+    ASSERT_TRUE(shop.readInit);
+    SourceLines lines;
+    EXPECT_TRUE(shop.readInit("shop", &lines));
+    EXPECT_EQ(lines.front(), "from .gen.shop_pnx import *");
+    EXPECT_TRUE(shop.readInit("shop.gui", &lines));
+    EXPECT_FALSE(shop.readInit("shop.pipe", &lines));  // no regular file
+    EXPECT_FALSE(shop.readInit("shop.big", &lines));   // past the bound
+    EXPECT_FALSE(shop.readInit("shop.data", &lines));  // no __init__.py
+    EXPECT_FALSE(shop.readInit("store", &lines));      // another project's
+    EXPECT_EQ(PythonFolderOf(root + "/shop/gui/x.py").package, "shop.gui");
+    EXPECT_EQ(PythonFolderOf(root + "/my-shop/app.py").package, "");
+    EXPECT_EQ(PythonFolderOf(root + "/script/app.py").package, "");
+    EXPECT_EQ(PythonFolderOf(root + "/shop/pipe/x.py").package, "");
+    EXPECT_EQ(PythonFolderOf("shop/app.py").package, "");
 }
 
 }  // namespace

@@ -15,10 +15,12 @@ namespace {
 // The spelling at a place of the file (line -1: its end), then " +AT:LINE"
 // for each line the speller adds; or "refused: " and the refusal.
 std::string SpeltAt(const char* source, NamePlace::Scope scope, int line, NameEntity entity, const char* name,
-                    const char* className = "GiftDialog", const char* module = "shop_pnx")
+                    const char* className = "GiftDialog", const char* module = "shop_pnx",
+                    const PythonFolder& folder = PythonFolder())
 {
     MergeTexts texts;
     texts.language = CodeLanguage::Python;
+    texts.pythonFolder = folder;
     texts.SetLines(MarkerFile::Python, TextLines(source));
     texts.sourceName = "shop.py";
     texts.pythonModule = module;
@@ -88,7 +90,10 @@ TEST(PythonNameSpelling, NamesOfEachKind)
         {"import wx as w", NameEntity::Toolkit, "wxDefaultPosition", "w.DefaultPosition"},
         {"from wx import *", NameEntity::Toolkit, "wxPaintDC", "PaintDC"},
         {"from wx import Panel as P", NameEntity::Toolkit, "wxPanel", "P"},
-        {"from wx import (Dialog,\n    Panel)", NameEntity::Toolkit, "wxPoint", "Point +2:from wx import Point"},
+        {"from wx import (Dialog,\n    Panel)", NameEntity::Toolkit, "wxPoint", "Point +1:    Point,"},
+        {"from wx import (\n  Dialog, Panel\n)", NameEntity::Toolkit, "wxPoint", "Point +1:  Point,"},
+        {"from wx import (Dialog\n    , Panel)", NameEntity::Toolkit, "wxPoint", "Point +2:from wx import Point"},
+        {"from wx import Dialog, \\\n    Panel", NameEntity::Toolkit, "wxPoint", "Point +2:from wx import Point"},
         {"import wx.grid", NameEntity::Toolkit, "wxPanel", "wx.Panel"},
         {"import wx\nfrom wx import grid", NameEntity::Toolkit, "EVT_GRID_CELL_LEFT_CLICK",
          "grid.EVT_GRID_CELL_LEFT_CLICK"},
@@ -144,8 +149,7 @@ TEST(PythonNameSpelling, TheBindingTheCodeSees)
         {"import app.shop_pnx", kNew, -1, "app.shop_pnx.ID_BUY"},
         {"from app import shop_pnx as ui", kNew, -1, "ui.ID_BUY"},
         {"from .shop_pnx import *", kNew, -1, "ID_BUY"},
-        {"import wx\nfrom shop_pnx import (ID_GIFT,\n    ID_OPEN)\nx = 1", kNew, -1,
-         "ID_BUY +3:from shop_pnx import ID_BUY"},
+        {"import wx\nfrom shop_pnx import (ID_GIFT,\n    ID_OPEN)\nx = 1", kNew, -1, "ID_BUY +2:    ID_BUY,"},
         {"import other_pnx as other\nimport shop_pnx as ui", kNew, -1, "ui.ID_BUY"},
         {"import other_pnx as other", kNew, -1, "other.ID_BUY", NameEntity::GeneratedId, "ID_BUY", ""},
         {"import os; import shop_pnx as ui", kNew, -1, "ui.ID_BUY"},
@@ -189,13 +193,24 @@ TEST(PythonNameSpelling, TheBindingTheCodeSees)
          "    def g(self):\n        pass", Scope::NewMember, 6, "shop_pnx.ID_BUY +1:import shop_pnx"},
         {"import wx\nclass C:\n    def __init__(self):\n        from app.shop_pnx import ID_GIFT\n", Scope::NewMember, 4,
          "shop_pnx.ID_GIFT +1:from app import shop_pnx", NameEntity::GeneratedId, "ID_GIFT"},
-        // A module bound by a call is no import the speller can read.
-        {"import importlib\nui = importlib.import_module('shop_pnx')", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
-        {"import importlib\nui = importlib.import_module('shop_pnx')", kNew, -1,
-         "shop_pnx.GiftDialogFunc +1:import shop_pnx", NameEntity::GeneratedFunction, "GiftDialogFunc"},
+        // A module bound by importlib's call with a literal name is imported
+        // by that name; by any other argument, it can't be read.
+        {"import importlib\nui = importlib.import_module('shop_pnx')", kNew, -1, "ui.ID_BUY"},
+        {"import importlib\nui = importlib.import_module(\"shop_pnx\")", kNew, -1, "ui.GiftDialogFunc",
+         NameEntity::GeneratedFunction, "GiftDialogFunc"},
         {"import wx, importlib\nui = importlib.import_module('shop_pnx')\nclass C:\n    def f(self):\n        x = 1",
-         kIn, 4, "shop_pnx.ID_BUY +1:import shop_pnx"},
-        {"import importlib\nshop_pnx = importlib.import_module('shop_pnx')", kNew, -1,
+         kIn, 4, "ui.ID_BUY"},
+        {"import importlib\nshop_pnx = importlib.import_module('shop_pnx')", kNew, -1, "shop_pnx.ID_BUY"},
+        {"import importlib\nui = importlib.import_module('.shop_pnx', __package__)", kNew, -1, "ui.ID_BUY"},
+        {"import importlib\nname = 'shop_pnx'\nui = importlib.import_module(name)", kNew, -1,
+         "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"import importlib\nui = importlib.import_module('shop_' + 'pnx')", kNew, -1,
+         "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"import importlib\nui = importlib.import_module('.shop_pnx')", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"import importlib\nui = importlib.import_module('other_pnx')", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"import importlib\nui = importlib.import_module(f'shop_pnx')", kNew, -1,
+         "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"import importlib\nshop_pnx = importlib.import_module('other')", kNew, -1,
          "refused: shop.py, line 2: the module binds shop_pnx, the name through which"},
         // A def that holds the class binds names the method reads before
         // the module's.
@@ -330,6 +345,99 @@ TEST(PythonNameSpelling, TheBindingTheCodeSees)
         const std::string expected = c.spelt;
         const size_t compared = expected.rfind("refused: ", 0) == 0 ? expected.size() : std::string::npos;
         EXPECT_EQ(spelt.substr(0, compared), expected) << c.source;
+        ExpectRefusalHelps(spelt, c.source);
+    }
+}
+
+// A file in a package (its folder holds __init__.py) runs with the package:
+// an import it lacks finds the generated module beside it as the file's
+// own imports of its neighbours show, and a name the package binds (its
+// __init__.py, read, imports all the generated module's names) goes
+// through the package as the file imports it. A script's folder is on
+// sys.path when it runs.
+TEST(PythonNameSpelling, WhereTheFileRuns)
+{
+    struct Case
+    {
+        const char* source;
+        const char* package;  // the file's; "" a script's folder
+        const char* init;     // shop/__init__.py (shop/gui/__init__.py binds nothing)
+        const char* spelt;    // as in NamesOfEachKind
+        NameEntity entity = NameEntity::GeneratedId;
+        const char* name = "ID_BUY";
+    };
+    const char* const kExports = "\"\"\"The shop.\"\"\"\nfrom .gen.shop_pnx import *\n";
+    const Case cases[] = {
+        {"import wx\nimport helpers", "", "", "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"import wx", "", "", "shop_pnx.ID_BUY +1:import shop_pnx"},
+        // As the file imports its neighbours.
+        {"import wx\nfrom . import helpers", "shop", "", "shop_pnx.ID_BUY +1:from . import shop_pnx"},
+        {"import wx\nfrom .helpers import BuyDialogFunc", "shop", "", "shop_pnx.ID_BUY +1:from . import shop_pnx"},
+        {"import wx\nfrom ..shop import helpers", "shop.gui", "", "shop_pnx.ID_BUY +1:from . import shop_pnx"},
+        {"import wx\nimport importlib\nh = importlib.import_module('.helpers', __package__)", "shop", "",
+         "shop_pnx.ID_BUY +1:from . import shop_pnx"},
+        {"import wx\nimport helpers", "shop", "", "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"import wx\nfrom helpers import BuyDialogFunc\nimport gui.extra", "shop", "",
+         "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"import wx\nimport helpers\nfrom . import gui", "shop", "", "shop_pnx.ID_BUY +1:from . import shop_pnx"},
+        {"import wx\nfrom . import helpers", "shop", "", "shop_pnx.BuyDialogFunc +1:from . import shop_pnx",
+         NameEntity::GeneratedFunction, "BuyDialogFunc"},
+        // Neither: the line where the file gets its generated names decides.
+        {"import wx\nimport os\nfrom shop.dialogs import BuyDialogFunc", "shop", "",
+         "refused: shop.py, line 3: the file stands in the package shop"},
+        {"import wx\nimport os", "shop", "", "refused: shop.py, line 2: the file stands in the package shop"},
+        {"import wx", "shop", "", "refused: shop.py, line 1: the file stands in the package shop"},
+        {"import wx\nif TYPE_CHECKING:\n    from . import helpers", "shop", "",
+         "refused: shop.py, line 1: the file stands in the package shop"},
+        // Through the package whose __init__.py binds the module's names.
+        {"import wx\nfrom shop import BuyDialogFunc, ID_GIFT", "shop", kExports, "ID_BUY +2:from shop import ID_BUY"},
+        {"import wx\nfrom shop import (BuyDialogFunc,\n    ID_GIFT)", "shop", kExports, "ID_BUY +2:    ID_BUY,"},
+        {"import wx\nimport shop\nx = shop.BuyDialogFunc", "shop", kExports, "shop.ID_BUY"},
+        {"import wx\nimport shop as s", "shop", kExports, "s.BuyDialogFunc", NameEntity::GeneratedFunction,
+         "BuyDialogFunc"},
+        {"import wx\nfrom . import BuyDialogFunc", "shop", kExports, "ID_BUY +2:from . import ID_BUY"},
+        {"import wx\nfrom .. import BuyDialogFunc", "shop.gui", kExports, "ID_BUY +2:from .. import ID_BUY"},
+        {"import wx\nfrom shop import *", "shop", kExports, "ID_BUY"},
+        {"import wx\nfrom shop import BuyDialogFunc\nID_BUY = 3", "shop", kExports,
+         "shop.ID_BUY +2:import shop"},
+        // What isn't proven, isn't taken: an __init__.py that binds other
+        // names, binds them only for type checkers, can't be read, or a
+        // package of another project.
+        {"import wx\nfrom shop import BuyDialogFunc", "shop", "from .gen import shop_pnx\n",
+         "refused: shop.py, line 2: the file stands in the package shop"},
+        {"import wx\nfrom shop import BuyDialogFunc", "shop", "if TYPE_CHECKING:\n    from .shop_pnx import *\n",
+         "refused: shop.py, line 2: the file stands in the package shop"},
+        {"import wx\nfrom shop import BuyDialogFunc\nfrom . import helpers", "shop", nullptr,
+         "shop_pnx.ID_BUY +1:from . import shop_pnx"},
+        {"import wx\nfrom shop.gui import BuyDialogFunc\nfrom .helpers import x", "shop", kExports,
+         "shop_pnx.ID_BUY +1:from . import shop_pnx"},
+        {"import wx\nfrom store import BuyDialogFunc\nfrom .helpers import x", "shop", kExports,
+         "shop_pnx.ID_BUY +1:from . import shop_pnx"},
+        // The generated module imported by the file itself decides as today.
+        {"import wx\nfrom shop_pnx import BuyDialogFunc", "shop", "", "ID_BUY +2:from shop_pnx import ID_BUY"},
+        {"import wx\nfrom . import shop_pnx", "shop", "", "shop_pnx.ID_BUY"},
+        {"import wx\nimport importlib\nui = importlib.import_module('.shop_pnx', __package__)", "shop", "",
+         "ui.ID_BUY"},
+    };
+    for (const Case& c : cases) {
+        PythonFolder folder;
+        folder.package = c.package;
+        folder.neighbours = {"helpers", "gui", "shop_pnx", "dialogs"};
+        const char* init = c.init;
+        folder.readInit = [init](const wxString& package, SourceLines* lines) {
+            if (package == "shop" && init)
+                *lines = TextLines(init);
+            else if (package == "shop.gui")
+                *lines = TextLines("import wx\n");
+            else
+                return false;
+            return true;
+        };
+        const std::string spelt =
+            SpeltAt(c.source, NamePlace::Scope::NewClass, -1, c.entity, c.name, "GiftDialog", "shop_pnx", folder);
+        const std::string expected = c.spelt;
+        const size_t compared = expected.rfind("refused: ", 0) == 0 ? expected.size() : std::string::npos;
+        EXPECT_EQ(spelt.substr(0, compared), expected) << c.package << ": " << c.source;
         ExpectRefusalHelps(spelt, c.source);
     }
 }

@@ -1,0 +1,85 @@
+// Where a user's Python file runs, read from the disk beside it: the only
+// files opened are the project's own __init__.py, through ReadRegularFile.
+#include "reading/CharClasses.h"
+#include "reading/PythonNames.h"
+#include "reading/RegularFiles.h"
+#include "reading/SourceDecoding.h"
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+
+#include <string>
+
+namespace {
+
+// A name python3 can import a module or a package by.
+bool IsModuleName(const wxString& name)
+{
+    if (name.empty() || (name[0] >= '0' && name[0] <= '9'))
+        return false;
+    for (const wxUniChar c : name)
+        if (!IsNameChar(c))
+            return false;
+    return true;
+}
+
+bool HoldsInit(const wxString& folder)
+{
+    return IsRegularFile(wxFileName(folder, "__init__.py").GetFullPath());
+}
+
+}  // namespace
+
+PythonFolder PythonFolderOf(const wxString& path)
+{
+    PythonFolder folder;
+    const wxFileName file(path);
+    if (!file.IsAbsolute())
+        return folder;
+    // Up from the file's folder while each is a package python3 can name.
+    wxFileName above = wxFileName::DirName(file.GetPath());
+    wxString package;
+    while (above.GetDirCount() > 0 && IsModuleName(above.GetDirs().Last()) && HoldsInit(above.GetPath())) {
+        package = package.empty() ? above.GetDirs().Last() : above.GetDirs().Last() + "." + package;
+        above.RemoveLastDir();
+    }
+    if (package.empty())
+        return folder;
+    folder.package = package;
+    // A folder of thousands of files says no more than its first ones.
+    const size_t kMostNeighbours = 10000;
+    wxDir dir(file.GetPath());
+    wxString entry;
+    for (bool more = dir.IsOpened() && dir.GetFirst(&entry, wxString(), wxDIR_FILES | wxDIR_DIRS);
+         more && folder.neighbours.size() < kMostNeighbours; more = dir.GetNext(&entry)) {
+        const wxFileName beside(file.GetPath(), entry);
+        if (entry.EndsWith(".py") && entry != "__init__.py" && IsModuleName(entry.BeforeLast('.')) &&
+            IsRegularFile(beside.GetFullPath()))
+            folder.neighbours.push_back(entry.BeforeLast('.'));
+        else if (IsModuleName(entry) && wxFileName::DirExists(beside.GetFullPath()) && HoldsInit(beside.GetFullPath()))
+            folder.neighbours.push_back(entry);
+    }
+    const wxString root = above.GetPath();
+    const wxString top = package.BeforeFirst('.');
+    folder.readInit = [root, top](const wxString& dotted, SourceLines* lines) {
+        // Only the project's own packages, by names that are a path below
+        // the outermost one's folder and nothing else.
+        if (dotted.BeforeFirst('.') != top)
+            return false;
+        wxFileName init = wxFileName::DirName(root);
+        wxString rest = dotted;
+        while (!rest.empty()) {
+            const wxString part = rest.BeforeFirst('.');
+            if (!IsModuleName(part))
+                return false;
+            init.AppendDir(part);
+            rest = rest.Find('.') == wxNOT_FOUND ? wxString() : rest.AfterFirst('.');
+        }
+        init.SetFullName("__init__.py");
+        // A package's __init__.py past this is no file a person writes.
+        const size_t kMaxBytes = 4 * 1024 * 1024;
+        std::string bytes;
+        return ReadRegularFile(init.GetFullPath(), kMaxBytes, &bytes) && DecodedSourceLines(std::move(bytes), lines);
+    };
+    return folder;
+}
