@@ -49,7 +49,9 @@
 //     declaration meant is known, or a doubt further down the list may
 //     hold it;
 //   - unseen: the plain name, since no longer form is known to bind either;
-//     so too a generated name that no file read declares, where a doubt may;
+//     so too a generated name that no file read declares, where a doubt may
+//     (but not in a header whose source includes the generated header
+//     below it: that header is refused);
 //   - nothing: a refusal naming the header to include.
 // A macro can't be got round: a user's macro of the name is refused naming
 // its #define, and a toolkit's name that is a macro is written bare (no
@@ -534,8 +536,10 @@ private:
             return name;
         case CppBinding::Kind::Doubt:
             // A file that can't be read may declare it where it can't be
-            // told: written as the file would name it too.
-            if (!meant)
+            // told: written as the file would name it too; but not in a
+            // header whose source includes the generated header, which
+            // declares it, below its #include of the header.
+            if (!meant && !GeneratedBelowHeader())
                 return name;
             break;
         case CppBinding::Kind::Member:
@@ -914,8 +918,9 @@ private:
     wxString HeaderDeclaring(const wxString& name) const
     {
         wxString path;
-        for (MarkerFile file : {MarkerFile::CppSource, MarkerFile::CppHeader})
-            for (const IncludedReading& included : m_texts.Reading(file).includedFiles) {
+        for (MarkerFile file : {MarkerFile::CppSource, MarkerFile::CppHeader}) {
+            const SourceStructure& reading = m_texts.Reading(file);
+            for (const IncludedReading& included : reading.includedFiles) {
                 if (!FindTopName(*included.structure, name))
                     continue;
                 if (included.path.EndsWith("_pnx.h"))
@@ -923,7 +928,41 @@ private:
                 if (path.empty())
                     path = included.path;
             }
+            // A generated header the file includes that can't be read (not
+            // written yet, found only through the compiler's search path)
+            // declares the generated names.
+            for (const DeclaredName& include : reading.includes) {
+                const wxString written = include.name.Mid(1, include.name.length() - 2);
+                if (include.name.StartsWith("\"") && written.EndsWith("_pnx.h") && !ReadInclude(reading, include.line))
+                    return written;
+            }
+        }
         return path;
+    }
+
+    // Whether the place is in a header that the source beside includes
+    // above its #include of the generated header.
+    bool GeneratedBelowHeader() const
+    {
+        if (m_place.file != MarkerFile::CppHeader || m_texts.sourceName == m_texts.headerName)
+            return false;
+        const SourceStructure& source = m_texts.Reading(MarkerFile::CppSource);
+        const int header = CppIncludeOfHeader(source, m_texts.headerName);
+        if (header < 0)
+            return false;
+        for (const DeclaredName& include : source.includes)
+            if (include.line > header && include.name.StartsWith("\"") && include.name.EndsWith("_pnx.h\""))
+                return true;
+        return false;
+    }
+
+    // Whether the file's #include at the line was read.
+    static bool ReadInclude(const SourceStructure& reading, int line)
+    {
+        for (const IncludedReading& included : reading.includedFiles)
+            if (included.includer < 0 && included.line == line)
+                return true;
+        return false;
     }
 
     wxString UserClass(const wxString& className)

@@ -662,6 +662,18 @@ const GetterSpellingCase kCppSpellingGetters[] = {
     {"the generated header not written yet, beside a standard header",
      {"#include <vector>\n#include \"gen/unwritten_pnx.h\"\n{class}", "#include \"buy.h\"\n{source}"},
      {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
+    {"the header's own identifiers of the name, the generated header not written yet included below it by the source",
+     {"#include <wx/wx.h>\nnamespace other_ids {\nenum { ID_NAME = 7 };\n}\n{class}",
+      "#include \"buy.h\"\n#include \"gen/unwritten_pnx.h\"\n{source}"},
+     {"! buy.h, line 8: the generated header is not included above this line, so ID_NAME written here would name "
+      "the one buy.h declares at line 3, not the generated code's. Include \"gen/unwritten_pnx.h\" in this file above "
+      "line 8."}},
+    {"a base class found only through the search path, the generated header included below the header by the source",
+     {"#include <wx/wx.h>\n#include \"widgets/ShopDialogBase.h\"\n{class}",
+      "#include \"buy.h\"\n#include \"gen/unwritten_pnx.h\"\n{source}", "BuyDialog", "ShopDialogBase"},
+     {"! buy.h, line 6: nothing above this line declares ID_NAME, neither the file nor a header it includes by a "
+      "quoted path (the generated header is not among them), so the code written here could not name it. Include "
+      "\"gen/unwritten_pnx.h\" in this file above line 6."}},
     {"the toolkit's headers one by one, a text control's among them",
      {"#include <wx/dialog.h>\n#include <wx/textctrl.h>\n#include \"defined_ids.h\"\n{class}", "#include \"buy.h\"\n{source}"},
      {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
