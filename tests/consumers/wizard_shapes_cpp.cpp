@@ -324,8 +324,8 @@ const NamespaceShape kNamespaces[] = {
 // value (the generated header's own include aside).
 const char* const kBeforeHeader[] = {
     "", "", "", "", "#include \"stdafx.h\"\n", "#include \"pch.h\"\n",
-    "#include <wx/wxprec.h>\n\n#ifdef __BORLANDC__\n    #pragma hdrstop\n#endif\n\n#ifndef WX_PRECOMP\n"
-    "    #include <wx/wx.h>\n#endif\n\n#include \"@_pnx.h\"\n",
+    ("#include <wx/wxprec.h>\n\n#ifdef __BORLANDC__\n    #pragma hdrstop\n#endif\n\n#ifndef WX_PRECOMP\n"
+     "    #include <wx/wx.h>\n#endif\n\n#include \"@_pnx.h\"\n"),
     "",
 };
 
