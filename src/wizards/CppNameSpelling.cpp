@@ -543,8 +543,8 @@ private:
                 return name;
             break;
         case CppBinding::Kind::Member:
-            // Past the member, a doubt may declare it.
-            if (!meant && DoubtPast(lookup, first))
+            // Past the member, a doubt may declare it (but not there).
+            if (!meant && !GeneratedBelowHeader() && DoubtPast(lookup, first))
                 return "::" + name;
             break;
         case CppBinding::Kind::None:

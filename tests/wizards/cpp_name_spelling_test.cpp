@@ -674,6 +674,10 @@ const GetterSpellingCase kCppSpellingGetters[] = {
      {"! buy.h, line 6: nothing above this line declares ID_NAME, neither the file nor a header it includes by a "
       "quoted path (the generated header is not among them), so the code written here could not name it. Include "
       "\"gen/unwritten_pnx.h\" in this file above line 6."}},
+    {"an enum member of the class, a header that can't be read, the generated header included below it by the source",
+     {"#include <wx/wx.h>\n#include \"missing.h\"\n{class}", "#include \"buy.h\"\n#include \"gen/unwritten_pnx.h\"\n{source}",
+      "BuyDialog", "wxDialog", "    enum { ID_NAME = wxID_HIGHEST + 1 };\n"},
+     {"! buy.h, line 7: nothing above this line declares ID_NAME"}},
     {"the toolkit's headers one by one, a text control's among them",
      {"#include <wx/dialog.h>\n#include <wx/textctrl.h>\n#include \"defined_ids.h\"\n{class}", "#include \"buy.h\"\n{source}"},
      {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
