@@ -57,13 +57,13 @@ CppNamespaceUsings ReadCppNamespaceUsings(const SourceLines& lines, int end)
             } else if (tokens[t].text == "inline") {
                 for (wxString& part : NameParts(tokens, t + 2))
                     if (!part.empty())
-                        usings.inlineNames.push_back(std::move(part));
+                        usings.inlines.push_back({i, std::move(part)});
             }
         }
         // "namespace a::inline b {" opens b inline.
         for (size_t t = 0; t + 2 < tokens.size(); ++t)
             if (tokens[t].text == "::" && tokens[t + 1].text == "inline" && cppread::IsIdentifier(tokens[t + 2].text))
-                usings.inlineNames.push_back(wxString::FromUTF8(tokens[t + 2].text));
+                usings.inlines.push_back({i, wxString::FromUTF8(tokens[t + 2].text)});
     }
     return usings;
 }

@@ -21,12 +21,18 @@ struct CppUsingDirective
     std::vector<wxString> nominated;
 };
 
+// A namespace opened inline: its name (one part; "namespace a::inline b"
+// opens b inline) and the line that says so, at or above its "{".
+struct CppInlineNamespace
+{
+    int line = -1;
+    wxString name;
+};
+
 struct CppNamespaceUsings
 {
     std::vector<CppUsingDirective> directives;
-    // The names of the namespaces opened inline, each part of a nested one
-    // on its own.
-    std::vector<wxString> inlineNames;
+    std::vector<CppInlineNamespace> inlines;
 };
 
 // Reads the lines up to `end` (not past the file). A line is read on its

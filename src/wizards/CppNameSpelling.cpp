@@ -8,41 +8,56 @@
 // Each name is first spelled so that it binds whatever else the unit
 // declares: from the global namespace ("::ID_BUY", "::shop_ids::ID_BUY",
 // "::wxCommandEvent"). It is written shorter only where the lookup of the
-// shorter name at the line is proven to reach the same declaration. C++
-// looks a name written without a qualifier up in this order (kCppLookupOrder),
-// and the first scope that binds it decides:
-//   1. a macro of the name, wherever it stands above the line;
-//   2. inside the class's members and its event table: the class's own
-//      members, its bases' (each base resolved as the compiler does from
-//      where its head names it), its outer classes';
-//   3. the namespaces around, innermost first, ending with the global one;
-//      each holds its own declarations, those of the namespaces it opens
-//      inline, and those of the namespaces its using-directives name (taken
-//      as its own, which is where they are found first at the latest).
-// The proof fails, and the longer form stays, wherever a scope can't be
-// read: a file included above the line that can't be read (from another
-// directory of the compiler's search path, past the reader's bounds), a
-// base class the unit doesn't declare or declares twice (under #if and
-// #else), more classes than kMaxClasses. A name the generated code
-// qualifies (shop_ids::ID_BUY) is shortened to the namespace both share
-// only where the lookup of its first part is proven the same way.
+// shorter name at the line is proven to reach the same declaration. The
+// lookup walks these scopes in this order (kCppLookupOrder, one loop:
+// First), and the first that binds the name decides:
+//   1. Macros: a macro of the name above the line, wherever it stands (the
+//      user's, or the toolkit's through a toolkit header included);
+//   2. Class: inside the class's members and its event table, the class's
+//      own members, its bases' (each base resolved as the compiler does from
+//      where its head names it), its outer classes'; a base the unit doesn't
+//      declare or declares twice (under #if and #else), or more classes than
+//      kMaxClasses, is a doubt;
+//   3. Unread: a file included above the line that can't be read (from
+//      another directory of the compiler's search path, past the reader's
+//      bounds) may declare the name in any namespace around: a doubt;
+//   4. Namespaces: the namespaces around, innermost first, ending with the
+//      global one; each holds its own declarations, those of the namespaces
+//      it opens inline, and those of the namespaces its using-directives
+//      name (taken as its own, which is where they are found first at the
+//      latest). They hold what the files read declare, the toolkit's names
+//      in the global namespace through the toolkit headers included, and the
+//      generated names of a generated header that can't be read (not written
+//      yet, or found only through the compiler's search path) in the
+//      namespaces its #include stands in: that line says where they land;
+//   5. Unseen: a file that includes nothing above the line is the tail of a
+//      translation unit that someone else puts together (a header that
+//      relies on its includers, the lines the program's own tests hand the
+//      wizards): what stands above it can't be seen.
+// A header that the source beside it includes is read in that source's
+// unit: what the source brings in above its #include of the header (a
+// precompiled header, "wx/wxprec.h" and its "wx/wx.h") stands above the
+// header's first line; it is unseen only where it includes nothing itself.
 //
+// What the wizards write follows from the first binding alone:
+//   - the declaration meant, at the depth of the namespace that holds it:
+//     the name bare; a qualified name (shop_ids::ID_BUY) is shortened to the
+//     namespace both share only where the lookup of its first part is
+//     proven the same way;
+//   - a nearer binding (a member, another declaration of a namespace
+//     around) or a doubt: the name from the global namespace, where the
+//     declaration meant is known, or a doubt further down the list may
+//     hold it;
+//   - unseen: the plain name, since no longer form is known to bind either;
+//     so too a generated name that no file read declares, where a doubt may
+//     (but not in a header whose source includes the generated header
+//     below it: that header is refused);
+//   - nothing: a refusal naming the header to include.
 // A macro can't be got round: a user's macro of the name is refused naming
 // its #define, and a toolkit's name that is a macro is written bare (no
 // declaration can hide it). A user's declaration that hides a toolkit's
 // macro is refused naming its line; one in a scope that can't be read may
 // be there, and the macro is written bare.
-//
-// A file that includes nothing at all is the tail of a translation unit
-// that someone else puts together (a header that relies on its includers,
-// the lines the program's own tests hand the wizards): what stands above it
-// can't be seen, and no longer form is known to bind either, so its names
-// keep their plain spelling there. A header that the source beside it
-// includes is read in that source's unit: what the source brings in above
-// its #include of the header (a precompiled header, "wx/wxprec.h" and its
-// "wx/wx.h") stands above the header's first line. A generated name that
-// no file read declares, where a file that can't be read may, is written as
-// the file would name it too.
 //
 // Where a header can't reach a name (a class header that doesn't include
 // the generated header, a toolkit class none of its headers declares), the
@@ -59,6 +74,7 @@
 
 #include <wx/intl.h>
 
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -74,20 +90,18 @@ constexpr size_t kMaxClasses = 64;
 // namespace may be named.
 constexpr size_t kMaxDirectives = 1024;
 
-// The scopes C++ looks a name written without a qualifier up in, in its
-// order.
+// The scopes the lookup of a name written without a qualifier walks, in
+// its order (the file's first comment says what each holds).
 enum class CppScope
 {
     Macros,
-    // The class's members, its bases' and its outer classes'.
     Class,
-    // A file above the line that can't be read may declare the name in any
-    // namespace around.
     Unread,
-    // Innermost first, the global one last.
     Namespaces,
+    Unseen,
 };
-constexpr CppScope kCppLookupOrder[] = {CppScope::Macros, CppScope::Class, CppScope::Unread, CppScope::Namespaces};
+constexpr CppScope kCppLookupOrder[] = {CppScope::Macros, CppScope::Class, CppScope::Unread, CppScope::Namespaces,
+                                        CppScope::Unseen};
 
 // The units of one file, read once for all the spellers of a merge: the
 // file's own, and for a header the source includes, the one with the
@@ -134,13 +148,45 @@ std::shared_ptr<const CppUnits> ReadUnitsOf(const MergeTexts& texts, MarkerFile 
 }
 
 
+// A name looked up, and whose declaration is meant: the generated code's
+// (which a generated header that can't be read declares too), the
+// toolkit's (which its headers included declare), or any the files hold.
+struct CppLookup
+{
+    enum class Meaning
+    {
+        Any,
+        Generated,
+        Toolkit,
+    };
+    wxString name;
+    Meaning meaning = Meaning::Any;
+};
+
+// A declaration the lookup finds: one of a file the unit read, or one known
+// without reading a file (the toolkit's, in the global namespace; the
+// generated header's where it can't be read, in the namespaces its #include
+// stands in, counted at that line).
+struct CppFound
+{
+    enum class From
+    {
+        File,
+        Toolkit,
+        UnreadGenerated,
+    };
+    From from = From::File;
+    // A known one's: its name, namespaces, line and whether a macro.
+    CppUnitName declared;
+};
+
 // What the lookup of a name written without a qualifier finds first.
 struct CppBinding
 {
     enum class Kind
     {
         None,
-        // A macro of the name (where: its #define).
+        // Macros of the name (where: the first's #define).
         Macro,
         // A member of the class, a base or an outer class (where: its line).
         Member,
@@ -149,14 +195,18 @@ struct CppBinding
         Namespace,
         // A scope that can't be read, which may bind it.
         Doubt,
+        // The lines above a file that includes nothing, which may.
+        Unseen,
     };
     Kind kind = Kind::None;
+    // The index of its scope in kCppLookupOrder.
+    size_t scope = 0;
     // The binding's file and line, for a refusal (a macro: no owner).
     wxString file;
     int line = -1;  // counted from 1
     wxString owner;
     size_t depth = 0;
-    std::vector<CppUnitName> found;
+    std::vector<CppFound> found;
     // Whether each found is the namespace's own (no using-directive of the
     // scope brought it in).
     bool own = true;
@@ -280,24 +330,9 @@ private:
     // The line the new lines go below (counted from 1): their marker's.
     int PlaceLine() const { return std::max(1, m_line); }
 
-    // The unit that reaches the name best: the file's own, or for a header
-    // the one with the source beside it above, where that reaches it
-    // better (reaches: 0 not, 1 declared or can't be seen, 2 through the
-    // generated header).
-    template <typename Reaches>
-    const CppUnitAbove& UnitReaching(Reaches reaches) const
-    {
-        const CppUnitAbove* beside = m_units->Beside();
-        return beside && reaches(*beside) > reaches(m_units->own) ? *beside : m_units->own;
-    }
-
-    // Whether nothing above the line in the unit can be seen: it includes
-    // nothing, and is the tail of a unit someone else puts together.
-    bool Unseen(const CppUnitAbove& unit) const { return !unit.IncludesAbove(m_line); }
-
-    // The unit with everything above the file's lines: for a header the
-    // source includes, the source's lines above its #include too. The
-    // lookup goes through it.
+    // The unit the lookup goes through: the file's own, or for a header the
+    // source includes, the one with the source's lines above its #include
+    // of the header standing above it.
     const CppUnitAbove& Widest() const
     {
         const CppUnitAbove* beside = m_units->Beside();
@@ -306,30 +341,63 @@ private:
 
     // ---- The lookup ---------------------------------------------------------------
 
-    // The first binding of the name written without a qualifier at the line.
-    CppBinding First(const wxString& name) const
+    // Every declaration of the name above the line that the lookup can find:
+    // the unit's files', and for the generated code's name or the toolkit's,
+    // those known without a file to read.
+    std::vector<CppFound> Declarations(const CppLookup& lookup) const
     {
-        for (const CppScope scope : kCppLookupOrder) {
-            CppBinding binding = In(scope, name);
-            if (binding.Binds())
+        const CppUnitAbove& unit = Widest();
+        std::vector<CppFound> found;
+        for (CppUnitName& declared : unit.Find(lookup.name, m_line))
+            found.push_back({CppFound::From::File, std::move(declared)});
+        if (lookup.meaning == CppLookup::Meaning::Generated)
+            for (const CppUnitUnreadGenerated& include : unit.unreadGenerated)
+                if (include.line < m_line) {
+                    CppFound generated;
+                    generated.from = CppFound::From::UnreadGenerated;
+                    generated.declared.name = lookup.name;
+                    generated.declared.namespaces = include.outer;
+                    generated.declared.line = include.line;
+                    found.push_back(std::move(generated));
+                }
+        if (lookup.meaning == CppLookup::Meaning::Toolkit && unit.ToolkitDeclaresAbove(lookup.name, m_line)) {
+            CppFound toolkit;
+            toolkit.from = CppFound::From::Toolkit;
+            toolkit.declared.name = lookup.name;
+            toolkit.declared.macro = ToolkitNameIsMacro(lookup.name);
+            found.push_back(std::move(toolkit));
+        }
+        return found;
+    }
+
+    // The first binding of the name written without a qualifier at the
+    // line: the scopes of kCppLookupOrder walked from the `from`th on.
+    CppBinding First(const CppLookup& lookup, size_t from = 0) const
+    {
+        const std::vector<CppFound> found = Declarations(lookup);
+        for (size_t scope = from; scope < std::size(kCppLookupOrder); ++scope) {
+            CppBinding binding = In(kCppLookupOrder[scope], lookup.name, found);
+            if (binding.Binds()) {
+                binding.scope = scope;
                 return binding;
+            }
         }
         return CppBinding();
     }
 
-    CppBinding In(CppScope scope, const wxString& name) const
+    CppBinding In(CppScope scope, const wxString& name, const std::vector<CppFound>& found) const
     {
-        const CppUnitAbove& unit = Widest();
         CppBinding binding;
         switch (scope) {
         case CppScope::Macros:
-            for (const CppUnitName& declared : unit.Find(name, m_line))
-                if (declared.macro) {
-                    binding.kind = CppBinding::Kind::Macro;
-                    binding.file = FileOf(unit, declared);
-                    binding.line = declared.own + 1;
-                    binding.found = {declared};
-                    return binding;
+            for (const CppFound& declared : found)
+                if (declared.declared.macro) {
+                    if (!binding.Binds()) {
+                        binding.kind = CppBinding::Kind::Macro;
+                        binding.file = FileOf(declared);
+                        binding.line = LineOf(declared);
+                    }
+                    binding.found.push_back(declared);
                 }
             break;
         case CppScope::Class:
@@ -340,30 +408,36 @@ private:
             }
             break;
         case CppScope::Unread:
-            if (unit.UnreadAbove(m_line))
+            if (Widest().UnreadAbove(m_line))
                 binding.kind = CppBinding::Kind::Doubt;
             break;
         case CppScope::Namespaces:
-            return InNamespaces(unit, name);
+            return InNamespaces(Widest(), found);
+        case CppScope::Unseen:
+            if (!m_units->own.IncludesAbove(m_line))
+                binding.kind = CppBinding::Kind::Unseen;
+            break;
         }
         return binding;
     }
 
     // The innermost namespace around the lookup whose scope holds a
     // declaration of the name.
-    CppBinding InNamespaces(const CppUnitAbove& unit, const wxString& name) const
+    CppBinding InNamespaces(const CppUnitAbove& unit, const std::vector<CppFound>& found) const
     {
-        const std::vector<CppUnitName> found = unit.Find(name, m_line);
-        if (found.empty())
+        bool any = false;
+        for (const CppFound& declared : found)
+            any = any || !declared.declared.macro;
+        if (!any)
             return CppBinding();
         const std::vector<ActiveDirective>& directives = Directives(unit);
         for (size_t depth = m_lookup.size() + 1; depth-- > 0;) {
             const std::vector<wxString> scope(m_lookup.begin(), m_lookup.begin() + static_cast<std::ptrdiff_t>(depth));
             CppBinding binding;
-            for (const CppUnitName& declared : found) {
-                if (declared.macro)
+            for (const CppFound& declared : found) {
+                if (declared.declared.macro)
                     continue;
-                const std::vector<wxString> namespaces = unit.Effective(declared.namespaces);
+                const std::vector<wxString> namespaces = unit.Effective(declared.declared.namespaces);
                 bool brought = false;
                 for (const ActiveDirective& directive : directives)
                     brought = brought || (directive.depth == depth && MayName(directive.nominated, namespaces));
@@ -372,10 +446,10 @@ private:
                 if (!binding.Binds()) {
                     binding.kind = CppBinding::Kind::Namespace;
                     binding.depth = depth;
-                    binding.file = FileOf(unit, declared);
-                    binding.line = declared.own + 1;
+                    binding.file = FileOf(declared);
+                    binding.line = LineOf(declared);
                 }
-                binding.own = binding.own && namespaces == scope && declared.namespaces == scope;
+                binding.own = binding.own && namespaces == scope && declared.declared.namespaces == scope;
                 binding.found.push_back(declared);
             }
             if (binding.Binds())
@@ -422,65 +496,62 @@ private:
         return active;
     }
 
-    // Whether the binding (of the widest unit) is the declaration meant
-    // (of `unit`), as one of a namespace's own declarations of the name.
-    bool Is(const CppBinding& binding, const CppUnitAbove& unit, const CppUnitName& meant) const
+    // Whether the binding is the declaration meant, as one of a namespace's
+    // own declarations of the name.
+    bool Is(const CppBinding& binding, const CppFound& meant) const
     {
         if (binding.kind != CppBinding::Kind::Namespace || !binding.own)
             return false;
-        for (const CppUnitName& declared : binding.found)
-            if (SameDeclaration(Widest(), declared, unit, meant))
+        for (const CppFound& declared : binding.found)
+            if (SameDeclaration(declared, meant))
                 return true;
         return false;
     }
 
-    // A macro of the name above the line that isn't the declaration meant.
-    CppBinding StrayMacro(const wxString& name, const CppUnitAbove& unit, const CppUnitName* meant) const
-    {
-        const CppUnitAbove& widest = Widest();
-        CppBinding binding;
-        for (const CppUnitName& declared : widest.Find(name, m_line))
-            if (declared.macro && !(meant && SameDeclaration(widest, declared, unit, *meant))) {
-                binding.kind = CppBinding::Kind::Macro;
-                binding.file = FileOf(widest, declared);
-                binding.line = declared.own + 1;
-                return binding;
-            }
-        return binding;
-    }
-
     // ---- The names --------------------------------------------------------------------
 
+    // The generated code's name, where the generated header declares it (in
+    // the namespaces its #include stands in, read or not) or else a file of
+    // the user's does.
     wxString Generated(const wxString& name)
     {
-        // The unit where the generated header declares the name, else one
-        // that declares it or can't be seen.
-        const CppUnitAbove& unit = UnitReaching([&](const CppUnitAbove& reading) {
-            const std::vector<CppUnitName> found = reading.Find(name, m_line);
-            for (const CppUnitName& declared : found)
-                if (reading.files[declared.file].generated)
-                    return 2;
-            return !found.empty() || Unseen(reading) || reading.UnreadAbove(m_line) ||
-                           reading.UnwrittenGeneratedAbove(m_line)
-                       ? 1
-                       : 0;
-        });
-        const std::vector<CppUnitName> found = unit.Find(name, m_line);
-        const CppUnitName* meant = found.empty() ? nullptr : &Meant(unit, found);
-        // A macro takes the name wherever it stands: one that isn't the
-        // generated code's can't be got round.
-        const CppBinding macro = StrayMacro(name, unit, meant);
-        if (macro.Binds()) {
-            Refuse(MacroRefusal(macro, name, _("the generated code's")));
-            return wxString();
-        }
-        if (Unseen(unit))
+        const CppLookup lookup{name, CppLookup::Meaning::Generated};
+        const std::vector<CppFound> found = Declarations(lookup);
+        const CppFound* meant = Meant(found);
+        const CppBinding first = First(lookup);
+        switch (first.kind) {
+        case CppBinding::Kind::Macro:
+            // A macro takes the name wherever it stands: one that isn't the
+            // generated code's can't be got round.
+            for (const CppFound& macro : first.found)
+                if (!meant || !SameDeclaration(macro, *meant)) {
+                    CppBinding stray;
+                    stray.file = FileOf(macro);
+                    stray.line = LineOf(macro);
+                    Refuse(MacroRefusal(stray, name, _("the generated code's")));
+                    return wxString();
+                }
             return name;
-        if (!meant) {
-            // A file that can't be read may declare it, where it can't be
-            // told; the generated header not written yet does.
-            if (unit.UnreadAbove(m_line) || unit.UnwrittenGeneratedAbove(m_line))
+        case CppBinding::Kind::Unseen:
+            return name;
+        case CppBinding::Kind::Doubt:
+            // A file that can't be read may declare it where it can't be
+            // told: written as the file would name it too; but not in a
+            // header whose source includes the generated header, which
+            // declares it, below its #include of the header.
+            if (!meant && !GeneratedBelowHeader())
                 return name;
+            break;
+        case CppBinding::Kind::Member:
+            // Past the member, a doubt may declare it (but not there).
+            if (!meant && !GeneratedBelowHeader() && DoubtPast(lookup, first))
+                return "::" + name;
+            break;
+        case CppBinding::Kind::None:
+        case CppBinding::Kind::Namespace:
+            break;
+        }
+        if (!meant) {
             Refuse(NotDeclaredRefusal(name));
             return wxString();
         }
@@ -488,91 +559,141 @@ private:
         // includes the generated header that declares the name, are not
         // the one the wizard means.
         const wxString header = HeaderDeclaring(name);
-        if (!unit.files[meant->file].generated && header.EndsWith("_pnx.h")) {
+        if (!FromGenerated(*meant) && header.EndsWith("_pnx.h")) {
             Refuse(wxString::Format(_("%s, line %d: the generated header is not included above this line, so %s "
                                       "written here would name the one %s declares at line %d, not the generated "
                                       "code's. Include \"%s\" in this file above line %d."),
-                                    FileName(), PlaceLine(), name, FileOf(unit, found.front()), found.front().own + 1,
+                                    FileName(), PlaceLine(), name, FileOf(found.front()), LineOf(found.front()),
                                     header, PlaceLine()));
             return wxString();
         }
-        if (meant->macro)
-            return name;
-        return Shortest(unit, *meant);
+        return Shortest(*meant, first);
     }
 
     // The declaration meant, spelled as short as the lookup is proven to
-    // reach it: bare where the namespaces around hold it, else from the
-    // namespace it shares with the line; from the global namespace else.
-    wxString Shortest(const CppUnitAbove& unit, const CppUnitName& meant) const
+    // reach it: bare where the first binding of the name is it, in a
+    // namespace around; else from the namespace it shares with the line;
+    // from the global namespace else.
+    wxString Shortest(const CppFound& meant, const CppBinding& first) const
     {
-        const std::vector<wxString>& declared = meant.namespaces;
+        const std::vector<wxString>& declared = meant.declared.namespaces;
         size_t shared = 0;
         while (shared < declared.size() && shared < m_at.size() && declared[shared] == m_at[shared])
             ++shared;
         if (Prefix(std::vector<wxString>(declared.begin(), declared.begin() + static_cast<std::ptrdiff_t>(shared)),
                    m_lookup)) {
             if (shared == declared.size()) {
-                const CppBinding binding = First(meant.name);
-                if (Is(binding, unit, meant) && binding.depth == shared)
-                    return meant.name;
+                if (Is(first, meant) && first.depth == shared)
+                    return meant.declared.name;
             } else {
-                const CppBinding binding = First(declared[shared]);
+                const CppBinding binding = First({declared[shared], CppLookup::Meaning::Any});
                 if (binding.kind == CppBinding::Kind::Namespace && binding.own && binding.depth == shared) {
                     wxString written;
                     for (size_t i = shared; i < declared.size(); ++i)
                         written << declared[i] << "::";
-                    return written + meant.name;
+                    return written + meant.declared.name;
                 }
             }
         }
-        return CppNameFromGlobal(declared, meant.name);
+        return CppNameFromGlobal(declared, meant.declared.name);
     }
 
+    // The toolkit's name, which its headers declare in the global namespace.
     wxString Toolkit(const wxString& name)
     {
-        const CppUnitAbove& unit = UnitReaching([&](const CppUnitAbove& reading) {
-            return Unseen(reading) || reading.ToolkitDeclaresAbove(name, m_line) || reading.UnreadAbove(m_line) ? 1 : 0;
-        });
-        const CppBinding macro = StrayMacro(name, unit, nullptr);
-        if (macro.Binds()) {
-            Refuse(MacroRefusal(macro, name, _("the toolkit's")));
-            return wxString();
+        const CppLookup lookup{name, CppLookup::Meaning::Toolkit};
+        const CppBinding first = First(lookup);
+        switch (first.kind) {
+        case CppBinding::Kind::Macro:
+            for (const CppFound& macro : first.found)
+                if (macro.from != CppFound::From::Toolkit) {
+                    CppBinding stray;
+                    stray.file = FileOf(macro);
+                    stray.line = LineOf(macro);
+                    Refuse(MacroRefusal(stray, name, _("the toolkit's")));
+                    return wxString();
+                }
+            return ToolkitMacro(name);
+        case CppBinding::Kind::Doubt:
+        case CppBinding::Kind::Unseen:
+            // A file that can't be read may declare it, or the toolkit's
+            // macro of it.
+            if (ToolkitNameIsMacro(name))
+                return ToolkitMacro(name);
+            return first.kind == CppBinding::Kind::Unseen ? name : "::" + name;
+        case CppBinding::Kind::Namespace:
+            if (first.depth == 0 && first.own && Holds(first, CppFound::From::Toolkit))
+                return name;
+            break;
+        case CppBinding::Kind::None:
+        case CppBinding::Kind::Member:
+            break;
         }
-        if (!Unseen(unit) && !unit.ToolkitDeclaresAbove(name, m_line) && !unit.UnreadAbove(m_line)) {
-            const int last = unit.LastToolkitLineAbove(m_line);
+        // Nothing binds it, or a nearer binding of the user's does: written
+        // from the global namespace, where the toolkit's headers declare it
+        // or a doubt past the binding may.
+        bool declared = false;
+        for (const CppFound& found : Declarations(lookup))
+            declared = declared || found.from == CppFound::From::Toolkit;
+        if (!declared && !(first.Binds() && DoubtPast(lookup, first))) {
+            const int last = m_units->own.LastToolkitLineAbove(m_line);
             const int line = last >= 0 ? last + 1 : PlaceLine();
             Refuse(wxString::Format(_("%s, line %d: no header included above line %d declares the toolkit's %s. "
                                       "Include <%s> (or <wx/wx.h>) beside the file's other includes."),
                                     FileName(), line, PlaceLine(), name, ToolkitHeaderFor(name)));
             return wxString();
         }
-        // An event table's entry expands to the event type's name, looked
-        // up where it stands.
-        if (name.StartsWith("EVT_")) {
-            const wxString type = "wxEVT_" + name.Mid(4);
-            const CppBinding binding = First(type);
-            if (UserBinding(binding)) {
-                Refuse(HidingRefusal(binding, type, wxString::Format(_("which %s names where it expands"), name)));
-                return wxString();
-            }
-            return name;
-        }
-        // Other macros (TRUE) are the toolkit's to define alone.
-        if (Unseen(unit) || (!name.StartsWith("wx") && ToolkitNameIsMacro(name)))
-            return name;
-        // The toolkit's names are the global namespace's: nothing of the
-        // user's may bind the bare name first.
-        const CppBinding binding = First(name);
-        const bool macroName = ToolkitNameIsMacro(name);
-        if (UserBinding(binding) && macroName) {
-            Refuse(HidingRefusal(binding, name, wxString()));
+        // A macro can't be written so.
+        if (ToolkitNameIsMacro(name)) {
+            Refuse(HidingRefusal(first, name, wxString()));
             return wxString();
         }
-        if (binding.kind == CppBinding::Kind::None || macroName ||
-            (binding.kind == CppBinding::Kind::Namespace && binding.depth == 0 && binding.own))
-            return name;
         return "::" + name;
+    }
+
+    // The toolkit's macro of the name, which no declaration can hide:
+    // written bare where nothing of the user's takes what it names. An event
+    // table's entry expands to the event type's name, looked up where it
+    // stands; a macro of the toolkit's own names (wxDEFAULT_DIALOG_STYLE)
+    // would replace a declaration of the user's; other macros (TRUE) are
+    // the toolkit's to define alone.
+    wxString ToolkitMacro(const wxString& name)
+    {
+        wxString named;
+        wxString how;
+        if (name.StartsWith("EVT_")) {
+            named = "wxEVT_" + name.Mid(4);
+            how = wxString::Format(_("which %s names where it expands"), name);
+        } else if (name.StartsWith("wx")) {
+            named = name;
+        }
+        if (!named.empty()) {
+            const CppBinding binding = First({named, CppLookup::Meaning::Any});
+            if (UserBinding(binding)) {
+                Refuse(HidingRefusal(binding, named, how));
+                return wxString();
+            }
+        }
+        return name;
+    }
+
+    // Whether a doubt (a file that can't be read, or the lines above a file
+    // that includes nothing) binds the name past the binding, in the rest
+    // of the lookup.
+    bool DoubtPast(const CppLookup& lookup, const CppBinding& nearer) const
+    {
+        for (CppBinding next = First(lookup, nearer.scope + 1); next.Binds(); next = First(lookup, next.scope + 1))
+            if (next.kind == CppBinding::Kind::Doubt || next.kind == CppBinding::Kind::Unseen)
+                return true;
+        return false;
+    }
+
+    static bool Holds(const CppBinding& binding, CppFound::From from)
+    {
+        for (const CppFound& declared : binding.found)
+            if (declared.from == from)
+                return true;
+        return false;
     }
 
     // A binding of the user's that the bare name reaches before the
@@ -584,30 +705,56 @@ private:
                (binding.kind == CppBinding::Kind::Namespace && (binding.depth > 0 || !binding.own));
     }
 
+    // Whether the declaration is the generated header's.
+    bool FromGenerated(const CppFound& declared) const
+    {
+        return declared.from == CppFound::From::UnreadGenerated ||
+               (declared.from == CppFound::From::File && Widest().files[declared.declared.file].generated);
+    }
+
     // Of the declarations found, the one the wizards mean: the generated
-    // header's, else one a header declares, else the first.
-    static const CppUnitName& Meant(const CppUnitAbove& unit, const std::vector<CppUnitName>& found)
+    // header's, else one a header declares, else the first; nullptr where
+    // none is found.
+    const CppFound* Meant(const std::vector<CppFound>& found) const
     {
-        for (const CppUnitName& declared : found)
-            if (unit.files[declared.file].generated)
-                return declared;
-        for (const CppUnitName& declared : found)
-            if (unit.files[declared.file].at != CppUnitFile::kOwnLines && !(declared.file == 0 && unit.files[0].beside))
-                return declared;
-        return found.front();
+        for (const CppFound& declared : found)
+            if (FromGenerated(declared))
+                return &declared;
+        const CppUnitAbove& unit = Widest();
+        for (const CppFound& declared : found)
+            if (declared.from != CppFound::From::File ||
+                (unit.files[declared.declared.file].at != CppUnitFile::kOwnLines &&
+                 !(declared.declared.file == 0 && unit.files[0].beside)))
+                return &declared;
+        return found.empty() ? nullptr : &found.front();
     }
 
-    // Whether two units' declarations are one: the same line of the same
-    // file's text.
-    static bool SameDeclaration(const CppUnitAbove& a, const CppUnitName& x, const CppUnitAbove& b, const CppUnitName& y)
+    // Whether two declarations are one: the same line of the same file's
+    // text, or the same known one.
+    bool SameDeclaration(const CppFound& x, const CppFound& y) const
     {
-        return x.own == y.own && a.files[x.file].lines == b.files[y.file].lines;
+        if (x.from != y.from)
+            return false;
+        if (x.from != CppFound::From::File)
+            return x.declared.line == y.declared.line && x.declared.namespaces == y.declared.namespaces;
+        const CppUnitAbove& unit = Widest();
+        return x.declared.own == y.declared.own &&
+               unit.files[x.declared.file].lines == unit.files[y.declared.file].lines;
     }
 
-    wxString FileOf(const CppUnitAbove& unit, const CppUnitName& declared) const
+    // The file and line (counted from 1) a declaration stands at, for a
+    // refusal: a known one's at the #include that brings it.
+    wxString FileOf(const CppFound& declared) const
     {
-        const CppUnitFile& file = unit.files[declared.file];
+        if (declared.from != CppFound::From::File)
+            return FileName();
+        const CppUnitFile& file = Widest().files[declared.declared.file];
         return file.name.empty() ? FileName() : file.name;
+    }
+
+    int LineOf(const CppFound& declared) const
+    {
+        return (declared.from == CppFound::From::File ? declared.declared.own : declared.declared.line) + 1;
     }
 
     // The class the place stands in: the one the markers name, whose
@@ -771,8 +918,9 @@ private:
     wxString HeaderDeclaring(const wxString& name) const
     {
         wxString path;
-        for (MarkerFile file : {MarkerFile::CppSource, MarkerFile::CppHeader})
-            for (const IncludedReading& included : m_texts.Reading(file).includedFiles) {
+        for (MarkerFile file : {MarkerFile::CppSource, MarkerFile::CppHeader}) {
+            const SourceStructure& reading = m_texts.Reading(file);
+            for (const IncludedReading& included : reading.includedFiles) {
                 if (!FindTopName(*included.structure, name))
                     continue;
                 if (included.path.EndsWith("_pnx.h"))
@@ -780,7 +928,41 @@ private:
                 if (path.empty())
                     path = included.path;
             }
+            // A generated header the file includes that can't be read (not
+            // written yet, found only through the compiler's search path)
+            // declares the generated names.
+            for (const DeclaredName& include : reading.includes) {
+                const wxString written = include.name.Mid(1, include.name.length() - 2);
+                if (include.name.StartsWith("\"") && written.EndsWith("_pnx.h") && !ReadInclude(reading, include.line))
+                    return written;
+            }
+        }
         return path;
+    }
+
+    // Whether the place is in a header that the source beside includes
+    // above its #include of the generated header.
+    bool GeneratedBelowHeader() const
+    {
+        if (m_place.file != MarkerFile::CppHeader || m_texts.sourceName == m_texts.headerName)
+            return false;
+        const SourceStructure& source = m_texts.Reading(MarkerFile::CppSource);
+        const int header = CppIncludeOfHeader(source, m_texts.headerName);
+        if (header < 0)
+            return false;
+        for (const DeclaredName& include : source.includes)
+            if (include.line > header && include.name.StartsWith("\"") && include.name.EndsWith("_pnx.h\""))
+                return true;
+        return false;
+    }
+
+    // Whether the file's #include at the line was read.
+    static bool ReadInclude(const SourceStructure& reading, int line)
+    {
+        for (const IncludedReading& included : reading.includedFiles)
+            if (included.includer < 0 && included.line == line)
+                return true;
+        return false;
     }
 
     wxString UserClass(const wxString& className)

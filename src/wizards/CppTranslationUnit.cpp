@@ -4,6 +4,8 @@
 #include "wizards/CppToolkitHeaders.h"
 #include "wizards/SourceDeclarations.h"
 
+#include <wx/arrstr.h>
+
 #include <algorithm>
 #include <set>
 #include <tuple>
@@ -48,6 +50,49 @@ bool IsMacro(const SourceStructure& reading, const DeclaredName& name)
     return false;
 }
 
+// The namespaces a line of a file of the unit stands in, outermost first.
+std::vector<wxString> OuterAt(const CppUnitFile& file, int line)
+{
+    std::vector<wxString> outer = file.outer;
+    const std::vector<wxString> own = CppScopesAt(*file.reading, line).namespaces;
+    outer.insert(outer.end(), own.begin(), own.end());
+    return outer;
+}
+
+// The qualified name of the namespace a line opens inline, each part on its
+// own: the first the file opens at or below the line whose name holds the
+// part ("namespace a::inline b {" holds b); empty where none does.
+std::vector<wxString> InlineNamespaceAt(const CppUnitFile& file, const CppInlineNamespace& opened)
+{
+    const DeclaredNamespace* first = nullptr;
+    size_t part = 0;
+    for (const DeclaredNamespace& space : file.reading->namespaces) {
+        if (space.head < opened.line || (first && space.head >= first->head))
+            continue;
+        const wxArrayString parts = wxSplit(space.name, ':');
+        size_t index = 0;
+        for (const wxString& name : parts) {
+            if (name.empty())
+                continue;
+            if (name == opened.name) {
+                first = &space;
+                part = index;
+                break;
+            }
+            ++index;
+        }
+    }
+    if (!first)
+        return {};
+    // The namespaces at its "{" end with its own parts.
+    std::vector<wxString> path = OuterAt(file, first->head);
+    size_t own = 0;
+    for (const wxString& name : wxSplit(first->name, ':'))
+        own += name.empty() ? 0 : 1;
+    path.resize(path.size() - std::min(path.size(), own - part - 1));
+    return path;
+}
+
 constexpr size_t kLeftOut = static_cast<size_t>(-1);
 
 class UnitBuilder
@@ -86,9 +131,7 @@ public:
             header.name = included.path;
             header.lines = included.lines.get();
             header.reading = included.structure.get();
-            header.outer = from.outer;
-            const std::vector<wxString> own = CppScopesAt(*from.reading, included.line).namespaces;
-            header.outer.insert(header.outer.end(), own.begin(), own.end());
+            header.outer = OuterAt(from, included.line);
             header.at = from.LineOf(included.line);
             header.generated = UnitPathFileName(included.path).EndsWith("_pnx.h");
             header.beside = beside;
@@ -118,6 +161,7 @@ public:
                     // names, nothing of the user's.
                     m_unit.toolkitHeaders.push_back({"wx/wx.h", line});
                     m_unit.firstUnwrittenGenerated = std::min(m_unit.firstUnwrittenGenerated, line);
+                    m_unit.unreadGenerated.push_back({OuterAt(file, include.line), line});
                 } else if (!StandardLibraryHeader(include.name) && !ReadElsewhere(path)) {
                     m_unit.firstUnread = std::min(m_unit.firstUnread, line);
                 }
@@ -233,7 +277,11 @@ void CppUnitAbove::ReadUsings() const
             held.line = file.LineOf(directive.line);
             m_directives.push_back(std::move(held));
         }
-        m_inlineNamespaces.insert(usings.inlineNames.begin(), usings.inlineNames.end());
+        for (const CppInlineNamespace& opened : usings.inlines) {
+            std::vector<wxString> path = InlineNamespaceAt(file, opened);
+            if (!path.empty())
+                m_inlineNamespaces.insert(std::move(path));
+        }
     }
 }
 
@@ -249,9 +297,12 @@ std::vector<wxString> CppUnitAbove::Effective(const std::vector<wxString>& names
     if (m_inlineNamespaces.empty())
         return namespaces;
     std::vector<wxString> effective;
-    for (const wxString& part : namespaces)
-        if (!m_inlineNamespaces.count(part))
+    std::vector<wxString> path;
+    for (const wxString& part : namespaces) {
+        path.push_back(part);
+        if (!m_inlineNamespaces.count(path))
             effective.push_back(part);
+    }
     return effective;
 }
 
@@ -281,24 +332,6 @@ int CppIncludeOfHeader(const SourceStructure& source, const wxString& headerName
         if (include.name.StartsWith("\"") && UnitPathFileName(include.name.Mid(1, include.name.length() - 2)) == headerName)
             return include.line;
     return -1;
-}
-
-wxString CppNameFrom(const std::vector<wxString>& declared, const std::vector<wxString>& at, const wxString& name)
-{
-    size_t shared = 0;
-    while (shared < declared.size() && shared < at.size() && declared[shared] == at[shared])
-        ++shared;
-    if (shared == declared.size())
-        return name;
-    // A namespace around the code that bears the first part's name would
-    // be found first.
-    const bool hidden = std::find(at.begin() + static_cast<std::ptrdiff_t>(shared), at.end(), declared[shared]) != at.end();
-    if (hidden)
-        return CppNameFromGlobal(declared, name);
-    wxString written;
-    for (size_t i = shared; i < declared.size(); ++i)
-        written << declared[i] << "::";
-    return written + name;
 }
 
 wxString CppNameFromGlobal(const std::vector<wxString>& declared, const wxString& name)

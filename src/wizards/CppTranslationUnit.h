@@ -85,6 +85,17 @@ struct CppUnitDirective
     int line = -1;
 };
 
+// An #include of the generated header that could not be read (not written
+// yet, or found only through the compiler's search path): the generated
+// names land in the namespaces it stands in.
+struct CppUnitUnreadGenerated
+{
+    // The namespaces its #include line stands in, outermost first.
+    std::vector<wxString> outer;
+    // The line of the file read it counts at (CppUnitFile::LineOf).
+    int line = -1;
+};
+
 // What the unit declares, each with the line of the file read it comes
 // from, so that one reading answers for every line of the file.
 struct CppUnitAbove
@@ -108,6 +119,9 @@ struct CppUnitAbove
     // includes.
     std::vector<CppUnitFile> files;
     std::vector<CppUnitHeader> toolkitHeaders;
+    // Each #include of the generated header that could not be read, in the
+    // order of the files.
+    std::vector<CppUnitUnreadGenerated> unreadGenerated;
     // Of each name the files declare at namespace level (macros too), the
     // file and the index in its reading's topNames: made with the unit, so
     // that a look-up costs no pass over the names.
@@ -130,15 +144,18 @@ struct CppUnitAbove
     // find no declaration that they could bring in).
     const std::vector<CppUnitDirective>& Directives() const;
     // The namespaces as the lookup of a name sees them: without those
-    // opened inline, whose members are the namespace's around them.
+    // opened inline, whose members are the namespace's around them. A
+    // namespace is inline by its qualified name: "a::v1" opened inline
+    // leaves another "b::v1" as it is.
     std::vector<wxString> Effective(const std::vector<wxString>& namespaces) const;
 
 private:
     void ReadUsings() const;
     mutable bool m_usingsRead = false;
     mutable std::vector<CppUnitDirective> m_directives;
-    // The names of the namespaces the files open inline.
-    mutable std::set<wxString> m_inlineNamespaces;
+    // The qualified names of the namespaces the files open inline, each
+    // part on its own.
+    mutable std::set<std::vector<wxString>> m_inlineNamespaces;
 };
 
 // The source beside a header, read above its #include of the header.
@@ -161,12 +178,6 @@ CppUnitAbove ReadCppUnit(const SourceLines& lines, const SourceStructure& readin
 // file name), or -1.
 int CppIncludeOfHeader(const SourceStructure& source, const wxString& headerName);
 
-// How code standing in the namespaces `at` names `name`, which the
-// namespaces `declared` hold: bare where one of them holds the code
-// ("ID_BUY"), else qualified from the namespace both share
-// ("shop_ids::ID_BUY"), from the global one where a namespace around the
-// code would hide the first part ("::shop_ids::ID_BUY").
-wxString CppNameFrom(const std::vector<wxString>& declared, const std::vector<wxString>& at, const wxString& name);
 // The name qualified from the global namespace: "::ID_BUY",
 // "::shop_ids::ID_BUY".
 wxString CppNameFromGlobal(const std::vector<wxString>& declared, const wxString& name);

@@ -53,7 +53,7 @@ fi
 # wxID_OK a macro of the source takes; a class in a namespace that
 # declares wxID_OK, and a getter in a header whose only includes past the
 # include depth might declare what it names, may be refused too).
-held_written="handler 56 menu_handler 46 getter 47 class 32 new_class_handler 32 new_class_getter 23"
+held_written="handler 56 menu_handler 46 getter 45 class 32 new_class_handler 32 new_class_getter 23"
 
 # Whether every wizard wrote at least the results held; prints the shortfalls.
 written_enough() {

@@ -14,7 +14,9 @@
 //     "pch.h": <wx/wx.h> and a header of the project's that includes it);
 //     the toolkit's precompiled-header preamble (<wx/wxprec.h>, <wx/wx.h>
 //     unless WX_PRECOMP) and then the generated header, in the source,
-//     before the class's header;
+//     before the class's header; the source, the generated header found
+//     only through the compiler's include path (include/), which the
+//     wizards can't read, as one not written yet;
 //   the class's namespaces: none; a block; a nested namespace definition
 //     (the source in the outer one); reopened; opened by a macro of a
 //     quoted header; a using-directive in the source (definitions at the
@@ -100,10 +102,10 @@
 namespace {
 
 enum Axis { kInclude, kNamespace, kPlace, kToolkit, kBeside, kLayout, kInClass, kInNamespace, kSourceNames, kAxes };
-const std::vector<size_t> kAxisSizes = {7, 6, 3, 3, 4, 4, 7, 5, 4};
+const std::vector<size_t> kAxisSizes = {8, 6, 3, 3, 4, 4, 7, 5, 4};
 
 // The values of the axes that the files tell apart.
-enum Include { kInHeader, kInSource, kInSourceNamespace, kInSecondHeader, kStdafx, kPch, kWxPrec };
+enum Include { kInHeader, kInSource, kInSourceNamespace, kInSecondHeader, kStdafx, kPch, kWxPrec, kUnreadGenerated };
 enum Place { kPlaceHeader, kPlaceSource, kPlaceNested };
 enum InClass { kNoMember, kMemberEnum, kBaseInFile, kBaseInHeader, kBaseOnPath, kBaseTwoNamespaces, kBaseTooDeep };
 enum InNamespace { kNothingInNamespace, kNamespaceEnum, kUsingDeclaration, kUsingDirective, kInlineNamespace };
@@ -322,8 +324,9 @@ const NamespaceShape kNamespaces[] = {
 // value (the generated header's own include aside).
 const char* const kBeforeHeader[] = {
     "", "", "", "", "#include \"stdafx.h\"\n", "#include \"pch.h\"\n",
-    "#include <wx/wxprec.h>\n\n#ifdef __BORLANDC__\n    #pragma hdrstop\n#endif\n\n#ifndef WX_PRECOMP\n"
-    "    #include <wx/wx.h>\n#endif\n\n#include \"@_pnx.h\"\n",
+    ("#include <wx/wxprec.h>\n\n#ifdef __BORLANDC__\n    #pragma hdrstop\n#endif\n\n#ifndef WX_PRECOMP\n"
+     "    #include <wx/wx.h>\n#endif\n\n#include \"@_pnx.h\"\n"),
+    "",
 };
 
 // The toolkit's includes in the class's header, per toolkit axis value.
@@ -391,7 +394,9 @@ void MakeBeside(Shape& shape)
 {
     const std::vector<size_t>& a = shape.axes;
     const std::string guard = "SHAPE_" + shape.tag + "_H";
-    shape.beside.push_back(
+    // Beside the class's files, or found only through the include path.
+    auto& generatedInto = a[kInclude] == kUnreadGenerated ? shape.onPath : shape.beside;
+    generatedInto.push_back(
         {shape.tag + "_pnx.h",
          "#ifndef " + guard + "_PNX\n#define " + guard + "_PNX\n\n#ifndef WX_PRECOMP\n    #include <wx/wx.h>\n#endif\n\n"
          "const int ID_SEND = 10000;\nconst int ID_OPEN = 10001;\nconst int ID_ENTRY = 10002;\n\n"
@@ -507,7 +512,7 @@ void MakeFiles(Shape& shape)
     std::string source = kBeforeHeader[a[kInclude]];
     source += "#include \"@.h\"\n";
     std::string function = "Func_@";
-    if (a[kInclude] == kInSource) {
+    if (a[kInclude] == kInSource || a[kInclude] == kUnreadGenerated) {
         source += "#include \"@_pnx.h\"\n";
     } else if (a[kInclude] == kInSourceNamespace) {
         source += "#include <wx/wx.h>\n\nnamespace shop_ids {\n#include \"@_pnx.h\"\n}\n";

@@ -442,6 +442,55 @@ const HandlerSpellingCase kCppUnprovenHandlers[] = {
      kBuy,
      {"    void OnBuy( ::wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
       "void BuyDialog::OnBuy( ::wxCommandEvent &event )"}},
+    // A generated header that can't be read (not written yet, or found
+    // only through the compiler's search path) declares the generated names
+    // where its #include stands: looked up as though it were read.
+    {"the generated header not written yet, a base's enum of the name",
+     {"#include <wx/wx.h>\nclass ShopBase: public wxDialog\n{\nprotected:\n"
+      "    enum { ID_BUY = wxID_HIGHEST + 700 };\n};\n{class}",
+      "#include \"gen/unwritten_pnx.h\"\n#include \"buy.h\"\n{source}", "BuyDialog", "ShopBase"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"the generated header not written yet inside a namespace, a base's enum of the name",
+     {"#include <wx/wx.h>\n#include \"shop_base.h\"\n{class}",
+      "#include \"buy.h\"\nnamespace shop_ids {\n#include \"gen/unwritten_pnx.h\"\n}\n{source}", "BuyDialog",
+      "ShopBase"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( shop_ids::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"the generated header not written yet, the menu's identifier in the namespace of the table",
+     {"#include <wx/wx.h>\nnamespace shop {\n{class}}\n",
+      "#include \"gen/unwritten_pnx.h\"\n#include \"buy.h\"\nnamespace shop {\nenum { ID_OPEN = 6 };\n{source}}\n",
+      "shop::BuyDialog"},
+     MenuHandlerChoices("BuyDialog", "ID_OPEN", 0, "OnOpen", ""),
+     {"    void OnOpen( wxCommandEvent &event );", "    EVT_MENU( ::ID_OPEN, BuyDialog::OnOpen )",
+      "void BuyDialog::OnOpen( wxCommandEvent &event )"}},
+    {"the generated header not written yet, a header that can't be read above the table",
+     {"#include <wx/wx.h>\n{class}", "#include \"gen/unwritten_pnx.h\"\n#include \"missing.h\"\n#include \"buy.h\"\n{source}"},
+     kBuy,
+     {"    void OnBuy( ::wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( ::wxCommandEvent &event )"}},
+    {"the generated header not written yet, nothing nearer",
+     {"#include <wx/wx.h>\n{class}", "#include <vector>\n#include \"gen/unwritten_pnx.h\"\n#include \"buy.h\"\n{source}"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    // A namespace is inline by its qualified name.
+    {"a namespace of the name another namespace opens inline, in the namespace around the table",
+     {"#include <wx/wx.h>\nnamespace shop {\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\nnamespace other { inline namespace v2 { } }\nnamespace shop {\n"
+      "namespace v2 { const int ID_BUY = 3; }\n{source}}\n"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
+    {"an inline namespace reopened without the word, in the namespace around the table",
+     {"#include <wx/wx.h>\nnamespace shop {\n{class}}\n",
+      "#include \"shop_pnx.h\"\n#include \"buy.h\"\nnamespace shop {\ninline namespace v2 { }\n}\n"
+      "namespace shop {\nnamespace v2 { const int ID_BUY = 3; }\n{source}}\n"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( wxCommandEvent &event )"}},
 };
 
 TEST(CppNameSpelling, HandlersWriteShortNamesOnlyWhereProven)
@@ -606,6 +655,29 @@ const GetterSpellingCase kCppSpellingGetters[] = {
     {"a header with no include at all",
      {"{class}", "#include <wx/wx.h>\n#include \"buy.h\"\n{source}"},
      {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
+    {"the generated header not written yet, a base's enum of the name",
+     {"#include \"gen/unwritten_pnx.h\"\n#include \"shop_base.h\"\n{class}", "#include \"buy.h\"\n{source}",
+      "BuyDialog", "ShopBase"},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
+    {"the generated header not written yet, beside a standard header",
+     {"#include <vector>\n#include \"gen/unwritten_pnx.h\"\n{class}", "#include \"buy.h\"\n{source}"},
+     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
+    {"the header's own identifiers of the name, the generated header not written yet included below it by the source",
+     {"#include <wx/wx.h>\nnamespace other_ids {\nenum { ID_NAME = 7 };\n}\n{class}",
+      "#include \"buy.h\"\n#include \"gen/unwritten_pnx.h\"\n{source}"},
+     {"! buy.h, line 8: the generated header is not included above this line, so ID_NAME written here would name "
+      "the one buy.h declares at line 3, not the generated code's. Include \"gen/unwritten_pnx.h\" in this file above "
+      "line 8."}},
+    {"a base class found only through the search path, the generated header included below the header by the source",
+     {"#include <wx/wx.h>\n#include \"widgets/ShopDialogBase.h\"\n{class}",
+      "#include \"buy.h\"\n#include \"gen/unwritten_pnx.h\"\n{source}", "BuyDialog", "ShopDialogBase"},
+     {"! buy.h, line 6: nothing above this line declares ID_NAME, neither the file nor a header it includes by a "
+      "quoted path (the generated header is not among them), so the code written here could not name it. Include "
+      "\"gen/unwritten_pnx.h\" in this file above line 6."}},
+    {"an enum member of the class, a header that can't be read, the generated header included below it by the source",
+     {"#include <wx/wx.h>\n#include \"missing.h\"\n{class}", "#include \"buy.h\"\n#include \"gen/unwritten_pnx.h\"\n{source}",
+      "BuyDialog", "wxDialog", "    enum { ID_NAME = wxID_HIGHEST + 1 };\n"},
+     {"! buy.h, line 7: nothing above this line declares ID_NAME"}},
     {"the toolkit's headers one by one, a text control's among them",
      {"#include <wx/dialog.h>\n#include <wx/textctrl.h>\n#include \"defined_ids.h\"\n{class}", "#include \"buy.h\"\n{source}"},
      {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
@@ -698,6 +770,10 @@ const ClassSpellingCase kClassCases[] = {
      "#include <wx/wx.h>\n@\n", "#include \"gen/unwritten_pnx.h\"\n#include \"buy.h\"\n@\n", ClassBase::Panel,
      {"class Voucher: public wxPanel", "    BuyDialogFunc( this, TRUE );",
       "Voucher::Voucher( wxWindow *parent, wxWindowID id,"}},
+    {"the generated header not written yet, a name of the namespace around the new class hides the dialog function",
+     "#include <wx/wx.h>\nnamespace shop {\n@\n}\n",
+     "#include \"gen/unwritten_pnx.h\"\n#include \"buy.h\"\nnamespace shop {\nint BuyDialogFunc;\n@\n}\n",
+     ClassBase::Panel, {"class Voucher: public wxPanel", "    ::BuyDialogFunc( this, TRUE );"}},
     {"a name of the namespace the header declares the new class in as a stock identifier, its table outside it",
      "#include <wx/wx.h>\nnamespace shop {\nenum { wxID_OK = 5 };\n@\n}\n",
      "#include \"shop_pnx.h\"\n#include \"buy.h\"\n@\n", ClassBase::Dialog,
@@ -913,14 +989,6 @@ TEST(CppToolkitHeaders, EachHeaderDeclaresItsNames)
     EXPECT_EQ(ToolkitHeaderFor("wxPoint"), "wx/wx.h");
 }
 
-// A name as code in some namespaces reaches it.
-struct NameFromCase
-{
-    std::vector<wxString> declared;
-    std::vector<wxString> at;
-    const char* expected;
-};
-
 // The bases a class's head names, as the speller looks through them.
 TEST(CppNameSpelling, AClassHeadNamesItsBases)
 {
@@ -943,22 +1011,20 @@ TEST(CppNameSpelling, AClassHeadNamesItsBases)
     }
 }
 
-TEST(CppNameSpelling, NamesAreQualifiedFromTheNamespaceBothShare)
+// The long form a name takes where the lookup can't prove a shorter one.
+TEST(CppNameSpelling, NamesAreQualifiedFromTheGlobalNamespace)
 {
-    const NameFromCase cases[] = {
-        {{}, {}, "ID_BUY"},
-        {{}, {"shop"}, "ID_BUY"},
-        {{"shop_ids"}, {}, "shop_ids::ID_BUY"},
-        {{"shop_ids"}, {"shop_ids"}, "ID_BUY"},
-        {{"shop_ids"}, {"shop_ids", "inner"}, "ID_BUY"},
-        {{"shop", "ids"}, {"shop"}, "ids::ID_BUY"},
-        {{"shop", "ids"}, {"other"}, "shop::ids::ID_BUY"},
-        // A namespace around the code of the first part's name would be
-        // found first.
-        {{"ids"}, {"shop", "ids"}, "::ids::ID_BUY"},
+    const struct
+    {
+        std::vector<wxString> declared;
+        const char* expected;
+    } cases[] = {
+        {{}, "::ID_BUY"},
+        {{"shop_ids"}, "::shop_ids::ID_BUY"},
+        {{"shop", "ids"}, "::shop::ids::ID_BUY"},
     };
-    for (const NameFromCase& c : cases)
-        EXPECT_EQ(CppNameFrom(c.declared, c.at, "ID_BUY"), c.expected);
+    for (const auto& c : cases)
+        EXPECT_EQ(CppNameFromGlobal(c.declared, "ID_BUY"), c.expected);
 }
 
 }  // namespace
