@@ -13,3 +13,9 @@ size_t PerlEvalWork();
 // C++: the lines of included files read (a file included again where its
 // reading can't differ, with the readings shared, is read once).
 size_t CppIncludedLinesRead();
+
+// Perl: the tokens visited to read where a handler's binding goes at a
+// line (the file's subs, then the statements of the sub above the line).
+size_t PerlWindowWork();
+// Adds to it (the readers that do that work).
+void AddPerlWindowWork(size_t tokens);

@@ -128,6 +128,10 @@ inline void AskPerlWindows(const SourceLines& lines, const PerlFileReading& file
         if (place.window.empty() == fault.empty())
             ReadingFault("the window below a mark is named and refused, or neither");
         fault.clear();
+        const PerlHandlerPlace menu = PerlHandlerBinding(lines, file.tokens, line, "fuzz.pl", &fault, true);
+        if (menu.window.empty() == fault.empty())
+            ReadingFault("the menu's window below a mark is named and refused, or neither");
+        fault.clear();
         const wxString window = PerlWindowOfObject(lines, file.tokens, line, "$_[0]", "fuzz.pl", &fault);
         if (window.empty() == fault.empty())
             ReadingFault("the window a method reaches is named and refused, or neither");
