@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -135,7 +136,7 @@ public:
                 m_blocks.back().menuBars.push_back({wxString(), std::string(), token.line});
             }
         }
-        return m_blocks;
+        return std::move(m_blocks);
     }
 
 private:
@@ -181,11 +182,14 @@ private:
         m_nextDecides.assign(count, m_mark);
         // The depth before each token, counted from the first.
         std::vector<long> depth(count + 1, 0);
+        long lowest = 0, highest = 0;
         std::vector<size_t> open;
         for (size_t k = 0; k < count; ++k) {
             ++t_windowWork;
             const int step = PerlBracketStep(m_tokens[m_base + k]);
             depth[k + 1] = depth[k] + step;
+            lowest = std::min(lowest, depth[k + 1]);
+            highest = std::max(highest, depth[k + 1]);
             if (step > 0) {
                 open.push_back(k);
             } else if (step < 0 && !open.empty()) {
@@ -196,15 +200,14 @@ private:
         // From the end: the nearest ";" (",") at each depth, or the nearest
         // bracket that closes below it; a statement (an argument) from a
         // token ends at the nearest of its depth.
-        const long offset = static_cast<long>(count) + 1;
-        std::vector<size_t> semicolon(2 * count + 3, m_mark);
-        std::vector<size_t> comma(2 * count + 3, m_mark);
+        std::vector<size_t> semicolon(static_cast<size_t>(highest - lowest) + 1, m_mark);
+        std::vector<size_t> comma(semicolon.size(), m_mark);
         size_t stop = m_mark, listEnd = m_mark, decides = m_mark;
         for (size_t k = count; k-- > 0;) {
             ++t_windowWork;
             const size_t at = m_base + k;
             const std::string& text = m_tokens[at].text;
-            const size_t level = static_cast<size_t>(depth[k] + offset);
+            const size_t level = static_cast<size_t>(depth[k] - lowest);
             if (text == ";")
                 semicolon[level] = at;
             if (text == ",")
