@@ -52,8 +52,6 @@ struct DialogCall
     int line;
 };
 
-// A window made as a child of another ("my $panel = Wx::Panel->new( $self,
-// -1 )"): the variable or field that holds it and its parent, as written.
 // A call of SetMenuBar ("$self->{frame}->SetMenuBar( $bar );"): the
 // window it is called on, as written (empty where that is no variable,
 // field or accessor), the scalar it starts with, and its line.
@@ -64,6 +62,8 @@ struct MenuBarCall
     int line;
 };
 
+// A window made as a child of another ("my $panel = Wx::Panel->new( $self,
+// -1 )"): the variable or field that holds it and its parent, as written.
 struct WindowParent
 {
     wxString child;   // "$panel", "$self->{panel}"
