@@ -3,6 +3,7 @@
 #include "codegen/Utf8Text.h"
 #include "reading/BraceLines.h"
 #include "reading/CharClasses.h"
+#include "reading/ReadingWork.h"
 
 #include <wx/string.h>
 
@@ -203,18 +204,6 @@ bool IsPunct(const std::vector<PerlToken>& tokens, size_t at, const char* text)
     return at < tokens.size() && tokens[at].kind == PerlTokenKind::Punct && tokens[at].text == text;
 }
 
-// The index of the "(" that the ")" at `close` closes, or tokens.size().
-size_t OpeningParenthesis(const std::vector<PerlToken>& tokens, size_t close)
-{
-    int depth = 0;
-    for (size_t at = close + 1; at-- > 0;) {
-        depth -= PerlBracketStep(tokens[at]);
-        if (depth == 0)
-            return IsPunct(tokens, at, "(") ? at : tokens.size();
-    }
-    return tokens.size();
-}
-
 }  // namespace
 
 size_t PerlClosingBracket(const std::vector<PerlToken>& tokens, size_t open)
@@ -230,6 +219,21 @@ size_t PerlClosingBracket(const std::vector<PerlToken>& tokens, size_t open)
 
 std::vector<PerlSub> ReadPerlSubs(const std::vector<PerlToken>& tokens)
 {
+    // Each bracket's partner (tokens.size() where none), in one pass: a
+    // nest of subs costs what its tokens cost, not its depth times them.
+    std::vector<size_t> partner(tokens.size(), tokens.size());
+    std::vector<size_t> open;
+    for (size_t at = 0; at < tokens.size(); ++at) {
+        const int step = PerlBracketStep(tokens[at]);
+        if (step > 0) {
+            open.push_back(at);
+        } else if (step < 0 && !open.empty()) {
+            partner[open.back()] = at;
+            partner[at] = open.back();
+            open.pop_back();
+        }
+    }
+    AddPerlWindowWork(tokens.size());
     std::vector<PerlSub> subs;
     for (size_t at = 0; at < tokens.size(); ++at) {
         if (!IsPunct(tokens, at, "{") || at == 0)
@@ -237,7 +241,10 @@ std::vector<PerlSub> ReadPerlSubs(const std::vector<PerlToken>& tokens)
         PerlSub sub;
         size_t head = at;
         if (IsPunct(tokens, head - 1, ")")) {
-            const size_t opening = OpeningParenthesis(tokens, head - 1);
+            // The "(" of a prototype or a signature.
+            const size_t opening = partner[head - 1] < tokens.size() && IsPunct(tokens, partner[head - 1], "(")
+                                       ? partner[head - 1]
+                                       : tokens.size();
             if (opening == tokens.size() || opening == 0)
                 continue;
             sub.signature = opening;
@@ -256,7 +263,7 @@ std::vector<PerlSub> ReadPerlSubs(const std::vector<PerlToken>& tokens)
             continue;
         }
         sub.open = at;
-        sub.close = PerlClosingBracket(tokens, at);
+        sub.close = partner[at];
         subs.push_back(sub);
     }
     return subs;

@@ -1,14 +1,20 @@
 #include "reading/PerlWindow.h"
 
 #include "reading/PerlTokens.h"
+#include "reading/ReadingWork.h"
 
 #include <wx/intl.h>
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
+
+thread_local size_t t_windowWork = 0;
 
 enum class WindowHolds
 {
@@ -46,6 +52,16 @@ struct DialogCall
     int line;
 };
 
+// A call of SetMenuBar ("$self->{frame}->SetMenuBar( $bar );"): the
+// window it is called on, as written (empty where that is no variable,
+// field or accessor), the scalar it starts with, and its line.
+struct MenuBarCall
+{
+    wxString window;
+    std::string variable;
+    int line;
+};
+
 // A window made as a child of another ("my $panel = Wx::Panel->new( $self,
 // -1 )"): the variable or field that holds it and its parent, as written.
 struct WindowParent
@@ -66,6 +82,7 @@ struct WindowBlock
     std::vector<WindowField> fields;
     std::vector<DialogCall> calls;
     std::vector<WindowParent> parents;
+    std::vector<MenuBarCall> menuBars;
 };
 
 // Reads the statements of a sub's body up to a token (the mark), keeping
@@ -75,8 +92,14 @@ class WindowReader
 public:
     WindowReader(const SourceLines& lines, const std::vector<PerlToken>& tokens, const PerlSub& sub, size_t mark,
                  const std::vector<wxString>& dialogFunctions)
-        : m_lines(lines), m_tokens(tokens), m_sub(sub), m_mark(mark), m_functions(dialogFunctions)
+        : m_lines(lines), m_tokens(tokens), m_sub(sub), m_mark(mark), m_base(sub.open + 1)
     {
+        for (const wxString& function : dialogFunctions) {
+            const std::string name = function.utf8_string();
+            m_functions.insert(name);
+            m_functionLengths.insert(name.size());
+        }
+        Index();
     }
 
     // The open blocks, the sub's body first.
@@ -87,14 +110,15 @@ public:
         if (m_sub.signature != 0) {
             const std::string first = PerlScalarAt(m_tokens, m_sub.signature + 1);
             if (!first.empty())
-                m_blocks[0].candidates.push_back({first, WindowHolds::Argument, m_tokens[m_sub.signature].line});
+                Hold(m_blocks[0], {first, WindowHolds::Argument, m_tokens[m_sub.signature].line});
         }
-        for (size_t at = m_sub.open + 1; at < m_mark; ++at) {
+        for (size_t at = m_base; at < m_mark; ++at) {
+            ++t_windowWork;
             const PerlToken& token = m_tokens[at];
             if (Is(at, "{"))
                 m_blocks.emplace_back();
             else if (Is(at, "}") && m_blocks.size() > 1)
-                m_blocks.pop_back();
+                CloseBlock();
             else if (token.kind == PerlTokenKind::Word && token.text == "my" && StatementStart(at))
                 ReadDeclaration(at);
             else if (token.kind == PerlTokenKind::Word && token.text == "bless")
@@ -103,10 +127,16 @@ public:
                 ReadDialogCall(at + 1);
             else if (StatementStart(at))
                 ReadAssignment(at);
-            if (StatementStart(at))
+            if (StatementStart(at)) {
                 ReadFields(at);
+                ReadMenuBar(at);
+            } else if (token.kind == PerlTokenKind::Word && token.text == "SetMenuBar" && Is(at - 1, "->") &&
+                       m_toldMenuBar != at) {
+                // Called on what the statement's start doesn't name.
+                m_blocks.back().menuBars.push_back({wxString(), std::string(), token.line});
+            }
         }
-        return m_blocks;
+        return std::move(m_blocks);
     }
 
 private:
@@ -114,27 +144,144 @@ private:
 
     bool StatementStart(size_t at) const { return Is(at - 1, ";") || Is(at - 1, "{") || Is(at - 1, "}"); }
 
+    // Whether the token at `at` decides what a value that holds it holds
+    // (ValueHolds): a parent's constructor ("->SUPER::new",
+    // "Wx::Dialog::new(", "next::method"), "bless", a toolkit window made
+    // ("Wx::Dialog->new").
+    bool DecidesValue(size_t at) const
+    {
+        const std::string& text = m_tokens[at].text;
+        return MakesTheObject(at) || text == "bless" ||
+               (text.rfind("Wx::", 0) == 0 && Is(at + 1, "->") && Is(at + 2, "new"));
+    }
+
+    // "->SUPER::new", "->Wx::Dialog::new", "Wx::Dialog::new( $class, ...)"
+    // (which blesses into the class it is given), "next::method".
+    bool MakesTheObject(size_t at) const
+    {
+        const std::string& text = m_tokens[at].text;
+        const bool newNamed = text.size() > 5 && text.compare(text.size() - 5, 5, "::new") == 0;
+        return (newNamed && (Is(at - 1, "->") || Is(at + 1, "("))) || text == "next::method";
+    }
+
+    // Reads once, for every token between the body's "{" and the mark,
+    // what the questions below would otherwise walk the tokens for again
+    // from each statement (a nest of statements, or thousands of them in
+    // a bracket left open, would cost the square of its tokens): where
+    // each bracket closes, where the statement and the argument from each
+    // token end, the next "=" or ";", the next ")" or ";", the next token
+    // that decides a value.
+    void Index()
+    {
+        const size_t count = m_mark > m_base ? m_mark - m_base : 0;
+        m_closing.assign(count, m_mark);
+        m_statementEnd.assign(count, m_mark);
+        m_argumentEnd.assign(count, m_mark);
+        m_nextStop.assign(count, m_mark);
+        m_nextListEnd.assign(count, m_mark);
+        m_nextDecides.assign(count, m_mark);
+        // The depth before each token, counted from the first.
+        std::vector<long> depth(count + 1, 0);
+        long lowest = 0, highest = 0;
+        std::vector<size_t> open;
+        for (size_t k = 0; k < count; ++k) {
+            ++t_windowWork;
+            const int step = PerlBracketStep(m_tokens[m_base + k]);
+            depth[k + 1] = depth[k] + step;
+            lowest = std::min(lowest, depth[k + 1]);
+            highest = std::max(highest, depth[k + 1]);
+            if (step > 0) {
+                open.push_back(k);
+            } else if (step < 0 && !open.empty()) {
+                m_closing[open.back()] = m_base + k;
+                open.pop_back();
+            }
+        }
+        // From the end: the nearest ";" (",") at each depth, or the nearest
+        // bracket that closes below it; a statement (an argument) from a
+        // token ends at the nearest of its depth.
+        std::vector<size_t> semicolon(static_cast<size_t>(highest - lowest) + 1, m_mark);
+        std::vector<size_t> comma(semicolon.size(), m_mark);
+        size_t stop = m_mark, listEnd = m_mark, decides = m_mark;
+        for (size_t k = count; k-- > 0;) {
+            ++t_windowWork;
+            const size_t at = m_base + k;
+            const std::string& text = m_tokens[at].text;
+            const size_t level = static_cast<size_t>(depth[k] - lowest);
+            if (text == ";")
+                semicolon[level] = at;
+            if (text == ",")
+                comma[level] = at;
+            if (depth[k + 1] < depth[k])
+                semicolon[level] = comma[level] = at;
+            m_statementEnd[k] = semicolon[level];
+            m_argumentEnd[k] = comma[level];
+            if (text == "=" || text == ";")
+                stop = at;
+            if (text == ")" || text == ";")
+                listEnd = at;
+            if (DecidesValue(at))
+                decides = at;
+            m_nextStop[k] = stop;
+            m_nextListEnd[k] = listEnd;
+            m_nextDecides[k] = decides;
+        }
+    }
+
+    // The entry of an index for the token at `at`; the mark past its range.
+    size_t Indexed(const std::vector<size_t>& index, size_t at) const
+    {
+        return at >= m_base && at < m_mark ? index[at - m_base] : m_mark;
+    }
+
     // A dialog function's name, bare or qualified ("main::BuyDialogFunc").
     bool DialogFunction(const std::string& word) const
     {
-        const wxString name = wxString::FromUTF8(word);
-        for (const wxString& function : m_functions)
-            if (name == function || name.EndsWith("::" + function))
+        if (m_functions.count(word) != 0)
+            return true;
+        for (size_t length : m_functionLengths)
+            if (word.size() > length + 2 && word.compare(word.size() - length - 2, 2, "::") == 0 &&
+                m_functions.count(word.substr(word.size() - length)) != 0)
                 return true;
         return false;
     }
 
     // The end of the statement from `at`: its ";" outside brackets, or the
     // bracket that closes around it, or the mark.
-    size_t StatementEnd(size_t at) const
+    size_t StatementEnd(size_t at) const { return Indexed(m_statementEnd, at); }
+
+    // A candidate the block holds; a window held counts for HoldsAWindow
+    // while the block is open.
+    void Hold(WindowBlock& block, const WindowCandidate& candidate)
     {
-        int depth = 0;
-        for (; at < m_mark; ++at) {
-            depth += PerlBracketStep(m_tokens[at]);
-            if (depth < 0 || (depth == 0 && m_tokens[at].text == ";"))
-                break;
-        }
-        return at;
+        block.candidates.push_back(candidate);
+        if (HoldsWindow(candidate))
+            ++m_windowsHeld[candidate.name];
+    }
+
+    bool HoldsWindow(const WindowCandidate& candidate) const
+    {
+        return candidate.holds == WindowHolds::Object || candidate.holds == WindowHolds::Window ||
+               (candidate.holds == WindowHolds::Argument && m_sub.name != "new");
+    }
+
+    // A variable the block declares.
+    void Declare(WindowBlock& block, const std::string& variable)
+    {
+        block.declared.push_back(variable);
+        m_declaredIn[variable].push_back(m_blocks.size() - 1);
+    }
+
+    // The innermost block closes: what it declares and holds is gone.
+    void CloseBlock()
+    {
+        const WindowBlock& block = m_blocks.back();
+        for (const std::string& variable : block.declared)
+            m_declaredIn[variable].pop_back();
+        for (const WindowCandidate& candidate : block.candidates)
+            if (HoldsWindow(candidate))
+                --m_windowsHeld[candidate.name];
+        m_blocks.pop_back();
     }
 
     // The code from token `first` to token `last` as written, when it stands
@@ -154,7 +301,7 @@ private:
     {
         if (PerlScalarAt(m_tokens, at).empty() || !Is(at + 2, "->") || !Is(at + 3, "{"))
             return at;
-        const size_t close = PerlClosingBracket(m_tokens, at + 3);
+        const size_t close = Indexed(m_closing, at + 3);
         return close < m_mark ? close + 1 : at;
     }
 
@@ -162,13 +309,8 @@ private:
     // method's first argument.
     bool HoldsAWindow(const std::string& variable) const
     {
-        for (const WindowBlock& block : m_blocks)
-            for (const WindowCandidate& candidate : block.candidates)
-                if (candidate.name == variable &&
-                    (candidate.holds == WindowHolds::Object || candidate.holds == WindowHolds::Window ||
-                     (candidate.holds == WindowHolds::Argument && m_sub.name != "new")))
-                    return true;
-        return false;
+        const auto held = m_windowsHeld.find(variable);
+        return held != m_windowsHeld.end() && held->second > 0;
     }
 
     // What "bless" at `at` makes of what it blesses: a hash, an array or a
@@ -194,17 +336,15 @@ private:
         // A hash of the object's own, whatever its values make.
         if (Is(equals + 1, "{"))
             return WindowHolds::Plain;
-        for (size_t i = equals + 1; i < end; ++i) {
-            const std::string& text = m_tokens[i].text;
-            const bool newNamed = text.size() > 5 && text.compare(text.size() - 5, 5, "::new") == 0;
-            // "->SUPER::new", "->Wx::Dialog::new", and "Wx::Dialog::new(
-            // $class, ...)", which blesses into the class it is given.
-            if ((newNamed && (Is(i - 1, "->") || Is(i + 1, "("))) || text == "next::method")
+        // The first token of the value that decides (DecidesValue):
+        // "->SUPER::new", "->Wx::Dialog::new", and "Wx::Dialog::new(
+        // $class, ...)", which blesses into the class it is given, make the
+        // object; "bless" what it blesses; "Wx::Dialog->new" a window.
+        const size_t decides = Indexed(m_nextDecides, equals + 1);
+        if (decides < end) {
+            if (MakesTheObject(decides))
                 return WindowHolds::Object;
-            if (text == "bless")
-                return Blessed(i);
-            if (text.rfind("Wx::", 0) == 0 && Is(i + 1, "->") && Is(i + 2, "new"))
-                return WindowHolds::Window;
+            return m_tokens[decides].text == "bless" ? Blessed(decides) : WindowHolds::Window;
         }
         // "= shift;", "= @_;" (in a list only: "my $n = @_" counts them).
         if (end == equals + 2 && Is(equals + 1, "shift"))
@@ -224,30 +364,32 @@ private:
         if (variable.empty())
             return;
         WindowBlock& block = m_blocks.back();
-        for (size_t i = name; i < m_mark && !Is(i, "=") && !Is(i, ";"); ++i) {
+        // The variable, or those of the list up to its ")" (its "=" or ";"
+        // where it has none).
+        const size_t stop = Indexed(m_nextStop, name);
+        const size_t last = list ? std::min(stop, Indexed(m_closing, at + 1)) : name + 1;
+        for (size_t i = name; i < last; ++i) {
+            ++t_windowWork;
             const std::string declared = PerlScalarAt(m_tokens, i);
             if (!declared.empty())
-                block.declared.push_back(declared);
+                Declare(block, declared);
         }
-        size_t value = name + 2;
-        while (value < m_mark && !Is(value, "=") && !Is(value, ";"))
-            ++value;
+        const size_t value = Indexed(m_nextStop, name + 2);
         if (!Is(value, "=") || value >= m_mark)
             return;
         const WindowHolds holds = ValueHolds(value, list);
         if (holds != WindowHolds::Nothing)
-            block.candidates.push_back({variable, holds, m_tokens[at].line});
+            Hold(block, {variable, holds, m_tokens[at].line});
     }
 
     // The block that declares a variable (the sub's body when no open
     // block does).
     WindowBlock& Owner(const std::string& variable)
     {
-        size_t owner = m_blocks.size();
-        while (owner > 1 && std::find(m_blocks[owner - 1].declared.begin(), m_blocks[owner - 1].declared.end(),
-                                      variable) == m_blocks[owner - 1].declared.end())
-            --owner;
-        return m_blocks[owner - 1];
+        const auto declared = m_declaredIn.find(variable);
+        return declared == m_declaredIn.end() || declared->second.empty() || declared->second.back() == 0
+                   ? m_blocks[0]
+                   : m_blocks[declared->second.back()];
     }
 
     // "$NAME = ...", "($NAME, ...) = ..." of a variable declared before: it
@@ -261,15 +403,14 @@ private:
             return;
         size_t value = name + 2;
         if (list)
-            while (value < m_mark && !Is(value, ")") && !Is(value, ";"))
-                ++value;
+            value = Indexed(m_nextListEnd, value);
         if (list && Is(value, ")"))
             ++value;
         if (!Is(value, "=") || value >= m_mark)
             return;
         const WindowHolds holds = ValueHolds(value, list);
         if (holds != WindowHolds::Nothing)
-            Owner(variable).candidates.push_back({variable, holds, m_tokens[at].line});
+            Hold(Owner(variable), {variable, holds, m_tokens[at].line});
     }
 
     // "bless $NAME, ..." and "bless( $NAME, ... )".
@@ -280,7 +421,7 @@ private:
             ++name;
         const std::string variable = PerlScalarAt(m_tokens, name);
         if (!variable.empty() && name + 2 < m_mark && (Is(name + 2, ",") || Is(name + 2, ")")))
-            Owner(variable).candidates.push_back({variable, Blessed(at), m_tokens[at].line});
+            Hold(Owner(variable), {variable, Blessed(at), m_tokens[at].line});
     }
 
     // The assignments of one statement from `at` chained by "=": each
@@ -373,18 +514,29 @@ private:
         return Is(at + 4, "(") && Is(at + 5, ")") ? at + 6 : at + 4;
     }
 
+    // "$NAME->SetMenuBar(", "$NAME->{frame}->SetMenuBar(",
+    // "$NAME->frame->SetMenuBar(" from a statement's start: the window
+    // that holds the menu bar, as written (empty where that is not on one
+    // line).
+    void ReadMenuBar(size_t at)
+    {
+        if (PerlScalarAt(m_tokens, at).empty())
+            return;
+        for (size_t end : {at + 2, FieldEnd(at), AccessorEnd(at)})
+            if (end > at && end + 1 < m_mark && Is(end, "->") && Is(end + 1, "SetMenuBar")) {
+                m_toldMenuBar = end + 1;
+                m_blocks.back().menuBars.push_back(
+                    {Written(at, end - 1), PerlScalarAt(m_tokens, at), m_tokens[at].line});
+                return;
+            }
+    }
+
     // The dialog function's call from its "(": its first argument.
     void ReadDialogCall(size_t open)
     {
         const size_t first = open + 1;
         DialogCall call{PerlScalarAt(m_tokens, first), wxString(), wxString(), m_tokens[open].line};
-        size_t end = first;
-        int depth = 0;
-        for (; end < m_mark; ++end) {
-            depth += PerlBracketStep(m_tokens[end]);
-            if (depth < 0 || (depth == 0 && Is(end, ",")))
-                break;
-        }
+        const size_t end = Indexed(m_argumentEnd, first);
         if (end == first || end >= m_mark)
             return;
         call.written = Written(first, end - 1);
@@ -397,16 +549,66 @@ private:
     const std::vector<PerlToken>& m_tokens;
     const PerlSub& m_sub;
     size_t m_mark;
-    const std::vector<wxString>& m_functions;
+    size_t m_base;  // the first token read: the one after the body's "{"
+    std::unordered_set<std::string> m_functions;
+    std::unordered_set<size_t> m_functionLengths;
     std::vector<WindowBlock> m_blocks;
+    // The open blocks that declare each variable, innermost last; how
+    // many candidates of the open blocks hold a window in each.
+    std::unordered_map<std::string, std::vector<size_t>> m_declaredIn;
+    std::unordered_map<std::string, int> m_windowsHeld;
+    // Index(): for each token from m_base (the mark where none).
+    std::vector<size_t> m_closing, m_statementEnd, m_argumentEnd, m_nextStop, m_nextListEnd, m_nextDecides;
+    size_t m_toldMenuBar = 0;  // the SetMenuBar the last statement's start names
 };
 
 // The window read at a line, or why there is none.
+// What the variables of the open blocks hold, read once from their
+// candidates: each name's kinds (bits of WindowHolds) and the line of the
+// candidate that added the last kind; the names in the order the
+// candidates first name them, and first give each kind.
+struct WindowHoldings
+{
+    struct Held
+    {
+        unsigned kinds = 0;
+        int line = -1;
+    };
+    std::unordered_map<std::string, Held> of;
+    std::vector<std::string> names;
+    std::vector<std::string> holding[5];
+};
+
+unsigned KindBit(WindowHolds holds)
+{
+    return 1u << static_cast<unsigned>(holds);
+}
+
+WindowHoldings ReadHoldings(const std::vector<WindowBlock>& blocks)
+{
+    WindowHoldings holdings;
+    for (const WindowBlock& block : blocks)
+        for (const WindowCandidate& candidate : block.candidates) {
+            ++t_windowWork;
+            const auto inserted = holdings.of.emplace(candidate.name, WindowHoldings::Held());
+            WindowHoldings::Held& held = inserted.first->second;
+            if (inserted.second)
+                holdings.names.push_back(candidate.name);
+            if ((held.kinds & KindBit(candidate.holds)) == 0) {
+                held.kinds |= KindBit(candidate.holds);
+                held.line = candidate.line;
+                holdings.holding[static_cast<size_t>(candidate.holds)].push_back(candidate.name);
+            }
+        }
+    return holdings;
+}
+
 struct WindowRead
 {
     PerlSub sub;
     bool inSub = false;
     std::vector<WindowBlock> blocks;
+    WindowHoldings holdings;
     wxString window;  // "$dlg", "$self->{dlg}"
     std::string variable;
     int line = -1;    // the line that decides, counted from 0
@@ -414,30 +616,24 @@ struct WindowRead
 };
 
 // The names (each once) that hold `holds` in the blocks.
-std::vector<std::string> NamesHolding(const std::vector<WindowBlock>& blocks, WindowHolds holds)
+const std::vector<std::string>& NamesHolding(const WindowRead& read, WindowHolds holds)
 {
-    std::vector<std::string> names;
-    for (const WindowBlock& block : blocks)
-        for (const WindowCandidate& candidate : block.candidates)
-            if (candidate.holds == holds && std::find(names.begin(), names.end(), candidate.name) == names.end())
-                names.push_back(candidate.name);
-    return names;
+    return read.holdings.holding[static_cast<size_t>(holds)];
 }
 
-// What a variable holds in the blocks, each kind once; its line in *line.
-std::vector<WindowHolds> HoldsOf(const WindowRead& read, const std::string& variable, int* line)
+// What a variable holds in the blocks (bits of WindowHolds); its line in
+// *line where it holds any.
+unsigned HoldsOf(const WindowRead& read, const std::string& variable, int* line)
 {
-    std::vector<WindowHolds> holds;
-    for (const WindowBlock& block : read.blocks)
-        for (const WindowCandidate& candidate : block.candidates)
-            if (candidate.name == variable && std::find(holds.begin(), holds.end(), candidate.holds) == holds.end()) {
-                holds.push_back(candidate.holds);
-                *line = candidate.line;
-            }
+    const auto held = read.holdings.of.find(variable);
+    if (held == read.holdings.of.end())
+        return 0;
+    *line = held->second.line;
+    unsigned kinds = held->second.kinds;
     // A constructor's first argument is its class.
     if (read.sub.name == "new")
-        holds.erase(std::remove(holds.begin(), holds.end(), WindowHolds::Argument), holds.end());
-    return holds;
+        kinds &= ~KindBit(WindowHolds::Argument);
+    return kinds;
 }
 
 WindowRead ReadWindow(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,
@@ -465,6 +661,7 @@ WindowRead ReadWindow(const SourceLines& lines, const std::vector<PerlToken>& to
     for (const DialogFunctionEntry& entry : CollectDialogFunctions(lines))
         functions.push_back(entry.function);
     read.blocks = WindowReader(lines, tokens, read.sub, mark, functions).Read();
+    read.holdings = ReadHoldings(read.blocks);
     std::vector<DialogCall> calls;
     for (const WindowBlock& block : read.blocks)
         calls.insert(calls.end(), block.calls.begin(), block.calls.end());
@@ -490,11 +687,11 @@ WindowRead ReadWindow(const SourceLines& lines, const std::vector<PerlToken>& to
         read.line = call.line;
         return read;
     }
-    std::vector<std::string> names = NamesHolding(read.blocks, WindowHolds::Object);
+    std::vector<std::string> names = NamesHolding(read, WindowHolds::Object);
     if (names.empty())
-        names = NamesHolding(read.blocks, WindowHolds::Window);
+        names = NamesHolding(read, WindowHolds::Window);
     if (names.empty() && read.sub.name != "new")
-        names = NamesHolding(read.blocks, WindowHolds::Argument);
+        names = NamesHolding(read, WindowHolds::Argument);
     if (names.size() == 1) {
         read.variable = names[0];
         read.window = wxString::FromUTF8(names[0]);
@@ -519,10 +716,7 @@ WindowRead ReadWindow(const SourceLines& lines, const std::vector<PerlToken>& to
 bool IsTheObjectsWindow(const WindowRead& read, const std::string& variable)
 {
     int line = -1;
-    for (WindowHolds holds : HoldsOf(read, variable, &line))
-        if (holds == WindowHolds::Object || holds == WindowHolds::Argument)
-            return true;
-    return false;
+    return (HoldsOf(read, variable, &line) & (KindBit(WindowHolds::Object) | KindBit(WindowHolds::Argument))) != 0;
 }
 
 // The variables that may hold the class's object in the read's sub, each
@@ -531,14 +725,11 @@ bool IsTheObjectsWindow(const WindowRead& read, const std::string& variable)
 std::vector<std::string> ObjectNames(const WindowRead& read)
 {
     std::vector<std::string> names;
-    for (const WindowBlock& block : read.blocks)
-        for (const WindowCandidate& candidate : block.candidates) {
-            int line = -1;
-            std::vector<WindowHolds> holds = HoldsOf(read, candidate.name, &line);
-            holds.erase(std::remove(holds.begin(), holds.end(), WindowHolds::Window), holds.end());
-            if (!holds.empty() && std::find(names.begin(), names.end(), candidate.name) == names.end())
-                names.push_back(candidate.name);
-        }
+    for (const std::string& name : read.holdings.names) {
+        int line = -1;
+        if ((HoldsOf(read, name, &line) & ~KindBit(WindowHolds::Window)) != 0)
+            names.push_back(name);
+    }
     return names;
 }
 
@@ -566,18 +757,52 @@ struct BindingRead
     wxString fault;
 };
 
+// A menu's events go to the frame that holds the menu bar, never to a
+// dialog: where a SetMenuBar above the mark names that frame, the read
+// takes it for the window (and drops what it couldn't tell of the
+// dialog's); where SetMenuBar is called on what names no window, or on
+// two, the refusal names the line. Where none is called above the mark
+// the read stays: a popup menu's events go to the window it pops up on.
+void ReadMenuBarWindow(WindowRead* read, const wxString& fileName)
+{
+    std::vector<MenuBarCall> bars;
+    for (const WindowBlock& block : read->blocks)
+        bars.insert(bars.end(), block.menuBars.begin(), block.menuBars.end());
+    if (bars.empty())
+        return;
+    const MenuBarCall& bar = bars.back();
+    const wxString barAt = wxString::Format(_("%s, line %d: "), fileName, bar.line + 1);
+    read->fault.clear();
+    if (bar.window.empty())
+        read->fault = barAt + _("SetMenuBar is called on what is no variable, field or accessor, so the wizards can't "
+                                "name the frame whose menu's events the handler is to get. Keep the frame in a "
+                                "variable or a field (my $frame = ...) and call SetMenuBar on that.");
+    for (const MenuBarCall& other : bars)
+        if (read->fault.empty() && other.window != bar.window)
+            read->fault = barAt + wxString::Format(_("SetMenuBar is called on both %s and %s above the text mark, so "
+                                                     "the wizards don't know which frame's menu the handler's events "
+                                                     "come from. Set the menu bar once, on its frame."),
+                                                   other.window, bar.window);
+    read->window = bar.window;
+    read->variable = bar.variable;
+    read->line = bar.line;
+}
+
 BindingRead ReadBinding(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,
-                        const wxString& fileName)
+                        const wxString& fileName, bool menu)
 {
     BindingRead bound;
     bound.read = ReadWindow(lines, tokens, line, fileName);
+    if (menu)
+        ReadMenuBarWindow(&bound.read, fileName);
     const WindowRead& read = bound.read;
     bound.fault = read.fault;
     if (!bound.fault.empty())
         return bound;
     bound.window = read.window;
     // The object is the window or an ancestor of it: command events rise
-    // to it, and a menu's events are its own.
+    // to it, and a menu's events are its own (a frame's, with its menu
+    // bar, or a popup menu's window).
     wxString at = read.window;
     for (int step = 0; step < 64 && !at.empty(); ++step) {
         const std::string variable = at.ToStdString(wxConvUTF8);
@@ -610,9 +835,9 @@ BindingRead ReadBinding(const SourceLines& lines, const std::vector<PerlToken>& 
 }  // namespace
 
 PerlHandlerPlace PerlHandlerBinding(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,
-                                    const wxString& fileName, wxString* fault)
+                                    const wxString& fileName, wxString* fault, bool menu)
 {
-    const BindingRead bound = ReadBinding(lines, tokens, line, fileName);
+    const BindingRead bound = ReadBinding(lines, tokens, line, fileName, menu);
     if (!bound.fault.empty()) {
         *fault = bound.fault;
         return PerlHandlerPlace();
@@ -627,7 +852,7 @@ PerlHandlerPlace PerlHandlerBinding(const SourceLines& lines, const std::vector<
 wxString PerlWindowOfObject(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,
                             const wxString& invocant, const wxString& fileName, wxString* fault)
 {
-    const BindingRead bound = ReadBinding(lines, tokens, line, fileName);
+    const BindingRead bound = ReadBinding(lines, tokens, line, fileName, false);
     if (!bound.fault.empty()) {
         *fault = bound.fault;
         return wxString();
@@ -657,4 +882,14 @@ wxString PerlWindowOfObject(const SourceLines& lines, const std::vector<PerlToke
                                 "window."),
                               fileName, made + 1, read.window);
     return wxString();
+}
+
+size_t PerlWindowWork()
+{
+    return t_windowWork;
+}
+
+void AddPerlWindowWork(size_t tokens)
+{
+    t_windowWork += tokens;
 }

@@ -48,13 +48,26 @@
 // a dialog function called on what is neither variable, field nor
 // accessor) or the object (two), *fault is the refusal, naming the line
 // and what to write. tokens: the lines' (PerlFileTokens).
+//
+// `menu`: the binding is a menu's. Its events go to the frame that holds
+// the menu bar, never to a dialog: where "SetMenuBar" is called above the
+// mark, the binding is made on the window it is called on ("$self", the
+// object itself, hands the toolkit the handler; "$self->{frame}", a frame
+// the object holds, gets the closure), and where that names no variable,
+// field or accessor, or two windows, *fault names its line. Where none is
+// called the binding is the others' (a popup menu's events go to the
+// window it pops up on).
+//
+// The reading walks the file's tokens once for its subs and once (each
+// way) for the statements above the mark, however deep they nest
+// (PerlWindowWork, reading/ReadingWork.h, counts the tokens visited).
 struct PerlHandlerPlace
 {
     wxString window;  // "$self", "$dlg", "$self->{dlg}", "$self->window"
     wxString object;  // "$self" where the binding calls the object's method; else empty
 };
 PerlHandlerPlace PerlHandlerBinding(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,
-                                    const wxString& fileName, wxString* fault);
+                                    const wxString& fileName, wxString* fault, bool menu = false);
 
 // The window the bindings at line `line` use, as a method of the class
 // reaches it from its object `invocant` ("$_[0]"): the invocant itself

@@ -17,3 +17,8 @@ size_t CppIncludedLinesRead();
 // C#: the project files' bytes handed to the XML parser and the elements
 // of their trees looked at (reading/CSharpProgramFiles.h).
 size_t CSharpProjectWork();
+// Perl: the tokens visited to read where a handler's binding goes at a
+// line (the file's subs, then the statements of the sub above the line).
+size_t PerlWindowWork();
+// Adds to it (the readers that do that work).
+void AddPerlWindowWork(size_t tokens);

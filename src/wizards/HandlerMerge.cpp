@@ -185,7 +185,9 @@ bool PerlHandlerLines(const MergeTexts& texts, const MarkerSearches& found, cons
                       wxString* binding, SourceLines* method, MergeResult* result)
 {
     NamePlace place = ClassPlace(texts.SourceFile(), found.places[0].insertAt, choices.className);
+    place.menuEvent = choices.row == nullptr;
     const std::unique_ptr<NameSpeller> atBinding = MakeNameSpeller(texts, place);
+    place.menuEvent = false;
     place.line = found.places[1].insertAt;
     place.scope = NamePlace::Scope::NewMember;
     const std::unique_ptr<NameSpeller> inSub = MakeNameSpeller(texts, place);

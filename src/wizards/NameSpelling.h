@@ -67,6 +67,9 @@ struct NamePlace
     // the line uses them in wants them: controls "Window.", menu entries
     // "(int)MenuIDs.".
     const char* csharpStock = "Window.";
+    // The statements bind a menu's event, which goes to the frame that
+    // holds the menu bar (Perl binds it there).
+    bool menuEvent = false;
 };
 
 class NameSpeller

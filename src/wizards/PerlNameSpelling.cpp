@@ -16,7 +16,14 @@
 //   line declares (PerlHandlerBinding); a new sub or class declares its own.
 //   A binding runs the handler on the class's object: where it is made on
 //   a window the object only holds, through a closure that calls the
-//   object's method, as a user's own bindings do there.
+//   object's method, as a user's own bindings do there; a menu's binding
+//   is made on the frame that holds the menu bar;
+// - a binder the class's package imports by name from Wx::Event is
+//   written as the file writes its own bindings ("EVT_MENU( $this, ... )"),
+//   and an identifier of generated code the file loads while it is
+//   compiled (in a BEGIN block, as the skeleton does) is written plainly;
+//   where it is loaded at run time, or by another file, "no warnings
+//   'once'" keeps perl -w from taking a name mentioned once for a typo.
 #include "wizards/NameSpelling.h"
 
 #include "codegen/Utf8Text.h"
@@ -27,6 +34,8 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 namespace {
@@ -62,6 +71,67 @@ wxString PerlGeneratedCodePackage(const MergeTexts& texts, int* line)
     return "main";
 }
 
+// Whether the code at line `line` runs as the file is compiled: in a BEGIN
+// block, at any depth ("BEGIN { require 'shop_pnx.pl'; }" on the line
+// itself too), or in a "use" statement.
+bool PerlRunsWhileCompiled(const std::vector<PerlToken>& tokens, int line)
+{
+    // The open blocks above the line's first token: whether each is a
+    // BEGIN's.
+    std::vector<bool> begins;
+    size_t at = 0;
+    for (; at < tokens.size() && tokens[at].line < line; ++at) {
+        if (tokens[at].text == "{")
+            begins.push_back(at > 0 && tokens[at - 1].text == "BEGIN");
+        else if (tokens[at].text == "}" && !begins.empty())
+            begins.pop_back();
+    }
+    if (at == tokens.size() || tokens[at].line != line)
+        return false;
+    return tokens[at].text == "use" || tokens[at].text == "BEGIN" ||
+           std::find(begins.begin(), begins.end(), true) != begins.end();
+}
+
+// Whether package `package` imports the binder (an "EVT_" name) from
+// Wx::Event by name ("use Wx::Event qw(EVT_BUTTON EVT_MENU);") anywhere in
+// the file: "use" imports as the file is compiled, before any binding
+// runs. The names are read from the statement's text, whose strings the
+// tokens leave out.
+bool PerlImportsBinder(const MergeTexts& texts, const wxString& package, const wxString& binder)
+{
+    const std::vector<PerlToken>& tokens = texts.PerlReading().tokens;
+    const SourceLines& lines = texts.Source();
+    const std::string wanted = binder.utf8_string();
+    for (size_t at = 0; at + 2 < tokens.size(); ++at) {
+        if (tokens[at].text != "use" || tokens[at + 1].text != "Wx::Event")
+            continue;
+        size_t end = at + 2;
+        while (end < tokens.size() && tokens[end].text != ";" && tokens[end].text != "use")
+            ++end;
+        if (end == tokens.size() || tokens[end].text != ";" ||
+            PackageAt(texts.Reading(MarkerFile::Perl), tokens[at].line) != package)
+            continue;
+        std::string text;
+        for (int line = tokens[at + 1].line; line <= tokens[end].line; ++line) {
+            const std::string code = lines[static_cast<size_t>(line)].utf8_string();
+            const size_t from = line == tokens[at + 1].line ? std::min(tokens[at + 1].end, code.size()) : 0;
+            const size_t to = line == tokens[end].line ? std::min(tokens[end].column, code.size()) : code.size();
+            text += " " + code.substr(from, to > from ? to - from : 0);
+        }
+        std::string word;
+        for (const char c : text + " ") {
+            if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
+                word += c;
+            } else {
+                if (word == wanted)
+                    return true;
+                word.clear();
+            }
+        }
+    }
+    return false;
+}
+
 // A toolkit's name given as the C++ headers spell it, as wxPerl names it
 // in full: a binder in Wx::Event, a constant (all capitals, or a default or
 // null object) as a call of the toolkit's constant, a class in Wx.
@@ -89,13 +159,26 @@ public:
                 return Spell(NameEntity::Toolkit, name);
             // A program that loads the generated code with "do" at run time,
             // after its own code is compiled, would be told "used only once:
-            // possible typo" at every start for a name it mentions once.
-            return Package().empty() ? wxString() : "do { no warnings 'once'; $" + Package() + "::" + name + " }";
+            // possible typo" at every start for a name it mentions once; one
+            // that loads it in a BEGIN block, as the skeleton does, has its
+            // declarations before perl looks (a module that perl -c checks
+            // alone, whose program loads the code, keeps the guard).
+            if (Package().empty())
+                return wxString();
+            if (m_loadLine >= 0 && PerlRunsWhileCompiled(m_texts.PerlReading().tokens, m_loadLine))
+                return "$" + Package() + "::" + name;
+            return "do { no warnings 'once'; $" + Package() + "::" + name + " }";
         case NameEntity::GeneratedFunction:
             return Package().empty() ? wxString() : "&" + Package() + "::" + name;
         case NameEntity::GeneratedModule:
             return wxString();
         case NameEntity::Toolkit:
+            // A binding written the way the file writes its own where its
+            // package imports the binder.
+            if (m_place.scope == NamePlace::Scope::Statements && name.StartsWith("EVT_") &&
+                PerlImportsBinder(m_texts, PackageAt(m_texts.Reading(MarkerFile::Perl), std::max(m_place.line - 1, 0)),
+                                  name))
+                return name;
             return ToolkitName(name);
         case NameEntity::UserClass:
             return UserClass();
@@ -113,7 +196,7 @@ private:
         if (m_packageRead)
             return m_package;
         m_packageRead = true;
-        int line = -1;
+        int& line = m_loadLine;
         const wxString package = PerlGeneratedCodePackage(m_texts, &line);
         if (package == "main")
             m_package = package;
@@ -189,7 +272,7 @@ private:
         m_bindingRead = true;
         wxString fault;
         m_binding = PerlHandlerBinding(m_texts.Source(), m_texts.PerlReading().tokens, m_place.line - 1,
-                                       m_texts.sourceName, &fault);
+                                       m_texts.sourceName, &fault, m_place.menuEvent);
         if (!fault.empty())
             Refuse(fault);
         return m_binding;
@@ -221,6 +304,7 @@ private:
     NamePlace m_place;
     bool m_packageRead = false;
     wxString m_package;
+    int m_loadLine = -1;  // the line that loads the generated code, or -1
     bool m_bindingRead = false;
     PerlHandlerPlace m_binding;
 };

@@ -47,13 +47,13 @@ fi
 # wizard that names the generated code refuses the shapes that load it in
 # the class's own package, and those that bind a handler on the class or
 # ask its window refuse the shapes whose lines don't tell the window.)
-held="handler 36
-menu 36
-stockmenu 47
-getter 36
-class 39
-newhandler 39
-newgetter 39"
+held="handler 42
+menu 42
+stockmenu 55
+getter 42
+class 45
+newhandler 45
+newgetter 45"
 wizards=$(cut -d' ' -f1 <<<"$held")
 
 # Writes the shapes into $work/$1 with the writer's options $2 (or none);

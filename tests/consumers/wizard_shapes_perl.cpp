@@ -11,7 +11,11 @@
 // the signature of a sub the constructor calls, a plain object that keeps
 // the window in a field, the old style "Wx::Dialog::new( $class, ... )"
 // blessed on return, a frame that fills a panel made in it, a plain object
-// that reaches its window by an accessor, and a hash blessed whose window
+// that reaches its window by an accessor, a plain object that keeps a
+// frame with the menu bar beside a dialog in another field, a frame with
+// the menu bar that keeps the dialog it makes in a field (the menu's
+// handlers go to the frame, the button's to the dialog), and a hash
+// blessed whose window
 // no dialog function fills, which the wizards that bind a handler or ask
 // the window refuse naming the handler declarations marker's line), how
 // the toolkit's binders are loaded ("use Wx", imported by name from
@@ -223,6 +227,34 @@ const WindowForm kWindowForms[] = {
     "}\n"
     "\n"
     "sub window { $_[0]{win} }\n"},
+    // A plain object that keeps a frame with the menu bar beside a dialog
+    // in another field: the menu's events go to the frame, the button's to
+    // the dialog.
+    {nullptr, false,
+    "sub new {\n"
+    "    my ( $class, $parent, $id, $title ) = @_;\n"
+    "    my $self = bless {}, $class;\n"
+    "    $self->{frame} = Wx::Frame->new( $parent, $id, \"$title frame\" );\n"
+    "    $self->{frame}->SetMenuBar( Wx::MenuBar->new );\n"
+    "    $self->{dialog} = Wx::Dialog->new( $self->{frame}, $id, $title );\n"
+    "    # PNX: dialog function BuyDialogFunc for {class}\n"
+    "    &main::BuyDialogFunc( $self->{dialog}, 1 );\n"
+    "    # PNX: handler declarations for {class}\n"
+    "    return $self;\n"
+    "}\n"},
+    // A frame with the menu bar that makes a dialog and keeps it in a
+    // field: $self gets the menu's events, $dlg the button's.
+    {"Wx::Frame", false,
+    "sub new {\n"
+    "    my ( $class, $parent, $id, $title ) = @_;\n"
+    "    my $self = $class->SUPER::new( $parent, $id, \"$title frame\" );\n"
+    "    $self->SetMenuBar( Wx::MenuBar->new );\n"
+    "    my $dlg = $self->{dlg} = Wx::Dialog->new( $self, $id, $title );\n"
+    "    # PNX: dialog function BuyDialogFunc for {class}\n"
+    "    &main::BuyDialogFunc( $dlg, 1 );\n"
+    "    # PNX: handler declarations for {class}\n"
+    "    return $self;\n"
+    "}\n"},
     // A hash blessed, its window in a field that no dialog function
     // fills: the lines don't tell the window.
     {nullptr, true,
@@ -553,12 +585,13 @@ sub import {
     $app = Wx::SimpleApp->new;
 }
 
-# The window a class's object is, or keeps in a field.
-sub window_of {
+# The windows a class's object is, or keeps in its fields (in the order of
+# their names).
+sub windows_of {
     my ($object) = @_;
-    return $object if $object->isa('Wx::Window');
-    my ($window) = grep { blessed($_) && $_->isa('Wx::Window') } values %$object;
-    return $window;
+    my @windows = $object->isa('Wx::Window') ? ($object) : ();
+    push @windows, grep { blessed($_) && $_->isa('Wx::Window') } map { $object->{$_} } sort keys %$object;
+    return @windows;
 }
 
 # The top-level window a window stands in.
@@ -585,11 +618,15 @@ sub check {
         push @failures, "$class->new fails: $@";
         return 0;
     }
-    my $window = window_of($object);
-    unless ($window) {
+    my @windows = windows_of($object);
+    unless (@windows) {
         push @failures, "$class\'s object holds no window";
         return 0;
     }
+    # The top-level windows without a parent: destroying them destroys
+    # the rest.
+    my %tops = map { my $top = top_of($_); ( refaddr($top) => $top ) } @windows;
+    my @roots = grep { !$_->GetParent } values %tops;
     return 1 if $break eq 'driver';
     if ($getter) {
         my $note = eval { $object->GetNote };
@@ -602,12 +639,15 @@ sub check {
     my %events = ( OnBuy => [ Wx::wxEVT_COMMAND_BUTTON_CLICKED(), 10000 ],
                    OnOpen => [ Wx::wxEVT_COMMAND_MENU_SELECTED(), 10001 ],
                    OnQuit => [ Wx::wxEVT_COMMAND_MENU_SELECTED(), Wx::wxID_EXIT() ] );
-    # The button's click starts at the button and rises through its
-    # parents; a menu's event goes to the top-level window.
-    my $button = $window->FindWindow(10000);
+    # The button's click starts at the button (in whichever of the
+    # object's windows holds it) and rises through its parents; a menu's
+    # event goes to the frame that holds the menu bar, else to the
+    # top-level window.
+    my ($button) = grep { $_ } map { $_->FindWindow(10000) } @windows;
+    my ($frame) = grep { $_->can('GetMenuBar') && $_->GetMenuBar } map { top_of($_) } @windows;
     for my $handler ( sort keys %$handlers ) {
         my ( $type, $id ) = @{ $events{$handler} };
-        my $target = $id == 10000 ? $button : top_of($window);
+        my $target = $id == 10000 ? $button : $frame || top_of( $windows[0] );
         my $event = Wx::CommandEvent->new( $type, $id );
         $event->SetEventObject($target) if $target;
         eval { $target->GetEventHandler->ProcessEvent($event); 1 }
@@ -621,7 +661,7 @@ sub check {
                 . "not once on it";
         }
     }
-    $window->Destroy;
+    $_->Destroy for @roots;
     return 1;
 }
 

@@ -104,29 +104,36 @@ inline void AskCppBases(const SourceLines& lines, const SourceStructure& structu
 }
 
 // Perl: the window the handlers are bound to, as the wizards read it below
-// a class's handler declarations marker (for the statements under it and
-// for a method reaching it from its object), and at the last line of every
-// sub's body, so that files without the marker reach the reading too. Each
-// answer names a window or refuses, never both nor neither.
+// a class's handler declarations marker (for a control's binding, a menu's
+// and a method reaching it from its object), and at the last line of the
+// last sub's body, so that files without the marker reach the reading too.
+// Each answer names a window or refuses, never both nor neither. A merge
+// asks at one marker, and each question reads the file's subs and the
+// statements above it: so does the target, at two marks, which costs what
+// a merge costs (each mark's questions walk the file again).
 inline void AskPerlWindows(const SourceLines& lines, const PerlFileReading& file)
 {
-    // The reading of each mark goes through the file's subs; a few dozen
-    // marks show every shape.
-    const size_t kMaxMarks = 32;
     std::vector<int> marks;
-    for (size_t i = 0; i < lines.size() && marks.size() < kMaxMarks; ++i) {
+    for (size_t i = 0; i < lines.size() && marks.empty(); ++i) {
         wxString name;
         if (MarkerClassName(lines[i], Marker::HandlerDeclarations, &name))
             marks.push_back(static_cast<int>(i));
     }
-    for (const PerlSub& sub : ReadPerlSubs(file.tokens))
-        if (sub.close < file.tokens.size() && marks.size() < 2 * kMaxMarks)
-            marks.push_back(file.tokens[sub.close].line);
+    const std::vector<PerlSub> subs = ReadPerlSubs(file.tokens);
+    for (size_t n = subs.size(); n-- > 0;)
+        if (subs[n].close < file.tokens.size()) {
+            marks.push_back(file.tokens[subs[n].close].line);
+            break;
+        }
     for (int line : marks) {
         wxString fault;
         const PerlHandlerPlace place = PerlHandlerBinding(lines, file.tokens, line, "fuzz.pl", &fault);
         if (place.window.empty() == fault.empty())
             ReadingFault("the window below a mark is named and refused, or neither");
+        fault.clear();
+        const PerlHandlerPlace menu = PerlHandlerBinding(lines, file.tokens, line, "fuzz.pl", &fault, true);
+        if (menu.window.empty() == fault.empty())
+            ReadingFault("the menu's window below a mark is named and refused, or neither");
         fault.clear();
         const wxString window = PerlWindowOfObject(lines, file.tokens, line, "$_[0]", "fuzz.pl", &fault);
         if (window.empty() == fault.empty())

@@ -2,6 +2,8 @@
 // read at four times the length takes no more than about four times the
 // work, where work that grows with the square would take sixteen. What
 // they read stays the same at either length.
+#include "reading/PerlTokens.h"
+#include "reading/PerlWindow.h"
 #include "reading/ReadingWork.h"
 #include "reading/SourceStructure.h"
 #include "structure_test_lines.h"
@@ -50,6 +52,61 @@ TEST(ReadingWork, PerlReadsEachEvalFromItsOwnLines)
     const SourceStructure read = ReadPerlStructure(
         TextLines("package Shop;\nmy $count = 1;\n\neval qq{\n  sub OnClose { 4 }\n\n  sub OnOpen { 5 }\n};\nsub OnSave { }\n"));
     EXPECT_EQ(Members(read, "Shop"), "OnClose@5 OnOpen@7 OnSave@9");
+}
+
+// Perl: where a handler binds is read in one walk over the file's subs and
+// one over the statements above the mark, however deep the subs or blocks
+// nest and however many statements a bracket left open holds (each
+// statement read to its end again, each sub to its close, was the square).
+TEST(ReadingWork, PerlWindowReadsEachTokenOnce)
+{
+    const struct
+    {
+        const char* name;
+        const char* head;
+        const char* unit;  // repeated, then the marker, then `close` as often
+        const char* close;
+        const char* tail;
+        const char* window;  // the binding's, at either size
+    } cases[] = {
+        {"a nest of subs", "package Shop;\n", "sub f {\n    my $self = shift->SUPER::new(@_);\n", "}\n", "", "$self"},
+        {"a nest of blocks", "package Shop;\nsub new {\n    my $self = shift->SUPER::new(@_);\n",
+         "    { $w = shift; my $v = ( 1; bless $w, 1;\n", ");}\n", "}\n", "$self"},
+        {"a line of statements in an open bracket",
+         "package Shop;\nsub new {\n    my $self = shift->SUPER::new(@_); ", "$w = ( shift; my $v = [ 1; ", "",
+         ");\n}\n", "$self"},
+        {"a nest of dialog function calls",
+         "package Shop;\n# PNX: dialog function BuyDialogFunc for Shop\nsub new {\n    my $self = "
+         "shift->SUPER::new(@_);\n    &main::BuyDialogFunc( $self, 1 );\n",
+         "    &main::BuyDialogFunc( $self->{a", "})", ";\n}\n", "$self"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        size_t work[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            const int units = k == 0 ? 300 : 1200;
+            std::string file = c.head;
+            for (int i = 0; i < units; ++i)
+                file += c.unit;
+            file += "\n    # PNX: handler declarations for Shop\n";
+            for (int i = 0; i < units; ++i)
+                file += c.close;
+            file += c.tail;
+            const SourceLines lines = TextLines(file);
+            int mark = 0;
+            while (!lines[static_cast<size_t>(mark)].Contains("handler declarations"))
+                ++mark;
+            const std::vector<PerlToken> tokens = PerlFileTokens(lines);
+            const size_t before = PerlWindowWork();
+            wxString fault;
+            const PerlHandlerPlace place = PerlHandlerBinding(lines, tokens, mark, "shop.pl", &fault);
+            work[k] = PerlWindowWork() - before;
+            EXPECT_EQ(place.window.ToStdString(), c.window) << units << " " << fault;
+            EXPECT_TRUE(fault.empty()) << units << " " << fault;
+        }
+        EXPECT_GT(work[0], 0u);
+        EXPECT_LT(work[1], 5 * work[0]) << work[0] << " then " << work[1];
+    }
 }
 
 }  // namespace

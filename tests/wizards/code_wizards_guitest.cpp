@@ -453,8 +453,10 @@ TEST_F(CodeWizardsTest, ScriptFramesMergeInTheirLanguage)
     } cases[] = {
         {CodeLanguage::Python, MarkerFile::Python, "mydialog.py", "        self.Bind(wx.EVT_BUTTON, self.OnSend, id=ID_SEND)\n",
          "        return self.FindWindow( ID_NAME )\n"},
-        {CodeLanguage::Perl, MarkerFile::Perl, "mydialog.pl", "    Wx::Event::EVT_BUTTON( $this, do { no warnings 'once'; $main::ID_SEND }, \\&OnSend );\n",
-         "    $_[0]->FindWindow( do { no warnings 'once'; $main::ID_NAME } );\n"},
+        // The skeleton loads the generated code in a BEGIN block: its
+        // identifiers are written plainly.
+        {CodeLanguage::Perl, MarkerFile::Perl, "mydialog.pl", "    Wx::Event::EVT_BUTTON( $this, $main::ID_SEND, \\&OnSend );\n",
+         "    $_[0]->FindWindow( $main::ID_NAME );\n"},
         {CodeLanguage::CSharp, MarkerFile::CSharp, "mydialog.cs", "        EVT_BUTTON(appPnxClass.ID_SEND, new EventListener(OnSend));\n",
          "FindWindow( appPnxClass.ID_NAME ); }\n"},
     };

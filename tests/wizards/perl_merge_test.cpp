@@ -434,3 +434,70 @@ TEST(PerlNulCharacters, TheWizardsReadOnPastANul)
     for (const auto& c : cases)
         EXPECT_EQ(BindingWritten(c.file, false).rfind(c.expected, 0), 0u) << c.name << ": " << BindingWritten(c.file, false);
 }
+
+// Menu events go to the frame that holds the menu bar, never to a dialog:
+// the menu handler binds on the window whose SetMenuBar stands above the
+// mark, the object itself where it is that frame, through a closure on the
+// field where the object holds it; the button's binding stays on the
+// dialog. Where SetMenuBar names no window, or two, the menu handler is
+// refused, naming the line. Failing first: the menu handler was bound on
+// the dialog (its events never reach it: it ran 0 times) and nothing was
+// refused.
+TEST(PerlHandlerBinding, MenuHandlersBindWhereTheMenuBarIs)
+{
+    const struct
+    {
+        const char* name;
+        std::string file;
+        const char* button;  // the button's binding's window and handler
+        const char* menu;    // the menu's, or the start of the refusal
+    } cases[] = {
+        {"an object that keeps a frame with the menu bar and a dialog",
+         BuyDialogFile("sub new {\n    my $self = bless {}, shift;\n    $self->{frame} = Wx::Frame->new( undef, -1, 'Shop' );\n"
+                       "    $self->{frame}->SetMenuBar( Wx::MenuBar->new );\n"
+                       "    $self->{dialog} = Wx::Dialog->new( $self->{frame}, -1, 'Buy' );\n" + kDialogMark,
+                       "$self->{dialog}"),
+         "$self->{dialog}, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$self->{frame}, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }"},
+        {"the object is the frame and makes a dialog",
+         BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n    $self->SetMenuBar( Wx::MenuBar->new );\n"
+                       "    my $dlg = $self->{dlg} = Wx::Dialog->new( $self, -1, 'Buy' );\n" + kDialogMark, "$dlg"),
+         "$dlg, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }", "$self, $main::ID_OPEN, \\&OnOpen"},
+        {"a frame in a variable of the constructor",
+         BuyDialogFile("sub new {\n    my $self = bless {}, shift;\n    my $frame = Wx::Frame->new( undef, -1, 'Shop' );\n"
+                       "    $frame->SetMenuBar( Wx::MenuBar->new );\n"
+                       "    $self->{dlg} = Wx::Dialog->new( $frame, -1, 'Buy' );\n" + kDialogMark, "$self->{dlg}"),
+         "$self->{dlg}, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$frame, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }"},
+        {"a frame reached by an accessor",
+         BuyDialogFile("sub new {\n    my $self = bless {}, shift;\n    $self->frame->SetMenuBar( Wx::MenuBar->new );\n"
+                       "    $self->{dlg} = Wx::Dialog->new( $self->frame, -1, 'Buy' );\n" + kDialogMark, "$self->{dlg}"),
+         "$self->{dlg}, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$self->frame, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }"},
+        {"SetMenuBar on an element of an array",
+         BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n    my @frames = ( Wx::Frame->new( undef, -1, 'Shop' ) );\n"
+                       "    $frames[0]->SetMenuBar( Wx::MenuBar->new );\n" + kDialogMark, "$self"),
+         "$self, Wx::wxID_OK(), \\&OnBuy", "refused: shop.pl, line 12: SetMenuBar is called on what is no variable"},
+        {"SetMenuBar on two frames",
+         BuyDialogFile("sub new {\n    my $self = bless {}, shift;\n    $self->{frame}->SetMenuBar( Wx::MenuBar->new );\n"
+                       "    $self->{other}->SetMenuBar( Wx::MenuBar->new );\n"
+                       "    $self->{dlg} = Wx::Dialog->new( undef, -1, 'Buy' );\n" + kDialogMark, "$self->{dlg}"),
+         "$self->{dlg}, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "refused: shop.pl, line 12: SetMenuBar is called on both $self->{frame} and $self->{other}"},
+        // A menu bar set in a block closed above the mark is no window the
+        // lines above it hold; a popup menu's events go to its window.
+        {"no menu bar: the dialog's own (a popup menu's)",
+         BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n" + kDialogMark),
+         "$self, Wx::wxID_OK(), \\&OnBuy", "$self, $main::ID_OPEN, \\&OnOpen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = "BEGIN { require 'shop_pnx.pl'; }\n" + c.file;
+        EXPECT_EQ(BindingWritten(file, false), "    Wx::Event::EVT_BUTTON( " + std::string(c.button) + " );");
+        const std::string menu = BindingWritten(file, true);
+        if (std::string(c.menu).rfind("refused: ", 0) == 0)
+            EXPECT_EQ(menu.rfind(c.menu, 0), 0u) << menu;
+        else
+            EXPECT_EQ(menu, "    Wx::Event::EVT_MENU( " + std::string(c.menu) + " );");
+    }
+}

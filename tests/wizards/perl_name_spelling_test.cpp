@@ -90,7 +90,15 @@ TEST(PerlNameSpelling, GeneratedNamesAreMainsWhereTheFileLoadsThemThere)
         const char* function;  // BuyDialogFunc
     } cases[] = {
         {"loaded by another file", "", "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
-        {"the skeleton's load", kPerlSkeletonLoad, "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
+        // Loaded while the file is compiled, the generated code declares
+        // its identifiers before perl looks for names used once. Failing
+        // first: the guard was written there too.
+        {"the skeleton's load", kPerlSkeletonLoad, "$main::ID_BUY", "&main::BuyDialogFunc"},
+        {"required in BEGIN", "BEGIN { require 'shop_pnx.pl'; }\n", "$main::ID_BUY", "&main::BuyDialogFunc"},
+        {"required in BEGIN below a package", "package Other;\n1;\npackage main;\nBEGIN {\n    require 'shop_pnx.pl';\n}\n",
+         "$main::ID_BUY", "&main::BuyDialogFunc"},
+        {"required at run time", "require 'shop_pnx.pl';\n", "do { no warnings 'once'; $main::ID_BUY }",
+         "&main::BuyDialogFunc"},
         {"required in main below a package", "package Other;\n1;\npackage main;\nrequire 'shop_pnx.pl';\n",
          "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
         {"required in a block in main inside a package",
@@ -167,6 +175,45 @@ TEST(PerlNameSpelling, ToolkitNamesInFull)
     }
 }
 
+// A binder the class's package imports by name from Wx::Event is written
+// as the file writes its own bindings ("EVT_MENU( $this, ... )"); one it
+// doesn't import, or another package imports, in full. Failing first: every
+// binder was written in full.
+TEST(PerlNameSpelling, BindersThePackageImportsAsTheFileWritesThem)
+{
+    const std::string classImports = "use base 'Wx::Dialog';\nuse Wx::Event qw(EVT_BUTTON EVT_MENU);\n";
+    std::string imports = PerlShopFile("");
+    imports.replace(imports.find("use base 'Wx::Dialog';\n"), 23, classImports);
+    std::string overLines = PerlShopFile("");
+    overLines.replace(overLines.find("use base 'Wx::Dialog';\n"), 23,
+                      "use base 'Wx::Dialog';\nuse Wx::Event qw(\n    EVT_CLOSE\n    EVT_MENU\n);\n");
+    const struct
+    {
+        const char* name;
+        std::string file;
+        const char* binder;
+        const char* spelled;
+    } cases[] = {
+        {"imported", imports, "EVT_BUTTON", "EVT_BUTTON"},
+        {"imported beside", imports, "EVT_MENU", "EVT_MENU"},
+        {"not imported", imports, "EVT_TEXT", "Wx::Event::EVT_TEXT"},
+        {"a list over lines", overLines, "EVT_MENU", "EVT_MENU"},
+        {"a list over lines, not in it", overLines, "EVT_BUTTON", "Wx::Event::EVT_BUTTON"},
+        {"imported into main", PerlShopFile("use Wx::Event qw(EVT_BUTTON EVT_MENU);\n"), "EVT_MENU",
+         "Wx::Event::EVT_MENU"},
+        {"named in a comment", PerlShopFile("# use Wx::Event qw(EVT_MENU);\n"), "EVT_MENU", "Wx::Event::EVT_MENU"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PerlSpelled(c.file, kPerlStatements, NameEntity::Toolkit, c.binder), c.spelled);
+    }
+    // The wizards write them so.
+    const MergeResult menu =
+        MergeHandler(PerlShopTexts(imports), MenuHandlerChoices("BuyDialog", "ID_OPEN", 0, "OnOpen", ""));
+    ASSERT_TRUE(menu.Ok()) << menu.message;
+    EXPECT_EQ(menu.blocks.at(0).lines.at(0), "    EVT_MENU( $self, do { no warnings 'once'; $main::ID_OPEN }, \\&OnOpen );");
+}
+
 // The object: the variable the code above the marker holds the window in;
 // a new sub names its own first argument; a marker in no sub is refused
 // with its line.
@@ -239,7 +286,7 @@ TEST(PerlNameSpelling, TheWizardsWriteTheSpelledNames)
     const MergeResult handled = MergeHandler(texts, PerlBuyButton());
     ASSERT_TRUE(handled.Ok()) << handled.message;
     EXPECT_EQ(handled.blocks.at(0).lines.at(0),
-              "    Wx::Event::EVT_BUTTON( $self, do { no warnings 'once'; $main::ID_BUY }, \\&OnBuy );");
+              "    Wx::Event::EVT_BUTTON( $self, $main::ID_BUY, \\&OnBuy );");
     EXPECT_EQ(handled.blocks.at(1).lines.at(1), "    my( $this, $event ) = @_;");
 
     const MergeResult menu = MergeHandler(texts, MenuHandlerChoices("BuyDialog", "wxID_EXIT", 0, "OnQuit", ""));
@@ -248,7 +295,7 @@ TEST(PerlNameSpelling, TheWizardsWriteTheSpelledNames)
 
     const MergeResult getter = MergeGetter(texts, {"BuyDialog", "wxTextCtrl", "ID_NOTE", "GetNote", ""});
     ASSERT_TRUE(getter.Ok()) << getter.message;
-    EXPECT_EQ(getter.blocks.at(0).lines.at(1), "    $_[0]->FindWindow( do { no warnings 'once'; $main::ID_NOTE } );");
+    EXPECT_EQ(getter.blocks.at(0).lines.at(1), "    $_[0]->FindWindow( $main::ID_NOTE );");
 
     const std::string written = PerlVoucherWritten(file);
     EXPECT_NE(written.find("    &main::VoucherFunc( $this, 1 );\n"), std::string::npos) << written;
