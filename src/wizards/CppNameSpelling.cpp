@@ -638,9 +638,12 @@ private:
         if (!declared && !(first.Binds() && DoubtPast(lookup, first))) {
             const int last = m_units->own.LastToolkitLineAbove(m_line);
             const int line = last >= 0 ? last + 1 : PlaceLine();
+            const wxString header = ToolkitHeaderFor(name);
+            const wxString include = header == "wx/wx.h" ? wxString::Format(_("Include <%s>"), header)
+                                                         : wxString::Format(_("Include <%s> (or <wx/wx.h>)"), header);
             Refuse(wxString::Format(_("%s, line %d: no header included above line %d declares the toolkit's %s. "
-                                      "Include <%s> (or <wx/wx.h>) beside the file's other includes."),
-                                    FileName(), line, PlaceLine(), name, ToolkitHeaderFor(name)));
+                                      "%s beside the file's other includes."),
+                                    FileName(), line, PlaceLine(), name, include));
             return wxString();
         }
         // A macro can't be written so.
