@@ -50,6 +50,25 @@ struct CppScope
     // head the statement is otherwise ("namespace" / "#ifdef A" / "old" /
     // "#else" / "shop" / "#endif"), or -1.
     int varyingHead = -1;
+    // Namespace, Class: where in its statement a name that comes next
+    // stands, read on from the tokens looked at before (CppStructure.cpp),
+    // so that each token is looked at once however many uses of a macro
+    // ask. The statement only grows until it is cleared, which starts it
+    // afresh.
+    struct Place
+    {
+        size_t read = 0;                     // the statement's tokens looked at
+        bool assigns = false;                // an "=" stands in it
+        size_t classKey = std::string::npos; // its first "class", "struct" or "union"
+        bool namesAfterKey = true;           // only names after that key
+        bool colonAfterKey = false;
+        bool bodyAfterKey = false;           // a class's or enum's body after the key
+        bool initializers = false;           // a ":" after ")" or "noexcept"
+        bool templateHead = false;           // "template <" begins it
+        bool templateClosed = false;         // and its "<" was closed
+        int angles = 0;
+        int parens = 0;
+    } place;
 };
 
 inline CppScope MakeCppScope(CppScope::Kind kind)

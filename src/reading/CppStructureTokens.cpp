@@ -24,6 +24,11 @@ size_t TokenWork()
     return t_tokenWork;
 }
 
+void CountTokenWork(size_t tokens)
+{
+    t_tokenWork += tokens;
+}
+
 CopyCount::CopyCount(const CopyCount&) noexcept
 {
     ++t_tokenWork;

@@ -19,6 +19,8 @@ namespace cppread {
 // or finding an access label looks at, and every character joined into a
 // qualified name counts one (on the thread that reads).
 size_t TokenWork();
+// Adds to it the tokens a reading's own scan looked at.
+void CountTokenWork(size_t tokens);
 
 // A token's member that counts the token's copies; a move is free.
 struct CopyCount

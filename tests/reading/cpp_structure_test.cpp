@@ -479,7 +479,8 @@ TEST(CppStructure, BoundsTheCodeTheFilesMacrosMake)
 }
 
 // A long declaration in a class body costs the reading work in proportion
-// to its length, wherever a ":" or parentheses stand in it: the
+// to its length, wherever a ":", parentheses or the uses of a macro the
+// branches of an #if define otherwise stand in it: the
 // file read at four times the length takes no more than about four times
 // the work (tokens copied, and tokens looked at to match a bracket or find
 // an access label), where work that grows with the square would take
@@ -519,6 +520,12 @@ TEST(CppStructure, ReadsALongDeclarationInWorkLinearInItsLength)
         {"a macro's call after each name of a member's type",
          [&](int n) { return "class Shop {\n    int SHOP_A()" + repeat(" SHOP_A()", n) + " m_a;\n    int m_b;\n};"; },
          "Shop 1-{end}: m_a m_b"},
+        {"uses of a macro that only an #ifdef defines",
+         [&](int n) {
+             return "#ifdef SHOP_WIDE\n#define SHOP_W wide\n#endif\nclass Shop {\n    int m_a" + repeat(" SHOP_W", n) +
+                    ";\n    int m_b;\n};";
+         },
+         "Shop 4-{end}: SHOP_W m_b"},
         {"labels on the lines after a long run of names",
          [&](int n) { return "class Shop {\n" + repeat("A ", n) + "1\n" + repeat("public:\n", n) + "int m_b;\n};"; },
          "Shop 1-{end}: public"},
