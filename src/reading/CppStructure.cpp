@@ -201,9 +201,9 @@ void CppStructureReader::ReadQualifier(const std::string& qualifier, int classIn
     const std::vector<std::string> parts = ScopeParts(qualifier);
     size_t namespaces = 0;
     while (namespaces < parts.size() &&
-           (parts[namespaces] == "std" || m_namespaceNames.count(parts[namespaces]) != 0))
+           (parts[namespaces] == "std" || m_namespaceNames.Contains(parts[namespaces])))
         ++namespaces;
-    if (namespaces < parts.size() && m_classNames.count(parts[namespaces]) == 0) {
+    if (namespaces < parts.size() && !m_classNames.Contains(parts[namespaces])) {
         const int head = m_structure.classes[static_cast<size_t>(classIndex)].head;
         Doubt(head,
               wxString::Format(_("the file neither declares %s as a class nor opens it as a namespace, so the wizards "
@@ -681,7 +681,7 @@ void CppStructureReader::OpenBrace()
         if (std::string name; cppread::NamespaceName(scope.statement, &name)) {
             AddNestedNamespaceNames(scope, name, opening.nameLine);
             for (const std::string& part : ScopeParts(name))
-                m_namespaceNames.insert(part);
+                m_namespaceNames.Insert(part);
             opened.index = static_cast<int>(m_structure.namespaces.size());
             m_structure.namespaces.push_back({FromUtf8(name), m_lastLine, -1});
         }
@@ -705,7 +705,7 @@ void CppStructureReader::OpenBrace()
         opened.firstLine = opening.headLine;
         m_structure.classes.push_back(declared);
         if (!opening.name.empty())
-            m_classNames.insert(opening.name);
+            m_classNames.Insert(opening.name);
         if (!opening.qualifier.empty() && classIndex < 0)
             ReadQualifier(opening.qualifier, opened.index);
         break;
@@ -821,7 +821,7 @@ void CppStructureReader::EndStatement(CppScope& scope)
     }
     scope.unnamedMembers = std::string::npos;
     if (std::string declared = cppread::DeclaredClassName(scope.statement); !declared.empty())
-        m_classNames.insert(std::move(declared));
+        m_classNames.Insert(std::move(declared));
     const bool defines =
         cppread::IsMacroCallStatement(scope.statement) || cppread::IsDefaultedDefinition(scope.statement);
     for (const cppread::NameAt& name : names) {
