@@ -6,7 +6,8 @@
 // with no semicolon before an access label, a member's long qualified
 // name, a ":" after each name, a
 // macro's call before a long declaration, a macro's call after each name of
-// a type, and Perl with a string eval on each line. The "work" counter is
+// a type, thousands of uses of a macro only an "#ifdef" defines in one
+// member, and Perl with a string eval on each line. The "work" counter is
 // the reader's own count of tokens copied and looked at (C++) or of lines
 // and tokens an eval's text takes (Perl), per read.
 // The C# rows read a project file (old-style, with n Compile items; or not
@@ -74,6 +75,15 @@ const Shape kCallBeforeDeclaration{
     [](int n) { return "class Shop {\n    SHOP_ROW(" + Repeat("a ", n) + ") " + Repeat("b ", n) + ";\n};"; }, CppWork};
 const Shape kCallAfterEachName{
     CodeLanguage::Cpp, [](int n) { return "class Shop {\n    int SHOP_A()" + Repeat(" SHOP_A()", n) + " m_a;\n};"; },
+    CppWork};
+// A macro that only one branch of an "#ifdef" defines, used thousands of
+// times in one member's declaration.
+const Shape kUncertainMacroUses{
+    CodeLanguage::Cpp,
+    [](int n) {
+        return "#ifdef SHOP_WIDE\n#define SHOP_W wide\n#endif\nclass Shop {\n    int m_a" + Repeat(" SHOP_W", n) +
+               ";\n    int m_b;\n};";
+    },
     CppWork};
 const Shape kPerlEvals{CodeLanguage::Perl,
                        [](int n) { return "package Shop;\n" + Repeat("eval 'sub OnBuy { 1 }';\n", n); }, PerlEvalWork};
@@ -149,6 +159,7 @@ BENCHMARK_CAPTURE(ReadShape, cpp_long_qualified_name, kQualifiedName)->Apply(Siz
 BENCHMARK_CAPTURE(ReadShape, cpp_colon_after_each_name, kColons)->Apply(Sizes);
 BENCHMARK_CAPTURE(ReadShape, cpp_call_before_declaration, kCallBeforeDeclaration)->Apply(Sizes);
 BENCHMARK_CAPTURE(ReadShape, cpp_call_after_each_name, kCallAfterEachName)->Apply(Sizes);
+BENCHMARK_CAPTURE(ReadShape, cpp_uncertain_macro_uses, kUncertainMacroUses)->Apply(Sizes);
 BENCHMARK_CAPTURE(ReadShape, perl_eval_on_each_line, kPerlEvals)->Apply(Sizes);
 
 BENCHMARK_CAPTURE(ReadProject, csharp_compile_items, CompileItems)->Apply(ProjectSizes);

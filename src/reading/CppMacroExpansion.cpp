@@ -49,14 +49,16 @@ bool ArgumentOf(const Macro& macro, const std::vector<Tokens>& arguments, const 
 }
 
 // The macro's body with its parameters replaced by the arguments, "#x" left
-// out (a string, no code) and "a ## b" pasted into one token.
+// out (a string, no code) and "a ## b" pasted into one token. Each token is
+// put in where it goes, with no copy of its own on the way.
 Tokens Substitute(const Macro& macro, const std::vector<Tokens>& arguments, int line, int lastLine)
 {
     Tokens out;
+    out.reserve(macro.body.size());
+    Tokens argument;
     bool paste = false;
     for (size_t i = 0; i < macro.body.size(); ++i) {
         const std::string& text = macro.body[i].text;
-        Tokens argument;
         if (text == "##") {
             paste = !out.empty();
             continue;
@@ -65,14 +67,16 @@ Tokens Substitute(const Macro& macro, const std::vector<Tokens>& arguments, int 
             ++i;
             continue;
         }
-        if (!macro.functionLike || !ArgumentOf(macro, arguments, text, &argument))
-            argument = {macro.body[i]};
-        if (paste && !argument.empty()) {
-            out.back().text += argument.front().text;
-            argument.erase(argument.begin());
+        const size_t from = out.size();
+        if (macro.functionLike && ArgumentOf(macro, arguments, text, &argument))
+            out.insert(out.end(), argument.begin(), argument.end());
+        else
+            out.push_back(macro.body[i]);
+        if (paste && out.size() > from) {
+            out[from - 1].text += out[from].text;
+            out.erase(out.begin() + static_cast<std::ptrdiff_t>(from));
         }
         paste = false;
-        out.insert(out.end(), argument.begin(), argument.end());
     }
     for (Token& token : out) {
         token.line = line;
@@ -105,9 +109,10 @@ struct Expansion
         return macro;
     }
 
-    Tokens Expand(const Tokens& tokens)
+    // Appends the expansion of the tokens to *out: each token made is
+    // copied there once, however deep the macros that make it nest.
+    void Expand(const Tokens& tokens, Tokens* out)
     {
-        Tokens out;
         for (size_t i = 0; i < tokens.size(); ++i) {
             const Macro* macro = Expands(tokens, i);
             std::vector<Tokens> arguments;
@@ -115,28 +120,26 @@ struct Expansion
             if (macro && macro->functionLike) {
                 arguments = CallArguments(tokens, i + 1, &last);
                 if (last == tokens.size()) {
-                    out.insert(out.end(), tokens.begin() + static_cast<std::ptrdiff_t>(i), tokens.end());
+                    out->insert(out->end(), tokens.begin() + static_cast<std::ptrdiff_t>(i), tokens.end());
                     break;
                 }
             }
-            Tokens replaced = macro ? Substitute(*macro, arguments, line, lastLine) : Tokens();
+            const Tokens replaced = macro ? Substitute(*macro, arguments, line, lastLine) : Tokens();
             if (!macro || replaced.size() > budget) {
                 // A call that makes too many is left as it stands, its
                 // arguments too: each call in them would be put in again.
                 cut = cut || macro;
-                out.insert(out.end(), tokens.begin() + static_cast<std::ptrdiff_t>(i),
-                           tokens.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+                out->insert(out->end(), tokens.begin() + static_cast<std::ptrdiff_t>(i),
+                            tokens.begin() + static_cast<std::ptrdiff_t>(last) + 1);
                 i = last;
                 continue;
             }
             budget -= replaced.size();
             within.push_back(tokens[i].text);
-            const Tokens expanded = Expand(replaced);
+            Expand(replaced, out);
             within.pop_back();
-            out.insert(out.end(), expanded.begin(), expanded.end());
             i = last;
         }
-        return out;
     }
 };
 
@@ -204,7 +207,8 @@ std::string DirectiveName(const std::string& directive)
 Tokens ExpandMacros(const Tokens& tokens, const Macros& macros, int line, int lastLine, bool* cut)
 {
     Expansion expansion{macros, line, lastLine, {}};
-    Tokens expanded = expansion.Expand(tokens);
+    Tokens expanded;
+    expansion.Expand(tokens, &expanded);
     if (cut)
         *cut = expansion.cut;
     return expanded;

@@ -780,8 +780,7 @@ const KeptInclude* CppStructureReader::TakeKept(const wxString& path, const std:
 
 void CppStructureReader::EndIncluded(const wxString& path, int line, std::shared_ptr<const SourceLines> shared,
                                      std::shared_ptr<SourceStructure> read, Macros macros, Uncertain uncertain,
-                                     const std::set<std::string>& namespaceNames,
-                                     const std::set<std::string>& classNames)
+                                     const DeclaredNameSet& namespaceNames, const DeclaredNameSet& classNames)
 {
     // What it read is kept for the wizards' view of the whole unit, its
     // own included files after it; a file included again keeps one copy
@@ -811,8 +810,38 @@ void CppStructureReader::EndIncluded(const wxString& path, int line, std::shared
     }
     m_state.macros = std::move(macros);
     m_state.uncertain = std::move(uncertain);
-    m_namespaceNames.insert(namespaceNames.begin(), namespaceNames.end());
-    m_classNames.insert(classNames.begin(), classNames.end());
+    m_namespaceNames.Include(namespaceNames);
+    m_classNames.Include(classNames);
+}
+
+void DeclaredNameSet::Insert(std::string name)
+{
+    if (!m_own)
+        m_own = std::make_shared<Names>();
+    else if (m_own.use_count() > 1)
+        m_own = std::make_shared<Names>(*m_own);
+    m_own->insert(std::move(name));
+}
+
+bool DeclaredNameSet::Contains(const std::string& name) const
+{
+    if (m_own && m_own->count(name) != 0)
+        return true;
+    return std::any_of(m_included.begin(), m_included.end(),
+                       [&name](const std::shared_ptr<const Names>& names) { return names->count(name) != 0; });
+}
+
+void DeclaredNameSet::Include(const DeclaredNameSet& read)
+{
+    // Each set once: a file included again hands the same.
+    const auto take = [this](const std::shared_ptr<const Names>& names) {
+        CountTokenWork(1);
+        if (names && !names->empty() && std::find(m_included.begin(), m_included.end(), names) == m_included.end())
+            m_included.push_back(names);
+    };
+    take(read.m_own);
+    for (const std::shared_ptr<const Names>& names : read.m_included)
+        take(names);
 }
 
 void CppStructureReader::CountStateCopy(int line)

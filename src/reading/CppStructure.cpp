@@ -52,76 +52,74 @@ bool IsEventTableEntry(const std::string& macro)
            macro == "DECLARE_EVENT_TABLE_ENTRY" || macro == "wxDECLARE_EVENT_TABLE_ENTRY";
 }
 
-// The index of the class key ("class", "struct", "union") of a class's
-// head in the declaration, or npos.
-size_t ClassKeyAt(const cppread::Tokens& statement)
+// Reads on where in the scope's statement a name that comes next stands,
+// from the tokens looked at before: the first class key ("class",
+// "struct", "union") of a class's head and what follows it, an "=", a
+// constructor's ":" before its initialisers, a template head's "<" and
+// whether it closed. Every token is looked at once.
+const CppScope::Place& PlaceInStatement(CppScope& scope)
 {
-    for (size_t i = 0; i < statement.size(); ++i)
-        if (IsOneOf(statement[i].text, {"class", "struct", "union"}))
-            return i;
-    return std::string::npos;
+    CppScope::Place& place = scope.place;
+    const cppread::Tokens& statement = scope.statement;
+    if (place.read > statement.size())
+        place = CppScope::Place();
+    cppread::CountTokenWork(statement.size() - place.read);
+    for (size_t& i = place.read; i < statement.size(); ++i) {
+        const std::string& text = statement[i].text;
+        place.assigns = place.assigns || text == "=";
+        if (place.classKey != std::string::npos) {
+            place.namesAfterKey = place.namesAfterKey && cppread::IsIdentifier(text);
+            place.bodyAfterKey = place.bodyAfterKey || text == cppread::kTypeBody;
+            place.colonAfterKey = place.colonAfterKey || text == ":";
+        } else if (IsOneOf(text, {"class", "struct", "union"})) {
+            place.classKey = i;
+        }
+        if (i > 0 && text == ":" && IsOneOf(statement[i - 1].text, {")", "noexcept"}))
+            place.initializers = true;
+        if (i == 0)
+            place.templateHead = text == "template";
+        else if (i == 1)
+            place.templateHead = place.templateHead && text == "<";
+        if (i >= 1 && place.templateHead && !place.templateClosed) {
+            place.parens += text == "(" || text == "[" ? 1 : text == ")" || text == "]" ? -1 : 0;
+            if (place.parens == 0)
+                place.angles += text == "<" ? 1 : text == ">" ? -1 : 0;
+            place.templateClosed = place.angles == 0;
+        }
+    }
+    return place;
 }
 
 // Whether a name that comes next in the declaration stands among the
 // specifiers of a class's head ("class SHOP_API SHOP_EXTRA Shop"): only
 // names after its key, so that the name after it is the class's.
-bool AmongClassHeadSpecifiers(const cppread::Tokens& statement)
+bool AmongClassHeadSpecifiers(const CppScope::Place& place)
 {
-    const size_t key = ClassKeyAt(statement);
-    if (key == std::string::npos)
-        return false;
-    for (size_t i = key + 1; i < statement.size(); ++i)
-        if (!cppread::IsIdentifier(statement[i].text))
-            return false;
-    return true;
+    return place.classKey != std::string::npos && place.namesAfterKey;
 }
 
 // Whether a name that comes next in the declaration stands in the list of
 // a class's bases ("class Shop : public SHOP_BASE"), which names no name of
 // the scope.
-bool InBaseList(const cppread::Tokens& statement)
+bool InBaseList(const CppScope::Place& place)
 {
-    const size_t key = ClassKeyAt(statement);
-    if (key == std::string::npos)
-        return false;
-    bool colon = false;
-    for (size_t i = key + 1; i < statement.size(); ++i) {
-        if (statement[i].text == cppread::kTypeBody)
-            return false;
-        colon = colon || statement[i].text == ":";
-    }
-    return colon;
+    return place.classKey != std::string::npos && place.colonAfterKey && !place.bodyAfterKey;
 }
 
 // Whether a name that comes next in the declaration stands in a
 // constructor's list of initialisers ("Shop(wxWindow* w) : SHOP_BASE(w)"),
 // which names a base or a member, not the scope's.
-bool InInitializerList(const cppread::Tokens& statement)
+bool InInitializerList(const CppScope::Place& place)
 {
-    for (size_t i = 1; i < statement.size(); ++i)
-        if (statement[i].text == ":" && IsOneOf(statement[i - 1].text, {")", "noexcept"}))
-            return true;
-    return false;
+    return place.initializers;
 }
 
 // Whether a name that comes next in the declaration stands in the
 // parameters of its template head ("template <typename T, FMT_ENABLE_IF(...)>"),
 // which declare none of the scope's names.
-bool InTemplateHead(const cppread::Tokens& statement)
+bool InTemplateHead(const CppScope::Place& place)
 {
-    if (statement.size() < 2 || statement[0].text != "template" || statement[1].text != "<")
-        return false;
-    int angles = 0;
-    int parens = 0;
-    for (size_t i = 1; i < statement.size(); ++i) {
-        const std::string& text = statement[i].text;
-        parens += text == "(" || text == "[" ? 1 : text == ")" || text == "]" ? -1 : 0;
-        if (parens == 0)
-            angles += text == "<" ? 1 : text == ">" ? -1 : 0;
-        if (angles == 0)
-            return false;
-    }
-    return true;
+    return place.read >= 2 && place.templateHead && !place.templateClosed;
 }
 
 // "friend bool operator==(A, A) { ... }": a friend defined in a class is
@@ -203,9 +201,9 @@ void CppStructureReader::ReadQualifier(const std::string& qualifier, int classIn
     const std::vector<std::string> parts = ScopeParts(qualifier);
     size_t namespaces = 0;
     while (namespaces < parts.size() &&
-           (parts[namespaces] == "std" || m_namespaceNames.count(parts[namespaces]) != 0))
+           (parts[namespaces] == "std" || m_namespaceNames.Contains(parts[namespaces])))
         ++namespaces;
-    if (namespaces < parts.size() && m_classNames.count(parts[namespaces]) == 0) {
+    if (namespaces < parts.size() && !m_classNames.Contains(parts[namespaces])) {
         const int head = m_structure.classes[static_cast<size_t>(classIndex)].head;
         Doubt(head,
               wxString::Format(_("the file neither declares %s as a class nor opens it as a namespace, so the wizards "
@@ -452,15 +450,13 @@ void CppStructureReader::UseUncertainMacro(const cppread::Token& name)
         DoubtBracingMacro(name);
         return;
     }
-    const CppScope& scope = m_state.scopes.back();
+    CppScope& scope = m_state.scopes.back();
     if (scope.kind == CppScope::Kind::Body || scope.kind == CppScope::Kind::Braces || scope.parens > 0)
         return;
-    for (const cppread::Token& token : scope.statement)
-        if (token.text == "=")
-            return;
-    if (InBaseList(scope.statement) || InInitializerList(scope.statement) || InTemplateHead(scope.statement))
+    const CppScope::Place& place = PlaceInStatement(scope);
+    if (place.assigns || InBaseList(place) || InInitializerList(place) || InTemplateHead(place))
         return;
-    if (AmongClassHeadSpecifiers(scope.statement))
+    if (AmongClassHeadSpecifiers(place))
         m_specifier = name;
     else
         DoubtUncertainMacro(name);
@@ -552,6 +548,13 @@ void CppStructureReader::FlushCall()
 
 namespace {
 
+// A statement read to its end: the next starts afresh.
+void ClearStatement(CppScope& scope)
+{
+    scope.statement.clear();
+    scope.place = CppScope::Place();
+}
+
 // A token of the declaration being read, counting its parentheses.
 void AddToStatement(CppScope& scope, const cppread::Token& token)
 {
@@ -602,7 +605,7 @@ void CppStructureReader::Feed(const cppread::Token& token)
                 EndMacroUses(scope, scope.statement);
             else
                 DoubtBareMacro(scope);
-            scope.statement.clear();
+            ClearStatement(scope);
         }
         FeedDeclarationScope(token);
         return;
@@ -649,7 +652,7 @@ void CppStructureReader::FeedDeclarationScope(const cppread::Token& token)
             scope.statement.resize(label);
             EndMacroUses(scope, scope.statement);
         }
-        scope.statement.clear();
+        ClearStatement(scope);
     } else {
         AddToStatement(scope, token);
     }
@@ -678,11 +681,11 @@ void CppStructureReader::OpenBrace()
         if (std::string name; cppread::NamespaceName(scope.statement, &name)) {
             AddNestedNamespaceNames(scope, name, opening.nameLine);
             for (const std::string& part : ScopeParts(name))
-                m_namespaceNames.insert(part);
+                m_namespaceNames.Insert(part);
             opened.index = static_cast<int>(m_structure.namespaces.size());
             m_structure.namespaces.push_back({FromUtf8(name), m_lastLine, -1});
         }
-        scope.statement.clear();
+        ClearStatement(scope);
         break;
     case cppread::BraceOpens::Class: {
         opened.kind = CppScope::Kind::Class;
@@ -702,7 +705,7 @@ void CppStructureReader::OpenBrace()
         opened.firstLine = opening.headLine;
         m_structure.classes.push_back(declared);
         if (!opening.name.empty())
-            m_classNames.insert(opening.name);
+            m_classNames.Insert(opening.name);
         if (!opening.qualifier.empty() && classIndex < 0)
             ReadQualifier(opening.qualifier, opened.index);
         break;
@@ -720,7 +723,7 @@ void CppStructureReader::OpenBrace()
         else if (!DeclaresFriend(scope.statement))
             AddName(scope, opening.name, opening.nameLine, MemberKind::Method);
         opened.kind = CppScope::Kind::Body;
-        scope.statement.clear();
+        ClearStatement(scope);
         break;
     case cppread::BraceOpens::Braces:
         opened.kind = CppScope::Kind::Braces;
@@ -772,7 +775,7 @@ void CppStructureReader::EndEnumerator(CppScope& scope)
                 AddName(scope, token.text, token.line);
             break;
         }
-    scope.statement.clear();
+    ClearStatement(scope);
     scope.parens = 0;
 }
 
@@ -794,7 +797,7 @@ void CppStructureReader::EndStatement(CppScope& scope)
     if (scope.kind == CppScope::Kind::Class && scope.statement.size() == 1 &&
         cppread::IsBareDeclaringMacro(scope.statement[0].text)) {
         EndMacroUses(scope, scope.statement);  // "Q_GADGET;"
-        scope.statement.clear();
+        ClearStatement(scope);
         return;
     }
     std::vector<cppread::NameAt> names;
@@ -818,7 +821,7 @@ void CppStructureReader::EndStatement(CppScope& scope)
     }
     scope.unnamedMembers = std::string::npos;
     if (std::string declared = cppread::DeclaredClassName(scope.statement); !declared.empty())
-        m_classNames.insert(std::move(declared));
+        m_classNames.Insert(std::move(declared));
     const bool defines =
         cppread::IsMacroCallStatement(scope.statement) || cppread::IsDefaultedDefinition(scope.statement);
     for (const cppread::NameAt& name : names) {
@@ -828,7 +831,7 @@ void CppStructureReader::EndStatement(CppScope& scope)
             continue;
         AddName(scope, name.name, name.line, name.kind);
     }
-    scope.statement.clear();
+    ClearStatement(scope);
     scope.parens = 0;
     scope.varyingHead = -1;
 }

@@ -50,6 +50,25 @@ struct CppScope
     // head the statement is otherwise ("namespace" / "#ifdef A" / "old" /
     // "#else" / "shop" / "#endif"), or -1.
     int varyingHead = -1;
+    // Namespace, Class: where in its statement a name that comes next
+    // stands, read on from the tokens looked at before (CppStructure.cpp),
+    // so that each token is looked at once however many uses of a macro
+    // ask. The statement only grows until it is cleared, which starts it
+    // afresh.
+    struct Place
+    {
+        size_t read = 0;                     // the statement's tokens looked at
+        bool assigns = false;                // an "=" stands in it
+        size_t classKey = std::string::npos; // its first "class", "struct" or "union"
+        bool namesAfterKey = true;           // only names after that key
+        bool colonAfterKey = false;
+        bool bodyAfterKey = false;           // a class's or enum's body after the key
+        bool initializers = false;           // a ":" after ")" or "noexcept"
+        bool templateHead = false;           // "template <" begins it
+        bool templateClosed = false;         // and its "<" was closed
+        int angles = 0;
+        int parens = 0;
+    } place;
 };
 
 inline CppScope MakeCppScope(CppScope::Kind kind)
@@ -166,6 +185,25 @@ struct ReadingBudget
     int refused = 0;
 };
 
+// The names of the namespaces, or of the classes, that a file and the
+// files it includes declare so far: the file's own, and each included
+// file's as its reading left them, shared and never copied, so that a chain
+// of includes hands its names up by the file, not name by name.
+class DeclaredNameSet
+{
+public:
+    void Insert(std::string name);
+    bool Contains(const std::string& name) const;
+    // Takes in those of a file read: its own and those of the files it
+    // included.
+    void Include(const DeclaredNameSet& read);
+
+private:
+    using Names = std::set<std::string>;
+    std::shared_ptr<Names> m_own;  // shared with its copies until it changes
+    std::vector<std::shared_ptr<const Names>> m_included;
+};
+
 // An included file's reading kept for another reading of the same file
 // that can't differ: the same lines, entered with equal macros, its own
 // includes finding the same lines, none of them in the chain that led
@@ -186,8 +224,8 @@ struct KeptInclude
     // whose uncertainty it changed (none: certain again).
     std::vector<std::pair<std::string, std::shared_ptr<const cppread::Macro>>> macroChanges;
     std::vector<std::pair<std::string, std::optional<Companions>>> uncertainChanges;
-    std::set<std::string> namespaceNames;
-    std::set<std::string> classNames;
+    DeclaredNameSet namespaceNames;
+    DeclaredNameSet classNames;
 };
 
 }  // namespace cppread
@@ -249,7 +287,7 @@ private:
     const KeptInclude* TakeKept(const wxString& path, const std::shared_ptr<const SourceLines>& lines);
     void EndIncluded(const wxString& path, int line, std::shared_ptr<const SourceLines> shared,
                      std::shared_ptr<SourceStructure> read, cppread::Macros macros, Uncertain uncertain,
-                     const std::set<std::string>& namespaceNames, const std::set<std::string>& classNames);
+                     const DeclaredNameSet& namespaceNames, const DeclaredNameSet& classNames);
     void DoubtExhausted(int line);
     void CountStateCopy(int line);
     bool Dead() const { return !m_conditionals.empty() && m_conditionals.back().dead; }
@@ -314,11 +352,11 @@ private:
     // The names of the namespaces the file and the files it includes open
     // so far, each part of "a::b" on its own: a qualifier's part that names
     // one is a namespace, any other a class.
-    std::set<std::string> m_namespaceNames;
+    DeclaredNameSet m_namespaceNames;
     // The names of the classes the file and the files it includes define or
     // declare so far ("class Shop;"): a qualifier's first part that names
     // no namespace must name one of them to be read as a class.
-    std::set<std::string> m_classNames;
+    DeclaredNameSet m_classNames;
     // The classes and namespaces later branches of an "#if" read again.
     std::vector<BranchCopy> m_classCopies;
     std::vector<BranchCopy> m_namespaceCopies;

@@ -24,6 +24,11 @@ size_t TokenWork()
     return t_tokenWork;
 }
 
+void CountTokenWork(size_t tokens)
+{
+    t_tokenWork += tokens;
+}
+
 CopyCount::CopyCount(const CopyCount&) noexcept
 {
     ++t_tokenWork;
@@ -846,9 +851,9 @@ bool IsMacroCallStatement(const Tokens& statement)
     // "static_assert(...)" is the language's own, and declares nothing.
     // Asked at each token of a declaration: only one that ends in ")" can
     // be a call, and only then are its parentheses matched.
-    return statement.size() >= 3 && IsIdentifier(statement[0].text) && !IsTypeOrSpecifierWord(statement[0].text) &&
+    return statement.size() >= 3 && statement[1].text == "(" && statement.back().text == ")" &&
+           IsIdentifier(statement[0].text) && !IsTypeOrSpecifierWord(statement[0].text) &&
            !IsOperatorName(statement[0].text) && statement[0].text != "static_assert" &&
-           statement[1].text == "(" && statement.back().text == ")" &&
            Matching(statement, 1, statement.size()) == statement.size() - 1;
 }
 

@@ -15,10 +15,14 @@
 namespace cppread {
 
 // The reading's work on tokens, for the tests that hold it linear in a
-// file's size: every copy of a token, every token that matching a bracket
-// or finding an access label looks at, and every character joined into a
-// qualified name counts one (on the thread that reads).
+// file's size: every copy of a token, every token that matching a bracket,
+// finding an access label or the place of a macro's use in its declaration
+// looks at, every character joined into a qualified name, and every set of
+// names an included file's reading hands to its includer's counts one (on
+// the thread that reads).
 size_t TokenWork();
+// Adds to it the tokens a reading's own scan looked at.
+void CountTokenWork(size_t tokens);
 
 // A token's member that counts the token's copies; a move is free.
 struct CopyCount

@@ -478,8 +478,45 @@ TEST(CppStructure, BoundsTheCodeTheFilesMacrosMake)
     }
 }
 
+// The tokens a file's macros make cost the reading the same work however
+// deep the macros that make them nest: a chain of macros each standing for
+// ten uses of the one before, four deep, makes as many tokens as one macro
+// of 10,000 and costs no more than one and a half times its work (tokens
+// copied), where copying each token made once more at every level of the
+// chain cost 1.7 times (and each token of a body was copied twice).
+TEST(CppStructure, ReadsNestedMacrosInWorkOfTheTokensTheyMake)
+{
+    const auto ten = [](const std::string& name) {
+        std::string out;
+        for (int i = 0; i < 10; ++i)
+            out += " " + name;
+        return out;
+    };
+    std::string flat = "#define SHOP_W";
+    for (int i = 0; i < 10000; ++i)
+        flat += " x";
+    std::string nested = "#define SHOP_W0" + ten("x");
+    for (int level = 1; level <= 4; ++level)
+        nested += "\n#define SHOP_W" + std::to_string(level) + ten("SHOP_W" + std::to_string(level - 1));
+    size_t work[2] = {0, 0};
+    const std::string files[2] = {flat + "\nvoid f() { SHOP_W; }\nclass Shop {};",
+                                  nested + "\nvoid f() { SHOP_W3; }\nclass Shop {};"};
+    for (int k = 0; k < 2; ++k) {
+        const SourceLines lines = TextLines(files[k]);
+        const size_t before = cppread::TokenWork();
+        const SourceStructure read = ReadCppStructure(lines);
+        work[k] = cppread::TokenWork() - before;
+        const std::string line = std::to_string(lines.size());
+        EXPECT_EQ(Classes(read), "Shop " + line + "-" + line + ":") << k;
+        EXPECT_TRUE(read.doubts.empty()) << k;
+    }
+    EXPECT_GT(work[0], 0u);
+    EXPECT_LT(2 * work[1], 3 * work[0]) << work[0] << " then " << work[1];
+}
+
 // A long declaration in a class body costs the reading work in proportion
-// to its length, wherever a ":" or parentheses stand in it: the
+// to its length, wherever a ":", parentheses or the uses of a macro the
+// branches of an #if define otherwise stand in it: the
 // file read at four times the length takes no more than about four times
 // the work (tokens copied, and tokens looked at to match a bracket or find
 // an access label), where work that grows with the square would take
@@ -519,6 +556,12 @@ TEST(CppStructure, ReadsALongDeclarationInWorkLinearInItsLength)
         {"a macro's call after each name of a member's type",
          [&](int n) { return "class Shop {\n    int SHOP_A()" + repeat(" SHOP_A()", n) + " m_a;\n    int m_b;\n};"; },
          "Shop 1-{end}: m_a m_b"},
+        {"uses of a macro that only an #ifdef defines",
+         [&](int n) {
+             return "#ifdef SHOP_WIDE\n#define SHOP_W wide\n#endif\nclass Shop {\n    int m_a" + repeat(" SHOP_W", n) +
+                    ";\n    int m_b;\n};";
+         },
+         "Shop 4-{end}: SHOP_W m_b"},
         {"labels on the lines after a long run of names",
          [&](int n) { return "class Shop {\n" + repeat("A ", n) + "1\n" + repeat("public:\n", n) + "int m_b;\n};"; },
          "Shop 1-{end}: public"},

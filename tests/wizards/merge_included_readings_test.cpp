@@ -4,6 +4,7 @@
 // timed: each answer read a header's chain of includes twice. Each reading
 // must stay the one made alone, wherever the file's reading could differ
 // (the macros it enters with, the chain of includers, the depth).
+#include "reading/CppStructureTokens.h"
 #include "reading/ReadingWork.h"
 #include "reading/SourceStructure.h"
 #include "wizards/WizardMerge.h"
@@ -184,6 +185,50 @@ TEST(MergeIncludedReadings, ReadsAgainWhereTheReadingCouldDiffer)
         // not the header's.
         EXPECT_NE(ChainDigest(texts.Reading(MarkerFile::CppSource)), ChainDigest(texts.Reading(MarkerFile::CppHeader)));
     }
+}
+
+
+// A chain of headers of 500 lines, each declaring a class on every line,
+// that the source includes before its header: the merge's readings with a
+// chain of 64 take no more than five times the work of 16 (tokens copied and
+// looked at, and the names of an included file's reading handed to its
+// includer's), where work that grows with the chain's square (each includer
+// taking every name of the files below it one by one) would take sixteen.
+TEST(MergeIncludedReadings, ReadsAChainOfHeadersInWorkLinearInItsDepth)
+{
+    const SourceLines header = {"#ifndef SHOP_H", "#define SHOP_H", "class Shop", "{", "public:", "    void Open();", "};",
+                                "#endif"};
+    const SourceLines source = {"#include \"chain_1.h\"", "#include \"shop.h\"", "void Shop::Open()", "{", "}"};
+    size_t work[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+        const int chain = k == 0 ? 16 : 64;
+        SCOPED_TRACE(chain);
+        Files files;
+        AddChain(files, chain);
+        for (int i = 1; i <= chain; ++i) {
+            SourceLines& lines = files[wxString::Format("chain_%d.h", i)];
+            SourceLines dense;
+            for (int n = 0; n < 500; ++n)
+                dense.push_back(wxString::Format("struct Dense%d_%d { int m_a; };", i, n));
+            lines.insert(lines.end() - 1, dense.begin(), dense.end());
+        }
+        files["shop.h"] = header;
+        const MergeTexts texts = TextsOf(files, header, source);
+        const size_t before = cppread::TokenWork();
+        texts.Reading(MarkerFile::CppHeader);
+        const SourceStructure& read = texts.Reading(MarkerFile::CppSource);
+        work[k] = cppread::TokenWork() - before;
+        // The source's reading reaches the chain's last class, and doubts
+        // nothing.
+        EXPECT_TRUE(read.doubts.empty());
+        ASSERT_EQ(read.includedFiles.size(), static_cast<size_t>(chain) + 1);
+        const IncludedReading& last = read.includedFiles[static_cast<size_t>(chain) - 1];
+        EXPECT_EQ(last.path, wxString::Format("chain_%d.h", chain));
+        ASSERT_FALSE(last.structure->classes.empty());
+        EXPECT_EQ(last.structure->classes.back().name, "Dense" + std::to_string(chain) + "_499");
+    }
+    EXPECT_GT(work[0], 0u);
+    EXPECT_LT(work[1], 5 * work[0]) << work[0] << " then " << work[1];
 }
 
 }  // namespace shared_includes
