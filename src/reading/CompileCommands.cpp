@@ -175,9 +175,11 @@ bool CompileFlagsOf(const std::string& database, const wxString& source, Compile
         const auto file = entry.find("file");
         if (directory == entry.end() || !directory->is_string() || file == entry.end() || !file->is_string())
             continue;
-        const wxString base = Normalized(FromUtf8(directory->get<std::string>()), wxString());
-        if (!base.StartsWith("/"))
+        // A directory not absolute names no folder a build ran in.
+        const wxString written = FromUtf8(directory->get<std::string>());
+        if (!written.StartsWith("/"))
             continue;
+        const wxString base = Normalized(written, wxString());
         const wxString path = Normalized(FromUtf8(file->get<std::string>()), base);
         const int rank = path == wanted                                                   ? 0
                          : FolderOf(path) == folder && StemOf(path) == StemOf(wanted) ? 1
