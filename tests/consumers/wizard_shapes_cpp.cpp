@@ -351,7 +351,8 @@ const char* const kBeforeHeader[] = {
     "    #include <wx/wx.h>\n#endif\n\n#include \"@_pnx.h\"\n",
 };
 
-// The source's includes after the class's header, per project axis value.
+// The source's includes below the class's header and the generated header,
+// per project axis value.
 const char* const kProjectIncludes[] = {
     "",
     "#include \"@_more.h\"\n",
