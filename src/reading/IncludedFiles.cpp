@@ -87,8 +87,10 @@ public:
                 found.path = path;
             return found;
         }
-        // The toolkit's own headers: their names are the wizards' to know.
-        const bool toolkit = !quoted && path.StartsWith("wx/");
+        // The toolkit's own headers (past the folder beside, for a quoted
+        // path): their names are the wizards' to know, wherever the build
+        // keeps the toolkit.
+        const bool toolkit = path.StartsWith("wx/");
         if (quoted && (!m_directory.empty() || including.StartsWith("/"))) {
             const wxString beside = Beside(including, path);
             if (Exists(Absolute(beside, m_directory))) {

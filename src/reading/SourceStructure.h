@@ -256,7 +256,8 @@ struct IncludeSearch
 // quoted path is looked for in the including file's folder first; the
 // first folder that holds an entry of that name decides, as for the
 // compiler, whether or not it can be read. The toolkit's own headers
-// (<wx/...>) are never read: their names are known by the wizards. `open`,
+// ("wx/..." found past the folder beside) are never read: their names are
+// known by the wizards. `open`,
 // when given, is asked first with the file's full path: the text of a file
 // open in an editor, unsaved edits too. An empty `directory`: a file not
 // saved yet, with no folder of its own to look in.

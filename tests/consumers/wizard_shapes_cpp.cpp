@@ -45,7 +45,8 @@
 //     class's innermost namespace (or one the lines don't see).
 //   how the project's build finds headers: the shape's folder only; a
 //     header of the project's that only the build database's -I finds
-//     (compile_commands.json beside the source), declaring nothing the
+//     (compile_commands.json beside the source while the wizards run;
+//     g++ is given the same -I), declaring nothing the
 //     wizards write; the compiler's own headers (<stdio.h>, <unistd.h>,
 //     <sys/stat.h>, <vector>); a header beside in a folder below
 //     ("sub/@_h.h") and one of the same name that only the database's -I
@@ -964,6 +965,9 @@ int main(int argc, char** argv)
         if (!WriteDatabase(*shape, into))
             return 2;
         RunWizards(*shape);
+        // The database names the run's own folder: the self-test compares
+        // the trees of two runs, and g++ is given the same -I itself.
+        std::filesystem::remove(into + "/compile_commands.json", error);
         CompareWithTwin(*shape);
         AddCheck(*shape);
         for (const auto& file : shape->files)

@@ -182,6 +182,7 @@ const FoundCase kFoundCases[] = {
     {"quoted from a file below: beside it, not beside the file read", "sub/x.h", "\"a.h\"", "{tree}/i/a.h", false},
     {"a FIFO ends the search as the compiler's open would", "", "\"fifo.h\"", "fifo.h", false},
     {"the toolkit's own headers are never read", "", "<wx/wx.h>", "", true},
+    {"nor quoted, past the folder beside", "", "\"wx/wx.h\"", "", true},
     {"nowhere", "", "\"none.h\"", "", false},
 };
 
