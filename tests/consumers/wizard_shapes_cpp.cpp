@@ -895,6 +895,8 @@ bool WriteDatabase(const Shape& shape, const std::string& into)
 
 // A header of the project's that declares nothing the wizards write, and
 // the compiler's own headers: neither changes a line the wizards write.
+// The twin is the same shape without that #include, read through the same
+// database where the shape has one (whose -I finds other headers too).
 void CompareWithTwin(const Shape& shape)
 {
     if (shape.axes[kProject] != kDatabaseHeader && shape.axes[kProject] != kSystemHeaders)
@@ -965,10 +967,10 @@ int main(int argc, char** argv)
         if (!WriteDatabase(*shape, into))
             return 2;
         RunWizards(*shape);
+        CompareWithTwin(*shape);
         // The database names the run's own folder: the self-test compares
         // the trees of two runs, and g++ is given the same -I itself.
         std::filesystem::remove(into + "/compile_commands.json", error);
-        CompareWithTwin(*shape);
         AddCheck(*shape);
         for (const auto& file : shape->files)
             if (!file->Write(into))
