@@ -173,24 +173,6 @@ wxString IncludeWritten(const wxString& line)
     return close == wxString::npos ? wxString() : line.Mid(open, close - open + 1);
 }
 
-// The path of "#include "PATH"" as the line writes it, or "".
-wxString QuotedIncludePath(const wxString& line)
-{
-    const wxString written = IncludeWritten(line);
-    return written.StartsWith("\"") ? written.Mid(1, written.length() - 2) : wxString();
-}
-
-// The path of a file that the file at `including` (a path joined as
-// IncludedFiles says, empty for the file the wizards read) includes as
-// "PATH": beside it.
-wxString IncludedPath(const wxString& including, const wxString& path)
-{
-    if (path.StartsWith("/"))
-        return path;
-    const size_t slash = including.rfind('/');
-    return slash == wxString::npos ? path : including.Mid(0, slash + 1) + path;
-}
-
 }  // namespace
 
 void CppStructureReader::Directive(const std::string& text, int line)
@@ -523,10 +505,16 @@ void CppStructureReader::DefineMacro(const std::string& text, int line)
 void CppStructureReader::Include(const std::string& word, int line)
 {
     if (word == "include") {
-        m_structure.includes.push_back({IncludeWritten(m_lines[static_cast<size_t>(line)]), line});
-        const wxString path = QuotedIncludePath(m_lines[static_cast<size_t>(line)]);
-        if (!path.empty())
-            ReadIncluded(IncludedPath(m_chain.empty() ? wxString() : m_chain.back(), path), line);
+        const wxString written = IncludeWritten(m_lines[static_cast<size_t>(line)]);
+        m_structure.includes.push_back({written, line});
+        // The file the compiler takes, read unless it is outside the project.
+        const IncludeFound found =
+            m_included && !written.empty() ? m_included.Find(m_chain.empty() ? wxString() : m_chain.back(), written)
+                                           : IncludeFound();
+        if (found.outside || !found.path.empty())
+            m_structure.foundIncludes.emplace_back(line, found);
+        if (!found.path.empty())
+            ReadIncluded(found.path, line);
     }
     // Another file's text in a class body may declare any members.
     const CppScope& scope = m_state.scopes.back();

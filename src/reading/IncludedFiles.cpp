@@ -1,11 +1,14 @@
-// The user's files a file includes by a quoted path, read from the disk for
-// the reader as the compiler finds them.
+// The user's files a file includes, found where the compiler finds them and
+// read from the disk for the reader.
 #include "reading/RegularFiles.h"
 #include "reading/SourceDecoding.h"
 #include "reading/SourceStructure.h"
 
 #include <wx/filename.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -21,15 +24,151 @@ bool FileLines(const wxString& path, SourceLines* lines)
     return ReadRegularFile(path, kMaxBytes, &bytes) && DecodedSourceLines(std::move(bytes), lines);
 }
 
+// The path written between the delimiters, and whether they are quotes.
+bool QuotedPath(const wxString& written, wxString* path)
+{
+    if (written.length() < 3)
+        return false;
+    *path = written.Mid(1, written.length() - 2);
+    return written[0] == '"';
+}
+
+// The path of "PATH" beside the file at `including` (empty: the file read).
+wxString Beside(const wxString& including, const wxString& path)
+{
+    if (path.StartsWith("/"))
+        return path;
+    const size_t slash = including.rfind('/');
+    return slash == wxString::npos ? path : including.Mid(0, slash + 1) + path;
+}
+
+wxString Absolute(const wxString& path, const wxString& directory)
+{
+    wxFileName file(path, wxPATH_UNIX);
+    if (!directory.empty())
+        file.MakeAbsolute(directory);
+    file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    return file.GetFullPath(wxPATH_UNIX);
+}
+
+// Whether there is an entry of that name that isn't a folder: the compiler
+// takes it (and fails on it if it can't be read), so the search ends.
+bool Entry(const wxString& path)
+{
+    struct stat status {};
+    return ::stat(path.fn_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
+wxString Joined(const wxString& folder, const wxString& path)
+{
+    return folder.EndsWith("/") ? folder + path : folder + "/" + path;
+}
+
+class Finder
+{
+public:
+    Finder(wxString directory, IncludeSearch search, IncludedFiles::Reader open)
+        : m_directory(std::move(directory)), m_search(std::move(search)), m_open(std::move(open))
+    {
+        for (std::vector<wxString>* folders : {&m_search.quoted, &m_search.user, &m_search.system, &m_search.outside})
+            for (wxString& folder : *folders)
+                folder = Absolute(folder, m_directory);
+    }
+
+    IncludeFound operator()(const wxString& including, const wxString& written) const
+    {
+        wxString path;
+        const bool quoted = QuotedPath(written, &path);
+        IncludeFound found;
+        if (path.empty())
+            return found;
+        if (path.StartsWith("/")) {
+            if (Exists(path))
+                found.path = path;
+            return found;
+        }
+        // The toolkit's own headers (past the folder beside, for a quoted
+        // path): their names are the wizards' to know, wherever the build
+        // keeps the toolkit.
+        const bool toolkit = path.StartsWith("wx/");
+        if (quoted && (!m_directory.empty() || including.StartsWith("/"))) {
+            const wxString beside = Beside(including, path);
+            if (Exists(Absolute(beside, m_directory))) {
+                found.path = beside;
+                return found;
+            }
+        }
+        const std::vector<wxString>* lists[] = {quoted ? &m_search.quoted : nullptr, &m_search.user,
+                                                &m_search.system, &m_search.outside};
+        for (const std::vector<wxString>* folders : lists) {
+            if (!folders)
+                continue;
+            for (const wxString& folder : *folders) {
+                const wxString candidate = Absolute(Joined(folder, path), wxString());
+                if (!Exists(candidate))
+                    continue;
+                if (toolkit || folders == &m_search.outside || Outside(folder))
+                    found.outside = true;
+                else
+                    found.path = Relative(candidate);
+                return found;
+            }
+        }
+        return found;
+    }
+
+private:
+    bool Exists(const wxString& full) const
+    {
+        SourceLines ignored;
+        return Entry(full) || (m_open && m_open(full, &ignored));
+    }
+
+    bool Outside(const wxString& folder) const
+    {
+        return std::find(m_search.outside.begin(), m_search.outside.end(), folder) != m_search.outside.end();
+    }
+
+    // Within the folder of the file read: relative to it, as the messages
+    // name the files beside.
+    wxString Relative(const wxString& full) const
+    {
+        if (m_directory.empty())
+            return full;
+        const wxString prefix = Joined(Absolute(m_directory, wxString()), wxString());
+        return full.StartsWith(prefix) ? full.Mid(prefix.length()) : full;
+    }
+
+    wxString m_directory;
+    IncludeSearch m_search;
+    IncludedFiles::Reader m_open;
+};
+
 }  // namespace
 
-IncludedFiles IncludedFilesBeside(const wxString& directory, const IncludedFiles& open)
+IncludeFound IncludedFiles::Find(const wxString& including, const wxString& written) const
 {
-    return [directory, open](const wxString& path, SourceLines* lines) {
-        wxFileName file(path, wxPATH_UNIX);
-        file.MakeAbsolute(directory);
-        file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-        const wxString full = file.GetFullPath();
+    if (m_find)
+        return m_find(including, written);
+    IncludeFound found;
+    wxString path;
+    if (QuotedPath(written, &path))
+        found.path = Beside(including, path);
+    return found;
+}
+
+IncludedFiles IncludedFilesFound(const wxString& directory, IncludeSearch search, const IncludedFiles::Reader& open)
+{
+    auto read = [directory, open](const wxString& path, SourceLines* lines) {
+        if (directory.empty() && !path.StartsWith("/"))
+            return false;
+        const wxString full = Absolute(path, directory);
         return (open && open(full, lines)) || FileLines(full, lines);
     };
+    return IncludedFiles(Finder(directory, std::move(search), open), std::move(read));
+}
+
+IncludedFiles IncludedFilesBeside(const wxString& directory, const IncludedFiles::Reader& open)
+{
+    return IncludedFilesFound(directory, IncludeSearch(), open);
 }

@@ -23,6 +23,8 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 // What a class's member is, where its reader knows it (for the words of a
@@ -125,7 +127,21 @@ struct StructureDoubt
     static StructureDoubt InMemberBody(int line, const wxString& reason, int first, int end);
 };
 
-// C++: a file the reader read through a quoted #include, directly or
+// C++: the file an #include line names, as the compiler finds it.
+struct IncludeFound
+{
+    // A file of the project, to be read: the path the including file's
+    // folder and the written path join to ("sub/helper.h", relative to the
+    // folder of the file read), or the one a search folder gives (absolute,
+    // or relative to the folder of the file read where it lies within).
+    // Empty where none is.
+    wxString path;
+    // Found in the compiler's own folders or the toolkit's: outside the
+    // project, declaring none of its names, and not read.
+    bool outside = false;
+};
+
+// C++: a file the reader read through an #include, directly or
 // through another, with what it read of it there (the macros of the files
 // before it known).
 struct IncludedReading
@@ -169,29 +185,90 @@ struct SourceStructure
     std::vector<DeclaredName> macros;
     std::vector<DeclaredName> undefines;
     std::vector<DeclaredName> includes;
-    // C++: the files its quoted #includes read, nested ones too, each
+    // C++: the files its #includes read, nested ones too, each
     // before the files it includes (IncludedReading::includer indexes
     // this list).
     std::vector<IncludedReading> includedFiles;
+    // C++: of each #include looked up (IncludedFiles::Find), where its file
+    // was found, with the line; an #include missing here was found nowhere
+    // (or not looked up: the reader was given no IncludedFiles).
+    std::vector<std::pair<int, IncludeFound>> foundIncludes;
     // C#: the line after the last top-level statement ("app.Run();"), which
     // every type and namespace must follow; -1 where the file has none.
     int statementsEnd = -1;
 };
 
-// C++: the lines of a file that the file read includes by a quoted path
-// ("shop_defs.h", "../common/defs.h"), the path joined to the directory of
-// the including file as the compiler looks first, with "/" between; false
-// when there is none. The reader takes the macros such a file defines, as
-// the compiler does; without it, a macro the file uses that another file
-// defines is one it doesn't know.
-using IncludedFiles = std::function<bool(const wxString& path, SourceLines* lines)>;
+// C++: how the reader finds and reads the files a file includes, as the
+// compiler finds them. Find() names the file an #include line means;
+// reading it is asking the call operator for its lines (false when there
+// are none to read: a FIFO, a file past the bound, no file at all). The
+// reader takes the macros and declarations of the files it reads, as the
+// compiler does; without them, a name another file declares is one it
+// doesn't know.
+class IncludedFiles
+{
+public:
+    // The file that the file at `including` (a path Find() gave, empty for
+    // the file read) includes as `written` ("\"shop.h\"", "<vector>").
+    using Finder = std::function<IncludeFound(const wxString& including, const wxString& written)>;
+    using Reader = std::function<bool(const wxString& path, SourceLines* lines)>;
 
-// The files a file in `directory` includes by a quoted path, found beside
-// it and read from the disk (UTF-8, else Latin-1; none past 8 MiB, far more
-// than any header of macros). `open`, when given, is asked first with the
-// file's full path: the text of a file open in an editor, unsaved edits
-// too.
-IncludedFiles IncludedFilesBeside(const wxString& directory, const IncludedFiles& open = IncludedFiles());
+    IncludedFiles() = default;
+    IncludedFiles(Finder find, Reader read) : m_find(std::move(find)), m_read(std::move(read)) {}
+    // Only the reading given: a quoted path is looked for beside the file
+    // that includes it (joined to its folder, "/" between), an angled one
+    // nowhere.
+    template <typename Read,
+              typename = std::enable_if_t<!std::is_same_v<std::decay_t<Read>, IncludedFiles> &&
+                                          std::is_invocable_r_v<bool, Read&, const wxString&, SourceLines*>>>
+    IncludedFiles(Read read) : m_read(std::move(read))
+    {
+    }
+
+    explicit operator bool() const { return static_cast<bool>(m_read); }
+    bool operator()(const wxString& path, SourceLines* lines) const { return m_read && m_read(path, lines); }
+    IncludeFound Find(const wxString& including, const wxString& written) const;
+
+private:
+    Finder m_find;
+    Reader m_read;
+};
+
+// The folders the compiler searches for a file's #includes, past the folder
+// of the including file (for a quoted path): in this order, each list
+// absolute paths.
+struct IncludeSearch
+{
+    // -iquote: quoted paths only.
+    std::vector<wxString> quoted;
+    // -I, then -isystem: the project's build names them (a folder that is
+    // also one of `outside` counts as that).
+    std::vector<wxString> user;
+    std::vector<wxString> system;
+    // The compiler's own folders and the toolkit's: what is found there is
+    // outside the project and not read.
+    std::vector<wxString> outside;
+};
+
+// The files a file in `directory` includes, found as the compiler finds
+// them through `search` and read from the disk (regular files only; UTF-8,
+// else Latin-1; none past 8 MiB, far more than any header of macros). A
+// quoted path is looked for in the including file's folder first; the
+// first folder that holds an entry of that name decides, as for the
+// compiler, whether or not it can be read. The toolkit's own headers
+// ("wx/..." found past the folder beside) are never read: their names are
+// known by the wizards. `open`,
+// when given, is asked first with the file's full path: the text of a file
+// open in an editor, unsaved edits too. An empty `directory`: a file not
+// saved yet, with no folder of its own to look in.
+IncludedFiles IncludedFilesFound(const wxString& directory, IncludeSearch search,
+                                 const IncludedFiles::Reader& open = IncludedFiles::Reader());
+
+// The same with no folder searched but the including file's, and nothing
+// outside the project: a quoted path is found beside, an angled one
+// nowhere.
+IncludedFiles IncludedFilesBeside(const wxString& directory,
+                                  const IncludedFiles::Reader& open = IncludedFiles::Reader());
 
 // Reads a file of the language. Python files are read by Python's rules,
 // the braces languages through reading/BraceLines.

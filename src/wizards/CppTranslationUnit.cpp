@@ -13,18 +13,6 @@
 
 namespace {
 
-// <vector>, <cstdio>: the standard library's, which declare none of the
-// toolkit's names nor the generated code's.
-bool StandardLibraryHeader(const wxString& written)
-{
-    if (!written.StartsWith("<"))
-        return false;
-    for (const wxUniChar c : written.Mid(1, written.length() - 2))
-        if (!((c >= 'a' && c <= 'z') || c == '_'))
-            return false;
-    return true;
-}
-
 wxString UnitPathFileName(const wxString& path)
 {
     const size_t slash = path.rfind('/');
@@ -152,17 +140,25 @@ public:
                 if (m_readIncludes.count({i, include.line}))
                     continue;
                 const wxString path = include.name.Mid(1, include.name.length() - 2);
+                const IncludeFound found = Found(*file.reading, include.line);
                 if (IsToolkitHeader(path)) {
                     m_unit.toolkitHeaders.push_back({path, line});
-                } else if (include.name[0] == '"' && UnitPathFileName(path).EndsWith("_pnx.h") && !ReadElsewhere(path)) {
-                    // The generated header, not written yet or written
-                    // elsewhere: what it holds is known. It includes the
-                    // toolkit's <wx/wx.h> and declares the generated
-                    // names, nothing of the user's.
+                } else if (found.outside || ReadElsewhere(found.path)) {
+                    // Outside the project (the compiler's own headers):
+                    // none of its names is the user's or the generated
+                    // code's. Or read through another #include already.
+                } else if (include.name[0] == '"' && UnitPathFileName(path).EndsWith("_pnx.h")) {
+                    // The generated header, not written yet (or not
+                    // readable where it is found): what it holds is
+                    // known. It includes the toolkit's <wx/wx.h> and
+                    // declares the generated names, nothing of the user's.
                     m_unit.toolkitHeaders.push_back({"wx/wx.h", line});
                     m_unit.firstUnwrittenGenerated = std::min(m_unit.firstUnwrittenGenerated, line);
                     m_unit.unreadGenerated.push_back({OuterAt(file, include.line), line});
-                } else if (!StandardLibraryHeader(include.name) && !ReadElsewhere(path)) {
+                } else {
+                    // Found nowhere, or found and not read (no regular
+                    // file, past the bounds of a reading): it may declare
+                    // anything.
                     m_unit.firstUnread = std::min(m_unit.firstUnread, line);
                 }
             }
@@ -170,12 +166,24 @@ public:
     }
 
 private:
-    // A file the unit read through another #include (a guard or a cycle
-    // kept the reader from reading it here again).
+    static IncludeFound Found(const SourceStructure& reading, int line)
+    {
+        for (const auto& [at, found] : reading.foundIncludes)
+            if (at == line)
+                return found;
+        return IncludeFound();
+    }
+
+    // A file the unit read through another #include (a cycle kept the
+    // reader from reading it here again): the file the #include found is
+    // one of the unit's by its path. Not the file read, which includes
+    // itself through others: that is one the reader took as unread.
     bool ReadElsewhere(const wxString& path) const
     {
-        for (size_t i = 1; i < m_unit.files.size(); ++i)
-            if (m_unit.files[i].name == path || m_unit.files[i].name.EndsWith("/" + path))
+        if (path.empty())
+            return false;
+        for (const CppUnitFile& file : m_unit.files)
+            if (file.at != CppUnitFile::kOwnLines && file.name == path)
                 return true;
         return false;
     }

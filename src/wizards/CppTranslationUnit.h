@@ -1,14 +1,14 @@
 // What a C++ translation unit declares above a line of one of its files, as
 // the compiler reaches it there: the file's own declarations above the
-// line, those of the headers it includes by a quoted path (each in the
-// namespaces its #include line stands in), and the toolkit's headers it
-// includes. A header is read in the unit of the source beside it: what
+// line, those of the project's headers it includes, found where the
+// compiler finds them (each in the namespaces its #include line stands
+// in), and the toolkit's headers it includes. A header is read in the unit of the source beside it: what
 // that source brings in above its #include of the header (a precompiled
 // header's "stdafx.h", the "wx/wxprec.h" preamble) stands above the
 // header's first line.
 //
 // The reading of the file (reading/SourceStructure.h) holds what it read of
-// every header its quoted #includes reach, once each: the unit takes those
+// every header of the project its #includes reach, once each: the unit takes those
 // readings and reads no file again.
 #pragma once
 
@@ -106,10 +106,11 @@ struct CppUnitAbove
     // #include above a line is the tail of a unit that someone else puts
     // together, whose declarations above it nobody here can see.
     int firstInclude = kNone;
-    // The first line that includes a file that could not be read (neither
-    // beside the file nor one of the toolkit's, nor a standard library
-    // header such as <vector>), directly or through another: it may
-    // declare anything.
+    // The first line that includes a file that could not be read (found
+    // nowhere the compiler looks, or found and not readable), directly or
+    // through another: it may declare anything. Neither the toolkit's
+    // headers nor those found in the compiler's own folders (<vector>,
+    // <stdio.h>) count: they declare none of the user's names.
     int firstUnread = kNone;
     // The first line that includes the generated header ("*_pnx.h") where
     // it could not be read: it declares the generated names, which the

@@ -6,6 +6,7 @@
 #include "editor/SourceViews.h"
 #include "model/ResourceDocument.h"
 #include "reading/CSharpProgramFiles.h"
+#include "reading/CompileCommands.h"
 #include "reading/PythonNames.h"
 #include "reading/RegularFiles.h"
 #include "reading/SourceDecoding.h"
@@ -37,17 +38,15 @@ SourceLines EditorLines(const SourceEditor& editor)
 IncludedFiles IncludedBeside(const CppSourceView& view)
 {
     const wxFileName source(view.GetSourceFileName());
-    if (!source.IsAbsolute())
-        return IncludedFiles();
-    const wxString directory = source.GetPath();
     const wxFileName header(view.HasHeader() ? view.GetHeaderFileName() : wxString());
     const SourceLines headerLines = view.HasHeader() ? EditorLines(*view.GetHeaderEditor()) : SourceLines();
-    return IncludedFilesBeside(directory, [header, headerLines](const wxString& path, SourceLines* lines) {
-        if (!header.IsOk() || !header.IsAbsolute() || !wxFileName(path).SameAs(header))
-            return false;
-        *lines = headerLines;
-        return true;
-    });
+    return IncludedFilesOfBuild(source.IsAbsolute() ? source.GetFullPath() : wxString(),
+                                [header, headerLines](const wxString& path, SourceLines* lines) {
+                                    if (!header.IsOk() || !header.IsAbsolute() || !wxFileName(path).SameAs(header))
+                                        return false;
+                                    *lines = headerLines;
+                                    return true;
+                                });
 }
 
 namespace {

@@ -18,9 +18,10 @@ class wxWindow;
 
 // The editor's lines, without line ends.
 SourceLines EditorLines(const SourceEditor& editor);
-// The files a C++ pair includes by a quoted path, found beside the source
-// as the compiler finds them: the header's text as its editor holds it
-// (unsaved edits too), any other from the disk. None for files never saved.
+// The files a C++ pair includes, found as the source's build finds them
+// (reading/CompileCommands.h): the header's text as its editor holds it
+// (unsaved edits too), any other from the disk. For files never saved,
+// only the compiler's own headers are found.
 IncludedFiles IncludedBeside(const CppSourceView& view);
 // C#: the other files of the program the file at `path` belongs to
 // (reading/CSharpProgramFiles.h): each as a C# editor that has it open

@@ -45,10 +45,22 @@
 //     line); a macro of the toolkit's wxID_OK (#define wxID_OK, which the
 //     class wizard must refuse naming its line); an enum of wxID_OK in the
 //     class's innermost namespace (or one the lines don't see).
+//   how the project's build finds headers: the shape's folder only; a
+//     header of the project's that only the build database's -I finds
+//     (compile_commands.json beside the source while the wizards run;
+//     g++ is given the same -I), declaring nothing the
+//     wizards write; the compiler's own headers (<stdio.h>, <unistd.h>,
+//     <sys/stat.h>, <vector>); a header beside in a folder below
+//     ("sub/@_h.h") and one of the same name that only the database's -I
+//     finds, whose using-directive makes each bare identifier ambiguous.
+//     With the database's header or the compiler's own, every wizard
+//     writes what it writes without them (held against the same shape
+//     without that value, run too).
 //   The other bindings are reached past (::ID_SEND, shop_ids::ID_SEND) and
-//   run; the new class's OK button (wxID_OK) runs its OnOk. One shape more
+//   run; the new class's OK button (wxID_OK) runs its OnOk. Two shapes more
 //   than the pairs need: the everyday file with its class nested, where
-//   nothing but the outer class hides the names.
+//   nothing but the outer class hides the names; and one more, the
+//   everyday file with the -I header named like one beside.
 //
 // For each shape s<N>, in the directory s<N>/: s<N>.h (the class's
 // header), s<N>.cpp (its source, ending in a check function that builds
@@ -83,6 +95,7 @@
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/NameSpelling.h"
+#include "reading/CompileCommands.h"
 #include "consumers/shape_axes.h"
 #include "consumers/wizard_shapes_tools.h"
 
@@ -101,8 +114,20 @@
 
 namespace {
 
-enum Axis { kInclude, kNamespace, kPlace, kToolkit, kBeside, kLayout, kInClass, kInNamespace, kSourceNames, kAxes };
-const std::vector<size_t> kAxisSizes = {8, 6, 3, 3, 4, 4, 7, 5, 4};
+enum Axis {
+    kInclude,
+    kNamespace,
+    kPlace,
+    kToolkit,
+    kBeside,
+    kLayout,
+    kInClass,
+    kInNamespace,
+    kSourceNames,
+    kProject,
+    kAxes
+};
+const std::vector<size_t> kAxisSizes = {8, 6, 3, 3, 4, 4, 7, 5, 4, 4};
 
 // The values of the axes that the files tell apart.
 enum Include { kInHeader, kInSource, kInSourceNamespace, kInSecondHeader, kStdafx, kPch, kWxPrec, kUnreadGenerated };
@@ -110,6 +135,7 @@ enum Place { kPlaceHeader, kPlaceSource, kPlaceNested };
 enum InClass { kNoMember, kMemberEnum, kBaseInFile, kBaseInHeader, kBaseOnPath, kBaseTwoNamespaces, kBaseTooDeep };
 enum InNamespace { kNothingInNamespace, kNamespaceEnum, kUsingDeclaration, kUsingDirective, kInlineNamespace };
 enum SourceNames { kNoNames, kMacro, kToolkitMacro, kToolkitEnum };
+enum Project { kOwnFolder, kDatabaseHeader, kSystemHeaders, kNamedLikeBeside };
 
 // How deep the header that declares the base stands below the class's
 // header: deeper than the projects' own headers nest, within what the
@@ -329,6 +355,15 @@ const char* const kBeforeHeader[] = {
     "",
 };
 
+// The source's includes below the class's header and the generated header,
+// per project axis value.
+const char* const kProjectIncludes[] = {
+    "",
+    "#include \"@_more.h\"\n",
+    "#include <stdio.h>\n#include <unistd.h>\n#include <sys/stat.h>\n#include <vector>\n",
+    "#include \"sub/@_h.h\"\n#include \"@_h.h\"\n",
+};
+
 // The toolkit's includes in the class's header, per toolkit axis value.
 const char* const kToolkitIncludes[] = {
     "#include <wx/wx.h>\n",
@@ -340,6 +375,16 @@ struct Shape
 {
     std::string tag;
     std::vector<size_t> axes;
+    // The folder the shapes are written to (absolute): the wizards find
+    // the shape's files as its build finds them there (its own folder,
+    // the build database's folders, the compiler's), with the texts the
+    // writer holds.
+    std::string root;
+    // The same shape without its project's axis value, run to compare
+    // what the wizards write (none of its answers counted).
+    bool twin = false;
+    // Per wizard, the lines it wrote.
+    std::map<std::string, std::vector<std::string>> wrote;
     std::vector<std::unique_ptr<EditedFile>> files;  // header, source
     std::vector<std::pair<std::string, std::string>> beside;
     // Headers found only through the compiler's include path (include/).
@@ -361,25 +406,35 @@ struct Shape
         return texts;
     }
 
-    // As the editor's view finds them: the header as it stands, the files beside.
+    // As the editor's view finds them: the header as it stands, the files
+    // beside and those of include/, found where the source's build finds
+    // them.
     IncludedFiles Included() const
     {
-        return [header = files[0]->Lines(), name = files[0]->name, beside = beside](const wxString& path,
-                                                                                     SourceLines* lines) {
-            if (path == name) {
+        const std::string folder = root + "/" + tag + "/";
+        const std::string onPathFolder = root + "/include/";
+        auto open = [header = files[0]->Lines(), name = folder + files[0]->name, folder, onPathFolder, beside = beside,
+                     onPath = onPath](const wxString& path, SourceLines* lines) {
+            const std::string full = path.ToStdString();
+            if (full == name) {
                 *lines = header;
                 return true;
             }
-            for (const auto& [file, text] : beside)
-                if (path == file) {
-                    PlainSourceBuffer buffer(text);
-                    lines->clear();
-                    for (int i = 0; i < buffer.LineCount(); ++i)
-                        lines->push_back(wxString::FromUTF8(std::string(LineText(buffer, i))));
-                    return true;
-                }
-            return false;
+            const auto held = [&](const std::vector<std::pair<std::string, std::string>>& files,
+                                  const std::string& prefix) {
+                for (const auto& [file, text] : files)
+                    if (full == prefix + file) {
+                        PlainSourceBuffer buffer(text);
+                        lines->clear();
+                        for (int i = 0; i < buffer.LineCount(); ++i)
+                            lines->push_back(wxString::FromUTF8(std::string(LineText(buffer, i))));
+                        return true;
+                    }
+                return false;
+            };
+            return held(beside, folder) || held(onPath, onPathFolder);
         };
+        return IncludedFilesOfBuild(wxString::FromUTF8(folder + files[1]->name), open);
     }
 };
 
@@ -418,6 +473,18 @@ void MakeBeside(Shape& shape)
                                                            "#define SHOP_END }\n#endif\n"});
     if (a[kInClass] == kBaseInHeader)
         shape.beside.push_back({shape.tag + "_base.h", "#pragma once\n#include <wx/dialog.h>\n\n" + kBase});
+    // A header of the project's found through the build database, which
+    // declares nothing the wizards write.
+    if (a[kProject] == kDatabaseHeader)
+        shape.onPath.push_back({"@_more.h", "#pragma once\nstruct More_@ {};\n"});
+    // A header beside in a folder below, and one of the same name found
+    // only through the database's -I, which brings the identifiers' names
+    // of a namespace into the global one: a bare name is ambiguous.
+    if (a[kProject] == kNamedLikeBeside) {
+        shape.beside.push_back({"sub/" + shape.tag + "_h.h", "#pragma once\n"});
+        shape.onPath.push_back({"@_h.h", "#pragma once\nnamespace h_ids_@ {\n" + std::string(kOwnIds) +
+                                             "}\nusing namespace h_ids_@;\n"});
+    }
     if (a[kInClass] == kBaseOnPath) {
         shape.onPath.push_back({"widgets/Base_@.h", kPathBase});
         shape.onPath.push_back({"common/FrameBase_@.h",
@@ -520,6 +587,8 @@ void MakeFiles(Shape& shape)
     } else if (a[kInclude] == kInSecondHeader) {
         function = "shop_ids::Func_@";
     }
+    // Below the generated header, whose own lines its names must not hide.
+    source += kProjectIncludes[a[kProject]];
     source += "\n";
     if (inSource)
         source += open + dialog.substr(marker.size()) + ns.headerClose + "\n";
@@ -580,6 +649,8 @@ void Answer(Shape& shape, const std::string& wizard, bool ok, wxString message)
     if (refuseAll)
         ok = false;
     shape.done[wizard] = ok;
+    if (shape.twin)
+        return;
     ok ? ++written[wizard] : ++refused[wizard];
     if (refuseAll)
         return;
@@ -624,7 +695,10 @@ void Merge(Shape& shape, const std::string& wizard, const MergeResult& result)
     for (size_t i = 0; i < 2; ++i)
         for (const MergeBlock* block : BlocksInApplyOrder(result, kinds[i]))
             for (auto line = block->lines.rbegin(); line != block->lines.rend(); ++line)
+            {
                 shape.files[i]->editing.InsertLine(std::string(line->utf8_str()), block->at);
+                shape.wrote[wizard].push_back(std::string(line->utf8_str()));
+            }
 }
 
 void RunWizards(Shape& shape)
@@ -647,9 +721,11 @@ void RunWizards(Shape& shape)
     Answer(shape, "class", plan.Ok(), plan.message);
     if (shape.done["class"])
         for (const ClassInsertion& insertion : plan.insertions)
-            for (size_t i = insertion.lines.size(); i-- > 0;)
+            for (size_t i = insertion.lines.size(); i-- > 0;) {
                 shape.files[insertion.target]->editing.InsertLine(std::string(insertion.lines[i].utf8_str()),
                                                                   insertion.insertAt);
+                shape.wrote["class"].push_back(std::string(insertion.lines[i].utf8_str()));
+            }
     if (!shape.done["class"])
         return;
     Merge(shape, "new_class_handler", MergeHandler(shape.Texts(), ButtonHandlerChoices(added, "ID_SEND", "OnSend")));
@@ -809,6 +885,54 @@ bool WriteMain(const std::string& dir, const std::vector<std::unique_ptr<Shape>>
            static_cast<bool>(std::ofstream(dir + "/shape_check.h") << kShapeCheck);
 }
 
+// The build database of a shape whose project's headers it finds: the
+// source compiled as the check compiles it, with the shapes' include/.
+bool WriteDatabase(const Shape& shape, const std::string& into)
+{
+    if (shape.axes[kProject] != kDatabaseHeader && shape.axes[kProject] != kNamedLikeBeside)
+        return true;
+    const std::string folder = shape.root + "/" + shape.tag;
+    return static_cast<bool>(std::ofstream(into + "/compile_commands.json")
+                             << "[{\"directory\": \"" << folder << "\", \"file\": \"" << shape.tag
+                             << ".cpp\",\n  \"arguments\": [\"g++\", \"-std=c++17\", \"-I..\", \"-I../include\", \"-c\", \""
+                             << shape.tag << ".cpp\"]}]\n");
+}
+
+// A header of the project's that declares nothing the wizards write, and
+// the compiler's own headers: neither changes a line the wizards write.
+// The twin is the same shape without that #include, read through the same
+// database where the shape has one (whose -I finds other headers too).
+void CompareWithTwin(const Shape& shape)
+{
+    if (shape.axes[kProject] != kDatabaseHeader && shape.axes[kProject] != kSystemHeaders)
+        return;
+    Shape twin;
+    twin.tag = shape.tag;
+    twin.axes = shape.axes;
+    twin.axes[kProject] = kOwnFolder;
+    twin.root = shape.root;
+    twin.twin = true;
+    MakeFiles(twin);
+    RunWizards(twin);
+    for (const char* wizard : kWizards) {
+        const auto wrote = shape.wrote.find(wizard);
+        const auto without = twin.wrote.find(wizard);
+        const std::vector<std::string> none;
+        const std::vector<std::string>& lines = wrote == shape.wrote.end() ? none : wrote->second;
+        const std::vector<std::string>& expected = without == twin.wrote.end() ? none : without->second;
+        if (lines == expected)
+            continue;
+        size_t i = 0;
+        while (i < lines.size() && i < expected.size() && lines[i] == expected[i])
+            ++i;
+        std::cout << "FAIL: " << shape.tag << " " << wizard << ": the "
+                  << (shape.axes[kProject] == kSystemHeaders ? "compiler's own headers" : "database's header")
+                  << " changed what it writes: \"" << (i < lines.size() ? lines[i] : "(nothing)") << "\", not \""
+                  << (i < expected.size() ? expected[i] : "(nothing)") << "\"\n";
+        ++failures;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -825,27 +949,42 @@ int main(int argc, char** argv)
     std::vector<size_t> nested(kAxes, 0);
     nested[kPlace] = kPlaceNested;
     covering.push_back(nested);
+    // The everyday file with an -I header named like one beside: nothing
+    // else makes its names long (in the pairs' shapes other values do).
+    std::vector<size_t> namedLikeBeside(kAxes, 0);
+    namedLikeBeside[kProject] = kNamedLikeBeside;
+    covering.push_back(namedLikeBeside);
     std::vector<std::unique_ptr<Shape>> shapes;
     std::string list;
     std::ofstream values(dir + "/axes");
+    std::error_code error;
+    const std::string root = std::filesystem::absolute(dir, error).lexically_normal().string();
     for (const std::vector<size_t>& axes : covering) {
         auto shape = std::make_unique<Shape>();
         shape->tag = "s" + std::to_string(shapes.size());
         shape->axes = axes;
+        shape->root = root;
         MakeFiles(*shape);
-        RunWizards(*shape);
-        AddCheck(*shape);
         // Each shape in a directory of its own: a precompiled header's
         // name is the same in every project.
         const std::string into = dir + "/" + shape->tag;
-        std::error_code error;
         std::filesystem::create_directories(into, error);
+        if (!WriteDatabase(*shape, into))
+            return 2;
+        RunWizards(*shape);
+        CompareWithTwin(*shape);
+        // The database names the run's own folder: the self-test compares
+        // the trees of two runs, and g++ is given the same -I itself.
+        std::filesystem::remove(into + "/compile_commands.json", error);
+        AddCheck(*shape);
         for (const auto& file : shape->files)
             if (!file->Write(into))
                 return 2;
-        for (const auto& [name, text] : shape->beside)
+        for (const auto& [name, text] : shape->beside) {
+            std::filesystem::create_directories(std::filesystem::path(into + "/" + name).parent_path(), error);
             if (!(std::ofstream(into + "/" + name, std::ios::binary) << text))
                 return 2;
+        }
         for (const auto& [name, text] : shape->onPath) {
             const std::filesystem::path path = dir + "/include/" + name;
             std::filesystem::create_directories(path.parent_path(), error);

@@ -210,8 +210,14 @@ inline bool SameReading(const SourceStructure& a, const SourceStructure& b)
         a.doubts.size() != b.doubts.size() || a.includedFiles.size() != b.includedFiles.size() ||
         a.statementsEnd != b.statementsEnd || !sameNames(a.topNames, b.topNames) ||
         !sameNames(a.definitions, b.definitions) || !sameNames(a.macros, b.macros) ||
-        !sameNames(a.undefines, b.undefines) || !sameNames(a.includes, b.includes))
+        !sameNames(a.undefines, b.undefines) || !sameNames(a.includes, b.includes) ||
+        a.foundIncludes.size() != b.foundIncludes.size())
         return false;
+    for (size_t i = 0; i < a.foundIncludes.size(); ++i)
+        if (a.foundIncludes[i].first != b.foundIncludes[i].first ||
+            a.foundIncludes[i].second.path != b.foundIncludes[i].second.path ||
+            a.foundIncludes[i].second.outside != b.foundIncludes[i].second.outside)
+            return false;
     for (size_t i = 0; i < a.classes.size(); ++i) {
         const DeclaredClass& x = a.classes[i];
         const DeclaredClass& y = b.classes[i];

@@ -5,6 +5,7 @@
 // namespaces reach it; written short only where the lookup at the line is
 // proven to reach the one meant, else from the global namespace. Where the
 // unit can't reach a name, the wizard refuses naming the file and line.
+#include "support/CppIncludes.h"
 #include "wizards/ClassGenerator.h"
 #include "wizards/CppToolkitHeaders.h"
 #include "wizards/CppTranslationUnit.h"
@@ -106,7 +107,7 @@ MergeTexts Texts(const SpellingFiles& files)
     texts.SetLines(MarkerFile::CppHeader, TextLines(Replaced(files.header, "{class}", ClassLines(files))));
     texts.SetLines(MarkerFile::CppSource,
                    TextLines(Replaced(files.source, "{source}", Replaced(kSpellingBuyDialogSource, "@", files.sourceName))));
-    texts.included = [header = texts.Header()](const wxString& path, SourceLines* lines) {
+    texts.included = WithSystemHeaders([header = texts.Header()](const wxString& path, SourceLines* lines) {
         if (path == "buy.h") {
             *lines = header;
             return true;
@@ -116,7 +117,7 @@ MergeTexts Texts(const SpellingFiles& files)
             return false;
         *lines = TextLines(found->second);
         return true;
-    };
+    });
     return texts;
 }
 

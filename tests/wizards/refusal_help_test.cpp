@@ -3,6 +3,7 @@
 // refusal the part on names, any other the part on what to do when a
 // wizard changes nothing. Each row is a file that draws one refusal from
 // the handler or getter merge of its language.
+#include "support/CppIncludes.h"
 #include "wizards/ClassGenerator.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
@@ -103,7 +104,7 @@ MergeTexts RefusalTexts(const RefusalHelpCase& c)
         texts.SetLines(MarkerFile::CppSource, RefusalClassLines(MarkerFile::CppSource, source));
         const SourceLines header = texts.Header();
         // The generated header, for the rows that include it.
-        texts.included = [header](const wxString& path, SourceLines* lines) {
+        texts.included = WithSystemHeaders([header](const wxString& path, SourceLines* lines) {
             if (path == "shop_pnx.h")
                 *lines = {"#define ID_SEND 10000"};
             else if (path == "shop.h")
@@ -111,7 +112,7 @@ MergeTexts RefusalTexts(const RefusalHelpCase& c)
             else
                 return false;
             return true;
-        };
+        });
     } else {
         texts.SetLines(texts.SourceFile(), RefusalClassLines(texts.SourceFile(), c));
     }

@@ -1,0 +1,220 @@
+// How a C++ file's #includes are found: the build database's entry for the
+// source, the compiler's own folders, and the order the compiler searches
+// them in.
+#include "reading/CompileCommands.h"
+#include "reading/CompilerSearchPaths.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace compile_commands_test {
+
+std::vector<std::string> Strings(const std::vector<wxString>& list)
+{
+    std::vector<std::string> strings;
+    for (const wxString& item : list)
+        strings.push_back(item.ToStdString());
+    return strings;
+}
+
+struct WordsCase
+{
+    const char* command;
+    std::vector<std::string> words;
+};
+
+const WordsCase kWordsCases[] = {
+    {"g++ -I../include -c a.cpp", {"g++", "-I../include", "-c", "a.cpp"}},
+    {"g++  -I 'my dir'  -DNAME=\"a b\"", {"g++", "-I", "my dir", "-DNAME=a b"}},
+    {R"(g++ -DQ=\"x\" -I"a\"b" -Ia\ b)", {"g++", "-DQ=\"x\"", "-Ia\"b", "-Ia b"}},
+    {"g++ -I'$HOME' `ls` $(x)", {"g++", "-I$HOME", "`ls`", "$(x)"}},
+    {"g++ ''", {"g++", ""}},
+};
+
+TEST(CompileCommands, SplitsACommandAsTheShellDoesWithoutExpandingIt)
+{
+    for (const WordsCase& c : kWordsCases)
+        EXPECT_EQ(ShellWords(c.command), c.words) << c.command;
+}
+
+struct FlagsCase
+{
+    const char* what;
+    const char* database;
+    const char* source;
+    bool found;
+    std::vector<std::string> quoted = {}, user = {}, system = {}, forced = {}, defines = {};
+};
+
+const FlagsCase kFlagsCases[] = {
+    {"the command form, paths from the entry's directory",
+     R"([{"directory": "/p/build", "file": "../src/a.cpp", "command": "g++ -I../include -isystem /opt/x -c ../src/a.cpp"}])",
+     "/p/src/a.cpp", true, {}, {"/p/include"}, {"/opt/x"}, {}, {}},
+    {"the arguments form, every option written apart or joined",
+     R"([{"directory": "/p", "file": "/p/a.cpp", "arguments": ["c++", "-iquote", "q", "-Iinc", "-I", "inc2",
+         "-include", "pch.h", "-DA", "-D", "B=2", "-UC", "a.cpp"]}])",
+     "/p/a.cpp", true, {"/p/q"}, {"/p/inc", "/p/inc2"}, {}, {"/p/pch.h"}, {"A=1", "B=2", "-C"}},
+    {"a header takes the entry of its source beside it",
+     R"([{"directory": "/p", "file": "other.cpp", "command": "g++ -Iother"},
+         {"directory": "/p", "file": "shop.cpp", "command": "g++ -Ishop"}])",
+     "/p/shop.h", true, {}, {"/p/shop"}, {}, {}, {}},
+    {"else that of a source in its folder",
+     R"([{"directory": "/q", "file": "/q/x.cpp", "command": "g++ -Ix"},
+         {"directory": "/p", "file": "other.cpp", "command": "g++ -Iother"}])",
+     "/p/shop.h", true, {}, {"/p/other"}, {}, {}, {}},
+    {"no entry of its folder", R"([{"directory": "/q", "file": "x.cpp", "command": "g++ -Ix"}])", "/p/shop.cpp",
+     false},
+    {"not JSON", R"([{"directory": "/p", "file": "a.cpp", "command": "g++ -Ix"})", "/p/a.cpp", false},
+    {"not an array", R"({"directory": "/p", "file": "a.cpp", "command": "g++ -Ix"})", "/p/a.cpp", false},
+    {"an entry without a command", R"([{"directory": "/p", "file": "a.cpp"}])", "/p/a.cpp", false},
+    {"a relative directory is none", R"([{"directory": "p", "file": "/p/a.cpp", "command": "g++ -Ix"}])",
+     "/p/a.cpp", false},
+};
+
+TEST(CompileCommands, TakesTheFoldersOfTheSourcesEntry)
+{
+    for (const FlagsCase& c : kFlagsCases) {
+        SCOPED_TRACE(c.what);
+        CompileFlags flags;
+        ASSERT_EQ(CompileFlagsOf(c.database, c.source, &flags), c.found);
+        if (!c.found)
+            continue;
+        EXPECT_EQ(Strings(flags.quoted), c.quoted);
+        EXPECT_EQ(Strings(flags.user), c.user);
+        EXPECT_EQ(Strings(flags.system), c.system);
+        EXPECT_EQ(Strings(flags.forced), c.forced);
+        std::vector<std::string> defines;
+        for (const CompileFlags::Define& define : flags.defines)
+            defines.push_back(define.undefine ? "-" + define.name.ToStdString()
+                                              : (define.name + "=" + define.value).ToStdString());
+        EXPECT_EQ(defines, c.defines);
+    }
+}
+
+// As clangd looks: the file's folder, then each parent, each with its
+// build/ folder; a FIFO of the name is none and never opened.
+TEST(CompileCommands, FindsTheNearestDatabaseAsTheLanguageServersDo)
+{
+    const std::string tree = TempDir().ToStdString();
+    for (const char* folder : {"/a", "/a/b", "/a/b/c", "/a/build"})
+        ASSERT_EQ(::mkdir((tree + folder).c_str(), 0755), 0);
+    const wxString source = wxString::FromUTF8(tree + "/a/b/c/shop.cpp");
+    EXPECT_EQ(FindCompileCommands(source), "");
+    ASSERT_TRUE(WriteFileBytes(tree + "/a/build/compile_commands.json", "[]"));
+    EXPECT_EQ(FindCompileCommands(source), tree + "/a/build/compile_commands.json");
+    ASSERT_TRUE(WriteFileBytes(tree + "/a/compile_commands.json", "[]"));
+    EXPECT_EQ(FindCompileCommands(source), tree + "/a/compile_commands.json");
+    ASSERT_EQ(::mkfifo((tree + "/a/b/compile_commands.json").c_str(), 0644), 0);
+    EXPECT_EQ(FindCompileCommands(source), tree + "/a/compile_commands.json");
+    CompileFlags flags;
+    EXPECT_FALSE(ReadCompileFlags(source, &flags));
+}
+
+TEST(CompilerSearchPaths, ReadsTheCompilersListAndTheToolkitsFolders)
+{
+    const std::string verbose = "Using built-in specs.\n#include \"...\" search starts here:\n"
+                                "#include <...> search starts here:\n /usr/include/c++/12\n /usr/local/include\n"
+                                " /Library/Frameworks (framework directory)\n /usr/include\r\nEnd of search list.\n"
+                                " /not/listed\n";
+    EXPECT_EQ(Strings(SearchListOfCompilerOutput(verbose)),
+              (std::vector<std::string>{"/usr/include/c++/12", "/usr/local/include", "/usr/include"}));
+    EXPECT_TRUE(SearchListOfCompilerOutput("g++: not found\n").empty());
+    EXPECT_EQ(Strings(FoldersOfCompilerFlags("-I/usr/lib/wx/include/gtk3-unicode-3.2 -I/usr/include/wx-3.2 "
+                                             "-D_FILE_OFFSET_BITS=64 -DWXUSINGDLL -D__WXGTK__ -pthread\n")),
+              (std::vector<std::string>{"/usr/lib/wx/include/gtk3-unicode-3.2", "/usr/include/wx-3.2"}));
+}
+
+// The real question to this machine's compiler: its list holds <vector>.
+TEST(CompilerSearchPaths, TheCompilerOfThisMachineFindsItsOwnHeaders)
+{
+    std::string output;
+    if (!RunProgramOutput({"g++", "--version"}, 60, 64 * 1024, &output))
+        GTEST_SKIP() << "no g++ here";
+    SetCompilerSearchFoldersForTesting(std::nullopt);
+    bool vector = false;
+    for (const wxString& folder : CompilerSearchFolders()) {
+        struct stat status {};
+        vector = vector || ::stat((folder + "/vector").fn_str(), &status) == 0;
+    }
+    EXPECT_TRUE(vector);
+}
+
+TEST(CompilerSearchPaths, AProgramThatFailsOrDoesNotEndGivesNothing)
+{
+    std::string output;
+    EXPECT_FALSE(RunProgramOutput({"/nonexistent/program"}, 5, 1024, &output));
+    EXPECT_FALSE(RunProgramOutput({"false"}, 5, 1024, &output));
+    // Killed at its deadline: the wait is bounded, whatever the program.
+    EXPECT_FALSE(RunProgramOutput({"sleep", "600"}, 1, 1024, &output));
+    EXPECT_FALSE(RunProgramOutput({"yes"}, 60, 1024, &output));
+    EXPECT_TRUE(RunProgramOutput({"echo", "$HOME", ";", "x"}, 60, 1024, &output));
+    EXPECT_EQ(output, "$HOME ; x\n");
+}
+
+struct FoundCase
+{
+    const char* what;
+    const char* including;
+    const char* written;
+    // The path found ("" for none), and whether it is outside the project.
+    const char* path;
+    bool outside;
+};
+
+// The tree: src/ holds the file read; q/ is -iquote, i/ -I, s/ -isystem,
+// sys/ the compiler's own folder.
+const FoundCase kFoundCases[] = {
+    {"quoted: beside first", "", "\"a.h\"", "a.h", false},
+    {"quoted: -iquote before -I", "", "\"b.h\"", "{tree}/q/b.h", false},
+    {"quoted: -I before -isystem", "", "\"c.h\"", "{tree}/i/c.h", false},
+    {"quoted: -isystem before the compiler's", "", "\"d.h\"", "{tree}/s/d.h", false},
+    {"quoted: the compiler's own, outside", "", "\"e.h\"", "", true},
+    {"angled: not beside nor -iquote", "", "<g.h>", "", false},
+    {"angled: -I", "", "<b.h>", "{tree}/i/b.h", false},
+    {"angled: the compiler's own", "", "<e.h>", "", true},
+    {"quoted from a file found through -I: beside that file", "{tree}/i/c.h", "\"f.h\"", "{tree}/i/f.h", false},
+    {"quoted from a file below: beside it, not beside the file read", "sub/x.h", "\"a.h\"", "{tree}/i/a.h", false},
+    {"a FIFO ends the search as the compiler's open would", "", "\"fifo.h\"", "fifo.h", false},
+    {"the toolkit's own headers are never read", "", "<wx/wx.h>", "", true},
+    {"nor quoted, past the folder beside", "", "\"wx/wx.h\"", "", true},
+    {"nowhere", "", "\"none.h\"", "", false},
+};
+
+TEST(IncludedFilesFound, ResolvesEachIncludeAsTheCompilerDoes)
+{
+    const std::string tree = TempDir().ToStdString();
+    for (const char* folder : {"/src", "/src/sub", "/q", "/i", "/i/wx", "/s", "/sys"})
+        ASSERT_EQ(::mkdir((tree + folder).c_str(), 0755), 0);
+    for (const char* file : {"/src/a.h", "/src/g.h", "/q/g.h", "/q/b.h", "/i/a.h", "/i/b.h", "/i/c.h", "/i/f.h", "/i/wx/wx.h", "/s/c.h",
+                             "/s/d.h", "/sys/b.h", "/sys/d.h", "/sys/e.h"})
+        ASSERT_TRUE(WriteFileBytes(tree + file, "#pragma once\n"));
+    ASSERT_EQ(::mkfifo((tree + "/src/fifo.h").c_str(), 0644), 0);
+    IncludeSearch search;
+    search.quoted = {wxString::FromUTF8(tree + "/q")};
+    search.user = {wxString::FromUTF8(tree + "/i")};
+    search.system = {wxString::FromUTF8(tree + "/s")};
+    search.outside = {wxString::FromUTF8(tree + "/sys")};
+    const IncludedFiles included = IncludedFilesFound(wxString::FromUTF8(tree + "/src"), search);
+    for (const FoundCase& c : kFoundCases) {
+        SCOPED_TRACE(c.what);
+        const auto inTree = [&tree](std::string text) {
+            const size_t at = text.find("{tree}");
+            return at == std::string::npos ? text : text.replace(at, 6, tree);
+        };
+        const IncludeFound found = included.Find(wxString::FromUTF8(inTree(c.including)), c.written);
+        EXPECT_EQ(found.path.ToStdString(), inTree(c.path));
+        EXPECT_EQ(found.outside, c.outside);
+    }
+    // A FIFO found is not read, and reading it doesn't block.
+    SourceLines lines;
+    EXPECT_FALSE(included("fifo.h", &lines));
+    EXPECT_TRUE(included("a.h", &lines));
+}
+
+}  // namespace compile_commands_test

@@ -1,0 +1,216 @@
+// The C++ wizards read a project's headers where its build finds them: the
+// folders of the source's entry in compile_commands.json, then the
+// compiler's own folders (here a fake one, so that no verdict depends on
+// this machine's compiler), whose headers are outside the project. A header
+// found nowhere leaves the names below it long.
+#include "reading/CompileCommands.h"
+#include "reading/CompilerSearchPaths.h"
+#include "support/TestSupport.h"
+#include "wizards/HandlerMerge.h"
+#include "wizards/WizardMerge.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace cpp_include_search {
+
+const char kGenerated[] = "#ifndef SHOP_PNX_H\n#define SHOP_PNX_H\n#include <wx/wx.h>\n"
+                          "const int ID_BUY = 10000;\nconst int ID_MENU = 10001;\n"
+                          "wxSizer *BuyDialogFunc( wxWindow *parent, bool call_fit = TRUE, bool set_sizer = TRUE );\n"
+                          "#endif\n";
+
+const char kHeader[] = R"(#include <wx/wx.h>
+namespace shop {
+class BuyDialog: public wxDialog
+{
+private:
+    // PNX: handler declarations for BuyDialog
+    void OnOk( wxCommandEvent &event );
+
+    wxDECLARE_EVENT_TABLE();
+};
+}
+)";
+
+// "{includes}" stands for the row's #include lines.
+const char kSource[] = R"({includes}#include "buy.h"
+namespace shop {
+// PNX: event table for BuyDialog
+
+wxBEGIN_EVENT_TABLE(BuyDialog, wxDialog)
+    EVT_BUTTON( wxID_OK, BuyDialog::OnOk )
+wxEND_EVENT_TABLE()
+
+// PNX: handler implementations for BuyDialog
+
+void BuyDialog::OnOk( wxCommandEvent &event )
+{
+}
+}
+)";
+
+// A FIFO where the tree names this text.
+const char kFifo[] = "<fifo>";
+
+// The build database in the tree's build/ folder: the source compiled with
+// the include/ folder on its -I list.
+const char kCommandDatabase[] =
+    R"([{"directory": "{tree}/build", "file": "../src/buy.cpp", "command": "g++ -I../include -c '../src/buy.cpp'"}])";
+const char kArgumentsDatabase[] =
+    R"([{"directory": "{tree}/build", "file": "{tree}/src/buy.cpp",
+         "arguments": ["g++", "-iquote", "{tree}/quoted", "-I", "../include", "-c", "../src/buy.cpp"]}])";
+
+struct IncludeSearchCase
+{
+    const char* what;
+    // The #include lines of the source, src/buy.cpp.
+    const char* includes;
+    // Further files of the tree, by their path below it; "sys/" is the
+    // compiler's own folder.
+    std::map<std::string, std::string> files;
+    const char* control;
+    // The event table's entry the handler wizard writes.
+    const char* expected;
+};
+
+const IncludeSearchCase kCases[] = {
+    {"a header in include/ found through the build database",
+     "#include \"shop_pnx.h\"\n#include \"shop_base.h\"\n",
+     {{"include/shop_base.h", "#pragma once\nstruct ShopBase {};\n"}, {"build/compile_commands.json", kCommandDatabase}},
+     "ID_BUY", "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )"},
+    {"a header in include/, the database's arguments and -iquote",
+     "#include \"shop_pnx.h\"\n#include \"shop_base.h\"\n#include \"quoted.h\"\n",
+     {{"include/shop_base.h", "#pragma once\nstruct ShopBase {};\n"},
+      {"quoted/quoted.h", "#pragma once\n"},
+      {"compile_commands.json", kArgumentsDatabase}},
+     "ID_BUY", "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )"},
+    {"<stdio.h>", "#include <stdio.h>\n#include \"shop_pnx.h\"\n", {}, "ID_BUY",
+     "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )"},
+    {"<unistd.h> and <sys/stat.h>", "#include <unistd.h>\n#include <sys/stat.h>\n#include \"shop_pnx.h\"\n", {},
+     "ID_BUY", "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )"},
+    {"<sqlite3.h>", "#include \"shop_pnx.h\"\n#include <sqlite3.h>\n", {}, "ID_BUY",
+     "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )"},
+    {"<vector>", "#include <vector>\n#include \"shop_pnx.h\"\n", {}, "ID_BUY",
+     "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )"},
+    {"a quoted system header, found past the project's folders", "#include \"stdio.h\"\n#include \"shop_pnx.h\"\n",
+     {}, "ID_BUY", "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )"},
+    {"a header found nowhere", "#include \"shop_pnx.h\"\n#include \"missing.h\"\n", {}, "ID_BUY",
+     "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )"},
+    {"an angled header found nowhere", "#include \"shop_pnx.h\"\n#include <sqlite4.h>\n", {}, "ID_BUY",
+     "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )"},
+    // The project's header named like one beside in a folder below: the
+    // one beside is no match for it.
+    {"a header found only through -I, named like one in a folder beside",
+     "#include \"shop_pnx.h\"\n#include \"sub/helper.h\"\n#include \"helper.h\"\n",
+     {{"src/sub/helper.h", "#pragma once\n"},
+      {"include/helper.h", "#pragma once\nnamespace shop { enum { ID_MENU = 7 }; }\n"},
+      {"build/compile_commands.json", kCommandDatabase}},
+     "ID_MENU", "    EVT_BUTTON( ::ID_MENU, BuyDialog::OnBuy )"},
+    {"the same without the database: the -I header is unread",
+     "#include \"shop_pnx.h\"\n#include \"sub/helper.h\"\n#include \"helper.h\"\n",
+     {{"src/sub/helper.h", "#pragma once\n"},
+      {"include/helper.h", "#pragma once\nnamespace shop { enum { ID_MENU = 7 }; }\n"}},
+     "ID_MENU", "    EVT_BUTTON( ::ID_MENU, BuyDialog::OnBuy )"},
+    {"a header of a standard library's shape found through -I, declaring the name",
+     "#include \"shop_pnx.h\"\n#include <shop_ids>\n",
+     {{"include/shop_ids", "#pragma once\nnamespace shop { enum { ID_BUY = 700 }; }\n"},
+      {"build/compile_commands.json", kCommandDatabase}},
+     "ID_BUY", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )"},
+    {"a FIFO named compile_commands.json", "#include \"shop_pnx.h\"\n#include \"shop_base.h\"\n",
+     {{"include/shop_base.h", "#pragma once\n"}, {"src/compile_commands.json", kFifo}}, "ID_BUY",
+     "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )"},
+    {"a FIFO header", "#include \"shop_pnx.h\"\n#include \"fifo.h\"\n", {{"src/fifo.h", kFifo}}, "ID_BUY",
+     "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )"},
+    {"a malformed database is none", "#include \"shop_pnx.h\"\n#include \"shop_base.h\"\n",
+     {{"include/shop_base.h", "#pragma once\n"}, {"build/compile_commands.json", "[{\"directory\": "}}, "ID_BUY",
+     "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )"},
+};
+
+std::string Replaced(std::string text, const std::string& what, const std::string& with)
+{
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+SourceLines Lines(const std::string& text)
+{
+    SourceLines lines;
+    size_t start = 0;
+    for (size_t end = text.find('\n'); end != std::string::npos; start = end + 1, end = text.find('\n', start))
+        lines.push_back(wxString::FromUTF8(text.substr(start, end - start)));
+    if (start < text.size())
+        lines.push_back(wxString::FromUTF8(text.substr(start)));
+    return lines;
+}
+
+bool MakeFolders(const std::string& path)
+{
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        ::mkdir(path.substr(0, slash).c_str(), 0755);
+    return true;
+}
+
+class CompilerFolders
+{
+public:
+    explicit CompilerFolders(std::vector<wxString> folders) { SetCompilerSearchFoldersForTesting(std::move(folders)); }
+    ~CompilerFolders() { SetCompilerSearchFoldersForTesting(std::nullopt); }
+};
+
+void CheckCases()
+{
+    for (const IncludeSearchCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const std::string tree = TempDir().ToStdString();
+        std::map<std::string, std::string> files = c.files;
+        files["src/buy.h"] = kHeader;
+        files["src/shop_pnx.h"] = kGenerated;
+        for (const char* system : {"stdio.h", "unistd.h", "sys/stat.h", "sqlite3.h", "vector"})
+            files.emplace(std::string("sys/") + system, "// the compiler's own\n");
+        for (const auto& [path, text] : files) {
+            const std::string full = tree + "/" + path;
+            MakeFolders(full);
+            if (text == kFifo)
+                ASSERT_EQ(::mkfifo(full.c_str(), 0644), 0);
+            else
+                ASSERT_TRUE(WriteFileBytes(full, Replaced(text, "{tree}", tree)));
+        }
+        const CompilerFolders folders({wxString::FromUTF8(tree + "/sys")});
+
+        MergeTexts texts;
+        texts.language = CodeLanguage::Cpp;
+        texts.headerName = "buy.h";
+        texts.sourceName = "buy.cpp";
+        texts.SetLines(MarkerFile::CppHeader, Lines(kHeader));
+        texts.SetLines(MarkerFile::CppSource, Lines(Replaced(kSource, "{includes}", c.includes)));
+        texts.included = IncludedFilesOfBuild(wxString::FromUTF8(tree + "/src/buy.cpp"));
+        HandlerChoices choices;
+        choices.className = "BuyDialog";
+        choices.row = FindControlEvents("wxButton");
+        for (const ControlEvent* event : choices.row->Events())
+            if (wxString(event->macro) == "EVT_BUTTON")
+                choices.event = event;
+        choices.controlId = c.control;
+        choices.method = "OnBuy";
+        const MergeResult result = MergeHandler(texts, choices);
+        // Each row on its own: a refusal of one doesn't stop the table.
+        if (!result.Ok() || result.blocks.size() != 3u) {
+            ADD_FAILURE() << result.message;
+            continue;
+        }
+        EXPECT_EQ(result.blocks[1].lines.at(0).ToStdString(), c.expected);
+    }
+}
+
+}  // namespace cpp_include_search
+
+TEST(CppIncludeSearch, NamesArePlainWhereTheBuildFindsTheHeaders)
+{
+    cpp_include_search::CheckCases();
+}
