@@ -7,10 +7,18 @@
 # box) ends it with exit status 0, without an assert or a logged error; the
 # C# skeleton and its generated class parse with mcs. Every marker comment
 # of a skeleton stands in it exactly once.
+# The toolkit's headers were most of each C++ program's build, one after
+# the other on a busy machine: <wx/wx.h> is compiled once, as a precompiled
+# header that every source is compiled after (cpp_build_lib.sh), and the
+# programs build a few at a time. The skeletons' own includes are what a
+# unit test holds them to (source_skeletons_test); here they read nothing
+# more after the header read first.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
+# shellcheck source=tests/consumers/cpp_build_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/cpp_build_lib.sh"
 
 python=/usr/bin/python3
 consumers=$src/tests/consumers
@@ -64,28 +72,35 @@ check_run() {
     echo "$label: $expected"
 }
 
-# The C++ driver is compiled once; the projects build in parallel.
-if ! g++ -std=c++17 -c -o "$work/skeleton_driver.o" "$consumers/skeleton_driver.cpp" $wx_cxxflags $extra_flags; then
+# The C++ driver is compiled once; the projects build side by side.
+prepare_wx_header "$work/wx_header" >"$work/wx_header.log" 2>&1 ||
+    echo "note: no precompiled <wx/wx.h>: $(head -3 "$work/wx_header.log")"
+# shellcheck disable=SC2086
+if ! g++ -std=c++17 -include "$wx_header" -c -o "$work/skeleton_driver.o" "$consumers/skeleton_driver.cpp" \
+    $wx_cxxflags $extra_flags; then
     fail "cannot build the C++ driver"
 fi
 build_cpp() {
     local dir=$1
     # shellcheck disable=SC2086
-    (cd "$dir" && g++ -std=c++17 -Wall -Wno-unused-parameter -o program demo.cpp demo_pnx.cpp \
+    (cd "$dir" && g++ -std=c++17 -Wall -Wno-unused-parameter -include "$wx_header" -o program demo.cpp demo_pnx.cpp \
         "$work/skeleton_driver.o" $wx_cxxflags $extra_flags $wx_libs >build.log 2>&1
      echo $? >build.status)
 }
+jobs=$(compile_jobs)
 jobs_running=0
 while read -r language dir _ _; do
     [ "$language" = cpp ] || continue
     build_cpp "$dir" &
     jobs_running=$((jobs_running + 1))
-    if [ "$jobs_running" -ge 4 ]; then
+    if [ "$jobs_running" -ge "$jobs" ]; then
         wait -n
         jobs_running=$((jobs_running - 1))
     fi
 done <"$work/projects.list"
 wait
+# A hundred and fifty megabytes, of no use once the programs are built.
+rm -f "$wx_header.gch"
 
 while read -r language dir skeleton expected; do
     label="$(basename "$dir")"
