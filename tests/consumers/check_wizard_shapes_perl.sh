@@ -72,28 +72,81 @@ write_shapes() {
     env -u DISPLAY "$tool" "$dir" $2 >"$dir/writer.log" 2>&1
 }
 
-# What fails of the shape $2 run in $work/$1 (its log TAG.pl.log): it did
-# not run, or says more than its one line "shape TAG: COUNTS, 0 failures",
-# or exits with a failure (perl's teardown included), or its counts are not
-# one for each wizard that shapes.txt says wrote in it. Prints it; returns 1.
-shape_fails() {
-    local log=$work/$1/$2.pl.log said counts wrote
-    if [ ! -f "$log" ]; then
-        echo "$2: did not run"
-        return 1
-    fi
-    said=$(grep -v -x -E "shape $2: [a-z0-9 ]*, 0 failures|exit 0" "$log")
-    if [ -n "$said" ] || [ "$(grep -c -x -E "shape $2: .*, 0 failures|exit 0" "$log")" -ne 2 ]; then
-        echo "$2:"
-        head -5 <<<"$said"
-        return 1
-    fi
-    counts=$(sed -n -E "s/^shape $2: (.*), 0 failures$/\1/p" "$log" | xargs -n 2 | sort | xargs)
-    wrote=$(awk -v t="$2" '$1 == t { for (i = 5; i <= NF; i++) print $i, 1 }' "$work/$1/shapes.txt" | sort | xargs)
-    if [ "$counts" != "$wrote" ]; then
-        echo "$2: seen to work: ${counts:-nothing}; written: ${wrote:-nothing}"
-        return 1
-    fi
+# Judges the shapes named after $2 that ran in $work/$1 (their logs
+# TAG.pl.log), in one pass: a shape fails when it did not run, or says more
+# than its one line "shape TAG: COUNTS, 0 failures", or exits with a
+# failure (perl's teardown included), or its counts are not one for each
+# wizard that shapes.txt says wrote in it. Prints what fails of each and
+# returns 1 when any fails. $1 is followed by "ran" to pass over the shapes
+# that have no log and to sum the counts per wizard into ran.txt (a shape
+# where every wizard refused says no count at all), or by "-".
+# (One process for all the shapes: on a busy machine each process started
+# costs as much as a shape's checks.)
+judge_shapes() {
+    local dir=$work/$1 how=$2
+    shift 2
+    awk -v dir="$dir" -v how="$how" '
+        BEGIN {
+            while ((getline line < (dir "/shapes.txt")) > 0) {
+                n = split(line, field, " ")
+                written[field[1]] = ""
+                for (i = 5; i <= n; i++) written[field[1]] = written[field[1]] " " field[i]
+            }
+            status = 0
+            for (a = 1; a < ARGC; a++) {
+                tag = ARGV[a]
+                log_file = dir "/" tag ".pl.log"
+                got = (getline line < log_file)
+                if (got < 0) {
+                    if (how != "ran") { print tag ": did not run"; status = 1 }
+                    continue
+                }
+                said = ""; saidlines = 0; proper = 0; counts = ""
+                while (got > 0) {
+                    if (line ~ ("^shape " tag ": .*, 0 failures$") || line == "exit 0") proper++
+                    if (line ~ ("^shape " tag ": [a-z0-9 ]*, 0 failures$")) {
+                        counts = line
+                        sub("^shape " tag ": ", "", counts)
+                        sub(", 0 failures$", "", counts)
+                    } else if (line != "exit 0" && saidlines++ < 5) said = said "\n" line
+                    if (how == "ran" && line ~ /^shape [^:]*: .*, [0-9]+ failures$/) {
+                        sum = line
+                        sub(/^shape [^:]*: /, "", sum)
+                        sub(/, [0-9]+ failures$/, "", sum)
+                        n = split(sum, field, " ")
+                        for (i = 1; i < n; i += 2) ran[field[i]] += field[i + 1]
+                    }
+                    got = (getline line < log_file)
+                }
+                close(log_file)
+                if (saidlines > 0 || proper != 2) {
+                    print tag ":" said
+                    status = 1
+                    continue
+                }
+                # Each wizard written in the shape seen to work once, and
+                # no other.
+                split("", seen)
+                n = split(counts, field, " ")
+                for (i = 1; i < n; i += 2) seen[field[i]] = field[i + 1]
+                right = 1
+                n = split(written[tag], field, " ")
+                for (i = 1; i <= n; i++) {
+                    if (seen[field[i]] != 1) right = 0
+                    delete seen[field[i]]
+                }
+                for (w in seen) right = 0
+                if (!right) {
+                    print tag ": seen to work: " (counts == "" ? "nothing" : counts) "; written:" (written[tag] == "" ? " nothing" : written[tag])
+                    status = 1
+                }
+            }
+            if (how == "ran") {
+                printf "" > (dir "/ran.txt")
+                for (w in ran) print w, ran[w] > (dir "/ran.txt")
+            }
+            exit status
+        }' "$@"
 }
 
 # Runs the shapes' files named after $1 in $work/$1, four at a time, each
@@ -114,7 +167,7 @@ run_files() {
 # Runs every shape in $work/$1, each file the program of a perl process of
 # its own with the driver loaded first; its output in TAG.log. Prints what
 # fails and returns 1 when any shape that shapes.txt lists fails
-# (shape_fails), or when no shape is listed; the counts summed per wizard
+# (judge_shapes), or when no shape is listed; the counts summed per wizard
 # go to ran.txt.
 # A break's shapes ($2, the directory of the shapes as they are, already
 # run) are judged until one fails: the check fails then as it would with
@@ -123,7 +176,7 @@ run_files() {
 # there, as perl would say the same of it. (A log taken where perl would
 # say otherwise can only let the break pass, which fails the check.)
 run_shapes() {
-    local dir=$work/$1 reused=${2:+$work/$2} file tag listed batch=() status=0
+    local dir=$work/$1 reused=${2:+$work/$2} tag listed batch=() status=0
     listed=$(cut -d' ' -f1 "$dir/shapes.txt" 2>/dev/null)
     if [ -z "$listed" ]; then
         echo "no shape is listed: perl judged nothing"
@@ -141,39 +194,23 @@ run_shapes() {
     # The listed shapes not judged yet: all at once, or a break's four at a
     # time until one fails.
     for tag in $listed; do
-        file=$tag.pl
-        [ -f "$dir/$file" ] && [ ! -f "$dir/$file.log" ] && batch+=("$file")
+        [ -f "$dir/$tag.pl" ] && [ ! -f "$dir/$tag.pl.log" ] && batch+=("$tag")
         if [ -n "$reused" ] && [ ${#batch[@]} -eq 4 ]; then
-            run_files "$1" "${batch[@]}"
+            run_files "$1" "${batch[@]/%/.pl}"
+            judge_shapes "$1" - "${batch[@]}" >/dev/null || { batch=() && break; }
             batch=()
-            shapes_fail "$1" "$listed" >/dev/null && break
         fi
     done
-    [ ${#batch[@]} -eq 0 ] || run_files "$1" "${batch[@]}"
+    [ ${#batch[@]} -eq 0 ] || run_files "$1" "${batch[@]/%/.pl}"
     # A break's shapes left unjudged after one failed are no fault.
-    if [ -n "$reused" ] && shapes_fail "$1" "$listed" >/dev/null; then
+    # shellcheck disable=SC2086
+    if [ -n "$reused" ] && ! judge_shapes "$1" ran $listed >/dev/null; then
         listed=$(for tag in $listed; do [ -f "$dir/$tag.pl.log" ] && echo "$tag"; done)
     fi
-    for tag in $listed; do
-        shape_fails "$1" "$tag" || status=1
-    done
-    # A shape where every wizard refused says no count at all.
-    for tag in $listed; do
-        cat "$dir/$tag.pl.log" 2>/dev/null
-    done | sed -n -E 's/^shape [^:]*: (.*), [0-9]+ failures$/\1/p' |
-        awk '{ for (i = 1; i < NF; i += 2) sum[$i] += $(i + 1) } END { for (w in sum) print w, sum[w] }' >"$dir/ran.txt"
-    return $status
-}
-
-# Whether any of the shapes $2 that have run in $work/$1 fails
-# (shape_fails); prints what fails.
-shapes_fail() {
-    local tag status=1
-    for tag in $2; do
-        [ -f "$work/$1/$tag.pl.log" ] || continue
-        shape_fails "$1" "$tag" && continue
-        status=0
-    done
+    # shellcheck disable=SC2086
+    judge_shapes "$1" - $listed || status=1
+    # shellcheck disable=SC2086
+    judge_shapes "$1" ran $listed >/dev/null
     return $status
 }
 
@@ -187,7 +224,7 @@ some_shape_fails() {
         [ -n "$tag" ] && batch+=("$tag")
         if [ ${#batch[@]} -eq 4 ] || { [ -z "$tag" ] && [ ${#batch[@]} -gt 0 ]; }; then
             run_files "$1" "${batch[@]/%/.pl}"
-            shapes_fail "$1" "${batch[*]}" >/dev/null && return 0
+            judge_shapes "$1" - "${batch[@]}" >/dev/null || return 0
             batch=()
         fi
     done
