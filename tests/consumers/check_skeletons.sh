@@ -32,28 +32,30 @@ if ! env -u DISPLAY "$tools/skeleton_projects" "$work/projects" >"$work/projects
     fail "cannot create the projects"
 fi
 
-# The markers of each kind of file; each must stand exactly once.
-markers_of() {
-    case $1 in
-    *.h) echo "PNX: class declarations|PNX: method declarations for DemoFrame|PNX: member variable declarations for DemoFrame|PNX: handler declarations for DemoFrame" ;;
-    *.cpp) echo "PNX: class implementations|PNX: event table for DemoFrame|PNX: handler implementations for DemoFrame" ;;
-    *) echo "PNX: classes|PNX: handler declarations for DemoFrame|PNX: methods for DemoFrame|PNX: handler implementations for DemoFrame" ;;
-    esac
-}
-
+# The markers of each kind of file; each must stand exactly once, and no
+# other, with no CR line end: read in one pass (on a busy machine each
+# process a check starts costs about as much as a run of a script).
 check_markers() {
-    local file=$1 marker count
-    IFS='|' read -r -a list <<<"$(markers_of "$file")"
-    for marker in "${list[@]}"; do
-        count=$(grep -c -F -- "$marker" "$file")
-        [ "$count" -eq 1 ] || fail "$file: \"$marker\" stands $count times"
-    done
-    if [ "$(grep -c 'PNX:' "$file")" -ne "${#list[@]}" ]; then
-        fail "$file: other markers than expected"
-    fi
-    if grep -q $'\r' "$file"; then
-        fail "$file: CR line ends"
-    fi
+    local file=$1 markers said
+    case $file in
+    *.h) markers="PNX: class declarations|PNX: method declarations for DemoFrame|PNX: member variable declarations for DemoFrame|PNX: handler declarations for DemoFrame" ;;
+    *.cpp) markers="PNX: class implementations|PNX: event table for DemoFrame|PNX: handler implementations for DemoFrame" ;;
+    *) markers="PNX: classes|PNX: handler declarations for DemoFrame|PNX: methods for DemoFrame|PNX: handler implementations for DemoFrame" ;;
+    esac
+    while read -r said; do
+        fail "$file: $said"
+    done < <(awk -v markers="$markers" '
+        BEGIN { n = split(markers, marker, "|") }
+        {
+            for (i = 1; i <= n; i++) if (index($0, marker[i])) count[i]++
+            if (index($0, "PNX:")) all++
+            if (index($0, "\r")) cr = 1
+        }
+        END {
+            for (i = 1; i <= n; i++) if (count[i] != 1) printf "\"%s\" stands %d times\n", marker[i], count[i]
+            if (all != n) print "other markers than expected"
+            if (cr) print "CR line ends"
+        }' "$file")
 }
 
 # Compares what a run printed with what the options ask for.
@@ -103,7 +105,7 @@ wait
 rm -f "$wx_header.gch"
 
 while read -r language dir skeleton expected; do
-    label="$(basename "$dir")"
+    label=${dir##*/}
     for file in "$dir"/demo.*; do
         case $file in *.h | *.cpp | *.py | *.pl | *.cs) check_markers "$file" ;; esac
     done
