@@ -7,10 +7,18 @@
 # box) ends it with exit status 0, without an assert or a logged error; the
 # C# skeleton and its generated class parse with mcs. Every marker comment
 # of a skeleton stands in it exactly once.
+# The toolkit's headers were most of each C++ program's build, one after
+# the other on a busy machine: <wx/wx.h> is compiled once, as a precompiled
+# header that every source is compiled after (cpp_build_lib.sh), and the
+# programs build a few at a time. The skeletons' own includes are what a
+# unit test holds them to (source_skeletons_test); here they read nothing
+# more after the header read first.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
+# shellcheck source=tests/consumers/cpp_build_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/cpp_build_lib.sh"
 
 python=/usr/bin/python3
 consumers=$src/tests/consumers
@@ -24,28 +32,30 @@ if ! env -u DISPLAY "$tools/skeleton_projects" "$work/projects" >"$work/projects
     fail "cannot create the projects"
 fi
 
-# The markers of each kind of file; each must stand exactly once.
-markers_of() {
-    case $1 in
-    *.h) echo "PNX: class declarations|PNX: method declarations for DemoFrame|PNX: member variable declarations for DemoFrame|PNX: handler declarations for DemoFrame" ;;
-    *.cpp) echo "PNX: class implementations|PNX: event table for DemoFrame|PNX: handler implementations for DemoFrame" ;;
-    *) echo "PNX: classes|PNX: handler declarations for DemoFrame|PNX: methods for DemoFrame|PNX: handler implementations for DemoFrame" ;;
-    esac
-}
-
+# The markers of each kind of file; each must stand exactly once, and no
+# other, with no CR line end: read in one pass (on a busy machine each
+# process a check starts costs about as much as a run of a script).
 check_markers() {
-    local file=$1 marker count
-    IFS='|' read -r -a list <<<"$(markers_of "$file")"
-    for marker in "${list[@]}"; do
-        count=$(grep -c -F -- "$marker" "$file")
-        [ "$count" -eq 1 ] || fail "$file: \"$marker\" stands $count times"
-    done
-    if [ "$(grep -c 'PNX:' "$file")" -ne "${#list[@]}" ]; then
-        fail "$file: other markers than expected"
-    fi
-    if grep -q $'\r' "$file"; then
-        fail "$file: CR line ends"
-    fi
+    local file=$1 markers said
+    case $file in
+    *.h) markers="PNX: class declarations|PNX: method declarations for DemoFrame|PNX: member variable declarations for DemoFrame|PNX: handler declarations for DemoFrame" ;;
+    *.cpp) markers="PNX: class implementations|PNX: event table for DemoFrame|PNX: handler implementations for DemoFrame" ;;
+    *) markers="PNX: classes|PNX: handler declarations for DemoFrame|PNX: methods for DemoFrame|PNX: handler implementations for DemoFrame" ;;
+    esac
+    while read -r said; do
+        fail "$file: $said"
+    done < <(awk -v markers="$markers" '
+        BEGIN { n = split(markers, marker, "|") }
+        {
+            for (i = 1; i <= n; i++) if (index($0, marker[i])) count[i]++
+            if (index($0, "PNX:")) all++
+            if (index($0, "\r")) cr = 1
+        }
+        END {
+            for (i = 1; i <= n; i++) if (count[i] != 1) printf "\"%s\" stands %d times\n", marker[i], count[i]
+            if (all != n) print "other markers than expected"
+            if (cr) print "CR line ends"
+        }' "$file")
 }
 
 # Compares what a run printed with what the options ask for.
@@ -64,31 +74,38 @@ check_run() {
     echo "$label: $expected"
 }
 
-# The C++ driver is compiled once; the projects build in parallel.
-if ! g++ -std=c++17 -c -o "$work/skeleton_driver.o" "$consumers/skeleton_driver.cpp" $wx_cxxflags $extra_flags; then
+# The C++ driver is compiled once; the projects build side by side.
+prepare_wx_header "$work/wx_header" >"$work/wx_header.log" 2>&1 ||
+    echo "note: no precompiled <wx/wx.h>: $(head -3 "$work/wx_header.log")"
+# shellcheck disable=SC2086
+if ! g++ -std=c++17 -include "$wx_header" -c -o "$work/skeleton_driver.o" "$consumers/skeleton_driver.cpp" \
+    $wx_cxxflags $extra_flags; then
     fail "cannot build the C++ driver"
 fi
 build_cpp() {
     local dir=$1
     # shellcheck disable=SC2086
-    (cd "$dir" && g++ -std=c++17 -Wall -Wno-unused-parameter -o program demo.cpp demo_pnx.cpp \
+    (cd "$dir" && g++ -std=c++17 -Wall -Wno-unused-parameter -include "$wx_header" -o program demo.cpp demo_pnx.cpp \
         "$work/skeleton_driver.o" $wx_cxxflags $extra_flags $wx_libs >build.log 2>&1
      echo $? >build.status)
 }
+jobs=$(compile_jobs)
 jobs_running=0
 while read -r language dir _ _; do
     [ "$language" = cpp ] || continue
     build_cpp "$dir" &
     jobs_running=$((jobs_running + 1))
-    if [ "$jobs_running" -ge 4 ]; then
+    if [ "$jobs_running" -ge "$jobs" ]; then
         wait -n
         jobs_running=$((jobs_running - 1))
     fi
 done <"$work/projects.list"
 wait
+# A hundred and fifty megabytes, of no use once the programs are built.
+rm -f "$wx_header.gch"
 
 while read -r language dir skeleton expected; do
-    label="$(basename "$dir")"
+    label=${dir##*/}
     for file in "$dir"/demo.*; do
         case $file in *.h | *.cpp | *.py | *.pl | *.cs) check_markers "$file" ;; esac
     done

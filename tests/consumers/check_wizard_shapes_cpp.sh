@@ -34,10 +34,23 @@
 #     (its object already built stands in for it) and a shape whose
 #     handler runs without counting, under a driver that says it found no
 #     fault (only the sources the break changes are compiled again).
+# The toolkit's headers were nine tenths of each shape's compile, and on a
+# busy machine the shapes' compiles took long enough to stop the check: so
+# <wx/wx.h> is compiled once, as a precompiled header that each shape's
+# source is compiled after, a few compilers at a time (cpp_build_lib.sh).
+# The shapes' own includes stay as they are (the toolkit's include guards
+# make them read nothing more). What this gives up: in a header that
+# includes only some of the toolkit's headers, a wizard's line sees all of
+# them, so a line naming a toolkit class that its file doesn't include
+# would pass; the names the check is about (the wizards' identifiers, the
+# user's, wxID_OK) resolve as before. The skeleton's spelling is compiled
+# as the files stand, with no header read first.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
+# shellcheck source=tests/consumers/cpp_build_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/cpp_build_lib.sh"
 
 tool=$tools/wizard_shapes_cpp
 if [ ! -x "$tool" ]; then
@@ -80,9 +93,10 @@ results() {
 }
 
 # Compiles every shape's source (in a directory of its own) and main.cpp
-# in $1, two at a time; prints the sources that don't compile. With $2, a
-# directory of the same shapes already built, a shape whose files are the
-# same there takes its object from there.
+# in $1, after the precompiled <wx/wx.h>, a few at a time; prints the
+# sources that don't compile. With $2, a directory of the same shapes
+# already built, a shape whose files are the same there takes its object
+# from there.
 compile_shapes() {
     local dir=$1 built=${2:-} shape shapes
     if [ -n "$built" ]; then
@@ -96,7 +110,7 @@ compile_shapes() {
     # shellcheck disable=SC2086
     (cd "$dir" && { tr ' ' '\n' <shapes | sed 's|.*|&/&.cpp|'; echo main.cpp; } |
         while read -r source; do [ -f "$source.o" ] || echo "$source"; done |
-        xargs -P 2 -I{} sh -c "g++ -std=c++17 -c -I. -Iinclude -o {}.o {} $wx_cxxflags $extra_flags >{}.log 2>&1 || echo {}")
+        xargs -P "$(compile_jobs)" -I{} sh -c "g++ -std=c++17 -include $wx_header -c -I. -Iinclude -o {}.o {} $wx_cxxflags $extra_flags >{}.log 2>&1 || echo {}")
 }
 
 # Links the shapes' program in $1 from the objects compiled there.
@@ -165,6 +179,8 @@ if ! env -u DISPLAY "$tool" "$work/right" >"$work/right.log" 2>&1; then
     grep -m 20 FAIL "$work/right.log"
 fi
 compiled=$SECONDS
+prepare_wx_header "$work/wx_header" >"$work/wx_header.log" 2>&1 ||
+    echo "note: no precompiled <wx/wx.h>: $(head -3 "$work/wx_header.log")"
 broken=$(compile_shapes "$work/right")
 if [ -n "$broken" ]; then
     for source in $broken; do
@@ -282,4 +298,6 @@ else
         echo "break failing caught: $said"
     fi
 fi
+# A hundred and fifty megabytes, of no use once the shapes are compiled.
+rm -f "$wx_header.gch"
 finish "C++ wizard shapes"

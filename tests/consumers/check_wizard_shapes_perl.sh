@@ -14,7 +14,8 @@
 # The check fails both ways: the names spelled as a skeleton spells them
 # must make perl fail, and wizards that refuse every shape must fall short
 # of the number of written results held below. Every result written must
-# be seen to work: the driver's counts must equal the writer's.
+# be seen to work: the driver's counts must equal the writer's, in sum and
+# in each shape.
 # It then tests itself, breaking one part at a time; each break must make
 # it fail:
 #   axis: one axis value dropped (as many shapes): the writer refuses;
@@ -31,6 +32,11 @@
 #     that perl judges nothing: each listed shape must have run;
 #   failing: one shape's program fails as perl ends it, after the driver
 #     has said all ran: its exit status must fail the check.
+# Each perl process loads the toolkit, and on a busy machine a check of a
+# few hundred of them took long enough to stop it: so a break's shapes run
+# only until one fails, and a shape the break leaves as it was takes the
+# verdict of the run as is; the skeleton's spelling too runs until perl
+# fails a shape.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -66,45 +72,163 @@ write_shapes() {
     env -u DISPLAY "$tool" "$dir" $2 >"$dir/writer.log" 2>&1
 }
 
-# Runs every shape in $work/$1, each file the program of a perl process of
-# its own with the driver loaded first; its output in TAG.log. Prints what
-# fails and returns 1 when any shape that shapes.txt lists did not run, or
-# says more than its one line "shape TAG: COUNTS, 0 failures", or exits
-# with a failure (perl's teardown included), or when no shape is listed;
-# the counts summed per wizard go to ran.txt.
-run_shapes() {
-    local dir=$work/$1 log tag said listed status=0
+# Judges the shapes named after $2 that ran in $work/$1 (their logs
+# TAG.pl.log), in one pass: a shape fails when it did not run, or says more
+# than its one line "shape TAG: COUNTS, 0 failures", or exits with a
+# failure (perl's teardown included), or its counts are not one for each
+# wizard that shapes.txt says wrote in it. Prints what fails of each and
+# returns 1 when any fails. $1 is followed by "ran" to pass over the shapes
+# that have no log and to sum the counts per wizard into ran.txt (a shape
+# where every wizard refused says no count at all), or by "-".
+# (One process for all the shapes: on a busy machine each process started
+# costs as much as a shape's checks.)
+judge_shapes() {
+    local dir=$work/$1 how=$2
+    shift 2
+    awk -v dir="$dir" -v how="$how" '
+        BEGIN {
+            while ((getline line < (dir "/shapes.txt")) > 0) {
+                n = split(line, field, " ")
+                written[field[1]] = ""
+                for (i = 5; i <= n; i++) written[field[1]] = written[field[1]] " " field[i]
+            }
+            status = 0
+            for (a = 1; a < ARGC; a++) {
+                tag = ARGV[a]
+                log_file = dir "/" tag ".pl.log"
+                got = (getline line < log_file)
+                if (got < 0) {
+                    if (how != "ran") { print tag ": did not run"; status = 1 }
+                    continue
+                }
+                said = ""; saidlines = 0; proper = 0; counts = ""
+                while (got > 0) {
+                    if (line ~ ("^shape " tag ": .*, 0 failures$") || line == "exit 0") proper++
+                    if (line ~ ("^shape " tag ": [a-z0-9 ]*, 0 failures$")) {
+                        counts = line
+                        sub("^shape " tag ": ", "", counts)
+                        sub(", 0 failures$", "", counts)
+                    } else if (line != "exit 0" && saidlines++ < 5) said = said "\n" line
+                    if (how == "ran" && line ~ /^shape [^:]*: .*, [0-9]+ failures$/) {
+                        sum = line
+                        sub(/^shape [^:]*: /, "", sum)
+                        sub(/, [0-9]+ failures$/, "", sum)
+                        n = split(sum, field, " ")
+                        for (i = 1; i < n; i += 2) ran[field[i]] += field[i + 1]
+                    }
+                    got = (getline line < log_file)
+                }
+                close(log_file)
+                if (saidlines > 0 || proper != 2) {
+                    print tag ":" said
+                    status = 1
+                    continue
+                }
+                # Each wizard written in the shape seen to work once, and
+                # no other.
+                split("", seen)
+                n = split(counts, field, " ")
+                for (i = 1; i < n; i += 2) seen[field[i]] = field[i + 1]
+                right = 1
+                n = split(written[tag], field, " ")
+                for (i = 1; i <= n; i++) {
+                    if (seen[field[i]] != 1) right = 0
+                    delete seen[field[i]]
+                }
+                for (w in seen) right = 0
+                if (!right) {
+                    print tag ": seen to work: " (counts == "" ? "nothing" : counts) "; written:" (written[tag] == "" ? " nothing" : written[tag])
+                    status = 1
+                }
+            }
+            if (how == "ran") {
+                printf "" > (dir "/ran.txt")
+                for (w in ran) print w, ran[w] > (dir "/ran.txt")
+            }
+            exit status
+        }' "$@"
+}
+
+# Runs the shapes' files named after $1 in $work/$1, four at a time, each
+# the program of a perl process of its own with the driver loaded first;
+# each one's output goes to its FILE.log.
+run_files() {
+    local dir=$work/$1
+    shift
     # A display that refuses the connection (a virtual server busy
     # starting) fails the whole run, which on_display repeats.
     # shellcheck disable=SC2016
     (cd "$dir" && on_display bash -c '
-        ls s[0-9]*.pl 2>/dev/null | xargs -P 4 -I{} sh -c "perl -w -I. -MShapeDriver {} >{}.log 2>&1; echo exit \$? >>{}.log"
-        ! grep -s -h -E "cannot open display|Unable to initialize GTK" s[0-9]*.pl.log')
+        printf "%s\n" "$@" |
+            xargs -P 4 -I{} sh -c "perl -w -I. -MShapeDriver {} >{}.log 2>&1; echo exit \$? >>{}.log"
+        ! printf "%s.log\n" "$@" | xargs grep -s -h -E "cannot open display|Unable to initialize GTK"' - "$@")
+}
+
+# Runs every shape in $work/$1, each file the program of a perl process of
+# its own with the driver loaded first; its output in TAG.log. Prints what
+# fails and returns 1 when any shape that shapes.txt lists fails
+# (judge_shapes), or when no shape is listed; the counts summed per wizard
+# go to ran.txt.
+# A break's shapes ($2, the directory of the shapes as they are, already
+# run) are judged until one fails: the check fails then as it would with
+# all of them judged. And a shape whose file and line in shapes.txt are the
+# same there, with the same driver and generated code, takes its log from
+# there, as perl would say the same of it. (A log taken where perl would
+# say otherwise can only let the break pass, which fails the check.)
+run_shapes() {
+    local dir=$work/$1 reused=${2:+$work/$2} tag listed batch=() status=0
     listed=$(cut -d' ' -f1 "$dir/shapes.txt" 2>/dev/null)
     if [ -z "$listed" ]; then
         echo "no shape is listed: perl judged nothing"
         status=1
     fi
+    if [ -n "$reused" ] && cmp -s "$dir/ShapeDriver.pm" "$reused/ShapeDriver.pm" &&
+        cmp -s "$dir/shop_pnx.pl" "$reused/shop_pnx.pl"; then
+        for tag in $listed; do
+            if cmp -s "$dir/$tag.pl" "$reused/$tag.pl" && [ -f "$reused/$tag.pl.log" ] &&
+                cmp -s <(grep "^$tag " "$dir/shapes.txt") <(grep "^$tag " "$reused/shapes.txt"); then
+                cp "$reused/$tag.pl.log" "$dir/"
+            fi
+        done
+    fi
+    # The listed shapes not judged yet: all at once, or a break's four at a
+    # time until one fails.
     for tag in $listed; do
-        log=$dir/$tag.pl.log
-        if [ ! -f "$log" ]; then
-            echo "$tag: did not run"
-            status=1
-            continue
-        fi
-        said=$(grep -v -x -E "shape $tag: [a-z0-9 ]*, 0 failures|exit 0" "$log")
-        if [ -n "$said" ] || [ "$(grep -c -x -E "shape $tag: .*, 0 failures|exit 0" "$log")" -ne 2 ]; then
-            echo "$tag:"
-            head -5 <<<"$said"
-            status=1
+        [ -f "$dir/$tag.pl" ] && [ ! -f "$dir/$tag.pl.log" ] && batch+=("$tag")
+        if [ -n "$reused" ] && [ ${#batch[@]} -eq 4 ]; then
+            run_files "$1" "${batch[@]/%/.pl}"
+            judge_shapes "$1" - "${batch[@]}" >/dev/null || { batch=() && break; }
+            batch=()
         fi
     done
-    # A shape where every wizard refused says no count at all.
-    for tag in $listed; do
-        cat "$dir/$tag.pl.log" 2>/dev/null
-    done | sed -n -E 's/^shape [^:]*: (.*), [0-9]+ failures$/\1/p' |
-        awk '{ for (i = 1; i < NF; i += 2) sum[$i] += $(i + 1) } END { for (w in sum) print w, sum[w] }' >"$dir/ran.txt"
+    [ ${#batch[@]} -eq 0 ] || run_files "$1" "${batch[@]/%/.pl}"
+    # A break's shapes left unjudged after one failed are no fault.
+    # shellcheck disable=SC2086
+    if [ -n "$reused" ] && ! judge_shapes "$1" ran $listed >/dev/null; then
+        listed=$(for tag in $listed; do [ -f "$dir/$tag.pl.log" ] && echo "$tag"; done)
+    fi
+    # shellcheck disable=SC2086
+    judge_shapes "$1" - $listed || status=1
+    # shellcheck disable=SC2086
+    judge_shapes "$1" ran $listed >/dev/null
     return $status
+}
+
+# Whether perl fails some shape listed in $work/$1: the shapes are run four
+# at a time, in the order listed, until one fails (or none is listed).
+some_shape_fails() {
+    local listed tag batch=()
+    listed=$(cut -d' ' -f1 "$work/$1/shapes.txt" 2>/dev/null)
+    [ -n "$listed" ] || return 0
+    for tag in $listed ""; do
+        [ -n "$tag" ] && batch+=("$tag")
+        if [ ${#batch[@]} -eq 4 ] || { [ -z "$tag" ] && [ ${#batch[@]} -gt 0 ]; }; then
+            run_files "$1" "${batch[@]/%/.pl}"
+            judge_shapes "$1" - "${batch[@]}" >/dev/null || return 0
+            batch=()
+        fi
+    done
+    return 1
 }
 
 # The number wizard $2 wrote ($3: written.txt) or was seen to work (ran.txt)
@@ -141,13 +265,14 @@ counts_hold() {
     return "$ok"
 }
 
-# The whole verdict on the shapes in $work/$1, written with options $2:
-# prints each fault, fails when there is one.
+# The whole verdict on the shapes in $work/$1, written with options $2
+# (with $3, the shapes as they are, whose logs the shapes a break leaves as
+# they were take): prints each fault, fails when there is one.
 verdict() {
     local faults
     faults=$(
         write_shapes "$1" "$2" || { echo "the writer fails:"; grep -m 5 FAIL "$work/$1/writer.log"; }
-        run_shapes "$1" || echo "perl fails the shapes above"
+        run_shapes "$1" "${3:-}" || echo "perl fails the shapes above"
         all_ran "$1"
         counts_hold "$1"
     )
@@ -168,7 +293,7 @@ fi
 # The names as a skeleton spells them ($this, whatever the constructor
 # holds the window in): perl must notice.
 write_shapes skeleton --skeleton-spelling
-if run_shapes skeleton >/dev/null; then
+if ! some_shape_fails skeleton; then
     fail "the skeleton's spelling went unnoticed: the Perl shapes run with it"
 fi
 
@@ -209,7 +334,7 @@ else
     echo "break axis caught: $(grep -m 1 'FAIL: no shape takes' "$work/axis/writer.log")"
 fi
 for break in driver package once nothing failing; do
-    if said=$(verdict "$break" "--break=$break"); then
+    if said=$(verdict "$break" "--break=$break" spelled); then
         fail "break $break went unnoticed: the check passes"
     else
         echo "break $break caught: $(head -3 <<<"$said" | tr '\n' ' ')"

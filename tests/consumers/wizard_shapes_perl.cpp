@@ -725,6 +725,14 @@ std::string Broken(std::string text, bool first)
     return text;
 }
 
+// The driver, which knows of one break only, its own: under the others it
+// is the same file as in the run as is, so that the check can tell the
+// shapes a break leaves as they were and take their verdicts from that run.
+std::string DriverText()
+{
+    return Replaced(kDriver, "{break}", ShapeBreak() == "driver" ? "driver" : "");
+}
+
 int main(int argc, char** argv)
 {
     std::string dir;
@@ -767,7 +775,7 @@ int main(int argc, char** argv)
     const bool saved = static_cast<bool>(std::ofstream(dir + "/shapes.txt") << list) &&
                        static_cast<bool>(std::ofstream(dir + "/written.txt") << written) &&
                        static_cast<bool>(std::ofstream(dir + "/shop_pnx.pl") << kGenerated) &&
-                       static_cast<bool>(std::ofstream(dir + "/ShapeDriver.pm") << Replaced(kDriver, "{break}", ShapeBreak()));
+                       static_cast<bool>(std::ofstream(dir + "/ShapeDriver.pm") << DriverText());
     if (!saved) {
         std::cerr << "cannot write the files in " << dir << "\n";
         return 1;
