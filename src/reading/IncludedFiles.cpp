@@ -59,7 +59,7 @@ bool Entry(const wxString& path)
     return ::stat(path.fn_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
-wxString Joined(const wxString& folder, const wxString& path)
+wxString FolderJoined(const wxString& folder, const wxString& path)
 {
     return folder.EndsWith("/") ? folder + path : folder + "/" + path;
 }
@@ -104,7 +104,7 @@ public:
             if (!folders)
                 continue;
             for (const wxString& folder : *folders) {
-                const wxString candidate = Absolute(Joined(folder, path), wxString());
+                const wxString candidate = Absolute(FolderJoined(folder, path), wxString());
                 if (!Exists(candidate))
                     continue;
                 if (toolkit || folders == &m_search.outside || Outside(folder))
@@ -135,7 +135,7 @@ private:
     {
         if (m_directory.empty())
             return full;
-        const wxString prefix = Joined(Absolute(m_directory, wxString()), wxString());
+        const wxString prefix = FolderJoined(Absolute(m_directory, wxString()), wxString());
         return full.StartsWith(prefix) ? full.Mid(prefix.length()) : full;
     }
 
