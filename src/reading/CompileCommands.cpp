@@ -15,15 +15,6 @@ wxString FromUtf8(const std::string& text)
     return wxString::FromUTF8(text.data(), text.size());
 }
 
-wxString Normalized(const wxString& path, const wxString& directory)
-{
-    wxFileName file(path, wxPATH_UNIX);
-    if (!directory.empty())
-        file.MakeAbsolute(directory);
-    file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-    return file.GetFullPath(wxPATH_UNIX);
-}
-
 wxString FolderOf(const wxString& path)
 {
     const size_t slash = path.rfind('/');
@@ -120,7 +111,7 @@ CompileFlags CompileFlagsFromWords(const std::vector<std::string>& words, const 
                     break;
                 value = words[++i];
             }
-            (flags.*option.list).push_back(Normalized(FromUtf8(value), directory));
+            (flags.*option.list).push_back(AbsoluteUnixPath(FromUtf8(value), directory));
             taken = true;
             break;
         }
@@ -145,7 +136,7 @@ CompileFlags CompileFlagsFromWords(const std::vector<std::string>& words, const 
 
 wxString FindCompileCommands(const wxString& path)
 {
-    wxString folder = FolderOf(Normalized(path, wxString()));
+    wxString folder = FolderOf(AbsoluteUnixPath(path, wxString()));
     for (;;) {
         const wxString base = folder.empty() ? wxString() : folder;
         for (const wxString& candidate : {base + "/compile_commands.json", base + "/build/compile_commands.json"})
@@ -162,7 +153,7 @@ bool CompileFlagsOf(const std::string& database, const wxString& source, Compile
     const nlohmann::json entries = nlohmann::json::parse(database, nullptr, false);
     if (entries.is_discarded() || !entries.is_array())
         return false;
-    const wxString wanted = Normalized(source, wxString());
+    const wxString wanted = AbsoluteUnixPath(source, wxString());
     const wxString folder = FolderOf(wanted);
     // Its own entry (0), a source of its stem beside it (1), any beside (2).
     const nlohmann::json* best = nullptr;
@@ -179,8 +170,8 @@ bool CompileFlagsOf(const std::string& database, const wxString& source, Compile
         const wxString written = FromUtf8(directory->get<std::string>());
         if (!written.StartsWith("/"))
             continue;
-        const wxString base = Normalized(written, wxString());
-        const wxString path = Normalized(FromUtf8(file->get<std::string>()), base);
+        const wxString base = AbsoluteUnixPath(written, wxString());
+        const wxString path = AbsoluteUnixPath(FromUtf8(file->get<std::string>()), base);
         const int rank = path == wanted                                                   ? 0
                          : FolderOf(path) == folder && StemOf(path) == StemOf(wanted) ? 1
                          : FolderOf(path) == folder                                        ? 2
@@ -231,6 +222,6 @@ IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::
         search.system = std::move(flags.system);
     }
     search.outside = CompilerSearchFolders();
-    return IncludedFilesFound(source.empty() ? wxString() : FolderOf(Normalized(source, wxString())), std::move(search),
-                              open);
+    const wxString folder = source.empty() ? wxString() : FolderOf(AbsoluteUnixPath(source, wxString()));
+    return IncludedFilesFound(folder, std::move(search), open);
 }

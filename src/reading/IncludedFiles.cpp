@@ -42,15 +42,6 @@ wxString Beside(const wxString& including, const wxString& path)
     return slash == wxString::npos ? path : including.Mid(0, slash + 1) + path;
 }
 
-wxString Absolute(const wxString& path, const wxString& directory)
-{
-    wxFileName file(path, wxPATH_UNIX);
-    if (!directory.empty())
-        file.MakeAbsolute(directory);
-    file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-    return file.GetFullPath(wxPATH_UNIX);
-}
-
 // Whether there is an entry of that name that isn't a folder: the compiler
 // takes it (and fails on it if it can't be read), so the search ends.
 bool Entry(const wxString& path)
@@ -72,7 +63,7 @@ public:
     {
         for (std::vector<wxString>* folders : {&m_search.quoted, &m_search.user, &m_search.system, &m_search.outside})
             for (wxString& folder : *folders)
-                folder = Absolute(folder, m_directory);
+                folder = AbsoluteUnixPath(folder, m_directory);
     }
 
     IncludeFound operator()(const wxString& including, const wxString& written) const
@@ -93,7 +84,7 @@ public:
         const bool toolkit = path.StartsWith("wx/");
         if (quoted && (!m_directory.empty() || including.StartsWith("/"))) {
             const wxString beside = Beside(including, path);
-            if (Exists(Absolute(beside, m_directory))) {
+            if (Exists(AbsoluteUnixPath(beside, m_directory))) {
                 found.path = beside;
                 return found;
             }
@@ -104,7 +95,7 @@ public:
             if (!folders)
                 continue;
             for (const wxString& folder : *folders) {
-                const wxString candidate = Absolute(FolderJoined(folder, path), wxString());
+                const wxString candidate = AbsoluteUnixPath(FolderJoined(folder, path), wxString());
                 if (!Exists(candidate))
                     continue;
                 if (toolkit || folders == &m_search.outside || Outside(folder))
@@ -135,7 +126,7 @@ private:
     {
         if (m_directory.empty())
             return full;
-        const wxString prefix = FolderJoined(Absolute(m_directory, wxString()), wxString());
+        const wxString prefix = FolderJoined(AbsoluteUnixPath(m_directory, wxString()), wxString());
         return full.StartsWith(prefix) ? full.Mid(prefix.length()) : full;
     }
 
@@ -162,7 +153,7 @@ IncludedFiles IncludedFilesFound(const wxString& directory, IncludeSearch search
     auto read = [directory, open](const wxString& path, SourceLines* lines) {
         if (directory.empty() && !path.StartsWith("/"))
             return false;
-        const wxString full = Absolute(path, directory);
+        const wxString full = AbsoluteUnixPath(path, directory);
         return (open && open(full, lines)) || FileLines(full, lines);
     };
     return IncludedFiles(Finder(directory, std::move(search), open), std::move(read));

@@ -18,3 +18,8 @@ bool ReadRegularFile(const wxString& path, size_t maxBytes, std::string* bytes);
 
 // Whether `path` names a regular file (symbolic links followed).
 bool IsRegularFile(const wxString& path);
+
+// `path` made absolute from `directory` (when relative and a directory is
+// given) with "." and ".." taken out, in the '/' form: how a file the build
+// or an #include names is compared with another.
+wxString AbsoluteUnixPath(const wxString& path, const wxString& directory);
