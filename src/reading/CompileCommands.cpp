@@ -213,6 +213,39 @@ bool CompileFlagsOf(const std::string& database, const wxString& source, Compile
     return true;
 }
 
+namespace {
+
+// The text up to a line break: the compiler ends a definition there.
+wxString FirstLine(const wxString& text)
+{
+    const size_t end = text.find_first_of("\r\n");
+    return end == wxString::npos ? text : text.Mid(0, end);
+}
+
+}  // namespace
+
+SourceLines CommandLineLines(const CompileFlags& flags)
+{
+    SourceLines lines;
+    for (const CompileFlags::Define& define : flags.defines) {
+        const wxString name = FirstLine(define.name);
+        if (name.empty())
+            continue;
+        lines.push_back(define.undefine ? "#undef " + name : "#define " + name + " " + FirstLine(define.value));
+        // A definition that ends in a backslash continues into this line
+        // only.
+        if (lines.back().EndsWith("\\"))
+            lines.push_back(wxString());
+    }
+    for (const wxString& path : flags.forced) {
+        // A path no #include line can write is found nowhere: an unread
+        // file that may declare anything.
+        const bool writable = path.find_first_of("\"\r\n") == wxString::npos;
+        lines.push_back("#include \"" + (writable ? path : wxString()) + "\"");
+    }
+    return lines;
+}
+
 bool ReadCompileFlags(const wxString& source, CompileFlags* flags)
 {
     const wxString database = FindCompileCommands(source);
@@ -231,6 +264,8 @@ IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::
         search.system = std::move(flags.system);
     }
     search.outside = CompilerSearchFolders();
-    return IncludedFilesFound(source.empty() ? wxString() : FolderOf(Normalized(source, wxString())), std::move(search),
-                              open);
+    IncludedFiles included = IncludedFilesFound(
+        source.empty() ? wxString() : FolderOf(Normalized(source, wxString())), std::move(search), open);
+    included.SetCommandLine(CommandLineLines(flags));
+    return included;
 }

@@ -146,6 +146,8 @@ private:
 
 }  // namespace
 
+const char IncludedFiles::kCommandLinePath[] = "<command line>";
+
 IncludeFound IncludedFiles::Find(const wxString& including, const wxString& written) const
 {
     if (m_find)
