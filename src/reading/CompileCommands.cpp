@@ -50,6 +50,11 @@ const PathOption kPathOptions[] = {
     {"-include", &CompileFlags::forced},
     {"-I", &CompileFlags::user},
 };
+// Whose path the compiler searches for as written.
+bool AsWritten(const PathOption& option)
+{
+    return option.list == &CompileFlags::forced;
+}
 
 // A database past this is none a build writes for a project the wizards
 // are used in; it is read as absent.
@@ -107,6 +112,7 @@ std::vector<std::string> ShellWords(const std::string& command)
 CompileFlags CompileFlagsFromWords(const std::vector<std::string>& words, const wxString& directory)
 {
     CompileFlags flags;
+    flags.directory = directory;
     for (size_t i = 1; i < words.size(); ++i) {
         const std::string& word = words[i];
         bool taken = false;
@@ -120,7 +126,8 @@ CompileFlags CompileFlagsFromWords(const std::vector<std::string>& words, const 
                     break;
                 value = words[++i];
             }
-            (flags.*option.list).push_back(Normalized(FromUtf8(value), directory));
+            const wxString path = FromUtf8(value);
+            (flags.*option.list).push_back(AsWritten(option) ? path : Normalized(path, directory));
             taken = true;
             break;
         }
@@ -262,6 +269,7 @@ IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::
         search.quoted = std::move(flags.quoted);
         search.user = std::move(flags.user);
         search.system = std::move(flags.system);
+        search.commandDirectory = flags.directory;
     }
     search.outside = CompilerSearchFolders();
     IncludedFiles included = IncludedFilesFound(

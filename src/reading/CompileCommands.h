@@ -12,15 +12,19 @@
 #include <vector>
 
 // What a source's command line says of how the compiler reads it, every
-// path absolute.
+// folder absolute.
 struct CompileFlags
 {
     // -iquote, -I and -isystem, each in the order given (IncludeSearch).
     std::vector<wxString> quoted;
     std::vector<wxString> user;
     std::vector<wxString> system;
-    // -include: files read before the source's first line.
+    // -include: files read before the source's first line, as written: a
+    // relative path is looked for in `directory` first, then as a quoted
+    // #include is.
     std::vector<wxString> forced;
+    // The folder the build runs in (the entry's "directory").
+    wxString directory;
     // -D NAME[=VALUE] and -U NAME, in order: a define with its value
     // ("1" where none is given), an undefine with none.
     struct Define

@@ -91,8 +91,11 @@ public:
         // path): their names are the wizards' to know, wherever the build
         // keeps the toolkit.
         const bool toolkit = path.StartsWith("wx/");
-        if (quoted && (!m_directory.empty() || including.StartsWith("/"))) {
-            const wxString beside = Beside(including, path);
+        const bool commandLine = including == IncludedFiles::kCommandLinePath;
+        if (quoted && (commandLine ? !m_search.commandDirectory.empty()
+                                   : !m_directory.empty() || including.StartsWith("/"))) {
+            const wxString beside =
+                commandLine ? Joined(m_search.commandDirectory, path) : Beside(including, path);
             if (Exists(Absolute(beside, m_directory))) {
                 found.path = beside;
                 return found;

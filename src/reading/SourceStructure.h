@@ -262,6 +262,10 @@ struct IncludeSearch
     // The compiler's own folders and the toolkit's: what is found there is
     // outside the project and not read.
     std::vector<wxString> outside;
+    // The folder the build runs in: a quoted path of the command line's
+    // (IncludedFiles::kCommandLinePath, its -include) is looked for there
+    // in place of the including file's folder. Empty: nowhere.
+    wxString commandDirectory;
 };
 
 // The files a file in `directory` includes, found as the compiler finds

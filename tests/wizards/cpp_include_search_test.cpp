@@ -2,7 +2,8 @@
 // folders of the source's entry in compile_commands.json, then the
 // compiler's own folders (here a fake one, so that no verdict depends on
 // this machine's compiler), whose headers are outside the project. A header
-// found nowhere leaves the names below it long.
+// found nowhere leaves the names below it long. The entry's -D, -U and
+// -include stand above the source's first line.
 #include "reading/CompileCommands.h"
 #include "reading/CompilerSearchPaths.h"
 #include "support/TestSupport.h"
@@ -155,7 +156,8 @@ const IncludeSearchCase kCases[] = {
      {{"build/compile_commands.json", FlagsDatabase("-DwxID_OK=5")}}, "wxID_OK",
      "refused: <command line>, line 1 defines wxID_OK as a macro"},
     {"-include of a header declaring the name in the class's namespace", "#include \"shop_pnx.h\"\n",
-     {{"include/shop_ids.h", kShopIds}, {"build/compile_commands.json", FlagsDatabase("-include ../include/shop_ids.h")}},
+     {{"include/shop_ids.h", kShopIds},
+      {"build/compile_commands.json", FlagsDatabase("-include ../include/shop_ids.h")}},
      "ID_BUY", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )"},
     {"-include of a header found nowhere", "#include \"shop_pnx.h\"\n",
      {{"build/compile_commands.json", FlagsDatabase("-DNDEBUG -include ../include/missing.h")}}, "ID_BUY",
@@ -163,7 +165,15 @@ const IncludeSearchCase kCases[] = {
     {"unrelated -D and -U, and -include of a header declaring other names", "#include \"shop_pnx.h\"\n",
      {{"include/config.h", "#pragma once\nnamespace other { enum { ID_BUY = 700 }; }\n#define SHOP_CONFIG 1\n"},
       {"build/compile_commands.json",
-       FlagsDatabase("-DNDEBUG -DWXUSINGDLL -D__WXGTK__ -UID_BUY -D'SHOP_VERSION=\\\"1.0\\\"' -include ../include/config.h")}},
+       FlagsDatabase("-DNDEBUG -DWXUSINGDLL -D__WXGTK__ -UID_BUY -D'SHOP_VERSION=\\\"1.0\\\"' "
+                     "-include ../include/config.h")}},
+     "ID_BUY", "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )"},
+    {"-include of a system header, found past the build's folder", "#include \"shop_pnx.h\"\n",
+     {{"build/compile_commands.json", FlagsDatabase("-include stdio.h")}}, "ID_BUY",
+     "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )"},
+    {"-include of a header found through -I, declaring other names", "#include \"shop_pnx.h\"\n",
+     {{"include/config.h", "#pragma once\n#define SHOP_CONFIG 1\n"},
+      {"build/compile_commands.json", FlagsDatabase("-I../include -include config.h")}},
      "ID_BUY", "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )"},
     {"a malformed database is none", "#include \"shop_pnx.h\"\n#include \"shop_base.h\"\n",
      {{"include/shop_base.h", "#pragma once\n"}, {"build/compile_commands.json", "[{\"directory\": "}}, "ID_BUY",
