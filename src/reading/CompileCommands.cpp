@@ -41,6 +41,11 @@ const PathOption kPathOptions[] = {
     {"-include", &CompileFlags::forced},
     {"-I", &CompileFlags::user},
 };
+// Whose path the compiler searches for as written.
+bool AsWritten(const PathOption& option)
+{
+    return option.list == &CompileFlags::forced;
+}
 
 // A database past this is none a build writes for a project the wizards
 // are used in; it is read as absent.
@@ -98,6 +103,7 @@ std::vector<std::string> ShellWords(const std::string& command)
 CompileFlags CompileFlagsFromWords(const std::vector<std::string>& words, const wxString& directory)
 {
     CompileFlags flags;
+    flags.directory = directory;
     for (size_t i = 1; i < words.size(); ++i) {
         const std::string& word = words[i];
         bool taken = false;
@@ -111,7 +117,8 @@ CompileFlags CompileFlagsFromWords(const std::vector<std::string>& words, const 
                     break;
                 value = words[++i];
             }
-            (flags.*option.list).push_back(AbsoluteUnixPath(FromUtf8(value), directory));
+            const wxString path = FromUtf8(value);
+            (flags.*option.list).push_back(AsWritten(option) ? path : AbsoluteUnixPath(path, directory));
             taken = true;
             break;
         }
@@ -204,6 +211,39 @@ bool CompileFlagsOf(const std::string& database, const wxString& source, Compile
     return true;
 }
 
+namespace {
+
+// The text up to a line break: the compiler ends a definition there.
+wxString FirstLine(const wxString& text)
+{
+    const size_t end = text.find_first_of("\r\n");
+    return end == wxString::npos ? text : text.Mid(0, end);
+}
+
+}  // namespace
+
+SourceLines CommandLineLines(const CompileFlags& flags)
+{
+    SourceLines lines;
+    for (const CompileFlags::Define& define : flags.defines) {
+        const wxString name = FirstLine(define.name);
+        if (name.empty())
+            continue;
+        lines.push_back(define.undefine ? "#undef " + name : "#define " + name + " " + FirstLine(define.value));
+        // A definition that ends in a backslash continues into this line
+        // only.
+        if (lines.back().EndsWith("\\"))
+            lines.push_back(wxString());
+    }
+    for (const wxString& path : flags.forced) {
+        // A path no #include line can write is found nowhere: an unread
+        // file that may declare anything.
+        const bool writable = path.find_first_of("\"\r\n") == wxString::npos;
+        lines.push_back("#include \"" + (writable ? path : wxString()) + "\"");
+    }
+    return lines;
+}
+
 bool ReadCompileFlags(const wxString& source, CompileFlags* flags)
 {
     const wxString database = FindCompileCommands(source);
@@ -220,8 +260,11 @@ IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::
         search.quoted = std::move(flags.quoted);
         search.user = std::move(flags.user);
         search.system = std::move(flags.system);
+        search.commandDirectory = flags.directory;
     }
     search.outside = CompilerSearchFolders();
     const wxString folder = source.empty() ? wxString() : FolderOf(AbsoluteUnixPath(source, wxString()));
-    return IncludedFilesFound(folder, std::move(search), open);
+    IncludedFiles included = IncludedFilesFound(folder, std::move(search), open);
+    included.SetCommandLine(CommandLineLines(flags));
+    return included;
 }

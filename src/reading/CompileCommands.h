@@ -12,15 +12,19 @@
 #include <vector>
 
 // What a source's command line says of how the compiler reads it, every
-// path absolute.
+// folder absolute.
 struct CompileFlags
 {
     // -iquote, -I and -isystem, each in the order given (IncludeSearch).
     std::vector<wxString> quoted;
     std::vector<wxString> user;
     std::vector<wxString> system;
-    // -include: files read before the source's first line.
+    // -include: files read before the source's first line, as written: a
+    // relative path is looked for in `directory` first, then as a quoted
+    // #include is.
     std::vector<wxString> forced;
+    // The folder the build runs in (the entry's "directory").
+    wxString directory;
     // -D NAME[=VALUE] and -U NAME, in order: a define with its value
     // ("1" where none is given), an undefine with none.
     struct Define
@@ -52,6 +56,12 @@ std::vector<std::string> ShellWords(const std::string& command);
 // from `directory`.
 CompileFlags CompileFlagsFromWords(const std::vector<std::string>& words, const wxString& directory);
 
+// The lines the compiler reads before the source's first line by its flags
+// (IncludedFiles::CommandLine): each -D as "#define NAME VALUE" and each -U
+// as "#undef NAME", in their order, then each -include as an #include of
+// its path.
+SourceLines CommandLineLines(const CompileFlags& flags);
+
 // The flags of `source` in the database FindCompileCommands finds for it,
 // read as a regular file of bounded size; false where there is none, or it
 // is unreadable or malformed.
@@ -61,5 +71,6 @@ bool ReadCompileFlags(const wxString& source, CompileFlags* flags);
 // and the header beside it include, found as its build finds them: the
 // folders of its entry in the build database (none without one: only the
 // including file's folder), then the compiler's own and the toolkit's
-// (reading/CompilerSearchPaths.h). `open` as for IncludedFilesFound.
+// (reading/CompilerSearchPaths.h), with the macros and forced headers of
+// its command line (CommandLineLines). `open` as for IncludedFilesFound.
 IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::Reader& open = IncludedFiles::Reader());

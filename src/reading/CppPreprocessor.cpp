@@ -577,7 +577,7 @@ size_t CppIncludedLinesRead()
 
 namespace cppread {
 
-void CppStructureReader::ReadIncluded(const wxString& path, int line)
+void CppStructureReader::ReadIncluded(const wxString& path, int line, std::shared_ptr<const SourceLines> given)
 {
     // The macros it defines are the file's from here on; those it defines
     // anew take names a new class can't have. A file that includes itself
@@ -603,9 +603,10 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line)
         return;
     }
     const bool asked = m_budget->reads < ReadingBudget::kMaxReads;
-    std::shared_ptr<const SourceLines> shared = asked ? Ask(path) : nullptr;
+    const bool ownLines = given != nullptr;
+    std::shared_ptr<const SourceLines> shared = !asked ? nullptr : ownLines ? std::move(given) : Ask(path);
     const bool found = shared != nullptr;
-    if (asked)
+    if (asked && !ownLines)
         m_budget->asks.push_back({path, shared});
     if (!found)
         shared = std::make_shared<const SourceLines>();
@@ -853,7 +854,8 @@ void CppStructureReader::DoubtExhausted(int line)
     // the line of the file that led to it.
     if (m_chain.empty() && !m_budget->exhausted.empty() && !m_budget->doubted) {
         m_budget->doubted = true;
-        Doubt(line, m_budget->exhausted);
+        // The command line's, at the first line.
+        Doubt(std::max(line, 0), m_budget->exhausted);
     }
 }
 

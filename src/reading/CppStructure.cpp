@@ -270,6 +270,10 @@ void CppStructureReader::DoubtMacro(const cppread::Token& name, int inClass)
 
 SourceStructure CppStructureReader::Read()
 {
+    // The compiler reads its command line's macros and forced headers
+    // before the file's first line: a file included above it.
+    if (m_chain.empty() && m_included && m_included.CommandLine())
+        ReadIncluded(IncludedFiles::kCommandLinePath, -1, m_included.CommandLine());
     ReadLines();
     Finish();
     return std::move(m_structure);

@@ -276,7 +276,9 @@ private:
     void ReadQualifier(const std::string& qualifier, int classIndex);
     void DefineMacro(const std::string& text, int line);
     void Include(const std::string& word, int line);
-    void ReadIncluded(const wxString& path, int line);
+    // `given`: its lines, not asked of the included files (the command
+    // line's).
+    void ReadIncluded(const wxString& path, int line, std::shared_ptr<const SourceLines> given = nullptr);
     // The lines of the included file (none: not found), asked once of the
     // readings shared.
     std::shared_ptr<const SourceLines> Ask(const wxString& path);

@@ -82,8 +82,11 @@ public:
         // path): their names are the wizards' to know, wherever the build
         // keeps the toolkit.
         const bool toolkit = path.StartsWith("wx/");
-        if (quoted && (!m_directory.empty() || including.StartsWith("/"))) {
-            const wxString beside = Beside(including, path);
+        const bool commandLine = including == IncludedFiles::kCommandLinePath;
+        if (quoted && (commandLine ? !m_search.commandDirectory.empty()
+                                   : !m_directory.empty() || including.StartsWith("/"))) {
+            const wxString beside =
+                commandLine ? FolderJoined(m_search.commandDirectory, path) : Beside(including, path);
             if (Exists(AbsoluteUnixPath(beside, m_directory))) {
                 found.path = beside;
                 return found;
@@ -136,6 +139,8 @@ private:
 };
 
 }  // namespace
+
+const char IncludedFiles::kCommandLinePath[] = "<command line>";
 
 IncludeFound IncludedFiles::Find(const wxString& including, const wxString& written) const
 {

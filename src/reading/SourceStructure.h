@@ -229,9 +229,23 @@ public:
     bool operator()(const wxString& path, SourceLines* lines) const { return m_read && m_read(path, lines); }
     IncludeFound Find(const wxString& including, const wxString& written) const;
 
+    // What the compiler's command line puts before the first line of the
+    // file read (and of the header read in its unit): its -D and -U as
+    // "#define" and "#undef" lines, then its -include files as "#include"
+    // lines. The reader reads these lines as a file that the file read
+    // includes above its first line, named kCommandLinePath; nullptr where
+    // there are none.
+    static const char kCommandLinePath[];
+    const std::shared_ptr<const SourceLines>& CommandLine() const { return m_commandLine; }
+    void SetCommandLine(SourceLines lines)
+    {
+        m_commandLine = lines.empty() ? nullptr : std::make_shared<const SourceLines>(std::move(lines));
+    }
+
 private:
     Finder m_find;
     Reader m_read;
+    std::shared_ptr<const SourceLines> m_commandLine;
 };
 
 // The folders the compiler searches for a file's #includes, past the folder
@@ -248,6 +262,10 @@ struct IncludeSearch
     // The compiler's own folders and the toolkit's: what is found there is
     // outside the project and not read.
     std::vector<wxString> outside;
+    // The folder the build runs in: a quoted path of the command line's
+    // (IncludedFiles::kCommandLinePath, its -include) is looked for there
+    // in place of the including file's folder. Empty: nowhere.
+    wxString commandDirectory;
 };
 
 // The files a file in `directory` includes, found as the compiler finds

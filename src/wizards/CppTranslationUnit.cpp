@@ -21,9 +21,12 @@ wxString UnitPathFileName(const wxString& path)
 
 // Whether the line of the reading's file includes another: the macros
 // that file defines are the including file's names at that line, which
-// the unit takes from the file itself.
+// the unit takes from the file itself. Above the first line: the command
+// line's, the file the unit holds as one of its own.
 bool IncludeLine(const SourceStructure& reading, int line)
 {
+    if (line < 0)
+        return true;
     for (const DeclaredName& include : reading.includes)
         if (include.line == line)
             return true;

@@ -59,7 +59,7 @@ const FlagsCase kFlagsCases[] = {
     {"the arguments form, every option written apart or joined",
      R"([{"directory": "/p", "file": "/p/a.cpp", "arguments": ["c++", "-iquote", "q", "-Iinc", "-I", "inc2",
          "-include", "pch.h", "-DA", "-D", "B=2", "-UC", "a.cpp"]}])",
-     "/p/a.cpp", true, {"/p/q"}, {"/p/inc", "/p/inc2"}, {}, {"/p/pch.h"}, {"A=1", "B=2", "-C"}},
+     "/p/a.cpp", true, {"/p/q"}, {"/p/inc", "/p/inc2"}, {}, {"pch.h"}, {"A=1", "B=2", "-C"}},
     {"a header takes the entry of its source beside it",
      R"([{"directory": "/p", "file": "other.cpp", "command": "g++ -Iother"},
          {"directory": "/p", "file": "shop.cpp", "command": "g++ -Ishop"}])",
@@ -76,6 +76,21 @@ const FlagsCase kFlagsCases[] = {
     {"a relative directory is none", R"([{"directory": "p", "file": "/p/a.cpp", "command": "g++ -Ix"}])",
      "/p/a.cpp", false},
 };
+
+// The lines before the first: the macros in their order, then the forced
+// headers; a definition ends at a line break as the compiler ends it, one
+// ending in a backslash continues into an empty line only, and a path no
+// #include can write is one found nowhere.
+TEST(CompileCommands, WritesTheCommandLineAsLinesAboveTheFirst)
+{
+    const CompileFlags flags = CompileFlagsFromWords(
+        {"g++", "-include", "pch.h", "-DX=a\nb", "-DY=c\\", "-UZ", "-include", "a\"b.h", "-D", "F(x)=x", "-DW", "-c",
+         "a.cpp"},
+        "/p");
+    const SourceLines expected = {"#define X a", "#define Y c\\", "", "#undef Z", "#define F(x) x", "#define W 1",
+                                  "#include \"pch.h\"", "#include \"\""};
+    EXPECT_EQ(CommandLineLines(flags), expected);
+}
 
 TEST(CompileCommands, TakesTheFoldersOfTheSourcesEntry)
 {

@@ -2,7 +2,8 @@
 // folders of the source's entry in compile_commands.json, then the
 // compiler's own folders (here a fake one, so that no verdict depends on
 // this machine's compiler), whose headers are outside the project. A header
-// found nowhere leaves the names below it long.
+// found nowhere leaves the names below it long. The entry's -D, -U and
+// -include stand above the source's first line.
 #include "reading/CompileCommands.h"
 #include "reading/CompilerSearchPaths.h"
 #include "support/TestSupport.h"
@@ -65,6 +66,17 @@ const char kArgumentsDatabase[] =
     R"([{"directory": "{tree}/build", "file": "{tree}/src/buy.cpp",
          "arguments": ["g++", "-iquote", "{tree}/quoted", "-I", "../include", "-c", "../src/buy.cpp"]}])";
 
+// The same with the command line's `flags` before "-c".
+std::string FlagsDatabase(const std::string& flags)
+{
+    return R"([{"directory": "{tree}/build", "file": "../src/buy.cpp", "command": "g++ )" + flags +
+           R"( -c ../src/buy.cpp"}])";
+}
+
+// The generated name declared in the class's namespace: code there that
+// names the generated one qualifies it.
+const char kShopIds[] = "#pragma once\nnamespace shop { enum { ID_BUY = 700 }; }\n";
+
 struct IncludeSearchCase
 {
     const char* what;
@@ -74,7 +86,8 @@ struct IncludeSearchCase
     // compiler's own folder.
     std::map<std::string, std::string> files;
     const char* control;
-    // The event table's entry the handler wizard writes.
+    // The event table's entry the handler wizard writes, or "refused: "
+    // and a part of its refusal.
     const char* expected;
 };
 
@@ -126,6 +139,42 @@ const IncludeSearchCase kCases[] = {
      "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )"},
     {"a FIFO header", "#include \"shop_pnx.h\"\n#include \"fifo.h\"\n", {{"src/fifo.h", kFifo}}, "ID_BUY",
      "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )"},
+    // The command line's macros and forced headers stand above the first
+    // line, as if written there.
+    {"a #define of the generated name above the first line, a header declaring it in the class's namespace",
+     "#define ID_BUY 5\n#include \"shop_pnx.h\"\n#include \"shop_ids.h\"\n",
+     {{"include/shop_ids.h", kShopIds}, {"build/compile_commands.json", FlagsDatabase("-I../include")}}, "ID_BUY",
+     "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )"},
+    {"-D of the generated name, the same header", "#include \"shop_pnx.h\"\n#include \"shop_ids.h\"\n",
+     {{"include/shop_ids.h", kShopIds}, {"build/compile_commands.json", FlagsDatabase("-I../include -DID_BUY=5")}},
+     "ID_BUY", "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )"},
+    {"-D then -U of the generated name, the same header", "#include \"shop_pnx.h\"\n#include \"shop_ids.h\"\n",
+     {{"include/shop_ids.h", kShopIds},
+      {"build/compile_commands.json", FlagsDatabase("-I../include -DID_BUY=5 -U ID_BUY")}},
+     "ID_BUY", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )"},
+    {"-D of a toolkit name", "#include \"shop_pnx.h\"\n",
+     {{"build/compile_commands.json", FlagsDatabase("-DwxID_OK=5")}}, "wxID_OK",
+     "refused: <command line>, line 1 defines wxID_OK as a macro"},
+    {"-include of a header declaring the name in the class's namespace", "#include \"shop_pnx.h\"\n",
+     {{"include/shop_ids.h", kShopIds},
+      {"build/compile_commands.json", FlagsDatabase("-include ../include/shop_ids.h")}},
+     "ID_BUY", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )"},
+    {"-include of a header found nowhere", "#include \"shop_pnx.h\"\n",
+     {{"build/compile_commands.json", FlagsDatabase("-DNDEBUG -include ../include/missing.h")}}, "ID_BUY",
+     "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )"},
+    {"unrelated -D and -U, and -include of a header declaring other names", "#include \"shop_pnx.h\"\n",
+     {{"include/config.h", "#pragma once\nnamespace other { enum { ID_BUY = 700 }; }\n#define SHOP_CONFIG 1\n"},
+      {"build/compile_commands.json",
+       FlagsDatabase("-DNDEBUG -DWXUSINGDLL -D__WXGTK__ -UID_BUY -D'SHOP_VERSION=\\\"1.0\\\"' "
+                     "-include ../include/config.h")}},
+     "ID_BUY", "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )"},
+    {"-include of a system header, found past the build's folder", "#include \"shop_pnx.h\"\n",
+     {{"build/compile_commands.json", FlagsDatabase("-include stdio.h")}}, "ID_BUY",
+     "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )"},
+    {"-include of a header found through -I, declaring other names", "#include \"shop_pnx.h\"\n",
+     {{"include/config.h", "#pragma once\n#define SHOP_CONFIG 1\n"},
+      {"build/compile_commands.json", FlagsDatabase("-I../include -include config.h")}},
+     "ID_BUY", "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )"},
     {"a malformed database is none", "#include \"shop_pnx.h\"\n#include \"shop_base.h\"\n",
      {{"include/shop_base.h", "#pragma once\n"}, {"build/compile_commands.json", "[{\"directory\": "}}, "ID_BUY",
      "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )"},
@@ -199,6 +248,13 @@ void CheckCases()
         choices.controlId = c.control;
         choices.method = "OnBuy";
         const MergeResult result = MergeHandler(texts, choices);
+        const std::string refusal = "refused: ";
+        if (std::string(c.expected).compare(0, refusal.size(), refusal) == 0) {
+            EXPECT_FALSE(result.Ok());
+            EXPECT_NE(result.message.ToStdString().find(c.expected + refusal.size()), std::string::npos)
+                << result.message;
+            continue;
+        }
         // Each row on its own: a refusal of one doesn't stop the table.
         if (!result.Ok() || result.blocks.size() != 3u) {
             ADD_FAILURE() << result.message;
