@@ -12,8 +12,8 @@
 // leave different braces or parentheses open are a doubt at the "#if". A
 // branch the compiler never reads ("#if 0", the "#else" of "#if 1") is read
 // as a comment, and an include guard's branch is always read. An
-// "#include" by a quoted path hands the reader the other file's lines,
-// when the caller can (IncludedFiles), and the macros that file defines
+// "#include" of the project's hands the reader the other file's lines,
+// when the caller can find it (IncludedFiles), and the macros that file defines
 // are the file's from there on. The directives are read in
 // CppPreprocessor.cpp.
 //

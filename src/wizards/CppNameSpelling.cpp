@@ -18,9 +18,11 @@
 //      where its head names it), its outer classes'; a base the unit doesn't
 //      declare or declares twice (under #if and #else), or more classes than
 //      kMaxClasses, is a doubt;
-//   3. Unread: a file included above the line that can't be read (from
-//      another directory of the compiler's search path, past the reader's
-//      bounds) may declare the name in any namespace around: a doubt;
+//   3. Unread: a file included above the line that can't be read (found
+//      in none of the folders the build searches, no regular file, past
+//      the reader's bounds) may declare the name in any namespace around: a
+//      doubt; a header found in the compiler's own folders is the system's
+//      and declares none of the names the wizards write;
 //   4. Namespaces: the namespaces around, innermost first, ending with the
 //      global one; each holds its own declarations, those of the namespaces
 //      it opens inline, and those of the namespaces its using-directives
@@ -28,8 +30,8 @@
 //      latest). They hold what the files read declare, the toolkit's names
 //      in the global namespace through the toolkit headers included, and the
 //      generated names of a generated header that can't be read (not written
-//      yet, or found only through the compiler's search path) in the
-//      namespaces its #include stands in: that line says where they land;
+//      yet, or found nowhere the build searches) in the namespaces its
+//      #include stands in: that line says where they land;
 //   5. Unseen: a file that includes nothing above the line is the tail of a
 //      translation unit that someone else puts together (a header that
 //      relies on its includers, the lines the program's own tests hand the
@@ -913,7 +915,7 @@ private:
         if (!path.empty())
             include = "\"" + path + "\"";
         return wxString::Format(_("%s, line %d: nothing above this line declares %s, neither the file nor a header it "
-                                  "includes by a quoted path (the generated header is not among them), so the code "
+                                  "includes (the generated header is not among them), so the code "
                                   "written here could not name it. Include %s in this file above line %d."),
                                 FileName(), PlaceLine(), name, include, PlaceLine());
     }

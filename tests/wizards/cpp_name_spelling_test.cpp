@@ -599,8 +599,8 @@ const GetterSpellingCase kCppSpellingGetters[] = {
      {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
     {"only the source includes the generated header, below the class header",
      {"#include <wx/wx.h>\n{class}", "#include \"buy.h\"\n#include \"gen/shop_pnx.h\"\n{source}"},
-     {"! buy.h, line 5: nothing above this line declares ID_NAME, neither the file nor a header it includes by a "
-      "quoted path (the generated header is not among them), so the code written here could not name it. Include "
+     {"! buy.h, line 5: nothing above this line declares ID_NAME, neither the file nor a header it includes "
+      "(the generated header is not among them), so the code written here could not name it. Include "
       "\"gen/shop_pnx.h\" in this file above line 5."}},
     {"the toolkit's headers one by one, none of a text control",
      {"#include <wx/dialog.h>\n#include \"defined_ids.h\"\n{class}", "#include \"buy.h\"\n{source}"},
@@ -672,8 +672,8 @@ const GetterSpellingCase kCppSpellingGetters[] = {
     {"a base class found only through the search path, the generated header included below the header by the source",
      {"#include <wx/wx.h>\n#include \"widgets/ShopDialogBase.h\"\n{class}",
       "#include \"buy.h\"\n#include \"gen/unwritten_pnx.h\"\n{source}", "BuyDialog", "ShopDialogBase"},
-     {"! buy.h, line 6: nothing above this line declares ID_NAME, neither the file nor a header it includes by a "
-      "quoted path (the generated header is not among them), so the code written here could not name it. Include "
+     {"! buy.h, line 6: nothing above this line declares ID_NAME, neither the file nor a header it includes "
+      "(the generated header is not among them), so the code written here could not name it. Include "
       "\"gen/unwritten_pnx.h\" in this file above line 6."}},
     {"an enum member of the class, a header that can't be read, the generated header included below it by the source",
      {"#include <wx/wx.h>\n#include \"missing.h\"\n{class}", "#include \"buy.h\"\n#include \"gen/unwritten_pnx.h\"\n{source}",
