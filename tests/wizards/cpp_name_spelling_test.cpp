@@ -204,6 +204,13 @@ const HandlerSpellingCase kCppSpellingHandlers[] = {
      Handler("wxListCtrl", "EVT_LIST_ITEM_SELECTED", "ID_BUY", "OnPick"),
      {"! buy.h, line 1: no header included above line 10 declares the toolkit's wxListEvent. Include "
       "<wx/listctrl.h>"}},
+    // No header included above declares the event type, whose header is
+    // <wx/wx.h> itself: it is named once.
+    {"no toolkit header above the class, only a header of macros",
+     {"#include \"shop_defs.h\"\n{class}", "#include \"buy.h\"\n#include \"shop_pnx.h\"\n{source}"},
+     kBuy,
+     {"! buy.h, line 10: no header included above line 10 declares the toolkit's wxCommandEvent. Include <wx/wx.h> "
+      "beside the file's other includes."}},
     // A class of the same name in another namespace, with a method of the
     // handler's name: the markers name shop::BuyDialog, which has none.
     {"a class of the name in another namespace declares the method",
