@@ -21,6 +21,7 @@
 #include "wizards/ClassDialog.h"
 #include "wizards/ClassWizard.h"
 #include "wizards/MergeEditors.h"
+#include "wizards/class_wizard_host.h"
 
 #include <gtest/gtest.h>
 
@@ -60,14 +61,7 @@ protected:
     void SetUp() override
     {
         wxConfigBase::Get()->DeleteAll();
-        GetEditorFrameHost() = EditorFrameHost();
-        EditorFrameHost& host = GetEditorFrameHost();
-        host.documentBaseName = [] { return wxString("demo"); };
-        host.displayHelp = [](const wxString&) { return false; };
-        host.addToFileHistory = [](const wxString&) {};
-        for (EditorWizardRow& wizard : EditorWizards)
-            wizard.run = nullptr;
-        EditorWizardOf(EdAddCppClass)->run = RunClassWizard;
+        InstallClassWizardHost();
         dir = TempDir() + "/classes";
         wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         document.path = dir + "/demo.pnx";

@@ -21,6 +21,7 @@
 #include "wizards/ClassWizard.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/MergeEditors.h"
+#include "wizards/class_wizard_host.h"
 #include "wizards/class_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -129,14 +130,7 @@ TEST(CSharpProgramWizards, ReadTheProgramsOtherFilesFromTheDisk)
 
 TEST(CSharpProgramWizards, TheClassWizardReadsTheProgramToo)
 {
-    GetEditorFrameHost() = EditorFrameHost();
-    EditorFrameHost& host = GetEditorFrameHost();
-    host.documentBaseName = [] { return wxString("demo"); };
-    host.displayHelp = [](const wxString&) { return false; };
-    host.addToFileHistory = [](const wxString&) {};
-    for (EditorWizardRow& wizard : EditorWizards)
-        wizard.run = nullptr;
-    EditorWizardOf(EdAddCppClass)->run = RunClassWizard;
+    InstallClassWizardHost();
     const wxString dir = TempDir() + "/class-program";
     ASSERT_TRUE(wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     ResourceDocument document;

@@ -17,6 +17,7 @@
 #include "wizards/ClassWizard.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/MergeEditors.h"
+#include "wizards/class_wizard_host.h"
 #include "wizards/class_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -121,14 +122,7 @@ TEST(PythonPackageWizards, ReadTheFoldersPackageFromTheDisk)
 
 TEST(PythonPackageWizards, TheClassWizardReadsTheFolderToo)
 {
-    GetEditorFrameHost() = EditorFrameHost();
-    EditorFrameHost& host = GetEditorFrameHost();
-    host.documentBaseName = [] { return wxString("demo"); };
-    host.displayHelp = [](const wxString&) { return false; };
-    host.addToFileHistory = [](const wxString&) {};
-    for (EditorWizardRow& wizard : EditorWizards)
-        wizard.run = nullptr;
-    EditorWizardOf(EdAddCppClass)->run = RunClassWizard;
+    InstallClassWizardHost();
     const wxString dir = TempDir() + "/store";
     ASSERT_TRUE(wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     ResourceDocument document;
