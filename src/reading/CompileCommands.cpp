@@ -116,13 +116,9 @@ IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::
 {
     IncludeSearch search;
     CompileFlags flags;
-    if (!source.empty() && ReadCompileFlags(source, &flags)) {
-        search.quoted = std::move(flags.quoted);
-        search.user = std::move(flags.user);
-        search.system = std::move(flags.system);
-        search.commandDirectory = flags.directory;
-    }
-    search.outside = CompilerSearchFolders();
+    if (!source.empty() && ReadCompileFlags(source, &flags))
+        search = flags;
+    search.outside = CompilerFoldersOf(flags, CompilerSearchFolders());
     const wxString folder = source.empty() ? wxString() : FolderOf(AbsoluteUnixPath(source, wxString()));
     IncludedFiles included = IncludedFilesFound(folder, std::move(search), open);
     included.SetCommandLine(CommandLineLines(flags));

@@ -1,6 +1,10 @@
-// A compiler's command line read as the compiler reads it: the folders
-// its #includes are searched in, its macros and the files it reads before
-// the source's first line.
+// A compiler's command line read as the compiler's driver reads it: the
+// folders its #includes are searched in, its macros and the files it reads
+// before the source's first line. One table holds the options of gcc's and
+// clang's drivers (and of clang's compiler proper, which -Xclang reaches)
+// that take a value, with the form each value is written in; an option is
+// matched as the drivers match it, by the longest name whose form takes the
+// word, so that "-include-pch" is never "-include" of "-pch".
 #pragma once
 
 #include "reading/SourceStructure.h"
@@ -10,20 +14,23 @@
 #include <string>
 #include <vector>
 
-// What a source's command line says of how the compiler reads it, every
-// folder absolute.
-struct CompileFlags
+// What a source's command line says of how the compiler reads it. The
+// folders it searches are an IncludeSearch: -iquote; -I; -isystem; -idirafter
+// (each with its aliases), every folder absolute, and the folder the build
+// runs in (the entry's "directory", or clang's -working-directory) as
+// `commandDirectory`. `outside`, the compiler's own folders, is no option's
+// to say: CompilerFoldersOf gives it.
+struct CompileFlags : IncludeSearch
 {
-    // -iquote, -I and -isystem, each in the order given (IncludeSearch).
-    std::vector<wxString> quoted;
-    std::vector<wxString> user;
-    std::vector<wxString> system;
-    // -include: files read before the source's first line, as written: a
-    // relative path is looked for in `directory` first, then as a quoted
-    // #include is.
+    // The files read before the source's first line: -include, as written
+    // (a relative path is looked for in `commandDirectory` first, then as a
+    // quoted #include is), after the header a lone -include-pch stands for
+    // (see there). An empty path is a file that can't be read: one that may
+    // declare anything, so names stay long.
     std::vector<wxString> forced;
-    // The folder the build runs in (the entry's "directory").
-    wxString directory;
+    // -imacros: files whose macros alone the compiler takes, read before
+    // the -include files. As written, like `forced`.
+    std::vector<wxString> macroFiles;
     // -D NAME[=VALUE] and -U NAME, in order: a define with its value
     // ("1" where none is given), an undefine with none.
     struct Define
@@ -33,19 +40,59 @@ struct CompileFlags
         bool undefine = false;
     };
     std::vector<Define> defines;
+    // The root the compiler's own folders are below (-isysroot, else
+    // --sysroot), absolute; empty: none given.
+    wxString sysroot;
+    // -nostdinc (and clang's -nostdlibinc): the compiler's own folders are
+    // not searched; -nostdinc++ (or -stdlib++-isystem): its C++ library's
+    // are not.
+    bool noStandardFolders = false;
+    bool noStandardCxxFolders = false;
 };
 
 // The words of a command line as a POSIX shell splits them (quotes and
 // backslashes; nothing is expanded or run).
 std::vector<std::string> ShellWords(const std::string& command);
 
-// The flags that the words of a command line give, relative paths taken
-// from `directory`.
+// The words of a response file as gcc splits one: blanks between words,
+// quotes ('...', "...") and a backslash, which takes the next character
+// as it is, inside quotes too.
+std::vector<std::string> ResponseFileWords(const std::string& text);
+
+// The flags that the words of a command line give (the first word is the
+// compiler's), relative paths taken from `directory`:
+// - each "@FILE" is replaced by the words of the response file FILE
+//   (relative to `directory`), as the drivers do before reading any option;
+//   a file that can't be read (no regular file, past its bound, nested too
+//   deep, past the bound of all a command's response files) may hold any
+//   option: it counts as a forced file that can't be read;
+// - "-Xclang X", "-Xpreprocessor X" and "-Wp,X,Y" hand X (and Y) to the
+//   compiler proper, which reads them after the driver's own options;
+// - an option that takes a value where this table doesn't use it is
+//   passed over with its value, whether joined or the next word;
+// - "=DIR" or "$SYSROOT/DIR" on a folder is below the sysroot, where one
+//   is given;
+// - -include-pch FILE: clang reads the precompiled header as the header it
+//   was made from. Where an -include forces that header (FILE without its
+//   ".pch" or ".gch", as CMake writes for clang) there is nothing more to
+//   read; else that header, beside FILE, stands for it where it is a
+//   regular file; else the precompiled header counts as a forced file that
+//   can't be read, whose names the wizards can't know.
 CompileFlags CompileFlagsFromWords(const std::vector<std::string>& words, const wxString& directory);
 
 // The lines the compiler reads before the source's first line by its flags
 // (IncludedFiles::CommandLine): each -D as "#define NAME VALUE" and each -U
-// as "#undef NAME", in their order, then each -include as an #include of
-// its path.
+// as "#undef NAME", in their order, then each -imacros file, then each
+// forced file as an #include of its path. The reader can't take a file's
+// macros without its declarations, so an -imacros file is an #include that
+// finds nothing: a file that may define any macro, so names stay long.
 SourceLines CommandLineLines(const CompileFlags& flags);
 
+// The compiler's own folders (`folders`, as it lists them asked without
+// these flags) as the flags have it search them: none under -nostdinc; none
+// of its C++ library's (a folder named "c++" on the way) under -nostdinc++;
+// with a sysroot, each folder below the sysroot, then the folder itself:
+// the compiler moves some of its folders below the sysroot and not others,
+// which its list doesn't tell, and a header found in either is the
+// compiler's.
+std::vector<wxString> CompilerFoldersOf(const CompileFlags& flags, const std::vector<wxString>& folders);

@@ -61,7 +61,8 @@ public:
     Finder(wxString directory, IncludeSearch search, IncludedFiles::Reader open)
         : m_directory(std::move(directory)), m_search(std::move(search)), m_open(std::move(open))
     {
-        for (std::vector<wxString>* folders : {&m_search.quoted, &m_search.user, &m_search.system, &m_search.outside})
+        for (std::vector<wxString>* folders :
+             {&m_search.quoted, &m_search.user, &m_search.system, &m_search.outside, &m_search.after})
             for (wxString& folder : *folders)
                 folder = AbsoluteUnixPath(folder, m_directory);
     }
@@ -93,7 +94,7 @@ public:
             }
         }
         const std::vector<wxString>* lists[] = {quoted ? &m_search.quoted : nullptr, &m_search.user,
-                                                &m_search.system, &m_search.outside};
+                                                &m_search.system, &m_search.outside, &m_search.after};
         for (const std::vector<wxString>* folders : lists) {
             if (!folders)
                 continue;

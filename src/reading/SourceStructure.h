@@ -262,6 +262,9 @@ struct IncludeSearch
     // The compiler's own folders and the toolkit's: what is found there is
     // outside the project and not read.
     std::vector<wxString> outside;
+    // -idirafter: searched after all the others (a folder that is also one
+    // of `outside` counts as that).
+    std::vector<wxString> after;
     // The folder the build runs in: a quoted path of the command line's
     // (IncludedFiles::kCommandLinePath, its -include) is looked for there
     // in place of the including file's folder. Empty: nowhere.

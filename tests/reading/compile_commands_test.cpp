@@ -183,7 +183,7 @@ struct FoundCase
 };
 
 // The tree: src/ holds the file read; q/ is -iquote, i/ -I, s/ -isystem,
-// sys/ the compiler's own folder.
+// sys/ the compiler's own folder, late/ -idirafter.
 const FoundCase kFoundCases[] = {
     {"quoted: beside first", "", "\"a.h\"", "a.h", false},
     {"quoted: -iquote before -I", "", "\"b.h\"", "{tree}/q/b.h", false},
@@ -198,16 +198,18 @@ const FoundCase kFoundCases[] = {
     {"a FIFO ends the search as the compiler's open would", "", "\"fifo.h\"", "fifo.h", false},
     {"the toolkit's own headers are never read", "", "<wx/wx.h>", "", true},
     {"nor quoted, past the folder beside", "", "\"wx/wx.h\"", "", true},
+    {"-idirafter: searched last", "", "<l.h>", "{tree}/late/l.h", false},
+    {"-idirafter: after the compiler's own", "", "<late_e.h>", "", true},
     {"nowhere", "", "\"none.h\"", "", false},
 };
 
 TEST(IncludedFilesFound, ResolvesEachIncludeAsTheCompilerDoes)
 {
     const std::string tree = TempDir().ToStdString();
-    for (const char* folder : {"/src", "/src/sub", "/q", "/i", "/i/wx", "/s", "/sys"})
+    for (const char* folder : {"/src", "/src/sub", "/q", "/i", "/i/wx", "/s", "/sys", "/late"})
         ASSERT_EQ(::mkdir((tree + folder).c_str(), 0755), 0);
     for (const char* file : {"/src/a.h", "/src/g.h", "/q/g.h", "/q/b.h", "/i/a.h", "/i/b.h", "/i/c.h", "/i/f.h", "/i/wx/wx.h", "/s/c.h",
-                             "/s/d.h", "/sys/b.h", "/sys/d.h", "/sys/e.h"})
+                             "/s/d.h", "/sys/b.h", "/sys/d.h", "/sys/e.h", "/sys/late_e.h", "/late/late_e.h", "/late/l.h"})
         ASSERT_TRUE(WriteFileBytes(tree + file, "#pragma once\n"));
     ASSERT_EQ(::mkfifo((tree + "/src/fifo.h").c_str(), 0644), 0);
     IncludeSearch search;
@@ -215,6 +217,7 @@ TEST(IncludedFilesFound, ResolvesEachIncludeAsTheCompilerDoes)
     search.user = {wxString::FromUTF8(tree + "/i")};
     search.system = {wxString::FromUTF8(tree + "/s")};
     search.outside = {wxString::FromUTF8(tree + "/sys")};
+    search.after = {wxString::FromUTF8(tree + "/late")};
     const IncludedFiles included = IncludedFilesFound(wxString::FromUTF8(tree + "/src"), search);
     for (const FoundCase& c : kFoundCases) {
         SCOPED_TRACE(c.what);

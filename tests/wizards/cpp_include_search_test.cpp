@@ -14,6 +14,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -73,6 +74,10 @@ std::string FlagsDatabase(const std::string& flags)
            R"( -c ../src/buy.cpp"}])";
 }
 
+const std::string kClangPchDatabase =
+    FlagsDatabase("-Winvalid-pch -Xclang -include-pch -Xclang {tree}/build/cmake_pch.hxx.pch "
+                  "-Xclang -include -Xclang {tree}/build/cmake_pch.hxx");
+
 // The generated name declared in the class's namespace: code there that
 // names the generated one qualifies it.
 const char kShopIds[] = "#pragma once\nnamespace shop { enum { ID_BUY = 700 }; }\n";
@@ -86,9 +91,12 @@ struct IncludeSearchCase
     // compiler's own folder.
     std::map<std::string, std::string> files;
     const char* control;
-    // The event table's entry the handler wizard writes, or "refused: "
-    // and a part of its refusal.
+    // The first line the handler wizard writes in block `block` (1: the
+    // event table's entry; 2: the handler's definition), or "refused: " and a part of its refusal.
     const char* expected;
+    const char* event = "EVT_BUTTON";
+    size_t block = 1;
+    const char* controlType = "wxButton";
 };
 
 const IncludeSearchCase kCases[] = {
@@ -175,6 +183,24 @@ const IncludeSearchCase kCases[] = {
      {{"include/config.h", "#pragma once\n#define SHOP_CONFIG 1\n"},
       {"build/compile_commands.json", FlagsDatabase("-I../include -include config.h")}},
      "ID_BUY", "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )"},
+    // CMake's precompiled header for clang: the header it was made from
+    // is forced through the compiler proper.
+    {"clang's precompiled header and its header, forced through -Xclang", "#include \"shop_pnx.h\"\n",
+     {{"build/cmake_pch.hxx", "#include <wx/wx.h>\n"}, {"build/compile_commands.json", kClangPchDatabase}}, "ID_BUY",
+     "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )"},
+    {"the toolkit's event class there", "#include \"shop_pnx.h\"\n",
+     {{"build/cmake_pch.hxx", "#include <wx/wx.h>\n"}, {"build/compile_commands.json", kClangPchDatabase}}, "ID_BUY",
+     "void BuyDialog::OnBuy( wxKeyEvent &event )", "EVT_CHAR", 2, "(wxWindow)"},
+    {"-idirafter of a header declaring other names, found after the compiler's folders",
+     "#include \"shop_pnx.h\"\n#include <late.h>\n",
+     {{"late/late.h", "#pragma once\nstruct Late {};\n"},
+      {"build/compile_commands.json", FlagsDatabase("-idirafter ../late")}},
+     "ID_BUY", "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )"},
+    // The compiler's own folders aren't searched: its headers are found
+    // nowhere, and may declare anything.
+    {"-nostdinc, <stdio.h>", "#include <stdio.h>\n#include \"shop_pnx.h\"\n",
+     {{"build/compile_commands.json", FlagsDatabase("-nostdinc")}}, "ID_BUY",
+     "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )"},
     {"a malformed database is none", "#include \"shop_pnx.h\"\n#include \"shop_base.h\"\n",
      {{"include/shop_base.h", "#pragma once\n"}, {"build/compile_commands.json", "[{\"directory\": "}}, "ID_BUY",
      "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )"},
@@ -241,9 +267,9 @@ void CheckCases()
         texts.included = IncludedFilesOfBuild(wxString::FromUTF8(tree + "/src/buy.cpp"));
         HandlerChoices choices;
         choices.className = "BuyDialog";
-        choices.row = FindControlEvents("wxButton");
+        choices.row = FindControlEvents(c.controlType);
         for (const ControlEvent* event : choices.row->Events())
-            if (wxString(event->macro) == "EVT_BUTTON")
+            if (wxString(event->macro) == c.event)
                 choices.event = event;
         choices.controlId = c.control;
         choices.method = "OnBuy";
@@ -260,7 +286,10 @@ void CheckCases()
             ADD_FAILURE() << result.message;
             continue;
         }
-        EXPECT_EQ(result.blocks[1].lines.at(0).ToStdString(), c.expected);
+        const SourceLines& lines = result.blocks[c.block].lines;
+        const auto written =
+            std::find_if(lines.begin(), lines.end(), [](const wxString& line) { return !line.empty(); });
+        EXPECT_EQ(written == lines.end() ? std::string() : written->ToStdString(), c.expected);
     }
 }
 
