@@ -959,7 +959,7 @@ void CompareWithTwin(const Shape& shape, const std::string& into)
             ++i;
         std::cout << "FAIL: " << shape.tag << " " << wizard << ": the "
                   << (shape.axes[kProject] == kSystemHeaders ? "compiler's own headers"
-                      : clangPch                             ? "clang's precompiled header, against gcc's,"
+                      : clangPch                             ? "precompiled header for clang, against gcc's,"
                                                              : "database's header")
                   << " changed what it writes: \"" << (i < lines.size() ? lines[i] : "(nothing)") << "\", not \""
                   << (i < expected.size() ? expected[i] : "(nothing)") << "\"\n";
