@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -376,6 +377,8 @@ struct Reading
         bool belowRoot;  // -iwithsysroot: below the sysroot, whatever it starts with
     };
     std::vector<Folder> folders;
+    // The folders before this one are past an -I- already.
+    size_t split = 0;
     std::string prefix;
     bool hasPrefix = false;
     std::vector<std::string> precompiled;
@@ -411,9 +414,10 @@ void Take(const OptionRow& row, const std::string& value, Reading& reading, Comp
         // gcc's old split: the -I folders before it are for quoted paths
         // only. (That it also keeps a quoted path from the including
         // file's folder is not followed.)
-        for (Reading::Folder& folder : reading.folders)
-            if (folder.list == &IncludeSearch::user)
-                folder.list = &IncludeSearch::quoted;
+        for (size_t i = reading.split; i < reading.folders.size(); ++i)
+            if (reading.folders[i].list == &IncludeSearch::user)
+                reading.folders[i].list = &IncludeSearch::quoted;
+        reading.split = reading.folders.size();
         break;
     case Does::Prefix:
         reading.prefix = value;
@@ -673,15 +677,18 @@ CompileFlags CompileFlagsFromWords(const std::vector<std::string>& words, const 
     std::vector<wxString> first;
     if (budget.unread)
         first.emplace_back();
-    for (const std::string& written : reading.precompiled) {
-        const wxString header = HeaderOfPrecompiled(AbsoluteUnixPath(WordText(written), base));
-        const bool forced = !header.empty() && std::any_of(flags.forced.begin(), flags.forced.end(),
-                                                           [&](const wxString& path) {
-                                                               return !path.empty() &&
-                                                                      AbsoluteUnixPath(path, base) == header;
-                                                           });
-        if (!forced)
+    if (!reading.precompiled.empty()) {
+        std::unordered_set<wxString, wxStringHash> forced;
+        for (const wxString& path : flags.forced)
+            if (!path.empty())
+                forced.insert(AbsoluteUnixPath(path, base));
+        for (const std::string& written : reading.precompiled) {
+            const wxString header = HeaderOfPrecompiled(AbsoluteUnixPath(WordText(written), base));
+            // Each header once: the compiler reads it once.
+            if (!header.empty() && !forced.insert(header).second)
+                continue;
             first.push_back(!header.empty() && IsRegularFile(header) ? header : wxString());
+        }
     }
     flags.forced.insert(flags.forced.begin(), first.begin(), first.end());
     return flags;
