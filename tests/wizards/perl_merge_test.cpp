@@ -11,7 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <wx/regex.h>
 
 namespace {
 
@@ -360,6 +365,73 @@ TEST(PerlClassWizard, RefusesAPackageTheFileFillsFromOutside)
         const std::string file = std::string("use strict;\n\n# PNX: classes\n") + c.code + "\n\n1;\n";
         const std::string got = ClassAdded(file, c.className);
         EXPECT_EQ(got.rfind(c.expected, 0), 0u) << c.code << ": " << got;
+    }
+}
+
+namespace {
+
+// The variables of Perl lines ("$this", "@ISA", "%args"), unqualified,
+// each with whether a "my" or "our" of the lines before it (or its own
+// statement) declares it; perl's own ("@_", "$_") are left out.
+std::vector<std::pair<std::string, bool>> PerlVariablesWritten(const SourceLines& lines)
+{
+    std::vector<std::pair<std::string, bool>> found;
+    std::vector<std::string> declared;
+    const wxRegEx variable("[$@%]([A-Za-z_][A-Za-z_0-9]*(::[A-Za-z_0-9]+)*)");
+    for (const wxString& line : lines) {
+        const bool declares = line.Contains("my(") || line.Contains("my ") || line.Contains("our ");
+        wxString rest = line;
+        while (variable.Matches(rest)) {
+            size_t start = 0, length = 0;
+            variable.GetMatch(&start, &length, 0);
+            const std::string name = variable.GetMatch(rest, 0).ToStdString();
+            rest = rest.Mid(start + length);
+            if (name.find("::") != std::string::npos || name == "$_" || name == "@_")
+                continue;
+            if (declares)
+                declared.push_back(name);
+            found.emplace_back(name, std::find(declared.begin(), declared.end(), name) != declared.end());
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+// "our" makes a name lexical to the rest of the file or block: every
+// variable of the file's own package the class wizard writes would be the
+// file's where an "our" (or a "my") of its name stands above the marker, so
+// the class declares each one it writes or writes it in full. Failing
+// first: "@ISA=qw(Wx::Dialog);" under "use vars" made the user's dialog a
+// Wx::Dialog of the new class's base and left GiftDialog without one.
+TEST(PerlClassWizard, WritesNoVariableThatADeclarationInScopeTakes)
+{
+    const char* const declarations[] = {
+        "our @ISA = ('Wx::Dialog');",
+        "our $VERSION = '1.02';",
+        "our @EXPORT_OK = qw(GiftDialog);",
+        "my %defaults = ( title => 'Gift' );",
+        "our ( $class, $this, $event, $dc );",
+    };
+    for (const char* declaration : declarations) {
+        SCOPED_TRACE(declaration);
+        const std::string file = std::string("use strict;\n\npackage Shop::Dialog;\n") + declaration +
+                                 "\n\n# PNX: classes\n\n1;\n";
+        const SourceLines lines = TextLines(file);
+        ClassChoices choices;
+        choices.className = "GiftDialog";
+        choices.dialogFunction = "GiftDialogFunc";
+        choices.Set(ClassOverride::Validate);
+        choices.Set(ClassOverride::OnOk);
+        choices.Set(ClassOverride::OnPaint);
+        const ClassPlan plan = PlanClass({{MarkerFile::Perl, &lines, "shop.pl"}}, choices);
+        ASSERT_TRUE(plan.Ok()) << plan.message;
+        size_t variables = 0;
+        for (const auto& [name, own] : PerlVariablesWritten(plan.insertions.at(0).lines)) {
+            ++variables;
+            EXPECT_TRUE(own) << name << " is not the class's own";
+        }
+        EXPECT_GT(variables, 5u);
     }
 }
 

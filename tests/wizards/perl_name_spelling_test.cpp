@@ -298,10 +298,10 @@ TEST(PerlNameSpelling, TheWizardsWriteTheSpelledNames)
     EXPECT_EQ(getter.blocks.at(0).lines.at(1), "    $_[0]->FindWindow( $main::ID_NOTE );");
 
     const std::string written = PerlVoucherWritten(file);
-    EXPECT_NE(written.find("    &main::VoucherFunc( $this, 1 );\n"), std::string::npos) << written;
-    EXPECT_NE(written.find("    Wx::Event::EVT_BUTTON( $this, wxID_OK, \\&OnOk );\n"), std::string::npos) << written;
-    EXPECT_NE(written.find("    my( $dc ) = Wx::PaintDC->new( $this );\n"), std::string::npos) << written;
-    EXPECT_NE(written.find("@ISA=qw(Wx::Dialog);\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("        &main::VoucherFunc( $this, 1 );\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("        Wx::Event::EVT_BUTTON( $this, wxID_OK, \\&OnOk );\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("        my( $dc ) = Wx::PaintDC->new( $this );\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("    use parent -norequire, 'Wx::Dialog';\n"), std::string::npos) << written;
 }
 
 // In a file that loads the generated code in another package, every wizard
@@ -351,7 +351,7 @@ TEST(PerlNameSpelling, ANewClassStaysOutOfTheToolkitsNamespace)
             EXPECT_TRUE(plan.insertions.empty());
         } else {
             ASSERT_TRUE(plan.Ok()) << plan.message;
-            EXPECT_EQ(plan.insertions.at(0).lines.at(1), wxString("package ") + c.className + ";");
+            EXPECT_EQ(plan.insertions.at(0).lines.at(1), wxString("package ") + c.className + " {");
         }
     }
 }
