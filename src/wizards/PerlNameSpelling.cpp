@@ -18,7 +18,8 @@
 //   a window the object only holds, through a closure that calls the
 //   object's method, as a user's own bindings do there; a menu's binding
 //   is made on the frame that holds the menu bar;
-// - a binder the class's package imports by name from Wx::Event is
+// - a binder the class's package imports from Wx::Event, by name or by
+//   the tag ":everything", is
 //   written as the file writes its own bindings ("EVT_MENU( $this, ... )"),
 //   and an identifier of generated code the file loads while it is
 //   compiled (in a BEGIN block, as the skeleton does) is written plainly;
@@ -40,12 +41,44 @@
 
 namespace {
 
+// The line that loads the file whose path line `line` puts in a variable
+// ("my $generated = dirname(__FILE__) . '/shop_pnx.pl';"): the first
+// "require $generated" or "do $generated" below it. The package in effect
+// there is the one the file is compiled in, whatever package the path was
+// made in ("package main;" may stand between them). `line` itself where it
+// makes no variable or nothing loads it.
+int PerlLoadOfPathOnLine(const std::vector<PerlToken>& tokens, int line)
+{
+    size_t at = static_cast<size_t>(
+        std::lower_bound(tokens.begin(), tokens.end(), line, [](const PerlToken& token, int l) { return token.line < l; }) -
+        tokens.begin());
+    if (at < tokens.size() && tokens[at].text == "my")
+        ++at;
+    if (at < tokens.size() && tokens[at].text == "(")
+        ++at;
+    const std::string variable = PerlScalarAt(tokens, at);
+    if (variable.empty() || tokens[at].line != line)
+        return line;
+    size_t equals = at + 2;
+    if (equals < tokens.size() && tokens[equals].text == ")")
+        ++equals;
+    if (equals >= tokens.size() || tokens[equals].text != "=")
+        return line;
+    for (size_t next = equals + 1; next + 2 < tokens.size(); ++next)
+        if ((tokens[next].text == "require" || tokens[next].text == "do") && PerlScalarAt(tokens, next + 1) == variable &&
+            next + 3 < tokens.size() && tokens[next + 3].text != "[" && tokens[next + 3].text != "{" &&
+            tokens[next + 3].text != "->")
+            return tokens[next].line;
+    return line;
+}
+
 // Where the file loads the generated code: the package in effect at the
 // first line of code that names a "..._pnx" file or module in its code or
-// a string, not in a comment (the skeleton's "do $generated;" takes the
-// name from the line above it, in the same package), and that line; "main"
-// and -1 where no line does. Documentation, here-documents and the text
-// after __END__ load nothing.
+// a string, not in a comment, or where that line keeps the path in a
+// variable, at the "require" or "do" of the variable (PerlLoadOfPathOnLine:
+// the skeleton's "do $generated;"), and that line; "main" and -1 where no
+// line does. Documentation, here-documents and the text after __END__ load
+// nothing.
 wxString PerlGeneratedCodePackage(const MergeTexts& texts, int* line)
 {
     *line = -1;
@@ -64,7 +97,7 @@ wxString PerlGeneratedCodePackage(const MergeTexts& texts, int* line)
             continue;
         const size_t at = text.find("_pnx");
         if (at != std::string::npos && at < read.comment) {
-            *line = static_cast<int>(i);
+            *line = PerlLoadOfPathOnLine(texts.PerlReading().tokens, static_cast<int>(i));
             return PackageAt(texts.Reading(MarkerFile::Perl), *line);
         }
     }
@@ -118,15 +151,20 @@ bool PerlImportsBinder(const MergeTexts& texts, const wxString& package, const w
             const size_t to = line == tokens[end].line ? std::min(tokens[end].column, code.size()) : code.size();
             text += " " + code.substr(from, to > from ? to - from : 0);
         }
+        // Wx::Event's tag ":everything" imports every binder.
         std::string word;
+        char before = ' ', previous = ' ';
         for (const char c : text + " ") {
             if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
+                if (word.empty())
+                    before = previous;
                 word += c;
             } else {
-                if (word == wanted)
+                if (word == wanted || (before == ':' && word == "everything"))
                     return true;
                 word.clear();
             }
+            previous = c;
         }
     }
     return false;

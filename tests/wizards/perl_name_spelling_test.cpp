@@ -130,8 +130,23 @@ TEST(PerlNameSpelling, GeneratedNamesAreMainsWhereTheFileLoadsThemThere)
          "refused: shop.pl, line 5 loads the program's generated code in package Shop,"},
         {"named in a package, done by a variable",
          "package Loader;\nmy $file = 'shop_pnx.pl';\ndo $file or die;\npackage main;\n",
-         "refused: shop.pl, line 5 loads the program's generated code in package Loader,",
-         "refused: shop.pl, line 5 loads the program's generated code in package Loader,"},
+         "refused: shop.pl, line 6 loads the program's generated code in package Loader,",
+         "refused: shop.pl, line 6 loads the program's generated code in package Loader,"},
+        // The package at the "require" or "do" of the path's variable
+        // decides, as it does for perl. Failing first: refused, naming the
+        // line that makes the path (in package Shop::Register).
+        {"a path made in a package, required in main in a sub",
+         "package Shop::Register;\nuse File::Basename ();\nsub load_ui {\n"
+         "    my $generated = File::Basename::dirname(__FILE__) . '/shop_pnx.pl';\n    package main;\n"
+         "    require $generated;\n}\nload_ui();\n",
+         "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
+        {"a path made in a package, done in main in a bare block",
+         "package Shop::Register;\n{\n    my $generated = './shop_pnx.pl';\n    package main;\n    do $generated;\n}\n",
+         "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
+        {"a path made in main, done in a package",
+         "my $generated = './shop_pnx.pl';\npackage Shop::Register;\ndo $generated;\npackage main;\n",
+         "refused: shop.pl, line 6 loads the program's generated code in package Shop::Register,",
+         "refused: shop.pl, line 6 loads the program's generated code in package Shop::Register,"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,6 +202,13 @@ TEST(PerlNameSpelling, BindersThePackageImportsAsTheFileWritesThem)
     std::string overLines = PerlShopFile("");
     overLines.replace(overLines.find("use base 'Wx::Dialog';\n"), 23,
                       "use base 'Wx::Dialog';\nuse Wx::Event qw(\n    EVT_CLOSE\n    EVT_MENU\n);\n");
+    const auto classUses = [](const char* line) {
+        std::string file = PerlShopFile("");
+        return file.replace(file.find("use base 'Wx::Dialog';\n"), 23, std::string("use base 'Wx::Dialog';\n") + line);
+    };
+    const std::string everything = classUses("use Wx::Event qw(:everything);\n");
+    const std::string everythingQuoted = classUses("use Wx::Event ':everything';\n");
+    const std::string notEverything = classUses("use Wx::Event qw(:not_everything);\n");
     const struct
     {
         const char* name;
@@ -202,6 +224,10 @@ TEST(PerlNameSpelling, BindersThePackageImportsAsTheFileWritesThem)
         {"imported into main", PerlShopFile("use Wx::Event qw(EVT_BUTTON EVT_MENU);\n"), "EVT_MENU",
          "Wx::Event::EVT_MENU"},
         {"named in a comment", PerlShopFile("# use Wx::Event qw(EVT_MENU);\n"), "EVT_MENU", "Wx::Event::EVT_MENU"},
+        // Wx::Event's tag imports every binder. Failing first: written in full.
+        {"the tag :everything", everything, "EVT_BUTTON", "EVT_BUTTON"},
+        {"the tag :everything, quoted", everythingQuoted, "EVT_MENU", "EVT_MENU"},
+        {"a word that only ends in everything", notEverything, "EVT_MENU", "Wx::Event::EVT_MENU"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
