@@ -30,6 +30,12 @@ std::string BuyDialogFile(const std::string& head, const std::string& object = "
            "package main;\n1;\n";
 }
 
+// The file with `subs` after the class's constructor.
+std::string WithSubs(std::string file, const std::string& subs)
+{
+    return file.insert(file.find("\n# PNX: methods for BuyDialog") + 1, subs + "\n");
+}
+
 // The mark above the dialog function's call (BuyDialogFile's head ends
 // with it): the file's dialog function is BuyDialogFunc.
 const std::string kDialogMark = "    # PNX: dialog function BuyDialogFunc for BuyDialog\n";
@@ -517,6 +523,13 @@ TEST(PerlNulCharacters, TheWizardsReadOnPastANul)
 // refused.
 TEST(PerlHandlerBinding, MenuHandlersBindWhereTheMenuBarIs)
 {
+    // An object that keeps a frame and a dialog made around `between`.
+    const auto frameAndDialog = [](const std::string& between) {
+        return BuyDialogFile("sub new {\n    my $self = bless {}, shift;\n"
+                             "    $self->{frame} = Wx::Frame->new( undef, -1, 'Shop' );\n" + between +
+                                 "    $self->{dialog} = Wx::Dialog->new( $self->{frame}, -1, 'Buy' );\n" + kDialogMark,
+                             "$self->{dialog}");
+    };
     const struct
     {
         const char* name;
@@ -561,6 +574,47 @@ TEST(PerlHandlerBinding, MenuHandlersBindWhereTheMenuBarIs)
         {"no menu bar: the dialog's own (a popup menu's)",
          BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n" + kDialogMark),
          "$self, Wx::wxID_OK(), \\&OnBuy", "$self, $main::ID_OPEN, \\&OnOpen"},
+        // A method of the class's called on the object above the mark sets
+        // the menu bar: followed, through the calls it makes in turn.
+        // Failing first: the menu handler was bound on the dialog.
+        {"SetMenuBar in a method called above the mark",
+         WithSubs(frameAndDialog("    $self->_build_menus;\n"),
+                  "sub _build_menus {\n    my $self = shift;\n    $self->{frame}->SetMenuBar( Wx::MenuBar->new );\n}\n"),
+         "$self->{dialog}, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$self->{frame}, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }"},
+        {"SetMenuBar in a method that a called method calls",
+         WithSubs(frameAndDialog("    $self->_build( 1 );\n"),
+                  "sub _build {\n    my ( $me, $menus ) = @_;\n    $me->_menus();\n    return;\n}\n\n"
+                  "sub _menus {\n    my $it = shift;\n    $it->{frame}->SetMenuBar( Wx::MenuBar->new );\n}\n"),
+         "$self->{dialog}, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$self->{frame}, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }"},
+        {"the object is the frame, its menu bar set in a called method",
+         WithSubs(BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n    $self->_menus;\n" + kDialogMark),
+                  "sub _menus {\n    my $self = shift;\n    $self->SetMenuBar( Wx::MenuBar->new );\n}\n"),
+         "$self, Wx::wxID_OK(), \\&OnBuy", "$self, $main::ID_OPEN, \\&OnOpen"},
+        // The object holds a frame whose menu bar no SetMenuBar that runs
+        // above the mark sets: refused, naming the frame's line, never
+        // bound on the dialog. Failing first: bound on the dialog.
+        {"a frame and no SetMenuBar",
+         frameAndDialog(""), "$self->{dialog}, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "refused: shop.pl, line 11: the class's object holds the frame made here, but no SetMenuBar"},
+        {"SetMenuBar in a method of another package",
+         frameAndDialog("    $self->_build_menus;\n") +
+             "package Other;\nsub _build_menus {\n    my $self = shift;\n    $self->{frame}->SetMenuBar( Wx::MenuBar->new );\n}\n",
+         "$self->{dialog}, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "refused: shop.pl, line 11: the class's object holds the frame made here, but no SetMenuBar"},
+        {"SetMenuBar under a condition in the called method",
+         WithSubs(frameAndDialog("    $self->_build_menus;\n"),
+                  "sub _build_menus {\n    my $self = shift;\n    if ( $self->{menus} ) {\n"
+                  "        $self->{frame}->SetMenuBar( Wx::MenuBar->new );\n    }\n}\n"),
+         "$self->{dialog}, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "refused: shop.pl, line 11: the class's object holds the frame made here, but no SetMenuBar"},
+        {"SetMenuBar in a called method on a frame the object doesn't reach",
+         WithSubs(frameAndDialog("    $self->_build_menus;\n"),
+                  "sub _build_menus {\n    my $self = shift;\n    my $other = Wx::Frame->new( undef, -1, 'Other' );\n"
+                  "    $other->SetMenuBar( Wx::MenuBar->new );\n}\n"),
+         "$self->{dialog}, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "refused: shop.pl, line 23: SetMenuBar is called in a method of the class on what the class's object"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
