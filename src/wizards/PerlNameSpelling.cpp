@@ -19,17 +19,19 @@
 //   object's method, as a user's own bindings do there; a menu's binding
 //   is made on the frame that holds the menu bar;
 // - a binder the class's package imports from Wx::Event, by name or by
-//   the tag ":everything", is
-//   written as the file writes its own bindings ("EVT_MENU( $this, ... )"),
-//   and an identifier of generated code the file loads while it is
-//   compiled (in a BEGIN block, as the skeleton does) is written plainly;
-//   where it is loaded at run time, or by another file, "no warnings
-//   'once'" keeps perl -w from taking a name mentioned once for a typo.
+//   the tag ":everything", is written as the file writes its own bindings
+//   ("EVT_MENU( $this, ... )"), and an identifier of generated code the
+//   file loads while it is compiled (in a BEGIN block, as the skeleton
+//   does, or in a module of the program's that a "use" loads:
+//   reading/PerlLoads.h) is written plainly; where it is loaded at run
+//   time, or by another file, "no warnings 'once'" keeps perl -w from
+//   taking a name mentioned once for a typo.
 #include "wizards/NameSpelling.h"
 
 #include "codegen/Utf8Text.h"
 #include "model/Identifiers.h"
 #include "reading/BraceLines.h"
+#include "reading/PerlLoads.h"
 #include "reading/PerlTokens.h"
 #include "reading/PerlWindow.h"
 
@@ -41,67 +43,37 @@
 
 namespace {
 
-// The line that loads the file whose path line `line` puts in a variable
-// ("my $generated = dirname(__FILE__) . '/shop_pnx.pl';"): the first
-// "require $generated" or "do $generated" below it. The package in effect
-// there is the one the file is compiled in, whatever package the path was
-// made in ("package main;" may stand between them). `line` itself where it
-// makes no variable or nothing loads it.
-int PerlLoadOfPathOnLine(const std::vector<PerlToken>& tokens, int line)
-{
-    size_t at = static_cast<size_t>(
-        std::lower_bound(tokens.begin(), tokens.end(), line, [](const PerlToken& token, int l) { return token.line < l; }) -
-        tokens.begin());
-    if (at < tokens.size() && tokens[at].text == "my")
-        ++at;
-    if (at < tokens.size() && tokens[at].text == "(")
-        ++at;
-    const std::string variable = PerlScalarAt(tokens, at);
-    if (variable.empty() || tokens[at].line != line)
-        return line;
-    size_t equals = at + 2;
-    if (equals < tokens.size() && tokens[equals].text == ")")
-        ++equals;
-    if (equals >= tokens.size() || tokens[equals].text != "=")
-        return line;
-    for (size_t next = equals + 1; next + 2 < tokens.size(); ++next)
-        if ((tokens[next].text == "require" || tokens[next].text == "do") && PerlScalarAt(tokens, next + 1) == variable &&
-            next + 3 < tokens.size() && tokens[next + 3].text != "[" && tokens[next + 3].text != "{" &&
-            tokens[next + 3].text != "->")
-            return tokens[next].line;
-    return line;
-}
-
 // Where the file loads the generated code: the package in effect at the
 // first line of code that names a "..._pnx" file or module in its code or
 // a string, not in a comment, or where that line keeps the path in a
-// variable, at the "require" or "do" of the variable (PerlLoadOfPathOnLine:
-// the skeleton's "do $generated;"), and that line; "main" and -1 where no
-// line does. Documentation, here-documents and the text after __END__ load
-// nothing.
+// variable, at the "require" or "do" of the variable (the skeleton's "do
+// $generated;"), and that line (reading/PerlLoads.h); "main" and -1 where
+// no line does.
 wxString PerlGeneratedCodePackage(const MergeTexts& texts, int* line)
 {
-    *line = -1;
-    const SourceLines& lines = texts.Source();
-    // Below the last line that holds the text at all there is nothing to
-    // find.
-    size_t end = lines.size();
-    while (end > 0 && !ContainsAscii(lines[end - 1], "_pnx"))
-        --end;
-    // The file's one scan tells the code of each line.
-    const std::vector<BraceLine>& scanned = texts.PerlReading().scan.lines;
-    for (size_t i = 0; i < end; ++i) {
-        const std::string text = lines[i].ToStdString(wxConvUTF8);
-        const BraceLine& read = scanned[i];
-        if (read.continued || read.code.find_first_not_of(" \t") == std::string::npos)
-            continue;
-        const size_t at = text.find("_pnx");
-        if (at != std::string::npos && at < read.comment) {
-            *line = PerlLoadOfPathOnLine(texts.PerlReading().tokens, static_cast<int>(i));
-            return PackageAt(texts.Reading(MarkerFile::Perl), *line);
-        }
-    }
-    return "main";
+    *line = PerlLineNamingGeneratedCode(texts.Source(), texts.PerlReading().scan);
+    if (*line < 0)
+        return "main";
+    *line = PerlLoadOfPathOnLine(texts.PerlReading().tokens, *line);
+    return PackageAt(texts.Reading(MarkerFile::Perl), *line);
+}
+
+// Whether a module the file uses loads the generated code in main as perl
+// compiles the file (PerlUsedModuleLoadsGeneratedCode), read once for the
+// lines as they stand.
+struct PerlUsedModuleLoad
+{
+    bool loads = false;
+};
+
+bool UsedModuleLoadsGeneratedCode(const MergeTexts& texts)
+{
+    return texts
+        .Kept<PerlUsedModuleLoad>([&texts] {
+            return PerlUsedModuleLoad{
+                PerlUsedModuleLoadsGeneratedCode(texts.perlPath, texts.Source(), texts.PerlReading())};
+        })
+        .loads;
 }
 
 // Whether the code at line `line` runs as the file is compiled: in a BEGIN
@@ -203,7 +175,8 @@ public:
             // alone, whose program loads the code, keeps the guard).
             if (Package().empty())
                 return wxString();
-            if (m_loadLine >= 0 && PerlRunsWhileCompiled(m_texts.PerlReading().tokens, m_loadLine))
+            if ((m_loadLine >= 0 && PerlRunsWhileCompiled(m_texts.PerlReading().tokens, m_loadLine)) ||
+                UsedModuleLoadsGeneratedCode(m_texts))
                 return "$" + Package() + "::" + name;
             return "do { no warnings 'once'; $" + Package() + "::" + name + " }";
         case NameEntity::GeneratedFunction:

@@ -9,9 +9,12 @@
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/NameSpelling.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <wx/filename.h>
 
+#include <fstream>
 #include <string>
 
 namespace {
@@ -157,6 +160,62 @@ TEST(PerlNameSpelling, GeneratedNamesAreMainsWhereTheFileLoadsThemThere)
             EXPECT_EQ(id.substr(0, std::string(c.id).size()), c.id) << id;
             EXPECT_EQ(function.substr(0, std::string(c.function).size()), c.function) << function;
         }
+    }
+}
+
+// A module that a "use" loads while perl compiles the file, whose own file
+// loads the generated code in main, declares its identifiers before perl
+// looks for names used once: they are written plainly. The module is
+// found through the file's "use lib" or the distribution's lib/ beside
+// the file's folder or its parent; where it isn't found, loads the code
+// in another package or only in a sub, the guard stays. Failing first: the
+// guard was written in each.
+TEST(PerlNameSpelling, AModuleTheFileUsesMayLoadTheGeneratedCode)
+{
+    const wxString root = TempDir() + "/perl_used_modules";
+    const auto write = [&](const wxString& path, const std::string& text) {
+        wxFileName::Mkdir(wxFileName(root + "/" + path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        std::ofstream((root + "/" + path).fn_str().data(), std::ios::binary) << text;
+    };
+    write("dist/lib/Shop/UI/Designer.pm", "package main;\nrequire 'Shop/UI/shop_pnx.pl';\n1;\n");
+    write("dist/mylib/Shop/UI/Mine.pm",
+          "package Shop::UI::Mine;\n{\n    my $ui = 'Shop/UI/shop_pnx.pl';\n    package main;\n    do $ui;\n}\n1;\n");
+    write("dist/lib/Shop/UI/Late.pm",
+          "package Shop::UI::Late;\nsub load {\n    package main;\n    require 'Shop/UI/shop_pnx.pl';\n}\n1;\n");
+    write("dist/lib/Shop/UI/Own.pm", "package Shop::UI::Own;\nrequire 'Shop/UI/shop_pnx.pl';\n1;\n");
+    const std::string plain = "$main::ID_BUY";
+    const std::string guarded = "do { no warnings 'once'; $main::ID_BUY }";
+    const struct
+    {
+        const char* name;
+        const char* path;  // the file's, below root; null: none given
+        const char* uses;
+        const std::string& spelled;
+    } cases[] = {
+        {"a program in bin/, the module in lib/ beside it", "dist/bin/shop", "use Shop::UI::Designer;\n", plain},
+        {"a program beside lib/", "dist/shop.pl", "use Shop::UI::Designer;\n", plain},
+        {"use lib below FindBin's folder", "dist/bin/shop",
+         "use FindBin;\nuse lib \"$FindBin::Bin/../mylib\";\nuse Shop::UI::Mine;\n", plain},
+        {"use lib of a literal path", "dist/shop.pl", "use lib qw(mylib);\nuse Shop::UI::Mine;\n", plain},
+        {"the module not found", "dist/shop.pl", "use Shop::UI::Missing;\n", guarded},
+        {"a folder use lib doesn't name", "dist/shop.pl", "use Shop::UI::Mine;\n", guarded},
+        {"the module loads the code only in a sub", "dist/shop.pl", "use Shop::UI::Late;\n", guarded},
+        {"the module loads the code in its own package", "dist/shop.pl", "use Shop::UI::Own;\n", guarded},
+        {"the module named in a comment", "dist/shop.pl", "# use Shop::UI::Designer;\n", guarded},
+        {"no path", nullptr, "use Shop::UI::Designer;\n", guarded},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MergeTexts texts = PerlShopTexts(PerlShopFile(c.uses));
+        if (c.path)
+            texts.perlPath = root + "/" + c.path;
+        NamePlace place;
+        place.file = MarkerFile::Perl;
+        place.line = PerlLineHolding(texts, "PNX: handler declarations") + 1;
+        place.className = "BuyDialog";
+        place.scope = kPerlStatements;
+        const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
+        EXPECT_EQ(speller->Spell(NameEntity::GeneratedId, "ID_BUY"), c.spelled) << speller->Refusal();
     }
 }
 
