@@ -823,35 +823,36 @@ struct BindingRead
 // The menu bars the class's own methods set where the lines above the
 // mark call them on the class's object ("$self->_build_menus;", whose sub
 // does "$self->{frame}->SetMenuBar( $bar );"), named as the caller names
-// them ("$self->{frame}"), and the frames they make. A sub of the caller's
+// them ("$self->{frame}"), and the frames they make. A sub of the mark's
 // package of the method's name is followed (the last of the name, as perl
 // keeps it), each once, through the calls it makes on its own first
 // argument; only what its body does at its own depth counts (a SetMenuBar
-// under an "if" may not run).
+// under an "if" may not run). The subs of the package are listed once, in
+// one pass over the subs and the packages.
 class MenuBarTracer
 {
 public:
-    MenuBarTracer(const SourceLines& lines, const std::vector<PerlToken>& tokens, const std::vector<PerlSub>& subs)
-        : m_lines(lines), m_tokens(tokens), m_subs(subs)
+    MenuBarTracer(const SourceLines& lines, const std::vector<PerlToken>& tokens, const std::vector<PerlSub>& subs,
+                  const PerlSub& marked)
+        : m_lines(lines), m_tokens(tokens), m_subs(subs), m_marked(marked)
     {
+        m_followed.insert(marked.head);
     }
 
-    // The calls `calls` of the sub `caller` made on `object`, which the
-    // mark's sub names `as`; each found bar and frame takes `order`, the
-    // place of the call the mark's sub makes.
-    void Follow(const std::vector<MethodCall>& calls, const PerlSub& caller, const std::string& object,
-                const wxString& as, const size_t* order, std::vector<MenuBarCall>* bars,
-                std::vector<FrameMade>* frames, int depth = 0)
+    // The calls `calls` made on `object`, which the mark's sub names `as`;
+    // each found bar and frame takes `order`, the place of the call the
+    // mark's sub makes.
+    void Follow(const std::vector<MethodCall>& calls, const std::string& object, const wxString& as,
+                const size_t* order, std::vector<MenuBarCall>* bars, std::vector<FrameMade>* frames, int depth = 0)
     {
         if (depth > 16)
             return;
         for (const MethodCall& call : calls) {
             if (call.variable != object)
                 continue;
-            const PerlSub* callee = SubOfPackage(call.method, caller);
-            if (!callee || std::find(m_followed.begin(), m_followed.end(), callee->head) != m_followed.end())
+            const PerlSub* callee = SubOfPackage(call.method);
+            if (!callee || !m_followed.insert(callee->head).second)
                 continue;
-            m_followed.push_back(callee->head);
             const size_t at = order ? *order : call.order;
             const std::vector<WindowBlock> blocks =
                 WindowReader(m_lines, m_tokens, *callee, callee->close, {}).Read();
@@ -876,40 +877,54 @@ public:
                 bars->push_back(traced);
             }
             for (const FrameMade& frame : body.frames)
-                if (frame.holder.StartsWith(own) && frame.holder.length() > own.length() &&
-                    frame.holder.Mid(own.length()).StartsWith("->"))
+                if (frame.holder.StartsWith(own + "->"))
                     frames->push_back({as + frame.holder.Mid(own.length()), frame.line});
-            Follow(body.methodCalls, *callee, invocant, as, &at, bars, frames, depth + 1);
+            Follow(body.methodCalls, invocant, as, &at, bars, frames, depth + 1);
         }
     }
 
 private:
-    // The sub named `method` of the package the caller's sub is in: the
-    // last of the name, which perl keeps.
-    const PerlSub* SubOfPackage(const std::string& method, const PerlSub& caller)
+    // The sub named `method` of the mark's package, or null.
+    const PerlSub* SubOfPackage(const std::string& method)
     {
-        const PerlSub* found = nullptr;
-        for (const PerlSub& sub : m_subs)
-            if (sub.name == method && PackageOf(sub) == PackageOf(caller))
-                found = &sub;
-        return found;
+        if (!m_listed)
+            ListPackageSubs();
+        const auto found = m_packageSubs.find(method);
+        return found == m_packageSubs.end() ? nullptr : &m_subs[found->second];
     }
 
-    wxString PackageOf(const PerlSub& sub)
+    // The subs of the mark's package by name: each sub's package found in
+    // one pass over the subs (in the order of their heads) and the
+    // packages (in the order of theirs): the last package begun above a
+    // sub that hasn't ended there is the one it is in (PackageAt).
+    void ListPackageSubs()
     {
-        if (!m_structureRead) {
-            m_structure = ReadPerlStructure(m_lines);
-            m_structureRead = true;
+        m_listed = true;
+        const SourceStructure structure = ReadPerlStructure(m_lines);
+        const std::vector<DeclaredClass>& classes = structure.classes;
+        const wxString marked = PackageAt(structure, m_tokens[m_marked.head].line);
+        std::vector<size_t> open;
+        size_t next = 0;
+        for (size_t i = 0; i < m_subs.size(); ++i) {
+            ++t_windowWork;
+            const int line = m_tokens[m_subs[i].head].line;
+            for (; next < classes.size() && classes[next].head <= line; ++next)
+                open.push_back(next);
+            while (!open.empty() && classes[open.back()].end <= line)
+                open.pop_back();
+            const wxString package = open.empty() ? wxString("main") : classes[open.back()].name;
+            if (package == marked && !m_subs[i].name.empty())
+                m_packageSubs[m_subs[i].name] = i;
         }
-        return PackageAt(m_structure, m_tokens[sub.head].line);
     }
 
     const SourceLines& m_lines;
     const std::vector<PerlToken>& m_tokens;
     const std::vector<PerlSub>& m_subs;
-    bool m_structureRead = false;
-    SourceStructure m_structure;
-    std::vector<size_t> m_followed;  // the heads of the subs followed
+    const PerlSub& m_marked;
+    bool m_listed = false;
+    std::unordered_map<std::string, size_t> m_packageSubs;
+    std::unordered_set<size_t> m_followed;  // the heads of the subs followed, the mark's sub's among them
 };
 
 // A menu's events go to the frame that holds the menu bar, never to a
@@ -933,12 +948,11 @@ void ReadMenuBarWindow(WindowRead* read, const SourceLines& lines, const std::ve
     }
     if (read->inSub) {
         const std::vector<std::string> objects = ObjectNames(*read);
-        MenuBarTracer tracer(lines, tokens, read->subs);
+        MenuBarTracer tracer(lines, tokens, read->subs, read->sub);
         for (const WindowBlock& block : read->blocks)
             for (const MethodCall& call : block.methodCalls)
                 if (std::find(objects.begin(), objects.end(), call.variable) != objects.end())
-                    tracer.Follow({call}, read->sub, call.variable, wxString::FromUTF8(call.variable), nullptr, &bars,
-                                  &frames);
+                    tracer.Follow({call}, call.variable, wxString::FromUTF8(call.variable), nullptr, &bars, &frames);
         std::stable_sort(bars.begin(), bars.end(),
                          [](const MenuBarCall& a, const MenuBarCall& b) { return a.order < b.order; });
     }
