@@ -2,6 +2,7 @@
 
 #include "reading/PerlTokens.h"
 #include "reading/ReadingWork.h"
+#include "reading/SourceStructure.h"
 
 #include <wx/intl.h>
 
@@ -60,6 +61,30 @@ struct MenuBarCall
     wxString window;
     std::string variable;
     int line;
+    size_t order = 0;  // the index of the token its statement starts with in the sub read
+    // Traced through a method of the class's (MenuBarsOfCalls): called on
+    // what the caller's object doesn't reach.
+    bool unreachable = false;
+};
+
+// A method called at a statement's start ("$self->_build_menus;",
+// "$self->_build_menus( ... );"): its invocant, name, line and the index
+// of the statement's first token.
+struct MethodCall
+{
+    std::string variable;
+    std::string method;
+    int line;
+    size_t order;
+};
+
+// A frame made ("$self->{frame} = Wx::Frame->new( ... )", "my $frame =
+// MyFrame->new"): the variable or field that holds it, as written, and
+// its line.
+struct FrameMade
+{
+    wxString holder;
+    int line;
 };
 
 // A window made as a child of another ("my $panel = Wx::Panel->new( $self,
@@ -83,6 +108,8 @@ struct WindowBlock
     std::vector<DialogCall> calls;
     std::vector<WindowParent> parents;
     std::vector<MenuBarCall> menuBars;
+    std::vector<MethodCall> methodCalls;
+    std::vector<FrameMade> frames;
 };
 
 // Reads the statements of a sub's body up to a token (the mark), keeping
@@ -130,10 +157,11 @@ public:
             if (StatementStart(at)) {
                 ReadFields(at);
                 ReadMenuBar(at);
+                ReadMethodCall(at);
             } else if (token.kind == PerlTokenKind::Word && token.text == "SetMenuBar" && Is(at - 1, "->") &&
                        m_toldMenuBar != at) {
                 // Called on what the statement's start doesn't name.
-                m_blocks.back().menuBars.push_back({wxString(), std::string(), token.line});
+                m_blocks.back().menuBars.push_back({wxString(), std::string(), token.line, at});
             }
         }
         return std::move(m_blocks);
@@ -458,6 +486,14 @@ private:
             part = next + 1;
             value = part;
         }
+        if (value != 0 && FrameMadeAt(value, end)) {
+            for (const std::string& variable : variables)
+                Owner(variable).frames.push_back({wxString::FromUTF8(variable), m_tokens[at].line});
+            for (const WindowField& field : fields)
+                if (!field.access.empty())
+                    m_blocks.back().frames.push_back(
+                        {wxString::FromUTF8(field.object) + field.access, m_tokens[at].line});
+        }
         if (value != 0) {
             bool topLevel = false;
             const wxString parent = ParentMade(value, end, &topLevel);
@@ -480,6 +516,17 @@ private:
                     field.variable = variable;
                     Owner(variable).fields.push_back(field);
                 }
+    }
+
+    // Whether the value from `at` to `end` makes a frame: "CLASS->new(" of
+    // a class whose name ends in "Frame" (the toolkit's, or a user's named
+    // so).
+    bool FrameMadeAt(size_t at, size_t end) const
+    {
+        if (at + 2 >= end || m_tokens[at].kind != PerlTokenKind::Word || !Is(at + 1, "->") || !Is(at + 2, "new"))
+            return false;
+        const std::string& made = m_tokens[at].text;
+        return made.size() >= 5 && made.compare(made.size() - 5, 5, "Frame") == 0;
     }
 
     // The parent a window made from `at` to `end` is given ("CLASS->new(
@@ -526,9 +573,23 @@ private:
             if (end > at && end + 1 < m_mark && Is(end, "->") && Is(end + 1, "SetMenuBar")) {
                 m_toldMenuBar = end + 1;
                 m_blocks.back().menuBars.push_back(
-                    {Written(at, end - 1), PerlScalarAt(m_tokens, at), m_tokens[at].line});
+                    {Written(at, end - 1), PerlScalarAt(m_tokens, at), m_tokens[at].line, at});
                 return;
             }
+    }
+
+    // "$NAME->METHOD;", "$NAME->METHOD( ... );" from a statement's start:
+    // a call whose SetMenuBar may set the frame's menu bar
+    // (MenuBarsOfCalls follows it into the class's sub of that name).
+    void ReadMethodCall(size_t at)
+    {
+        const std::string variable = PerlScalarAt(m_tokens, at);
+        if (variable.empty() || !Is(at + 2, "->") || at + 3 >= m_mark || m_tokens[at + 3].kind != PerlTokenKind::Word ||
+            m_tokens[at + 3].text == "SetMenuBar" || m_tokens[at + 3].text.find("::") != std::string::npos)
+            return;
+        if (!Is(at + 4, ";") && !Is(at + 4, "("))
+            return;
+        m_blocks.back().methodCalls.push_back({variable, m_tokens[at + 3].text, m_tokens[at].line, at});
     }
 
     // The dialog function's call from its "(": its first argument.
@@ -605,6 +666,7 @@ WindowHoldings ReadHoldings(const std::vector<WindowBlock>& blocks)
 
 struct WindowRead
 {
+    std::vector<PerlSub> subs;  // every sub of the file
     PerlSub sub;
     bool inSub = false;
     std::vector<WindowBlock> blocks;
@@ -645,7 +707,8 @@ WindowRead ReadWindow(const SourceLines& lines, const std::vector<PerlToken>& to
         std::lower_bound(tokens.begin(), tokens.end(), line, [](const PerlToken& token, int at) { return token.line < at; }) -
         tokens.begin());
     // The innermost sub whose body holds the mark.
-    for (const PerlSub& sub : ReadPerlSubs(tokens))
+    read.subs = ReadPerlSubs(tokens);
+    for (const PerlSub& sub : read.subs)
         if (sub.open < mark && sub.close >= mark) {
             read.sub = sub;
             read.inSub = true;
@@ -757,23 +820,162 @@ struct BindingRead
     wxString fault;
 };
 
+// The menu bars the class's own methods set where the lines above the
+// mark call them on the class's object ("$self->_build_menus;", whose sub
+// does "$self->{frame}->SetMenuBar( $bar );"), named as the caller names
+// them ("$self->{frame}"), and the frames they make. A sub of the mark's
+// package of the method's name is followed (the last of the name, as perl
+// keeps it), each once, through the calls it makes on its own first
+// argument; only what its body does at its own depth counts (a SetMenuBar
+// under an "if" may not run). The subs of the package are listed once, in
+// one pass over the subs and the packages.
+class MenuBarTracer
+{
+public:
+    MenuBarTracer(const SourceLines& lines, const std::vector<PerlToken>& tokens, const std::vector<PerlSub>& subs,
+                  const PerlSub& marked)
+        : m_lines(lines), m_tokens(tokens), m_subs(subs), m_marked(marked)
+    {
+        m_followed.insert(marked.head);
+    }
+
+    // The calls `calls` made on `object`, which the mark's sub names `as`;
+    // each found bar and frame takes `order`, the place of the call the
+    // mark's sub makes.
+    void Follow(const std::vector<MethodCall>& calls, const std::string& object, const wxString& as,
+                const size_t* order, std::vector<MenuBarCall>* bars, std::vector<FrameMade>* frames, int depth = 0)
+    {
+        if (depth > 16)
+            return;
+        for (const MethodCall& call : calls) {
+            if (call.variable != object)
+                continue;
+            const PerlSub* callee = SubOfPackage(call.method);
+            if (!callee || !m_followed.insert(callee->head).second)
+                continue;
+            const size_t at = order ? *order : call.order;
+            const std::vector<WindowBlock> blocks =
+                WindowReader(m_lines, m_tokens, *callee, callee->close, {}).Read();
+            const WindowBlock& body = blocks.front();
+            // The callee's own name for the object: its first argument.
+            std::string invocant;
+            for (const WindowCandidate& candidate : body.candidates)
+                if (candidate.holds == WindowHolds::Argument && invocant.empty())
+                    invocant = candidate.name;
+            if (invocant.empty())
+                continue;
+            const wxString own = wxString::FromUTF8(invocant);
+            for (const MenuBarCall& bar : body.menuBars) {
+                MenuBarCall traced = bar;
+                traced.order = at;
+                if (bar.variable == invocant && !bar.window.empty()) {
+                    traced.window = as + bar.window.Mid(own.length());
+                    traced.variable = as.utf8_string();
+                } else {
+                    traced.unreachable = true;
+                }
+                bars->push_back(traced);
+            }
+            for (const FrameMade& frame : body.frames)
+                if (frame.holder.StartsWith(own + "->"))
+                    frames->push_back({as + frame.holder.Mid(own.length()), frame.line});
+            Follow(body.methodCalls, invocant, as, &at, bars, frames, depth + 1);
+        }
+    }
+
+private:
+    // The sub named `method` of the mark's package, or null.
+    const PerlSub* SubOfPackage(const std::string& method)
+    {
+        if (!m_listed)
+            ListPackageSubs();
+        const auto found = m_packageSubs.find(method);
+        return found == m_packageSubs.end() ? nullptr : &m_subs[found->second];
+    }
+
+    // The subs of the mark's package by name: each sub's package found in
+    // one pass over the subs (in the order of their heads) and the
+    // packages (in the order of theirs): the last package begun above a
+    // sub that hasn't ended there is the one it is in (PackageAt).
+    void ListPackageSubs()
+    {
+        m_listed = true;
+        const SourceStructure structure = ReadPerlStructure(m_lines);
+        const std::vector<DeclaredClass>& classes = structure.classes;
+        const wxString marked = PackageAt(structure, m_tokens[m_marked.head].line);
+        std::vector<size_t> open;
+        size_t next = 0;
+        for (size_t i = 0; i < m_subs.size(); ++i) {
+            ++t_windowWork;
+            const int line = m_tokens[m_subs[i].head].line;
+            for (; next < classes.size() && classes[next].head <= line; ++next)
+                open.push_back(next);
+            while (!open.empty() && classes[open.back()].end <= line)
+                open.pop_back();
+            const wxString package = open.empty() ? wxString("main") : classes[open.back()].name;
+            if (package == marked && !m_subs[i].name.empty())
+                m_packageSubs[m_subs[i].name] = i;
+        }
+    }
+
+    const SourceLines& m_lines;
+    const std::vector<PerlToken>& m_tokens;
+    const std::vector<PerlSub>& m_subs;
+    const PerlSub& m_marked;
+    bool m_listed = false;
+    std::unordered_map<std::string, size_t> m_packageSubs;
+    std::unordered_set<size_t> m_followed;  // the heads of the subs followed, the mark's sub's among them
+};
+
 // A menu's events go to the frame that holds the menu bar, never to a
-// dialog: where a SetMenuBar above the mark names that frame, the read
-// takes it for the window (and drops what it couldn't tell of the
-// dialog's); where SetMenuBar is called on what names no window, or on
-// two, the refusal names the line. Where none is called above the mark
-// the read stays: a popup menu's events go to the window it pops up on.
-void ReadMenuBarWindow(WindowRead* read, const wxString& fileName)
+// dialog: where a SetMenuBar above the mark, or in a method of the class's
+// the lines above call on the object (MenuBarTracer), names that frame,
+// the read takes it for the window (and drops what it couldn't tell of the
+// dialog's); where SetMenuBar is called on what names no window, on what
+// the object doesn't reach, or on two, the refusal names the line. Where
+// none is called, the object holds a frame other than the window (its
+// menu bar may be set anywhere), the refusal names the frame's line;
+// where it holds none the read stays: a popup menu's events go to the
+// window it pops up on.
+void ReadMenuBarWindow(WindowRead* read, const SourceLines& lines, const std::vector<PerlToken>& tokens,
+                       const wxString& fileName)
 {
     std::vector<MenuBarCall> bars;
-    for (const WindowBlock& block : read->blocks)
+    std::vector<FrameMade> frames;
+    for (const WindowBlock& block : read->blocks) {
         bars.insert(bars.end(), block.menuBars.begin(), block.menuBars.end());
-    if (bars.empty())
+        frames.insert(frames.end(), block.frames.begin(), block.frames.end());
+    }
+    if (read->inSub) {
+        const std::vector<std::string> objects = ObjectNames(*read);
+        MenuBarTracer tracer(lines, tokens, read->subs, read->sub);
+        for (const WindowBlock& block : read->blocks)
+            for (const MethodCall& call : block.methodCalls)
+                if (std::find(objects.begin(), objects.end(), call.variable) != objects.end())
+                    tracer.Follow({call}, call.variable, wxString::FromUTF8(call.variable), nullptr, &bars, &frames);
+        std::stable_sort(bars.begin(), bars.end(),
+                         [](const MenuBarCall& a, const MenuBarCall& b) { return a.order < b.order; });
+    }
+    if (bars.empty()) {
+        for (const FrameMade& frame : frames)
+            if (read->fault.empty() && frame.holder != read->window)
+                read->fault = wxString::Format(_("%s, line %d: the class's object holds the frame made here, but no "
+                                                 "SetMenuBar above the text mark (nor in a method of the class "
+                                                 "called there) sets its menu bar, so the wizards can't tell "
+                                                 "which window the menu's events go to. Set the menu bar on the "
+                                                 "frame above the mark (%s->SetMenuBar( ... ))."),
+                                               fileName, frame.line + 1, frame.holder);
         return;
+    }
     const MenuBarCall& bar = bars.back();
     const wxString barAt = wxString::Format(_("%s, line %d: "), fileName, bar.line + 1);
     read->fault.clear();
-    if (bar.window.empty())
+    if (bar.unreachable)
+        read->fault = barAt + _("SetMenuBar is called in a method of the class on what the class's object doesn't "
+                                "reach, so the wizards can't name the frame whose menu's events the handler is to "
+                                "get. Keep the frame in a field of the object ($self->{frame} = ...) and call "
+                                "SetMenuBar on that.");
+    else if (bar.window.empty())
         read->fault = barAt + _("SetMenuBar is called on what is no variable, field or accessor, so the wizards can't "
                                 "name the frame whose menu's events the handler is to get. Keep the frame in a "
                                 "variable or a field (my $frame = ...) and call SetMenuBar on that.");
@@ -794,7 +996,7 @@ BindingRead ReadBinding(const SourceLines& lines, const std::vector<PerlToken>& 
     BindingRead bound;
     bound.read = ReadWindow(lines, tokens, line, fileName);
     if (menu)
-        ReadMenuBarWindow(&bound.read, fileName);
+        ReadMenuBarWindow(&bound.read, lines, tokens, fileName);
     const WindowRead& read = bound.read;
     bound.fault = read.fault;
     if (!bound.fault.empty())

@@ -65,10 +65,6 @@ struct ClassChoices
     // The class of the document's generated C# code that holds the dialog
     // functions (GetCSharpClassName); only C# uses it.
     wxString csharpResourceClass;
-    // The package in effect where a Perl class goes (PlanClass reads it
-    // from the file): the class ends by returning to it, so that the code
-    // below stays in its own package.
-    wxString perlOuterPackage = "main";
     // Python: the module the program generates from the document
     // ("shop_pnx"; MergeTexts::pythonModule), and how the class's code
     // calls the dialog function (PlanClass reads it from the file: "ui.

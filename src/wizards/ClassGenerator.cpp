@@ -443,7 +443,6 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         // (its speller reads the target's texts while it lives).
         MergeTexts& texts = read.texts[i];
         if (target.file == MarkerFile::Perl) {
-            placed.perlOuterPackage = PackageAt(readings[i], found.place.line);
             NamePlace place;
             place.file = MarkerFile::Perl;
             place.line = insertion.insertAt;

@@ -3,7 +3,7 @@
 // handlers); the rows below hold what differs between them as templates.
 // Fields: {class}, {base}, {style}, {function}, {call} (Python: the dialog
 // function as the file reaches it), {fit}, {spelledcall},
-// {imports}, {outer} (the package a Perl class returns to), {event},
+// {imports}, {event},
 // {source} (a button's identifier and a comma, or nothing), {method},
 // {body}, {object} (the object the class's code runs on, as its own
 // methods name it). Every name a row writes is spelled by the speller of the class's
@@ -53,6 +53,9 @@ struct ScriptRow
     const char* skipBody;
     const char* paintBody;
     std::vector<const char*> classEnd;
+    // Before each marker line, beyond the marker's own indentation: the
+    // depth of a class whose body is a block.
+    const char* markerIndent = "";
 };
 
 // Rows that stand for marker lines, which the writer makes (MarkerLine).
@@ -94,28 +97,35 @@ const ScriptRow kPython = {
     {},
 };
 
+// The class is a package block: every variable it writes is its own
+// package's or a sub's "my", so that no "our" or "my" of the file in scope
+// at the marker ("our @ISA = ('Wx::Dialog');" of the class above) takes
+// one of them, and its "use strict" and imports end with the block, where
+// the code below goes on in the package it was in. The base is named by
+// "use parent", which sets the package's own @ISA by its full name as the
+// file is compiled, wherever the block stands (below the program's
+// MainLoop too).
 const ScriptRow kPerl = {
     MarkerFile::Perl,
-    {"", "package {class};", "", "use strict;", "use vars qw(@ISA);", "", "@ISA=qw({base});", "", "{imports}", "",
-     "sub new {", "    my( $class ) = shift;", "    my( {object} ) = $class->SUPER::new( @_ );", "    "},
+    {"", "package {class} {", "    use strict;", "    use parent -norequire, '{base}';", "", "    {imports}", "",
+     "    sub new {", "        my( $class ) = shift;", "        my( {object} ) = $class->SUPER::new( @_ );", "        "},
     {},
     {},
     {},
     // The constructor's own $this holds the window.
-    {kDialogFunctionMarker, "    {spelledcall}( {object}, {fit} );", "    "},
+    {kDialogFunctionMarker, "        {spelledcall}( {object}, {fit} );", "        "},
     "1",
     "0",
-    "    {binder}( {object}, {source}\\&{method} );",
+    "        {binder}( {object}, {source}\\&{method} );",
     "{id}, ",
-    {"    ", "    {object};", "}", "", kMethodsMarker, ""},
-    {"sub {method} {", "    1;", "}", ""},
+    {"        ", "        {object};", "    }", "", kMethodsMarker, ""},
+    {"    sub {method} {", "        1;", "    }", ""},
     {kImplementationsMarker, ""},
-    {"sub {method} {", "    my( {object}, $event ) = @_;", "{body}", "}", ""},
-    "    $event->Skip(1);",
-    "    my( $dc ) = {tk:wxPaintDC}->new( {object} );",
-    // The package ends by returning to the one in effect above it: the code
-    // below the class keeps running where it did.
-    {"package {outer};"},
+    {"    sub {method} {", "        my( {object}, $event ) = @_;", "{body}", "    }", ""},
+    "        $event->Skip(1);",
+    "        my( $dc ) = {tk:wxPaintDC}->new( {object} );",
+    {"}"},
+    "    ",
 };
 
 const ScriptRow kCSharp = {
@@ -278,6 +288,11 @@ public:
 private:
     wxString MarkerFor(const char* which) const
     {
+        return wxString::FromAscii(m_row.markerIndent) + UnindentedMarker(which);
+    }
+
+    wxString UnindentedMarker(const char* which) const
+    {
         const wxString& name = m_c.className;
         if (which == kDialogFunctionMarker)
             return MarkerLine(m_file, Marker::DialogFunction, DialogFunctionArgument(m_c.dialogFunction, name));
@@ -316,7 +331,6 @@ private:
                                                                                           : m_row.falseText)},
                                                   {"spelledcall", m_call},
                                                   {"imports", m_imports},
-                                                  {"outer", m_c.perlOuterPackage},
                                                   {"method", wxString::FromAscii(method)},
                                                   {"object", m_object},
                                                   {"body", FillCodeTemplate(body, {{"object", m_object}})}}));

@@ -18,17 +18,20 @@
 //   a window the object only holds, through a closure that calls the
 //   object's method, as a user's own bindings do there; a menu's binding
 //   is made on the frame that holds the menu bar;
-// - a binder the class's package imports by name from Wx::Event is
-//   written as the file writes its own bindings ("EVT_MENU( $this, ... )"),
-//   and an identifier of generated code the file loads while it is
-//   compiled (in a BEGIN block, as the skeleton does) is written plainly;
-//   where it is loaded at run time, or by another file, "no warnings
-//   'once'" keeps perl -w from taking a name mentioned once for a typo.
+// - a binder the class's package imports from Wx::Event, by name or by
+//   the tag ":everything", is written as the file writes its own bindings
+//   ("EVT_MENU( $this, ... )"), and an identifier of generated code the
+//   file loads while it is compiled (in a BEGIN block, as the skeleton
+//   does, or in a module of the program's that a "use" loads:
+//   reading/PerlLoads.h) is written plainly; where it is loaded at run
+//   time, or by another file, "no warnings 'once'" keeps perl -w from
+//   taking a name mentioned once for a typo.
 #include "wizards/NameSpelling.h"
 
 #include "codegen/Utf8Text.h"
 #include "model/Identifiers.h"
 #include "reading/BraceLines.h"
+#include "reading/PerlLoads.h"
 #include "reading/PerlTokens.h"
 #include "reading/PerlWindow.h"
 
@@ -42,33 +45,35 @@ namespace {
 
 // Where the file loads the generated code: the package in effect at the
 // first line of code that names a "..._pnx" file or module in its code or
-// a string, not in a comment (the skeleton's "do $generated;" takes the
-// name from the line above it, in the same package), and that line; "main"
-// and -1 where no line does. Documentation, here-documents and the text
-// after __END__ load nothing.
+// a string, not in a comment, or where that line keeps the path in a
+// variable, at the "require" or "do" of the variable (the skeleton's "do
+// $generated;"), and that line (reading/PerlLoads.h); "main" and -1 where
+// no line does.
 wxString PerlGeneratedCodePackage(const MergeTexts& texts, int* line)
 {
-    *line = -1;
-    const SourceLines& lines = texts.Source();
-    // Below the last line that holds the text at all there is nothing to
-    // find.
-    size_t end = lines.size();
-    while (end > 0 && !ContainsAscii(lines[end - 1], "_pnx"))
-        --end;
-    // The file's one scan tells the code of each line.
-    const std::vector<BraceLine>& scanned = texts.PerlReading().scan.lines;
-    for (size_t i = 0; i < end; ++i) {
-        const std::string text = lines[i].ToStdString(wxConvUTF8);
-        const BraceLine& read = scanned[i];
-        if (read.continued || read.code.find_first_not_of(" \t") == std::string::npos)
-            continue;
-        const size_t at = text.find("_pnx");
-        if (at != std::string::npos && at < read.comment) {
-            *line = static_cast<int>(i);
-            return PackageAt(texts.Reading(MarkerFile::Perl), *line);
-        }
-    }
-    return "main";
+    *line = PerlLineNamingGeneratedCode(texts.Source(), texts.PerlReading().scan);
+    if (*line < 0)
+        return "main";
+    *line = PerlLoadOfPathOnLine(texts.PerlReading().tokens, *line);
+    return PackageAt(texts.Reading(MarkerFile::Perl), *line);
+}
+
+// Whether a module the file uses loads the generated code in main as perl
+// compiles the file (PerlUsedModuleLoadsGeneratedCode), read once for the
+// lines as they stand.
+struct PerlUsedModuleLoad
+{
+    bool loads = false;
+};
+
+bool UsedModuleLoadsGeneratedCode(const MergeTexts& texts)
+{
+    return texts
+        .Kept<PerlUsedModuleLoad>([&texts] {
+            return PerlUsedModuleLoad{
+                PerlUsedModuleLoadsGeneratedCode(texts.perlPath, texts.Source(), texts.PerlReading())};
+        })
+        .loads;
 }
 
 // Whether the code at line `line` runs as the file is compiled: in a BEGIN
@@ -118,15 +123,20 @@ bool PerlImportsBinder(const MergeTexts& texts, const wxString& package, const w
             const size_t to = line == tokens[end].line ? std::min(tokens[end].column, code.size()) : code.size();
             text += " " + code.substr(from, to > from ? to - from : 0);
         }
+        // Wx::Event's tag ":everything" imports every binder.
         std::string word;
+        char before = ' ', previous = ' ';
         for (const char c : text + " ") {
             if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
+                if (word.empty())
+                    before = previous;
                 word += c;
             } else {
-                if (word == wanted)
+                if (word == wanted || (before == ':' && word == "everything"))
                     return true;
                 word.clear();
             }
+            previous = c;
         }
     }
     return false;
@@ -165,7 +175,8 @@ public:
             // alone, whose program loads the code, keeps the guard).
             if (Package().empty())
                 return wxString();
-            if (m_loadLine >= 0 && PerlRunsWhileCompiled(m_texts.PerlReading().tokens, m_loadLine))
+            if ((m_loadLine >= 0 && PerlRunsWhileCompiled(m_texts.PerlReading().tokens, m_loadLine)) ||
+                UsedModuleLoadsGeneratedCode(m_texts))
                 return "$" + Package() + "::" + name;
             return "do { no warnings 'once'; $" + Package() + "::" + name + " }";
         case NameEntity::GeneratedFunction:

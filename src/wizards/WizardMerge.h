@@ -52,6 +52,9 @@ public:
     // once, when a speller first needs them; unset: the file is the whole
     // program.
     CSharpProgramFiles csharpProgram;
+    // Perl: the file's path, through which the modules its "use"
+    // statements load are found (reading/PerlLoads.h); empty: none is read.
+    wxString perlPath;
 
     // The script file's kind, or CppSource for C++.
     MarkerFile SourceFile() const { return ScriptMarkerFile(language); }

@@ -31,7 +31,11 @@
 #   nothing: the shapes' files written where the run doesn't take them, so
 #     that perl judges nothing: each listed shape must have run;
 #   failing: one shape's program fails as perl ends it, after the driver
-#     has said all ran: its exit status must fail the check.
+#     has said all ran: its exit status must fail the check;
+#   right: the shapes as they ran, with the written lists of two shapes
+#     that differ swapped (the sums per wizard stay the same): the
+#     comparison of each shape's counts with its written list must fail
+#     them.
 # Each perl process loads the toolkit, and on a busy machine a check of a
 # few hundred of them took long enough to stop it: so a break's shapes run
 # only until one fails, and a shape the break leaves as it was takes the
@@ -53,13 +57,13 @@ fi
 # wizard that names the generated code refuses the shapes that load it in
 # the class's own package, and those that bind a handler on the class or
 # ask its window refuse the shapes whose lines don't tell the window.)
-held="handler 42
-menu 42
-stockmenu 55
-getter 42
-class 45
-newhandler 45
-newgetter 45"
+held="handler 58
+menu 58
+stockmenu 73
+getter 58
+class 62
+newhandler 62
+newgetter 62"
 wizards=$(cut -d' ' -f1 <<<"$held")
 
 # Writes the shapes into $work/$1 with the writer's options $2 (or none);
@@ -288,6 +292,32 @@ if said=$(verdict spelled ""); then
 else
     fail "the wizards' results on the Perl shapes:"
     echo "$said" | head -30
+fi
+
+# The comparison of each shape's counts with the wizards written in it:
+# judged on the shapes as they ran, with two shapes' written lists swapped
+# (so that the sums per wizard, which all_ran compares, stay the same), it
+# must fail them.
+mkdir -p "$work/right"
+cp "$work"/spelled/*.pl.log "$work/right/" 2>/dev/null
+awk '{
+        list = ""
+        for (i = 5; i <= NF; i++) list = list " " $i
+        head[NR] = $1 " " $2 " " $3 " " $4; written[NR] = list
+        if (!a) a = NR
+        else if (!b && list != written[a]) b = NR
+    }
+    END {
+        if (b) { swap = written[a]; written[a] = written[b]; written[b] = swap }
+        for (n = 1; n <= NR; n++) print head[n] written[n]
+    }' "$work/spelled/shapes.txt" >"$work/right/shapes.txt"
+if cmp -s "$work/spelled/shapes.txt" "$work/right/shapes.txt"; then
+    fail "break right: no two shapes differ in what was written, so the comparison can't be broken"
+# shellcheck disable=SC2046
+elif said=$(judge_shapes right - $(cut -d' ' -f1 "$work/right/shapes.txt")); then
+    fail "break right went unnoticed: each shape's counts pass against another shape's written list"
+else
+    echo "break right caught: $(head -2 <<<"$said" | tr '\n' ' ')"
 fi
 
 # The names as a skeleton spells them ($this, whatever the constructor

@@ -14,16 +14,20 @@
 // that reaches its window by an accessor, a plain object that keeps a
 // frame with the menu bar beside a dialog in another field, a frame with
 // the menu bar that keeps the dialog it makes in a field (the menu's
-// handlers go to the frame, the button's to the dialog), and a hash
-// blessed whose window
-// no dialog function fills, which the wizards that bind a handler or ask
-// the window refuse naming the handler declarations marker's line), how
-// the toolkit's binders are loaded ("use Wx", imported by name from
-// Wx::Event, "use Wx ()"), the class's package (a statement, a block, a qualified name with a
-// version, a block that also holds the new-class marker), where the file
-// loads the generated code (not at all: the program's main file does; in
-// main at its top; in the class's own package, which the wizards that name
-// the generated code refuse; in main below the class), the pragmas ("use
+// handlers go to the frame, the button's to the dialog), a plain object
+// that keeps a frame and a dialog whose menu bar a method it calls sets
+// ("$self->_build_menus;"), and a hash blessed whose window no dialog
+// function fills, which the wizards that bind a handler or ask the window
+// refuse naming the handler declarations marker's line), how the toolkit's
+// binders are loaded ("use Wx", imported by name from Wx::Event, "use Wx
+// ()"), the class's package (a statement, a block, a qualified name with a
+// version, a block that also holds the new-class marker, a statement whose
+// class names its base by "our @ISA" beside "our $VERSION" with the
+// new-class marker below it), where the file loads the generated code (not
+// at all: the program's main file does; in main at its top; in the class's
+// own package, which the wizards that name the generated code refuse; in
+// main below the class; by a path the class's package keeps in a variable,
+// done after "package main;" in a bare block), the pragmas ("use
 // strict; use warnings", none, "use v5.36") and the layout (four blanks,
 // tabs, CR LF).
 //
@@ -255,6 +259,27 @@ const WindowForm kWindowForms[] = {
     "    # PNX: handler declarations for {class}\n"
     "    return $self;\n"
     "}\n"},
+    // A plain object that keeps a frame and a dialog, the frame's menu bar
+    // set in a method of the class's that the constructor calls: the
+    // menu's events go to the frame, the button's to the dialog.
+    {nullptr, false,
+    "sub new {\n"
+    "    my ( $class, $parent, $id, $title ) = @_;\n"
+    "    my $self = bless {}, $class;\n"
+    "    $self->{frame} = Wx::Frame->new( $parent, $id, \"$title frame\" );\n"
+    "    $self->_build_menus;\n"
+    "    $self->{dialog} = Wx::Dialog->new( $self->{frame}, $id, $title );\n"
+    "    # PNX: dialog function BuyDialogFunc for {class}\n"
+    "    &main::BuyDialogFunc( $self->{dialog}, 1 );\n"
+    "    # PNX: handler declarations for {class}\n"
+    "    return $self;\n"
+    "}\n"
+    "\n"
+    "sub _build_menus {\n"
+    "    my $self = shift;\n"
+    "    $self->{frame}->SetMenuBar( Wx::MenuBar->new );\n"
+    "    return;\n"
+    "}\n"},
     // A hash blessed, its window in a field that no dialog function
     // fills: the lines don't tell the window.
     {nullptr, true,
@@ -289,19 +314,26 @@ const Layout kLayouts[] = {{"    ", "\n"}, {"\t", "\n"}, {"    ", "\r\n"}};
 
 // The class's package: a statement (and "package main;" after the class),
 // a block, a qualified name with a version, a block that also holds the
-// new-class marker (the new class goes into the block, above the class).
-enum Package { kStatement, kBlock, kQualified, kBlockWithClasses };
+// new-class marker (the new class goes into the block, above the class), a
+// statement whose class names its base by "our @ISA = (...)" beside "our
+// $VERSION" (a class that is no window: an empty @ISA) and whose stretch
+// ends with the new-class marker: the new class goes below the class,
+// where "our", lexical to the rest of the file, makes the names the
+// class's.
+enum Package { kStatement, kBlock, kQualified, kBlockWithClasses, kOurWithClassesBelow };
 
-// Where the file loads the generated code.
-enum Load { kLoadedElsewhere, kLoadedAtTop, kLoadedInPackage, kLoadedBelow };
+// Where the file loads the generated code. kLoadedByPath: the class's
+// package makes the path in a variable and does it after "package main;"
+// in a bare block.
+enum Load { kLoadedElsewhere, kLoadedAtTop, kLoadedInPackage, kLoadedBelow, kLoadedByPath };
 // The driver's word for each (shapes.txt): "main" loads it in main for the
 // file, "file" is the file's own load, "package" the file's load in its
 // class's package, where the generated code's own references to main's
 // identifiers find nothing (the wizards that name them refuse such a file).
-const char* const kLoadColumn[] = {"main", "file", "package", "file"};
+const char* const kLoadColumn[] = {"main", "file", "package", "file", "file"};
 
-const std::vector<size_t> kAxisSizes = {std::size(kWindowForms), std::size(kBinderLoads), 4, 4, std::size(kPragmaLines),
-                                        std::size(kLayouts)};
+const std::vector<size_t> kAxisSizes = {std::size(kWindowForms), std::size(kBinderLoads), 5, std::size(kLoadColumn),
+                                        std::size(kPragmaLines), std::size(kLayouts)};
 
 // ---- One shape -------------------------------------------------------------------
 
@@ -327,6 +359,13 @@ std::string Indented(const std::string& text)
 }
 
 const std::string kLoadInPackage = "BEGIN { do './shop_pnx.pl' or die \"shop_pnx.pl: $@\"; }";
+const std::string kLoadByPath =
+    "{\n"
+    "    use File::Basename ();\n"
+    "    my $generated = File::Basename::dirname(__FILE__) . '/shop_pnx.pl';\n"
+    "    package main;\n"
+    "    do $generated or die \"shop_pnx.pl: $@\";\n"
+    "}";
 const std::string kLoadPlace = "# the generated code is loaded here";
 
 // The shape's text with four blanks a level and LF; *className is its package.
@@ -341,14 +380,19 @@ std::string ShapeText(const std::vector<size_t>& shape, const std::string& tag, 
     std::string body;
     if (package == kBlockWithClasses)
         body += "# PNX: classes\n\n";
-    else
+    else if (package != kOurWithClassesBelow)
         text += "# PNX: classes\n\n";
     // With the break "package" the wizards read the file without the load
     // in the class's package; it takes the place of the comment after them.
     if (load == kLoadedInPackage)
         body += ShapeBreak() == "package" ? kLoadPlace + "\n\n" : kLoadInPackage + "\n\n";
+    if (load == kLoadedByPath)
+        body += kLoadByPath + "\n\n";
     const WindowForm& form = kWindowForms[shape[kWindow]];
-    if (form.base)
+    if (package == kOurWithClassesBelow)
+        body += std::string("our $VERSION = '1.02';\nour @ISA = (") + (form.base ? "'" + std::string(form.base) + "'" : "") +
+                ");\n\n";
+    else if (form.base)
         body += std::string("use base '") + form.base + "';\n\n";
     // A file that loads the generated code in its class's package calls
     // the dialog function there.
@@ -356,6 +400,8 @@ std::string ShapeText(const std::vector<size_t>& shape, const std::string& tag, 
     body += load == kLoadedInPackage ? Replaced(window, "&main::BuyDialogFunc", "&BuyDialogFunc") : window;
     body +=
             "\n# PNX: methods for {class}\n\n# PNX: handler implementations for {class}\n\n";
+    if (package == kOurWithClassesBelow)
+        body += "# PNX: classes\n\n";
     body = Replaced(body, "{class}", *className);
     if (package == kBlock || package == kBlockWithClasses)
         text += "package " + *className + " {\n\n" + Indented(body) + "}\n\n";

@@ -109,4 +109,42 @@ TEST(ReadingWork, PerlWindowReadsEachTokenOnce)
     }
 }
 
+// Perl: a menu bar set in a method the constructor calls is found by
+// following each method of the class once, whatever calls it and however
+// many methods of other packages share its name (each call looking them
+// all up again was the square).
+TEST(ReadingWork, PerlMenuBarFollowsEachMethodOnce)
+{
+    size_t work[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+        const int methods = k == 0 ? 300 : 1200;
+        std::string calls, subs, others;
+        for (int i = 0; i < methods; ++i) {
+            const std::string name = "m" + std::to_string(i);
+            calls += "    $self->" + name + ";\n";
+            const std::string next = i + 1 < methods ? "    $it->m" + std::to_string(i + 1) + "();\n"
+                                                     : "    $it->{frame}->SetMenuBar( Wx::MenuBar->new );\n";
+            subs += "sub " + name + " {\n    my $it = shift;\n" + next + "}\n";
+            others += "sub " + name + " { }\n";
+        }
+        const std::string file = "package Shop;\nsub new {\n    my $self = bless {}, shift;\n"
+                                 "    $self->{frame} = Wx::Frame->new( undef, -1, 'Shop' );\n" +
+                                 calls + "    $self->{dlg} = Wx::Dialog->new( $self->{frame}, -1, 'Buy' );\n"
+                                 "    # PNX: handler declarations for Shop\n    return $self;\n}\n" +
+                                 subs + "package Other;\n" + others;
+        const SourceLines lines = TextLines(file);
+        const int mark = 4 + methods + 1;
+        ASSERT_TRUE(lines[static_cast<size_t>(mark)].Contains("handler declarations"));
+        const std::vector<PerlToken> tokens = PerlFileTokens(lines);
+        const size_t before = PerlWindowWork();
+        wxString fault;
+        const PerlHandlerPlace place = PerlHandlerBinding(lines, tokens, mark, "shop.pl", &fault, true);
+        work[k] = PerlWindowWork() - before;
+        EXPECT_EQ(place.window.ToStdString(), "$self->{frame}") << methods << " " << fault;
+        EXPECT_TRUE(fault.empty()) << methods << " " << fault;
+    }
+    EXPECT_GT(work[0], 0u);
+    EXPECT_LT(work[1], 5 * work[0]) << work[0] << " then " << work[1];
+}
+
 }  // namespace

@@ -90,6 +90,8 @@ inline SourceLines ClassWizardClass(MarkerFile file, const wxString& className =
         });
         break;
     case MarkerFile::Perl:
+        // The class as earlier versions wrote it (a package statement and
+        // "package main;" after it), as users' files still hold it.
         lines = Lines({
             "# PNX: classes",
             "",

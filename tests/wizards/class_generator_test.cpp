@@ -2,6 +2,7 @@
 // puts a class below the new-class marker of each file.
 #include "wizards/ClassGenerator.h"
 #include "wizards/class_fixtures.h"
+#include "reading/SourceStructure.h"
 #include "reading/structure_test_lines.h"
 
 #include <gtest/gtest.h>
@@ -93,13 +94,14 @@ const GoldenCase kGolden[] = {
       "    // PNX: handler implementations for Foo", "", "    public void OnOk(object sender, Event e)", "    {",
       "        e.Skip();", "    }", "    ", "}"}},
     {MarkerFile::Perl,
-     {"", "package Foo;", "", "use strict;", "use vars qw(@ISA);", "", "@ISA=qw(Wx::Dialog);", "",
-      "use Wx qw(wxID_OK);", "", "sub new {", "    my( $class ) = shift;",
-      "    my( $this ) = $class->SUPER::new( @_ );", "    ", "    # PNX: dialog function FooFunc for Foo",
-      "    &main::FooFunc( $this, 1 );", "    ", "    # PNX: handler declarations for Foo",
-      "    Wx::Event::EVT_BUTTON( $this, wxID_OK, \\&OnOk );", "    ", "    $this;", "}", "",
-      "# PNX: methods for Foo", "", "sub Validate {", "    1;", "}", "", "# PNX: handler implementations for Foo", "",
-      "sub OnOk {", "    my( $this, $event ) = @_;", "    $event->Skip(1);", "}", "", "package main;"}},
+     {"", "package Foo {", "    use strict;", "    use parent -norequire, 'Wx::Dialog';", "",
+      "    use Wx qw(wxID_OK);", "", "    sub new {", "        my( $class ) = shift;",
+      "        my( $this ) = $class->SUPER::new( @_ );", "        ", "        # PNX: dialog function FooFunc for Foo",
+      "        &main::FooFunc( $this, 1 );", "        ", "        # PNX: handler declarations for Foo",
+      "        Wx::Event::EVT_BUTTON( $this, wxID_OK, \\&OnOk );", "        ", "        $this;", "    }", "",
+      "    # PNX: methods for Foo", "", "    sub Validate {", "        1;", "    }", "",
+      "    # PNX: handler implementations for Foo", "", "    sub OnOk {", "        my( $this, $event ) = @_;",
+      "        $event->Skip(1);", "    }", "", "}"}},
 };
 
 TEST(ClassGenerator, WritesEachLanguagesClass)
@@ -124,9 +126,9 @@ TEST(ClassGenerator, OptionsAddAndDropWholeSections)
     const CountCase cases[] = {
         {MarkerFile::CppHeader, Nothing(ClassBase::Dialog), 19},
         {MarkerFile::CppSource, Nothing(ClassBase::Dialog), 7},
-        // Perl's last line returns to the package the class went into.
-        {MarkerFile::Perl, Nothing(ClassBase::Dialog), 24},
-        {MarkerFile::Perl, Everything(ClassBase::Dialog), 93},
+        // Perl's last line closes the class's package block.
+        {MarkerFile::Perl, Nothing(ClassBase::Dialog), 21},
+        {MarkerFile::Perl, Everything(ClassBase::Dialog), 90},
         {MarkerFile::Python, Nothing(ClassBase::Window), 11},
         {MarkerFile::Python, Nothing(ClassBase::Panel), 13},
         {MarkerFile::Python, Everything(ClassBase::Frame), 61},
@@ -171,7 +173,7 @@ TEST(ClassGenerator, BaseDecidesConstructorAndStyle)
     EXPECT_EQ(python[2], "    def __init__(self, parent, id, pos, size = wx.DefaultSize, style = 0):");
     EXPECT_EQ(python[3], "        wx.Frame.__init__(self, parent, id, pos, size, style)");
     c.otherBase = "Wx::Frame";
-    EXPECT_EQ(GenerateClassLines(MarkerFile::Perl, c)[6], "@ISA=qw(Wx::Frame);");
+    EXPECT_EQ(GenerateClassLines(MarkerFile::Perl, c)[3], "    use parent -norequire, 'Wx::Frame';");
 }
 
 TEST(ClassGenerator, HandlersBindWhatTheyImplement)
@@ -190,16 +192,16 @@ TEST(ClassGenerator, HandlersBindWhatTheyImplement)
     EXPECT_NE(source.find("void Foo::OnMouse(wxMouseEvent &event)\n"), std::string::npos);
 
     const std::string perl = ClassGeneratorJoined(GenerateClassLines(MarkerFile::Perl, c));
-    EXPECT_NE(perl.find("use Wx qw(wxID_CANCEL);\n"), std::string::npos);
-    EXPECT_NE(perl.find("    &main::FooFunc( $this, 0 );\n"), std::string::npos);
+    EXPECT_NE(perl.find("    use Wx qw(wxID_CANCEL);\n"), std::string::npos);
+    EXPECT_NE(perl.find("        &main::FooFunc( $this, 0 );\n"), std::string::npos);
     EXPECT_NE(perl.find("\\&OnMouse );\n"), std::string::npos);
-    EXPECT_NE(perl.find("sub OnMouse {\n"), std::string::npos);
+    EXPECT_NE(perl.find("    sub OnMouse {\n"), std::string::npos);
     EXPECT_NE(ClassGeneratorJoined(GenerateClassLines(MarkerFile::Python, c)).find("self.Bind(wx.EVT_BUTTON, self.OnCancel, id=wx.ID_CANCEL)"),
               std::string::npos);
     EXPECT_NE(ClassGeneratorJoined(GenerateClassLines(MarkerFile::Python, c)).find("FooFunc( self, False )"), std::string::npos);
 
     // A Perl package without buttons imports no stock identifier.
-    EXPECT_EQ(GenerateClassLines(MarkerFile::Perl, Nothing(ClassBase::Dialog))[8], "use Wx;");
+    EXPECT_EQ(GenerateClassLines(MarkerFile::Perl, Nothing(ClassBase::Dialog))[5], "    use Wx;");
 }
 
 struct ClassGeneratorFaultCase
@@ -415,8 +417,10 @@ TEST(ClassGeneratorTest, TheMergeTestsFixtureIsTheClassTheGeneratorWrites)
     choices.dialogFunction = "MyDialogFunc";
     choices.csharpResourceClass = "docPnxClass";
     choices.Set(ClassOverride::OnOk);
-    for (MarkerFile file :
-         {MarkerFile::CppHeader, MarkerFile::CppSource, MarkerFile::Perl, MarkerFile::Python, MarkerFile::CSharp}) {
+    // Perl's fixture is the class as earlier versions wrote it (a package
+    // statement, then "package main;"), which users' files still hold; the
+    // class written now is kGolden's.
+    for (MarkerFile file : {MarkerFile::CppHeader, MarkerFile::CppSource, MarkerFile::Python, MarkerFile::CSharp}) {
         SourceLines fixture = fixtures::ClassWizardClass(file);
         fixture.erase(fixture.begin());  // the marker the class goes below
         const SourceLines generated = GenerateClassLines(file, choices);
@@ -731,9 +735,9 @@ TEST(ClassGenerator, RefusesAPythonNameAfterQuotesInStringsAndComments)
     }
 }
 
-// A Perl class ends by returning to the package in effect at its marker,
-// so the code below the marker runs where it did before.
-TEST(ClassGenerator, PerlClassReturnsToThePackageAroundIt)
+// A Perl class is a package block, so the code below the marker runs in the
+// package it ran in before, as perl reads the file with the class in it.
+TEST(ClassGenerator, PerlClassLeavesThePackageAroundIt)
 {
     struct Case
     {
@@ -770,8 +774,16 @@ TEST(ClassGenerator, PerlClassReturnsToThePackageAroundIt)
         ASSERT_TRUE(plan.Ok()) << c.what << ": " << plan.message;
         const SourceLines& lines = plan.insertions[0].lines;
         EXPECT_EQ(lines.front(), "") << c.what;
-        EXPECT_EQ(lines[1], "package Foo;") << c.what;
-        EXPECT_EQ(lines.back(), wxString("package ") + c.returnsTo + ";") << c.what;
+        EXPECT_EQ(lines[1], "package Foo {") << c.what;
+        SourceLines merged = c.lines;
+        const int at = plan.insertions[0].insertAt;
+        merged.insert(merged.begin() + at, lines.begin(), lines.end());
+        const int below = at + static_cast<int>(lines.size());
+        merged.insert(merged.begin() + below, "my $below = 1;");
+        const SourceStructure read = ReadPerlStructure(merged);
+        EXPECT_TRUE(read.doubts.empty()) << c.what;
+        EXPECT_EQ(PackageAt(read, below), c.returnsTo) << c.what;
+        EXPECT_EQ(PackageAt(read, at + 5), "Foo") << c.what;
     }
 }
 

@@ -11,7 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <wx/regex.h>
 
 namespace {
 
@@ -23,6 +28,12 @@ std::string BuyDialogFile(const std::string& head, const std::string& object = "
            "    &main::BuyDialogFunc( " + object + ", 1 );\n    # PNX: handler declarations for BuyDialog\n    " +
            object + ";\n}\n\n# PNX: methods for BuyDialog\n\n# PNX: handler implementations for BuyDialog\n\n"
            "package main;\n1;\n";
+}
+
+// The file with `subs` after the class's constructor.
+std::string WithSubs(std::string file, const std::string& subs)
+{
+    return file.insert(file.find("\n# PNX: methods for BuyDialog") + 1, subs + "\n");
 }
 
 // The mark above the dialog function's call (BuyDialogFile's head ends
@@ -363,6 +374,73 @@ TEST(PerlClassWizard, RefusesAPackageTheFileFillsFromOutside)
     }
 }
 
+namespace {
+
+// The variables of Perl lines ("$this", "@ISA", "%args"), unqualified,
+// each with whether a "my" or "our" of the lines before it (or its own
+// statement) declares it; perl's own ("@_", "$_") are left out.
+std::vector<std::pair<std::string, bool>> PerlVariablesWritten(const SourceLines& lines)
+{
+    std::vector<std::pair<std::string, bool>> found;
+    std::vector<std::string> declared;
+    const wxRegEx variable("[$@%]([A-Za-z_][A-Za-z_0-9]*(::[A-Za-z_0-9]+)*)");
+    for (const wxString& line : lines) {
+        const bool declares = line.Contains("my(") || line.Contains("my ") || line.Contains("our ");
+        wxString rest = line;
+        while (variable.Matches(rest)) {
+            size_t start = 0, length = 0;
+            variable.GetMatch(&start, &length, 0);
+            const std::string name = variable.GetMatch(rest, 0).ToStdString();
+            rest = rest.Mid(start + length);
+            if (name.find("::") != std::string::npos || name == "$_" || name == "@_")
+                continue;
+            if (declares)
+                declared.push_back(name);
+            found.emplace_back(name, std::find(declared.begin(), declared.end(), name) != declared.end());
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+// "our" makes a name lexical to the rest of the file or block: every
+// variable of the file's own package the class wizard writes would be the
+// file's where an "our" (or a "my") of its name stands above the marker, so
+// the class declares each one it writes or writes it in full. Failing
+// first: "@ISA=qw(Wx::Dialog);" under "use vars" made the user's dialog a
+// Wx::Dialog of the new class's base and left GiftDialog without one.
+TEST(PerlClassWizard, WritesNoVariableThatADeclarationInScopeTakes)
+{
+    const char* const declarations[] = {
+        "our @ISA = ('Wx::Dialog');",
+        "our $VERSION = '1.02';",
+        "our @EXPORT_OK = qw(GiftDialog);",
+        "my %defaults = ( title => 'Gift' );",
+        "our ( $class, $this, $event, $dc );",
+    };
+    for (const char* declaration : declarations) {
+        SCOPED_TRACE(declaration);
+        const std::string file = std::string("use strict;\n\npackage Shop::Dialog;\n") + declaration +
+                                 "\n\n# PNX: classes\n\n1;\n";
+        const SourceLines lines = TextLines(file);
+        ClassChoices choices;
+        choices.className = "GiftDialog";
+        choices.dialogFunction = "GiftDialogFunc";
+        choices.Set(ClassOverride::Validate);
+        choices.Set(ClassOverride::OnOk);
+        choices.Set(ClassOverride::OnPaint);
+        const ClassPlan plan = PlanClass({{MarkerFile::Perl, &lines, "shop.pl"}}, choices);
+        ASSERT_TRUE(plan.Ok()) << plan.message;
+        size_t variables = 0;
+        for (const auto& [name, own] : PerlVariablesWritten(plan.insertions.at(0).lines)) {
+            ++variables;
+            EXPECT_TRUE(own) << name << " is not the class's own";
+        }
+        EXPECT_GT(variables, 5u);
+    }
+}
+
 // Subs a string eval defines are the class's; a glob named at run time
 // leaves only its own package unknown: the handler wizard refuses that
 // class, naming the line, and works on the others; the class wizard adds.
@@ -445,6 +523,13 @@ TEST(PerlNulCharacters, TheWizardsReadOnPastANul)
 // refused.
 TEST(PerlHandlerBinding, MenuHandlersBindWhereTheMenuBarIs)
 {
+    // An object that keeps a frame and a dialog made around `between`.
+    const auto frameAndDialog = [](const std::string& between) {
+        return BuyDialogFile("sub new {\n    my $self = bless {}, shift;\n"
+                             "    $self->{frame} = Wx::Frame->new( undef, -1, 'Shop' );\n" + between +
+                                 "    $self->{dialog} = Wx::Dialog->new( $self->{frame}, -1, 'Buy' );\n" + kDialogMark,
+                             "$self->{dialog}");
+    };
     const struct
     {
         const char* name;
@@ -489,6 +574,47 @@ TEST(PerlHandlerBinding, MenuHandlersBindWhereTheMenuBarIs)
         {"no menu bar: the dialog's own (a popup menu's)",
          BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n" + kDialogMark),
          "$self, Wx::wxID_OK(), \\&OnBuy", "$self, $main::ID_OPEN, \\&OnOpen"},
+        // A method of the class's called on the object above the mark sets
+        // the menu bar: followed, through the calls it makes in turn.
+        // Failing first: the menu handler was bound on the dialog.
+        {"SetMenuBar in a method called above the mark",
+         WithSubs(frameAndDialog("    $self->_build_menus;\n"),
+                  "sub _build_menus {\n    my $self = shift;\n    $self->{frame}->SetMenuBar( Wx::MenuBar->new );\n}\n"),
+         "$self->{dialog}, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$self->{frame}, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }"},
+        {"SetMenuBar in a method that a called method calls",
+         WithSubs(frameAndDialog("    $self->_build( 1 );\n"),
+                  "sub _build {\n    my ( $me, $menus ) = @_;\n    $me->_menus();\n    return;\n}\n\n"
+                  "sub _menus {\n    my $it = shift;\n    $it->{frame}->SetMenuBar( Wx::MenuBar->new );\n}\n"),
+         "$self->{dialog}, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$self->{frame}, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }"},
+        {"the object is the frame, its menu bar set in a called method",
+         WithSubs(BuyDialogFile("sub new {\n    my $self = shift->SUPER::new(@_);\n    $self->_menus;\n" + kDialogMark),
+                  "sub _menus {\n    my $self = shift;\n    $self->SetMenuBar( Wx::MenuBar->new );\n}\n"),
+         "$self, Wx::wxID_OK(), \\&OnBuy", "$self, $main::ID_OPEN, \\&OnOpen"},
+        // The object holds a frame whose menu bar no SetMenuBar that runs
+        // above the mark sets: refused, naming the frame's line, never
+        // bound on the dialog. Failing first: bound on the dialog.
+        {"a frame and no SetMenuBar",
+         frameAndDialog(""), "$self->{dialog}, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "refused: shop.pl, line 11: the class's object holds the frame made here, but no SetMenuBar"},
+        {"SetMenuBar in a method of another package",
+         frameAndDialog("    $self->_build_menus;\n") +
+             "package Other;\nsub _build_menus {\n    my $self = shift;\n    $self->{frame}->SetMenuBar( Wx::MenuBar->new );\n}\n",
+         "$self->{dialog}, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "refused: shop.pl, line 11: the class's object holds the frame made here, but no SetMenuBar"},
+        {"SetMenuBar under a condition in the called method",
+         WithSubs(frameAndDialog("    $self->_build_menus;\n"),
+                  "sub _build_menus {\n    my $self = shift;\n    if ( $self->{menus} ) {\n"
+                  "        $self->{frame}->SetMenuBar( Wx::MenuBar->new );\n    }\n}\n"),
+         "$self->{dialog}, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "refused: shop.pl, line 11: the class's object holds the frame made here, but no SetMenuBar"},
+        {"SetMenuBar in a called method on a frame the object doesn't reach",
+         WithSubs(frameAndDialog("    $self->_build_menus;\n"),
+                  "sub _build_menus {\n    my $self = shift;\n    my $other = Wx::Frame->new( undef, -1, 'Other' );\n"
+                  "    $other->SetMenuBar( Wx::MenuBar->new );\n}\n"),
+         "$self->{dialog}, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "refused: shop.pl, line 23: SetMenuBar is called in a method of the class on what the class's object"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

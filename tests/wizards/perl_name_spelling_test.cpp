@@ -9,9 +9,12 @@
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/NameSpelling.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <wx/filename.h>
 
+#include <fstream>
 #include <string>
 
 namespace {
@@ -130,8 +133,23 @@ TEST(PerlNameSpelling, GeneratedNamesAreMainsWhereTheFileLoadsThemThere)
          "refused: shop.pl, line 5 loads the program's generated code in package Shop,"},
         {"named in a package, done by a variable",
          "package Loader;\nmy $file = 'shop_pnx.pl';\ndo $file or die;\npackage main;\n",
-         "refused: shop.pl, line 5 loads the program's generated code in package Loader,",
-         "refused: shop.pl, line 5 loads the program's generated code in package Loader,"},
+         "refused: shop.pl, line 6 loads the program's generated code in package Loader,",
+         "refused: shop.pl, line 6 loads the program's generated code in package Loader,"},
+        // The package at the "require" or "do" of the path's variable
+        // decides, as it does for perl. Failing first: refused, naming the
+        // line that makes the path (in package Shop::Register).
+        {"a path made in a package, required in main in a sub",
+         "package Shop::Register;\nuse File::Basename ();\nsub load_ui {\n"
+         "    my $generated = File::Basename::dirname(__FILE__) . '/shop_pnx.pl';\n    package main;\n"
+         "    require $generated;\n}\nload_ui();\n",
+         "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
+        {"a path made in a package, done in main in a bare block",
+         "package Shop::Register;\n{\n    my $generated = './shop_pnx.pl';\n    package main;\n    do $generated;\n}\n",
+         "do { no warnings 'once'; $main::ID_BUY }", "&main::BuyDialogFunc"},
+        {"a path made in main, done in a package",
+         "my $generated = './shop_pnx.pl';\npackage Shop::Register;\ndo $generated;\npackage main;\n",
+         "refused: shop.pl, line 6 loads the program's generated code in package Shop::Register,",
+         "refused: shop.pl, line 6 loads the program's generated code in package Shop::Register,"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,6 +160,62 @@ TEST(PerlNameSpelling, GeneratedNamesAreMainsWhereTheFileLoadsThemThere)
             EXPECT_EQ(id.substr(0, std::string(c.id).size()), c.id) << id;
             EXPECT_EQ(function.substr(0, std::string(c.function).size()), c.function) << function;
         }
+    }
+}
+
+// A module that a "use" loads while perl compiles the file, whose own file
+// loads the generated code in main, declares its identifiers before perl
+// looks for names used once: they are written plainly. The module is
+// found through the file's "use lib" or the distribution's lib/ beside
+// the file's folder or its parent; where it isn't found, loads the code
+// in another package or only in a sub, the guard stays. Failing first: the
+// guard was written in each.
+TEST(PerlNameSpelling, AModuleTheFileUsesMayLoadTheGeneratedCode)
+{
+    const wxString root = TempDir() + "/perl_used_modules";
+    const auto write = [&](const wxString& path, const std::string& text) {
+        wxFileName::Mkdir(wxFileName(root + "/" + path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        std::ofstream((root + "/" + path).fn_str().data(), std::ios::binary) << text;
+    };
+    write("dist/lib/Shop/UI/Designer.pm", "package main;\nrequire 'Shop/UI/shop_pnx.pl';\n1;\n");
+    write("dist/mylib/Shop/UI/Mine.pm",
+          "package Shop::UI::Mine;\n{\n    my $ui = 'Shop/UI/shop_pnx.pl';\n    package main;\n    do $ui;\n}\n1;\n");
+    write("dist/lib/Shop/UI/Late.pm",
+          "package Shop::UI::Late;\nsub load {\n    package main;\n    require 'Shop/UI/shop_pnx.pl';\n}\n1;\n");
+    write("dist/lib/Shop/UI/Own.pm", "package Shop::UI::Own;\nrequire 'Shop/UI/shop_pnx.pl';\n1;\n");
+    const std::string plain = "$main::ID_BUY";
+    const std::string guarded = "do { no warnings 'once'; $main::ID_BUY }";
+    const struct
+    {
+        const char* name;
+        const char* path;  // the file's, below root; null: none given
+        const char* uses;
+        const std::string& spelled;
+    } cases[] = {
+        {"a program in bin/, the module in lib/ beside it", "dist/bin/shop", "use Shop::UI::Designer;\n", plain},
+        {"a program beside lib/", "dist/shop.pl", "use Shop::UI::Designer;\n", plain},
+        {"use lib below FindBin's folder", "dist/bin/shop",
+         "use FindBin;\nuse lib \"$FindBin::Bin/../mylib\";\nuse Shop::UI::Mine;\n", plain},
+        {"use lib of a literal path", "dist/shop.pl", "use lib qw(mylib);\nuse Shop::UI::Mine;\n", plain},
+        {"the module not found", "dist/shop.pl", "use Shop::UI::Missing;\n", guarded},
+        {"a folder use lib doesn't name", "dist/shop.pl", "use Shop::UI::Mine;\n", guarded},
+        {"the module loads the code only in a sub", "dist/shop.pl", "use Shop::UI::Late;\n", guarded},
+        {"the module loads the code in its own package", "dist/shop.pl", "use Shop::UI::Own;\n", guarded},
+        {"the module named in a comment", "dist/shop.pl", "# use Shop::UI::Designer;\n", guarded},
+        {"no path", nullptr, "use Shop::UI::Designer;\n", guarded},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MergeTexts texts = PerlShopTexts(PerlShopFile(c.uses));
+        if (c.path)
+            texts.perlPath = root + "/" + c.path;
+        NamePlace place;
+        place.file = MarkerFile::Perl;
+        place.line = PerlLineHolding(texts, "PNX: handler declarations") + 1;
+        place.className = "BuyDialog";
+        place.scope = kPerlStatements;
+        const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
+        EXPECT_EQ(speller->Spell(NameEntity::GeneratedId, "ID_BUY"), c.spelled) << speller->Refusal();
     }
 }
 
@@ -187,6 +261,13 @@ TEST(PerlNameSpelling, BindersThePackageImportsAsTheFileWritesThem)
     std::string overLines = PerlShopFile("");
     overLines.replace(overLines.find("use base 'Wx::Dialog';\n"), 23,
                       "use base 'Wx::Dialog';\nuse Wx::Event qw(\n    EVT_CLOSE\n    EVT_MENU\n);\n");
+    const auto classUses = [](const char* line) {
+        std::string file = PerlShopFile("");
+        return file.replace(file.find("use base 'Wx::Dialog';\n"), 23, std::string("use base 'Wx::Dialog';\n") + line);
+    };
+    const std::string everything = classUses("use Wx::Event qw(:everything);\n");
+    const std::string everythingQuoted = classUses("use Wx::Event ':everything';\n");
+    const std::string notEverything = classUses("use Wx::Event qw(:not_everything);\n");
     const struct
     {
         const char* name;
@@ -202,6 +283,10 @@ TEST(PerlNameSpelling, BindersThePackageImportsAsTheFileWritesThem)
         {"imported into main", PerlShopFile("use Wx::Event qw(EVT_BUTTON EVT_MENU);\n"), "EVT_MENU",
          "Wx::Event::EVT_MENU"},
         {"named in a comment", PerlShopFile("# use Wx::Event qw(EVT_MENU);\n"), "EVT_MENU", "Wx::Event::EVT_MENU"},
+        // Wx::Event's tag imports every binder. Failing first: written in full.
+        {"the tag :everything", everything, "EVT_BUTTON", "EVT_BUTTON"},
+        {"the tag :everything, quoted", everythingQuoted, "EVT_MENU", "EVT_MENU"},
+        {"a word that only ends in everything", notEverything, "EVT_MENU", "Wx::Event::EVT_MENU"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -298,10 +383,10 @@ TEST(PerlNameSpelling, TheWizardsWriteTheSpelledNames)
     EXPECT_EQ(getter.blocks.at(0).lines.at(1), "    $_[0]->FindWindow( $main::ID_NOTE );");
 
     const std::string written = PerlVoucherWritten(file);
-    EXPECT_NE(written.find("    &main::VoucherFunc( $this, 1 );\n"), std::string::npos) << written;
-    EXPECT_NE(written.find("    Wx::Event::EVT_BUTTON( $this, wxID_OK, \\&OnOk );\n"), std::string::npos) << written;
-    EXPECT_NE(written.find("    my( $dc ) = Wx::PaintDC->new( $this );\n"), std::string::npos) << written;
-    EXPECT_NE(written.find("@ISA=qw(Wx::Dialog);\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("        &main::VoucherFunc( $this, 1 );\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("        Wx::Event::EVT_BUTTON( $this, wxID_OK, \\&OnOk );\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("        my( $dc ) = Wx::PaintDC->new( $this );\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("    use parent -norequire, 'Wx::Dialog';\n"), std::string::npos) << written;
 }
 
 // In a file that loads the generated code in another package, every wizard
@@ -351,7 +436,7 @@ TEST(PerlNameSpelling, ANewClassStaysOutOfTheToolkitsNamespace)
             EXPECT_TRUE(plan.insertions.empty());
         } else {
             ASSERT_TRUE(plan.Ok()) << plan.message;
-            EXPECT_EQ(plan.insertions.at(0).lines.at(1), wxString("package ") + c.className + ";");
+            EXPECT_EQ(plan.insertions.at(0).lines.at(1), wxString("package ") + c.className + " {");
         }
     }
 }

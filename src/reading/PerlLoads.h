@@ -1,0 +1,40 @@
+// Where a Perl file loads the program's generated code ("..._pnx.pl"):
+// the line of its "require" or "do", and the modules its "use" statements
+// load while perl compiles it, whose own files may load that code.
+#pragma once
+
+#include "codegen/Markers.h"
+#include "reading/PerlTokens.h"
+
+#include <wx/string.h>
+
+#include <vector>
+
+// The line that loads the file whose path line `line` puts in a variable
+// ("my $generated = dirname(__FILE__) . '/shop_pnx.pl';"): the first
+// "require $generated" or "do $generated" below it. The package in effect
+// there is the one the file is compiled in, whatever package the path was
+// made in ("package main;" may stand between them). `line` itself where it
+// makes no variable or nothing loads it.
+int PerlLoadOfPathOnLine(const std::vector<PerlToken>& tokens, int line);
+
+// The first line of code of a Perl file that names a "..._pnx" file or
+// module in its code or a string (not in a comment, documentation, a
+// here-document or after __END__), or -1. `scan` is the file's scan
+// (PerlFileReading::scan).
+int PerlLineNamingGeneratedCode(const SourceLines& lines, const BraceScan& scan);
+
+// Whether a module that a "use" statement of the Perl file at `path` loads
+// while perl compiles the file ("use Shop::UI::Designer;") loads the
+// generated code in package main as perl loads the module: a "require" or
+// "do" of it in the module's file, in package main and in no sub. The
+// module's file is looked for as the program's perl finds it in a
+// distribution: in the folders the file's "use lib" names (a literal path,
+// or one below "$FindBin::Bin" or "$FindBin::RealBin", taken from the
+// file's folder), then in lib/ beside the file's folder or beside its
+// parent (bin/ and lib/ of a distribution). Only regular files are read
+// (reading/RegularFiles.h), at most a few modules of at most 1 MiB each, a
+// use of a pragma (a lowercase name) or of the toolkit's own modules
+// never. False where `path` is empty or nothing is found.
+bool PerlUsedModuleLoadsGeneratedCode(const wxString& path, const SourceLines& lines,
+                                      const PerlFileReading& file);
