@@ -256,12 +256,18 @@ struct IncludeSearch
     // -iquote: quoted paths only.
     std::vector<wxString> quoted;
     // -I, then -isystem: the project's build names them (a folder that is
-    // also one of `outside` counts as that).
+    // also one of `outside` counts as that). A header found through them
+    // that is installed on the system (below the folder all of `outside`
+    // share, "/usr", or below /opt) and lies outside `projectTree` is a
+    // library's: outside the project as well.
     std::vector<wxString> user;
     std::vector<wxString> system;
     // The compiler's own folders and the toolkit's: what is found there is
     // outside the project and not read.
     std::vector<wxString> outside;
+    // The project's tree: the folder that holds the build folder of its
+    // database. Empty: the folder of the file read.
+    wxString projectTree;
     // The folder the build runs in: a quoted path of the command line's
     // (IncludedFiles::kCommandLinePath, its -include) is looked for there
     // in place of the including file's folder. Empty: nowhere.
@@ -275,7 +281,8 @@ struct IncludeSearch
 // first folder that holds an entry of that name decides, as for the
 // compiler, whether or not it can be read. The toolkit's own headers
 // ("wx/..." found past the folder beside) are never read: their names are
-// known by the wizards. `open`,
+// known by the wizards; nor are the compiler's and the libraries' (see
+// IncludeSearch). `open`,
 // when given, is asked first with the file's full path: the text of a file
 // open in an editor, unsaved edits too. An empty `directory`: a file not
 // saved yet, with no folder of its own to look in.
