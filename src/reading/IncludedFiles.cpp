@@ -217,8 +217,3 @@ IncludedFiles IncludedFilesFound(const wxString& directory, IncludeSearch search
     };
     return IncludedFiles(Finder(directory, std::move(search), open), std::move(read));
 }
-
-IncludedFiles IncludedFilesBeside(const wxString& directory, const IncludedFiles::Reader& open)
-{
-    return IncludedFilesFound(directory, IncludeSearch(), open);
-}

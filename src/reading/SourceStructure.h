@@ -289,12 +289,6 @@ struct IncludeSearch
 IncludedFiles IncludedFilesFound(const wxString& directory, IncludeSearch search,
                                  const IncludedFiles::Reader& open = IncludedFiles::Reader());
 
-// The same with no folder searched but the including file's, and nothing
-// outside the project: a quoted path is found beside, an angled one
-// nowhere.
-IncludedFiles IncludedFilesBeside(const wxString& directory,
-                                  const IncludedFiles::Reader& open = IncludedFiles::Reader());
-
 // Reads a file of the language. Python files are read by Python's rules,
 // the braces languages through reading/BraceLines.
 SourceStructure ReadSourceStructure(CodeLanguage language, const SourceLines& lines,

@@ -156,7 +156,6 @@ public:
                     // known. It includes the toolkit's <wx/wx.h> and
                     // declares the generated names, nothing of the user's.
                     m_unit.toolkitHeaders.push_back({"wx/wx.h", line});
-                    m_unit.firstUnwrittenGenerated = std::min(m_unit.firstUnwrittenGenerated, line);
                     m_unit.unreadGenerated.push_back({OuterAt(file, include.line), line});
                 } else {
                     // Found nowhere, or found and not read (no regular

@@ -112,10 +112,6 @@ struct CppUnitAbove
     // headers nor those found in the compiler's own folders (<vector>,
     // <stdio.h>) count: they declare none of the user's names.
     int firstUnread = kNone;
-    // The first line that includes the generated header ("*_pnx.h") where
-    // it could not be read: it declares the generated names, which the
-    // wizards mean, and the toolkit's.
-    int firstUnwrittenGenerated = kNone;
     // The file read first, then the files it reaches, each before those it
     // includes.
     std::vector<CppUnitFile> files;
@@ -132,7 +128,6 @@ struct CppUnitAbove
 
     bool IncludesAbove(int end) const { return firstInclude < end; }
     bool UnreadAbove(int end) const { return firstUnread < end; }
-    bool UnwrittenGeneratedAbove(int end) const { return firstUnwrittenGenerated < end; }
     // The declarations of a name at namespace level and its macros above
     // line `end` (not one an #undef above `end` ends), in the order the
     // compiler meets them.
