@@ -154,6 +154,11 @@ struct IncludedReading
     int line = -1;
     std::shared_ptr<const SourceLines> lines;
     std::shared_ptr<const struct SourceStructure> structure;
+    // An #include of the file read whose reading hit a bound of the reader
+    // (more files, lines, macros' code or branches than it reads, or a
+    // chain nested too deep): what was read is kept, the macros it defined
+    // so far taken, and the file counts as unread.
+    bool unfinished = false;
 };
 
 struct SourceStructure

@@ -126,6 +126,10 @@ public:
             header.at = from.LineOf(included.line);
             header.generated = UnitPathFileName(included.path).EndsWith("_pnx.h");
             header.beside = beside;
+            // Read in part (the reader couldn't finish it): what it holds
+            // past that is unknown, as a file's that can't be read.
+            if (included.unfinished)
+                m_unit.firstUnread = std::min(m_unit.firstUnread, header.at);
             m_unit.files.push_back(std::move(header));
         }
     }

@@ -107,8 +107,9 @@ struct CppUnitAbove
     // together, whose declarations above it nobody here can see.
     int firstInclude = kNone;
     // The first line that includes a file that could not be read (found
-    // nowhere the compiler looks, or found and not readable), directly or
-    // through another: it may declare anything. Neither the toolkit's
+    // nowhere the compiler looks, found and not readable, or read only in
+    // part: IncludedReading::unfinished), directly or through another: it
+    // may declare anything. Neither the toolkit's
     // headers nor those found in the compiler's own folders (<vector>,
     // <stdio.h>) count: they declare none of the user's names.
     int firstUnread = kNone;
