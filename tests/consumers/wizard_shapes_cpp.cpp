@@ -56,6 +56,12 @@
 //     With the database's header or the compiler's own, every wizard
 //     writes what it writes without them (held against the same shape
 //     without that value, run too).
+//   a library the build finds through pkg-config: none; GTK's and glib's
+//     headers (<gtk/gtk.h>, <glib.h>) in the source, found through the
+//     folders of `pkg-config --cflags gtk+-3.0` on the database's command
+//     line (g++ is given them too): a library's, which the wizards don't
+//     read, so every wizard writes what it writes without them (held
+//     against the same shape without them, run too).
 //   The other bindings are reached past (::ID_SEND, shop_ids::ID_SEND) and
 //   run; the new class's OK button (wxID_OK) runs its OnOk. Two shapes more
 //   than the pairs need: the everyday file with its class nested, where
@@ -70,9 +76,12 @@
 // stand-in, as the program writes one: the identifiers and a dialog
 // function), and the headers beside them. Then main.cpp, which runs every
 // shape's check and says how many handlers ran and getters found their
-// control, shape_check.h, the list of shapes (shapes) and per wizard the
-// results written and refused (written); include/, the headers found only
-// through the include path. A refusal must name a line of the file (the
+// control, shape_check.h, the list of shapes (shapes), those whose class's
+// header includes only some of the toolkit's headers (unprecompiled), per
+// wizard the results written and refused (written), and the twins'
+// comparison's numbers (twins: the shapes with a twin, those compared and
+// the lines compared); include/, the headers found only through the
+// include path. A refusal must name a line of the file (the
 // macros' refusals that line); any other is printed as a failure.
 //
 // Usage: wizard_shapes_cpp [--skeleton-spelling] [--refuse-all] [--break=NAME] DIRECTORY
@@ -88,7 +97,11 @@
 //     two agree on comparing nothing; "failing": s0's source doesn't compile,
 //     the first other shape's button handler runs without counting its
 //     run, and the driver (main.cpp reads --break=failing too) says it found
-//     no fault and ends well whatever it found.
+//     no fault and ends well whatever it found; "twin": the first shape
+//     with a twin (see CompareWithTwin) is held against a twin that writes
+//     one line more, which the comparison must notice.
+// WIZARD_SHAPES_TWIN=off drops the twins' comparison (the check must notice
+// from the numbers in "twins").
 #include "editor/SourceEditing.h"
 #include "items/ControlEvents.h"
 #include "wizards/ClassGenerator.h"
@@ -96,6 +109,7 @@
 #include "wizards/HandlerMerge.h"
 #include "wizards/NameSpelling.h"
 #include "reading/CompileCommands.h"
+#include "reading/CompilerSearchPaths.h"
 #include "consumers/shape_axes.h"
 #include "consumers/wizard_shapes_tools.h"
 
@@ -104,6 +118,7 @@
 #include <wx/regex.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -125,9 +140,10 @@ enum Axis {
     kInNamespace,
     kSourceNames,
     kProject,
+    kLibrary,
     kAxes
 };
-const std::vector<size_t> kAxisSizes = {8, 6, 3, 3, 4, 4, 7, 5, 4, 4};
+const std::vector<size_t> kAxisSizes = {8, 6, 3, 3, 4, 4, 7, 5, 4, 4, 2};
 
 // The values of the axes that the files tell apart.
 enum Include { kInHeader, kInSource, kInSourceNamespace, kInSecondHeader, kStdafx, kPch, kWxPrec, kUnreadGenerated };
@@ -136,6 +152,7 @@ enum InClass { kNoMember, kMemberEnum, kBaseInFile, kBaseInHeader, kBaseOnPath, 
 enum InNamespace { kNothingInNamespace, kNamespaceEnum, kUsingDeclaration, kUsingDirective, kInlineNamespace };
 enum SourceNames { kNoNames, kMacro, kToolkitMacro, kToolkitEnum };
 enum Project { kOwnFolder, kDatabaseHeader, kSystemHeaders, kNamedLikeBeside };
+enum Library { kNoLibrary, kPkgConfigLibrary };
 
 // How deep the header that declares the base stands below the class's
 // header: deeper than the projects' own headers nest, within what the
@@ -364,6 +381,29 @@ const char* const kProjectIncludes[] = {
     "#include \"sub/@_h.h\"\n#include \"@_h.h\"\n",
 };
 
+// ---- A library the build finds through pkg-config ----------------------------------
+
+// GTK's and glib's headers, below the generated header and the class's.
+const char kLibraryIncludes[] = "#include <gtk/gtk.h>\n#include <glib.h>\n";
+
+// The library's flags as pkg-config gives them on this machine, asked once
+// (the check gives g++ the same); empty, with a failure said, where
+// pkg-config can't tell them.
+const std::vector<std::string>& LibraryFlags()
+{
+    static const std::vector<std::string> flags = [] {
+        std::string output;
+        if (!RunProgramOutput({"pkg-config", "--cflags", "gtk+-3.0"}, 60, 64 * 1024, &output) ||
+            output.find("-I") == std::string::npos) {
+            std::cout << "FAIL: pkg-config --cflags gtk+-3.0 gives no folders\n";
+            ++failures;
+            return std::vector<std::string>();
+        }
+        return ShellWords(output);
+    }();
+    return flags;
+}
+
 // The toolkit's includes in the class's header, per toolkit axis value.
 const char* const kToolkitIncludes[] = {
     "#include <wx/wx.h>\n",
@@ -589,6 +629,8 @@ void MakeFiles(Shape& shape)
     }
     // Below the generated header, whose own lines its names must not hide.
     source += kProjectIncludes[a[kProject]];
+    if (a[kLibrary] == kPkgConfigLibrary)
+        source += kLibraryIncludes;
     source += "\n";
     if (inSource)
         source += open + dialog.substr(marker.size()) + ns.headerClose + "\n";
@@ -887,46 +929,88 @@ bool WriteMain(const std::string& dir, const std::vector<std::unique_ptr<Shape>>
 
 // The build database of a shape whose project's headers it finds: the
 // source compiled as the check compiles it, with the shapes' include/.
+// A library's shape: its folders as pkg-config gives them.
 bool WriteDatabase(const Shape& shape, const std::string& into)
 {
-    if (shape.axes[kProject] != kDatabaseHeader && shape.axes[kProject] != kNamedLikeBeside)
+    const bool project = shape.axes[kProject] == kDatabaseHeader || shape.axes[kProject] == kNamedLikeBeside;
+    const bool library = shape.axes[kLibrary] == kPkgConfigLibrary;
+    if (!project && !library)
         return true;
+    std::vector<std::string> words = {"g++", "-std=c++17"};
+    if (project)
+        words.insert(words.end(), {"-I..", "-I../include"});
+    if (library)
+        words.insert(words.end(), LibraryFlags().begin(), LibraryFlags().end());
+    words.insert(words.end(), {"-c", shape.tag + ".cpp"});
+    std::string arguments;
+    for (const std::string& word : words)
+        arguments += (arguments.empty() ? "\"" : ", \"") + word + "\"";
     const std::string folder = shape.root + "/" + shape.tag;
     return static_cast<bool>(std::ofstream(into + "/compile_commands.json")
                              << "[{\"directory\": \"" << folder << "\", \"file\": \"" << shape.tag
-                             << ".cpp\",\n  \"arguments\": [\"g++\", \"-std=c++17\", \"-I..\", \"-I../include\", \"-c\", \""
-                             << shape.tag << ".cpp\"]}]\n");
+                             << ".cpp\",\n  \"arguments\": [" << arguments << "]}]\n");
 }
 
-// A header of the project's that declares nothing the wizards write, and
-// the compiler's own headers: neither changes a line the wizards write.
-// The twin is the same shape without that #include, read through the same
-// database where the shape has one (whose -I finds other headers too).
+// A header of the project's that declares nothing the wizards write, the
+// compiler's own headers and a library's: none changes a line the wizards
+// write. The twin is the same shape without those #includes, read through
+// the same database where the shape has one (whose -I finds other headers
+// too).
+bool ChangesNothing(size_t project)
+{
+    return project == kDatabaseHeader || project == kSystemHeaders;
+}
+bool HasTwin(const Shape& shape)
+{
+    return ChangesNothing(shape.axes[kProject]) || shape.axes[kLibrary] == kPkgConfigLibrary;
+}
+
+// The self-test of the comparison (the check holds the numbers written to
+// "twins": the shapes with a twin, those compared and the lines compared):
+// WIZARD_SHAPES_TWIN=off drops the comparison, which the check must notice;
+// --break=twin has the first twin write one line otherwise, which the
+// comparison must.
+int twinned = 0;
+int compared = 0;
+size_t comparedLines = 0;
+
 void CompareWithTwin(const Shape& shape)
 {
-    if (shape.axes[kProject] != kDatabaseHeader && shape.axes[kProject] != kSystemHeaders)
+    if (!HasTwin(shape))
+        return;
+    ++twinned;
+    const char* off = std::getenv("WIZARD_SHAPES_TWIN");
+    if (off && std::string(off) == "off")
         return;
     Shape twin;
     twin.tag = shape.tag;
     twin.axes = shape.axes;
-    twin.axes[kProject] = kOwnFolder;
+    if (ChangesNothing(shape.axes[kProject]))
+        twin.axes[kProject] = kOwnFolder;
+    twin.axes[kLibrary] = kNoLibrary;
     twin.root = shape.root;
     twin.twin = true;
     MakeFiles(twin);
     RunWizards(twin);
+    if (ShapeBreak() == "twin" && compared == 0 && !twin.wrote.empty())
+        twin.wrote.begin()->second.push_back("    // written otherwise on purpose");
+    ++compared;
+    const std::string what = shape.axes[kProject] == kSystemHeaders    ? "compiler's own headers"
+                             : shape.axes[kProject] == kDatabaseHeader ? "database's header"
+                                                                       : "library's headers";
     for (const char* wizard : kWizards) {
         const auto wrote = shape.wrote.find(wizard);
         const auto without = twin.wrote.find(wizard);
         const std::vector<std::string> none;
         const std::vector<std::string>& lines = wrote == shape.wrote.end() ? none : wrote->second;
         const std::vector<std::string>& expected = without == twin.wrote.end() ? none : without->second;
+        comparedLines += expected.size();
         if (lines == expected)
             continue;
         size_t i = 0;
         while (i < lines.size() && i < expected.size() && lines[i] == expected[i])
             ++i;
-        std::cout << "FAIL: " << shape.tag << " " << wizard << ": the "
-                  << (shape.axes[kProject] == kSystemHeaders ? "compiler's own headers" : "database's header")
+        std::cout << "FAIL: " << shape.tag << " " << wizard << ": the " << what
                   << " changed what it writes: \"" << (i < lines.size() ? lines[i] : "(nothing)") << "\", not \""
                   << (i < expected.size() ? expected[i] : "(nothing)") << "\"\n";
         ++failures;
@@ -956,6 +1040,10 @@ int main(int argc, char** argv)
     covering.push_back(namedLikeBeside);
     std::vector<std::unique_ptr<Shape>> shapes;
     std::string list;
+    // The shapes whose class's header includes only some of the toolkit's
+    // headers: the check compiles them without <wx/wx.h> read first, which
+    // would declare what they don't include.
+    std::string unprecompiled;
     std::ofstream values(dir + "/axes");
     std::error_code error;
     const std::string root = std::filesystem::absolute(dir, error).lexically_normal().string();
@@ -992,6 +1080,8 @@ int main(int argc, char** argv)
                 return 2;
         }
         list += (list.empty() ? "" : " ") + shape->tag;
+        if (axes[kToolkit] != 0)
+            unprecompiled += (unprecompiled.empty() ? "" : " ") + shape->tag;
         values << shape->tag;
         for (size_t value : axes)
             values << " " << value;
@@ -999,6 +1089,10 @@ int main(int argc, char** argv)
         shapes.push_back(std::move(shape));
     }
     if (!WriteMain(dir, shapes) || !(std::ofstream(dir + "/shapes") << list << "\n"))
+        return 2;
+    if (!(std::ofstream(dir + "/unprecompiled") << unprecompiled << "\n"))
+        return 2;
+    if (!(std::ofstream(dir + "/twins") << twinned << " " << compared << " " << comparedLines << "\n"))
         return 2;
     std::ofstream counts(dir + "/written");
     for (const char* wizard : kWizards)
