@@ -13,9 +13,11 @@
 # pkg-config's folders on the database's command line; every
 # value and every pair of values of two axes in some shape, asserted). On
 # each shape the event-handler, menu-handler, getter and class wizards run
-# (and the handler and getter on the new class); each result either builds
+# (the getter for the generated code's text control, and for the toolkit's
+# check box of wxID_APPLY, which <wx/dialog.h> doesn't declare; and the
+# handler and getter on the new class); each result either builds
 # and runs as asked (the dialog built, the button's and the menu's handler
-# each run once, the getter finds its control, the new class constructed
+# each run once, the getters find their controls, the new class constructed
 # and its OK button's handler run once) or was refused naming a line. One
 # program of all the shapes, each shape's source its own translation unit.
 # The check fails both ways: the wizards spelling names as a skeleton does
@@ -73,11 +75,13 @@ lib_cflags=$(pkg-config --cflags gtk+-3.0) || fail "pkg-config gives no flags fo
 # held from what the correct run writes (the rest are refusals that name
 # the line that decides: a getter in a header that doesn't include the
 # generated header, a class whose name the file takes, a menu handler whose
-# identifier a macro of the source takes, a class whose OK button's
+# identifier a macro of the source takes, a getter of the toolkit's check
+# box in a header that includes only some of the toolkit's headers and
+# nothing above it brings the rest, a class whose OK button's
 # wxID_OK a macro of the source takes; a class in a namespace that
 # declares wxID_OK, and a getter in a header whose only includes past the
 # include depth might declare what it names, may be refused too).
-held_written="handler 56 menu_handler 46 getter 45 class 32 new_class_handler 32 new_class_getter 23"
+held_written="handler 56 menu_handler 46 getter 45 toolkit_getter 56 class 32 new_class_handler 32 new_class_getter 23"
 
 # Whether every wizard wrote at least the results held; prints the shortfalls.
 written_enough() {
@@ -154,7 +158,7 @@ run_shapes() {
         status=1
     }
     handlers=$(results "$counts" 2 handler menu_handler class new_class_handler)
-    getters=$(results "$counts" 2 getter new_class_getter)
+    getters=$(results "$counts" 2 getter toolkit_getter new_class_getter)
     said=$(grep -m 1 -o "[0-9]* handlers ran once on their event, [0-9]* getters found their control" "$log")
     ran=$(echo "$said" | awk '{ print $1 }')
     found=$(echo "$said" | awk '{ print $8 }')
@@ -174,7 +178,7 @@ run_shapes() {
 # The wizards' refusals, each with its line taken out (the writer's break
 # $1: unlined, or noline, which takes such a refusal too): the writer must
 # fail on every one of them. Prints what fails.
-wizards=(handler menu_handler getter class new_class_handler new_class_getter)
+wizards=(handler menu_handler getter toolkit_getter class new_class_handler new_class_getter)
 refusals_need_a_line() {
     local how=$1 dir=$work/$1 unlined refusals status=0
     mkdir -p "$dir"

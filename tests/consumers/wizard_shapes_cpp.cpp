@@ -2,8 +2,9 @@
 // shapes taken along independent axes (every value of each axis and every
 // pair of values of two axes stands in some shape, asserted; shape 0 is the
 // everyday file), each with every wizard run on it: an event handler for a
-// button, a menu handler, a getter, a new class from the class wizard, and
-// a handler and a getter on the new class. Every line goes in through the
+// button, a menu handler, a getter, a getter of a toolkit class that
+// <wx/dialog.h> doesn't declare (a check box of wxID_APPLY), a new class
+// from the class wizard, and a handler and a getter on the new class. Every line goes in through the
 // editor's own insertion.
 //
 // The axes:
@@ -74,7 +75,8 @@
 // handler's runs, calls the getter and constructs the new class; the
 // handlers' bodies count their runs), s<N>_pnx.h (the generated header's
 // stand-in, as the program writes one: the identifiers and a dialog
-// function), and the headers beside them. Then main.cpp, which runs every
+// function that makes the controls, a check box of the toolkit's wxID_APPLY
+// among them), and the headers beside them. Then main.cpp, which runs every
 // shape's check and says how many handlers ran and getters found their
 // control, shape_check.h, the list of shapes (shapes), those whose class's
 // header includes only some of the toolkit's headers (unprecompiled), per
@@ -159,7 +161,8 @@ enum Library { kNoLibrary, kPkgConfigLibrary };
 // reader follows (past that, the file is a doubt: a unit row holds it).
 const int kDeepHeaders = 20;
 
-const char* const kWizards[] = {"handler", "menu_handler", "getter", "class", "new_class_handler", "new_class_getter"};
+const char* const kWizards[] = {"handler",           "menu_handler",     "getter",        "toolkit_getter",
+                                "class",             "new_class_handler", "new_class_getter"};
 
 int failures = 0;
 bool refuseAll = false;
@@ -497,6 +500,7 @@ void MakeBeside(Shape& shape)
          "const int ID_SEND = 10000;\nconst int ID_OPEN = 10001;\nconst int ID_ENTRY = 10002;\n\n"
          "inline wxSizer *Func_" + shape.tag + "( wxWindow *parent, bool call_fit = TRUE, bool set_sizer = TRUE )\n{\n"
          "    new wxTextCtrl( parent, ID_ENTRY );\n    new wxButton( parent, ID_SEND, wxT(\"Send\") );\n"
+         "    new wxCheckBox( parent, wxID_APPLY, wxT(\"Apply\") );\n"
          "    return NULL;\n}\n\n#endif\n"});
     if (a[kInclude] == kInSecondHeader)
         shape.beside.push_back({shape.tag + "_ids.h", "#pragma once\n#include <wx/wx.h>\n\nnamespace shop_ids {\n#include \"" +
@@ -750,6 +754,11 @@ void RunWizards(Shape& shape)
     Merge(shape, "handler", MergeHandler(shape.Texts(), ButtonHandlerChoices(dialog, "ID_SEND", "OnSend")));
     Merge(shape, "menu_handler", MergeHandler(shape.Texts(), MenuHandlerChoices(dialog, "ID_OPEN", 0, "OnOpen", "")));
     Merge(shape, "getter", MergeGetter(shape.Texts(), {dialog, "wxTextCtrl", "ID_ENTRY", "GetEntry", ""}));
+    // A toolkit class that <wx/dialog.h> doesn't declare, of the toolkit's
+    // identifier: where the class's header includes only some of the
+    // toolkit's headers and nothing above it brings the rest, the getter
+    // must refuse naming the header to include.
+    Merge(shape, "toolkit_getter", MergeGetter(shape.Texts(), {dialog, "wxCheckBox", "wxID_APPLY", "GetApply", ""}));
 
     ClassChoices choices;
     choices.className = added;
@@ -817,6 +826,9 @@ void AddCheck(Shape& shape)
     if (shape.done["getter"])
         check += "    faults += ExpectControl( dialog, [dialog]() -> wxWindow * { return dialog->GetEntry(); }, \"" +
                  tag + " Dlg GetEntry\" );\n";
+    if (shape.done["toolkit_getter"])
+        check += "    faults += ExpectControl( dialog, [dialog]() -> wxWindow * { return dialog->GetApply(); }, \"" +
+                 tag + " Dlg GetApply\" );\n";
     check += "    dialog->Destroy();\n";
     if (shape.done["class"]) {
         check += "    " + scope + "New_" + tag + " *made = new " + scope + "New_" + tag + "( NULL, -1, wxT(\"" + tag +
