@@ -4,8 +4,8 @@
 // everyday file), each with every wizard run on it: an event handler for a
 // button, a menu handler, a getter, a getter of a toolkit class that
 // <wx/dialog.h> doesn't declare (a check box of wxID_APPLY), a new class
-// from the class wizard, and a handler and a getter on the new class. Every line goes in through the
-// editor's own insertion.
+// from the class wizard, and a handler and a getter on the new class.
+// Every line goes in through the editor's own insertion.
 //
 // The axes:
 //   where the generated header is included: the class's header; only the
@@ -161,8 +161,8 @@ enum Library { kNoLibrary, kPkgConfigLibrary };
 // reader follows (past that, the file is a doubt: a unit row holds it).
 const int kDeepHeaders = 20;
 
-const char* const kWizards[] = {"handler",           "menu_handler",     "getter",        "toolkit_getter",
-                                "class",             "new_class_handler", "new_class_getter"};
+const char* const kWizards[] = {"handler", "menu_handler",      "getter",          "toolkit_getter",
+                                "class",   "new_class_handler", "new_class_getter"};
 
 int failures = 0;
 bool refuseAll = false;
