@@ -119,6 +119,10 @@ IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::
     if (!source.empty() && ReadCompileFlags(source, &flags))
         search = flags;
     search.outside = CompilerFoldersOf(flags, CompilerSearchFolders());
+    // The project's tree holds the database, or the build folder it is in.
+    search.projectTree = source.empty() ? wxString() : FolderOf(FindCompileCommands(source));
+    if (search.projectTree.EndsWith("/build"))
+        search.projectTree = FolderOf(search.projectTree);
     const wxString folder = source.empty() ? wxString() : FolderOf(AbsoluteUnixPath(source, wxString()));
     IncludedFiles included = IncludedFilesFound(folder, std::move(search), open);
     included.SetCommandLine(CommandLineLines(flags));

@@ -585,13 +585,17 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
     // reading, so that the wizards take it as a file they could not read.
     if (!m_included)
         return;
+    // The file read's own includes, past one it couldn't finish: unread.
+    const bool ofFileRead = m_chain.empty();
+    if (ofFileRead && m_budget->abandoned)
+        return;
     m_budget->visits.emplace_back(path, m_chain.size());
     if (std::find(m_chain.begin(), m_chain.end(), path) != m_chain.end()) {
         ++m_budget->refused;
         return;
     }
-    // What a file nested past the depth declares is unknown, so the whole
-    // file is a doubt.
+    // What a file nested past the depth declares is unknown: the include
+    // of the file read that leads here can't be finished.
     if (m_chain.size() >= kMaxDepth) {
         ++m_budget->refused;
         if (m_budget->reads < ReadingBudget::kMaxReads && Ask(path)) {
@@ -612,10 +616,18 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
         shared = std::make_shared<const SourceLines>();
     if (m_budget->reads >= ReadingBudget::kMaxReads ||
         (found && shared->size() > ReadingBudget::kMaxLines - m_budget->lines)) {
-        if (m_budget->exhausted.empty())
+        // An include of the file read is then one that can't be read, as a
+        // file found nowhere; one further down leaves that include unfinished.
+        if (!ofFileRead && m_budget->exhausted.empty())
             m_budget->exhausted =
                 _("the files this file includes, and those they include, are more than the wizards read");
     } else if (found) {
+        // The budget as it was, given back where the file read's include
+        // can't be finished.
+        const ReadingBudget& budget = *m_budget;
+        const int readsBefore = budget.reads, refusedBefore = budget.refused;
+        const size_t linesBefore = budget.lines, expandedBefore = budget.expanded, copiedBefore = budget.copied;
+        const bool mayAbandon = ofFileRead && Unexhausted();
         ++m_budget->reads;
         m_budget->lines += shared->size();
         if (const KeptInclude* kept = TakeKept(path, shared)) {
@@ -653,6 +665,23 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
             const size_t visitsFrom = m_budget->visits.size();
             t_includedLinesRead += shared->size();
             auto read = std::make_shared<SourceStructure>(other.Read());
+            if (mayAbandon && !Unexhausted()) {
+                // What it read is kept, to be taken as unread, and the
+                // macros it defined so far are the file's; the file read
+                // goes on with its budget given back.
+                m_budget->reads = readsBefore;
+                m_budget->lines = linesBefore;
+                m_budget->expanded = expandedBefore;
+                m_budget->expanding = true;
+                m_budget->copied = copiedBefore;
+                m_budget->stopped = false;
+                m_budget->exhausted.clear();
+                m_budget->refused = refusedBefore;
+                m_budget->abandoned = true;
+                EndIncluded(path, line, shared, read, std::move(other.m_state.macros),
+                            std::move(other.m_state.uncertain), other.m_namespaceNames, other.m_classNames, true);
+                return;
+            }
             const size_t enteringSize = m_state.macros.size() + m_state.uncertain.size();
             if (keeps && Unexhausted() && m_budget->refused == refused &&
                 m_shared->keptMacros + enteringSize <= CppIncludedReadings::kMaxKeptMacros) {
@@ -769,7 +798,23 @@ const KeptInclude* CppStructureReader::TakeKept(const wxString& path, const std:
 
 void CppStructureReader::EndIncluded(const wxString& path, int line, std::shared_ptr<const SourceLines> shared,
                                      std::shared_ptr<SourceStructure> read, Macros macros, Uncertain uncertain,
-                                     const DeclaredNameSet& namespaceNames, const DeclaredNameSet& classNames)
+                                     const DeclaredNameSet& namespaceNames, const DeclaredNameSet& classNames,
+                                     bool unfinished)
+{
+    KeepIncluded(path, line, std::move(shared), std::move(read), unfinished);
+    for (const auto& [name, macro] : macros) {
+        const auto before = m_state.macros.find(name);
+        if (before == m_state.macros.end() || before->second != macro)
+            m_structure.topNames.push_back({FromUtf8(name), line});
+    }
+    m_state.macros = std::move(macros);
+    m_state.uncertain = std::move(uncertain);
+    m_namespaceNames.Include(namespaceNames);
+    m_classNames.Include(classNames);
+}
+
+void CppStructureReader::KeepIncluded(const wxString& path, int line, std::shared_ptr<const SourceLines> shared,
+                                      std::shared_ptr<SourceStructure> read, bool unfinished)
 {
     // What it read is kept for the wizards' view of the whole unit, its
     // own included files after it; a file included again keeps one copy
@@ -780,7 +825,7 @@ void CppStructureReader::EndIncluded(const wxString& path, int line, std::shared
     read->includedFiles.clear();
     if (m_structure.includedFiles.size() + nested.size() < kMaxKept) {
         const int index = static_cast<int>(m_structure.includedFiles.size());
-        m_structure.includedFiles.push_back({path, -1, line, std::move(shared), read});
+        m_structure.includedFiles.push_back({path, -1, line, std::move(shared), read, unfinished});
         for (IncludedReading& file : nested) {
             file.includer = file.includer < 0 ? index : file.includer + index + 1;
             m_structure.includedFiles.push_back(std::move(file));
@@ -792,15 +837,6 @@ void CppStructureReader::EndIncluded(const wxString& path, int line, std::shared
                     break;
                 }
     }
-    for (const auto& [name, macro] : macros) {
-        const auto before = m_state.macros.find(name);
-        if (before == m_state.macros.end() || before->second != macro)
-            m_structure.topNames.push_back({FromUtf8(name), line});
-    }
-    m_state.macros = std::move(macros);
-    m_state.uncertain = std::move(uncertain);
-    m_namespaceNames.Include(namespaceNames);
-    m_classNames.Include(classNames);
 }
 
 void DeclaredNameSet::Insert(std::string name)

@@ -152,8 +152,10 @@ struct BranchCopy
 // that each stand for ten uses of the next make ten thousand tokens of
 // each use, on every line; each branch of an #if is read from a copy of
 // the reading's state (the macros, the declarations being read), and
-// thousands of them over thousands of macros copy millions. Past these
-// the file is a doubt.
+// thousands of them over thousands of macros copy millions. Past these,
+// in the file read's own lines, the file is a doubt; in a file it
+// includes, that #include of the file read is one the reading couldn't
+// finish, which counts as unread (IncludedReading::unfinished).
 struct ReadingBudget
 {
     static constexpr int kMaxReads = 1024;
@@ -183,6 +185,10 @@ struct ReadingBudget
     std::vector<Ask> asks;
     std::vector<std::pair<wxString, size_t>> visits;
     int refused = 0;
+    // An #include of the file read was left unfinished, its work given
+    // back: the file read reads none of its later includes, so that the
+    // whole reading costs no more than twice the budget.
+    bool abandoned = false;
 };
 
 // The names of the namespaces, or of the classes, that a file and the
@@ -289,7 +295,12 @@ private:
     const KeptInclude* TakeKept(const wxString& path, const std::shared_ptr<const SourceLines>& lines);
     void EndIncluded(const wxString& path, int line, std::shared_ptr<const SourceLines> shared,
                      std::shared_ptr<SourceStructure> read, cppread::Macros macros, Uncertain uncertain,
-                     const DeclaredNameSet& namespaceNames, const DeclaredNameSet& classNames);
+                     const DeclaredNameSet& namespaceNames, const DeclaredNameSet& classNames,
+                     bool unfinished = false);
+    // Keeps what was read of the included file for the wizards' view of
+    // the whole unit.
+    void KeepIncluded(const wxString& path, int line, std::shared_ptr<const SourceLines> shared,
+                      std::shared_ptr<SourceStructure> read, bool unfinished);
     void DoubtExhausted(int line);
     void CountStateCopy(int line);
     bool Dead() const { return !m_conditionals.empty() && m_conditionals.back().dead; }

@@ -55,6 +55,41 @@ wxString FolderJoined(const wxString& folder, const wxString& path)
     return folder.EndsWith("/") ? folder + path : folder + "/" + path;
 }
 
+// Whether the absolute path is the folder or lies below it.
+bool Within(const wxString& path, const wxString& folder)
+{
+    if (folder.empty())
+        return false;
+    if (folder == "/")
+        return true;
+    return path == folder || path.StartsWith(FolderJoined(folder, wxString()));
+}
+
+// The folder that every one of the absolute folders lies within, the
+// deepest ("/usr" of "/usr/include" and "/usr/lib/gcc/..."); empty where
+// they share only the root, or there are none.
+wxString CommonFolder(const std::vector<wxString>& folders)
+{
+    wxString common;
+    bool first = true;
+    for (const wxString& folder : folders) {
+        if (!folder.StartsWith("/"))
+            continue;
+        if (first) {
+            common = folder;
+            first = false;
+        }
+        while (!common.empty() && !Within(folder, common))
+            common = common.Mid(0, common.rfind('/'));
+    }
+    return common == "/" ? wxString() : common;
+}
+
+// Where the system installs the libraries a build finds: the compiler's
+// own folders sit in one prefix ("/usr", where pkg-config's folders lie
+// too), and add-on software goes to /opt.
+const char kAddOnFolder[] = "/opt";
+
 class Finder
 {
 public:
@@ -65,6 +100,9 @@ public:
              {&m_search.quoted, &m_search.user, &m_search.system, &m_search.outside, &m_search.after})
             for (wxString& folder : *folders)
                 folder = AbsoluteUnixPath(folder, m_directory);
+        const wxString tree = m_search.projectTree.empty() ? m_directory : m_search.projectTree;
+        m_tree = tree.empty() ? wxString() : AbsoluteUnixPath(tree, m_directory);
+        m_systemPrefix = CommonFolder(m_search.outside);
     }
 
     IncludeFound operator()(const wxString& including, const wxString& written) const
@@ -75,8 +113,13 @@ public:
         if (path.empty())
             return found;
         if (path.StartsWith("/")) {
-            if (Exists(path))
-                found.path = path;
+            const wxString full = AbsoluteUnixPath(path, wxString());
+            if (Exists(path)) {
+                if (Library(full))
+                    found.outside = true;
+                else
+                    found.path = path;
+            }
             return found;
         }
         // The toolkit's own headers (past the folder beside, for a quoted
@@ -102,7 +145,7 @@ public:
                 const wxString candidate = AbsoluteUnixPath(FolderJoined(folder, path), wxString());
                 if (!Exists(candidate))
                     continue;
-                if (toolkit || folders == &m_search.outside || Outside(folder))
+                if (toolkit || folders == &m_search.outside || Outside(folder) || Library(candidate))
                     found.outside = true;
                 else
                     found.path = Relative(candidate);
@@ -124,6 +167,15 @@ private:
         return std::find(m_search.outside.begin(), m_search.outside.end(), folder) != m_search.outside.end();
     }
 
+    // A library's header: installed on the system (below the compiler's
+    // prefix or /opt) and outside the project's tree. Like the compiler's
+    // own, it declares none of the project's names: a vendored copy in the
+    // tree ("third_party/...") is the project's, read as its own.
+    bool Library(const wxString& full) const
+    {
+        return (Within(full, m_systemPrefix) || Within(full, kAddOnFolder)) && !Within(full, m_tree);
+    }
+
     // Within the folder of the file read: relative to it, as the messages
     // name the files beside.
     wxString Relative(const wxString& full) const
@@ -135,6 +187,8 @@ private:
     }
 
     wxString m_directory;
+    wxString m_tree;
+    wxString m_systemPrefix;
     IncludeSearch m_search;
     IncludedFiles::Reader m_open;
 };
@@ -163,9 +217,4 @@ IncludedFiles IncludedFilesFound(const wxString& directory, IncludeSearch search
         return (open && open(full, lines)) || FileLines(full, lines);
     };
     return IncludedFiles(Finder(directory, std::move(search), open), std::move(read));
-}
-
-IncludedFiles IncludedFilesBeside(const wxString& directory, const IncludedFiles::Reader& open)
-{
-    return IncludedFilesFound(directory, IncludeSearch(), open);
 }

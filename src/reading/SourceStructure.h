@@ -154,6 +154,11 @@ struct IncludedReading
     int line = -1;
     std::shared_ptr<const SourceLines> lines;
     std::shared_ptr<const struct SourceStructure> structure;
+    // An #include of the file read whose reading hit a bound of the reader
+    // (more files, lines, macros' code or branches than it reads, or a
+    // chain nested too deep): what was read is kept, the macros it defined
+    // so far taken, and the file counts as unread.
+    bool unfinished = false;
 };
 
 struct SourceStructure
@@ -256,7 +261,10 @@ struct IncludeSearch
     // -iquote: quoted paths only.
     std::vector<wxString> quoted;
     // -I, then -isystem: the project's build names them (a folder that is
-    // also one of `outside` counts as that).
+    // also one of `outside` counts as that). A header found through them
+    // that is installed on the system (below the folder all of `outside`
+    // share, "/usr", or below /opt) and lies outside `projectTree` is a
+    // library's: outside the project as well.
     std::vector<wxString> user;
     std::vector<wxString> system;
     // The compiler's own folders and the toolkit's: what is found there is
@@ -265,6 +273,9 @@ struct IncludeSearch
     // -idirafter: searched after all the others (a folder that is also one
     // of `outside` counts as that).
     std::vector<wxString> after;
+    // The project's tree: the folder that holds the build folder of its
+    // database. Empty: the folder of the file read.
+    wxString projectTree;
     // The folder the build runs in: a quoted path of the command line's
     // (IncludedFiles::kCommandLinePath, its -include) is looked for there
     // in place of the including file's folder. Empty: nowhere.
@@ -278,18 +289,13 @@ struct IncludeSearch
 // first folder that holds an entry of that name decides, as for the
 // compiler, whether or not it can be read. The toolkit's own headers
 // ("wx/..." found past the folder beside) are never read: their names are
-// known by the wizards. `open`,
+// known by the wizards; nor are the compiler's and the libraries' (see
+// IncludeSearch). `open`,
 // when given, is asked first with the file's full path: the text of a file
 // open in an editor, unsaved edits too. An empty `directory`: a file not
 // saved yet, with no folder of its own to look in.
 IncludedFiles IncludedFilesFound(const wxString& directory, IncludeSearch search,
                                  const IncludedFiles::Reader& open = IncludedFiles::Reader());
-
-// The same with no folder searched but the including file's, and nothing
-// outside the project: a quoted path is found beside, an angled one
-// nowhere.
-IncludedFiles IncludedFilesBeside(const wxString& directory,
-                                  const IncludedFiles::Reader& open = IncludedFiles::Reader());
 
 // Reads a file of the language. Python files are read by Python's rules,
 // the braces languages through reading/BraceLines.

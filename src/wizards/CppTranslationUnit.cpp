@@ -126,6 +126,10 @@ public:
             header.at = from.LineOf(included.line);
             header.generated = UnitPathFileName(included.path).EndsWith("_pnx.h");
             header.beside = beside;
+            // Read in part (the reader couldn't finish it): what it holds
+            // past that is unknown, as a file's that can't be read.
+            if (included.unfinished)
+                m_unit.firstUnread = std::min(m_unit.firstUnread, header.at);
             m_unit.files.push_back(std::move(header));
         }
     }
@@ -156,7 +160,6 @@ public:
                     // known. It includes the toolkit's <wx/wx.h> and
                     // declares the generated names, nothing of the user's.
                     m_unit.toolkitHeaders.push_back({"wx/wx.h", line});
-                    m_unit.firstUnwrittenGenerated = std::min(m_unit.firstUnwrittenGenerated, line);
                     m_unit.unreadGenerated.push_back({OuterAt(file, include.line), line});
                 } else {
                     // Found nowhere, or found and not read (no regular

@@ -107,15 +107,12 @@ struct CppUnitAbove
     // together, whose declarations above it nobody here can see.
     int firstInclude = kNone;
     // The first line that includes a file that could not be read (found
-    // nowhere the compiler looks, or found and not readable), directly or
-    // through another: it may declare anything. Neither the toolkit's
+    // nowhere the compiler looks, found and not readable, or read only in
+    // part: IncludedReading::unfinished), directly or through another: it
+    // may declare anything. Neither the toolkit's
     // headers nor those found in the compiler's own folders (<vector>,
     // <stdio.h>) count: they declare none of the user's names.
     int firstUnread = kNone;
-    // The first line that includes the generated header ("*_pnx.h") where
-    // it could not be read: it declares the generated names, which the
-    // wizards mean, and the toolkit's.
-    int firstUnwrittenGenerated = kNone;
     // The file read first, then the files it reaches, each before those it
     // includes.
     std::vector<CppUnitFile> files;
@@ -132,7 +129,6 @@ struct CppUnitAbove
 
     bool IncludesAbove(int end) const { return firstInclude < end; }
     bool UnreadAbove(int end) const { return firstUnread < end; }
-    bool UnwrittenGeneratedAbove(int end) const { return firstUnwrittenGenerated < end; }
     // The declarations of a name at namespace level and its macros above
     // line `end` (not one an #undef above `end` ends), in the order the
     // compiler meets them.

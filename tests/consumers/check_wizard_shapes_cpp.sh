@@ -7,13 +7,17 @@
 # identifiers' names bound in the class or its bases (bases in headers found
 # only through the include path, at the end of a chain of 20, or of a last name
 # two namespaces hold among them), in the class's namespace (through a
-# using-directive or an inline namespace among them), and the user's macros
-# and names for the wizards' names, the toolkit's wxID_OK among them; every
+# using-directive or an inline namespace among them), the user's macros
+# and names for the wizards' names, the toolkit's wxID_OK among them, how
+# the build finds headers, and GTK's and glib's headers found through
+# pkg-config's folders on the database's command line; every
 # value and every pair of values of two axes in some shape, asserted). On
 # each shape the event-handler, menu-handler, getter and class wizards run
-# (and the handler and getter on the new class); each result either builds
+# (the getter for the generated code's text control, and for the toolkit's
+# check box of wxID_APPLY, which <wx/dialog.h> doesn't declare; and the
+# handler and getter on the new class); each result either builds
 # and runs as asked (the dialog built, the button's and the menu's handler
-# each run once, the getter finds its control, the new class constructed
+# each run once, the getters find their controls, the new class constructed
 # and its OK button's handler run once) or was refused naming a line. One
 # program of all the shapes, each shape's source its own translation unit.
 # The check fails both ways: the wizards spelling names as a skeleton does
@@ -33,18 +37,24 @@
 #   failing: a failing shape taken as passing: a shape that doesn't compile
 #     (its object already built stands in for it) and a shape whose
 #     handler runs without counting, under a driver that says it found no
-#     fault (only the sources the break changes are compiled again).
+#     fault (only the sources the break changes are compiled again);
+#   twin-off: the writer's comparison of a shape with its twin (the same
+#     shape without a header of the project's that declares nothing the
+#     wizards write, the compiler's own headers or a library's: the
+#     wizards must write the same lines) dropped (WIZARD_SHAPES_TWIN=off):
+#     the numbers of shapes and lines it compared must show it;
+#   twin: a twin that writes one line more: the comparison must fail.
 # The toolkit's headers were nine tenths of each shape's compile, and on a
 # busy machine the shapes' compiles took long enough to stop the check: so
 # <wx/wx.h> is compiled once, as a precompiled header that each shape's
 # source is compiled after, a few compilers at a time (cpp_build_lib.sh).
 # The shapes' own includes stay as they are (the toolkit's include guards
-# make them read nothing more). What this gives up: in a header that
-# includes only some of the toolkit's headers, a wizard's line sees all of
-# them, so a line naming a toolkit class that its file doesn't include
-# would pass; the names the check is about (the wizards' identifiers, the
-# user's, wxID_OK) resolve as before. The skeleton's spelling is compiled
-# as the files stand, with no header read first.
+# make them read nothing more). Read first, it would declare to a header
+# that includes only some of the toolkit's headers what the header doesn't
+# include, so that a wizard's line naming a toolkit class its file doesn't
+# include would pass: the shapes whose class's header does so (the writer
+# lists them in "unprecompiled") are compiled as their files stand, as is
+# the skeleton's spelling.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -57,16 +67,21 @@ if [ ! -x "$tool" ]; then
     fail "$tool is not built"
     finish "C++ wizard shapes"
 fi
+# The folders of the library the shapes include GTK's headers from, as
+# their build databases name them.
+lib_cflags=$(pkg-config --cflags gtk+-3.0) || fail "pkg-config gives no flags for gtk+-3.0"
 
 # The results each wizard writes (not refused) over the shapes, at least:
 # held from what the correct run writes (the rest are refusals that name
 # the line that decides: a getter in a header that doesn't include the
 # generated header, a class whose name the file takes, a menu handler whose
-# identifier a macro of the source takes, a class whose OK button's
+# identifier a macro of the source takes, a getter of the toolkit's check
+# box in a header that includes only some of the toolkit's headers and
+# nothing above it brings the rest, a class whose OK button's
 # wxID_OK a macro of the source takes; a class in a namespace that
 # declares wxID_OK, and a getter in a header whose only includes past the
 # include depth might declare what it names, may be refused too).
-held_written="handler 56 menu_handler 46 getter 45 class 32 new_class_handler 32 new_class_getter 23"
+held_written="handler 56 menu_handler 46 getter 45 toolkit_getter 56 class 32 new_class_handler 32 new_class_getter 23"
 
 # Whether every wizard wrote at least the results held; prints the shortfalls.
 written_enough() {
@@ -93,7 +108,8 @@ results() {
 }
 
 # Compiles every shape's source (in a directory of its own) and main.cpp
-# in $1, after the precompiled <wx/wx.h>, a few at a time; prints the
+# in $1, after the precompiled <wx/wx.h> (but those the writer listed in
+# "unprecompiled", as their files stand), a few at a time; prints the
 # sources that don't compile. With $2, a directory of the same shapes
 # already built, a shape whose files are the same there takes its object
 # from there.
@@ -108,9 +124,17 @@ compile_shapes() {
         done
     fi
     # shellcheck disable=SC2086
-    (cd "$dir" && { tr ' ' '\n' <shapes | sed 's|.*|&/&.cpp|'; echo main.cpp; } |
-        while read -r source; do [ -f "$source.o" ] || echo "$source"; done |
-        xargs -P "$(compile_jobs)" -I{} sh -c "g++ -std=c++17 -include $wx_header -c -I. -Iinclude -o {}.o {} $wx_cxxflags $extra_flags >{}.log 2>&1 || echo {}")
+    (cd "$dir" && {
+        read -r -a listed <shapes
+        for shape in "${listed[@]}"; do
+            case " $(cat unprecompiled 2>/dev/null) " in
+            *" $shape "*) echo "$shape/$shape.cpp" none ;;
+            *) echo "$shape/$shape.cpp" "$wx_header" ;;
+            esac
+        done
+        echo main.cpp "$wx_header"
+    } | while read -r source first; do [ -f "$source.o" ] || echo "$source $first"; done |
+        xargs -P "$(compile_jobs)" -L 1 sh -c "first=''; [ \"\$1\" = none ] || first=\"-include \$1\"; g++ -std=c++17 \$first -c -I. -Iinclude -o \$0.o \$0 $wx_cxxflags $lib_cflags $extra_flags >\$0.log 2>&1 || echo \$0")
 }
 
 # Links the shapes' program in $1 from the objects compiled there.
@@ -134,7 +158,7 @@ run_shapes() {
         status=1
     }
     handlers=$(results "$counts" 2 handler menu_handler class new_class_handler)
-    getters=$(results "$counts" 2 getter new_class_getter)
+    getters=$(results "$counts" 2 getter toolkit_getter new_class_getter)
     said=$(grep -m 1 -o "[0-9]* handlers ran once on their event, [0-9]* getters found their control" "$log")
     ran=$(echo "$said" | awk '{ print $1 }')
     found=$(echo "$said" | awk '{ print $8 }')
@@ -154,7 +178,7 @@ run_shapes() {
 # The wizards' refusals, each with its line taken out (the writer's break
 # $1: unlined, or noline, which takes such a refusal too): the writer must
 # fail on every one of them. Prints what fails.
-wizards=(handler menu_handler getter class new_class_handler new_class_getter)
+wizards=(handler menu_handler getter toolkit_getter class new_class_handler new_class_getter)
 refusals_need_a_line() {
     local how=$1 dir=$work/$1 unlined refusals status=0
     mkdir -p "$dir"
@@ -170,6 +194,33 @@ refusals_need_a_line() {
     fi
     return $status
 }
+
+# The shapes compared with their twins: every shape with a twin, and lines
+# compared. Prints what falls short.
+twins_compared() {
+    local had compared lines
+    read -r had compared lines <"$1/twins" 2>/dev/null
+    if [ "${had:-0}" -eq 0 ] || [ "${compared:-0}" -ne "$had" ] || [ "${lines:-0}" -eq 0 ]; then
+        echo "the writer compared ${compared:-no} of the ${had:-no} shapes with a twin, ${lines:-no} lines"
+        return 1
+    fi
+}
+
+# The comparison with the twins breaks first: dropped, and held against a
+# twin that writes otherwise; each must be caught.
+mkdir -p "$work/twin-off" "$work/twin"
+env -u DISPLAY WIZARD_SHAPES_TWIN=off "$tool" "$work/twin-off" >"$work/twin-off.log" 2>&1
+if said=$(twins_compared "$work/twin-off"); then
+    fail "break twin-off went unnoticed: a writer that compares no shape with its twin passes"
+else
+    echo "break twin-off caught: $said"
+fi
+if env -u DISPLAY "$tool" --break=twin "$work/twin" >"$work/twin.log" 2>&1 ||
+    ! grep -q "changed what it writes" "$work/twin.log"; then
+    fail "break twin went unnoticed: a twin that writes otherwise passes"
+else
+    echo "break twin caught: $(grep -m 1 "changed what it writes" "$work/twin.log")"
+fi
 
 # The wizards as they are: every result builds and runs, or was refused
 # naming a line.
@@ -196,6 +247,7 @@ else
     grep -m 10 -E "error|undefined" "$work/right/link.log"
 fi
 written_enough "$work/right/written" || fail "the wizards refused more than the results held"
+said=$(twins_compared "$work/right") || fail "$said"
 said=$(refusals_need_a_line unlined) || fail "$said"
 
 # Spelled as a skeleton spells (bare identifiers, the class as chosen): g++
@@ -207,7 +259,7 @@ noticed=""
 read -r -a shapes <"$work/skeleton/shapes"
 for shape in "${shapes[@]}"; do
     # shellcheck disable=SC2086
-    if ! (cd "$work/skeleton" && g++ -std=c++17 -fsyntax-only -I. -Iinclude "$shape/$shape.cpp" $wx_cxxflags) >"$work/skeleton_$shape.log" 2>&1; then
+    if ! (cd "$work/skeleton" && g++ -std=c++17 -fsyntax-only -I. -Iinclude "$shape/$shape.cpp" $wx_cxxflags $lib_cflags) >"$work/skeleton_$shape.log" 2>&1; then
         noticed=$shape
         break
     fi

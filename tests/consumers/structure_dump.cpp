@@ -97,7 +97,7 @@ IncludedFiles IncludedBeside(const std::string& path)
     wxFileName source(wxString::FromUTF8(path));
     source.MakeAbsolute();
     const wxString directory = source.GetPath();
-    return IncludedFilesBeside(directory);
+    return IncludedFilesFound(directory, IncludeSearch());
 }
 
 // The reading broken on purpose, as STRUCTURE_DUMP_BREAK asks (see above).

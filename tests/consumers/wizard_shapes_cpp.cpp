@@ -2,9 +2,10 @@
 // shapes taken along independent axes (every value of each axis and every
 // pair of values of two axes stands in some shape, asserted; shape 0 is the
 // everyday file), each with every wizard run on it: an event handler for a
-// button, a menu handler, a getter, a new class from the class wizard, and
-// a handler and a getter on the new class. Every line goes in through the
-// editor's own insertion.
+// button, a menu handler, a getter, a getter of a toolkit class that
+// <wx/dialog.h> doesn't declare (a check box of wxID_APPLY), a new class
+// from the class wizard, and a handler and a getter on the new class.
+// Every line goes in through the editor's own insertion.
 //
 // The axes:
 //   where the generated header is included: the class's header; only the
@@ -60,6 +61,12 @@
 //     <wx/wx.h>, forced through -Xclang), where every wizard writes what
 //     it writes with gcc's database, which forces the header by -include
 //     (held against the same shape through that database).
+//   a library the build finds through pkg-config: none; GTK's and glib's
+//     headers (<gtk/gtk.h>, <glib.h>) in the source, found through the
+//     folders of `pkg-config --cflags gtk+-3.0` on the database's command
+//     line (g++ is given them too): a library's, which the wizards don't
+//     read, so every wizard writes what it writes without them (held
+//     against the same shape without them, run too).
 //   The other bindings are reached past (::ID_SEND, shop_ids::ID_SEND) and
 //   run; the new class's OK button (wxID_OK) runs its OnOk. Two shapes more
 //   than the pairs need: the everyday file with its class nested, where
@@ -72,11 +79,15 @@
 // handler's runs, calls the getter and constructs the new class; the
 // handlers' bodies count their runs), s<N>_pnx.h (the generated header's
 // stand-in, as the program writes one: the identifiers and a dialog
-// function), and the headers beside them. Then main.cpp, which runs every
+// function that makes the controls, a check box of the toolkit's wxID_APPLY
+// among them), and the headers beside them. Then main.cpp, which runs every
 // shape's check and says how many handlers ran and getters found their
-// control, shape_check.h, the list of shapes (shapes) and per wizard the
-// results written and refused (written); include/, the headers found only
-// through the include path. A refusal must name a line of the file (the
+// control, shape_check.h, the list of shapes (shapes), those whose class's
+// header includes only some of the toolkit's headers (unprecompiled), per
+// wizard the results written and refused (written), and the twins'
+// comparison's numbers (twins: the shapes with a twin, those compared and
+// the lines compared); include/, the headers found only through the
+// include path. A refusal must name a line of the file (the
 // macros' refusals that line); any other is printed as a failure.
 //
 // Usage: wizard_shapes_cpp [--skeleton-spelling] [--refuse-all] [--break=NAME] DIRECTORY
@@ -92,7 +103,11 @@
 //     two agree on comparing nothing; "failing": s0's source doesn't compile,
 //     the first other shape's button handler runs without counting its
 //     run, and the driver (main.cpp reads --break=failing too) says it found
-//     no fault and ends well whatever it found.
+//     no fault and ends well whatever it found; "twin": the first shape
+//     with a twin (see CompareWithTwin) is held against a twin that writes
+//     one line more, which the comparison must notice.
+// WIZARD_SHAPES_TWIN=off drops the twins' comparison (the check must notice
+// from the numbers in "twins").
 #include "editor/SourceEditing.h"
 #include "items/ControlEvents.h"
 #include "wizards/ClassGenerator.h"
@@ -100,6 +115,7 @@
 #include "wizards/HandlerMerge.h"
 #include "wizards/NameSpelling.h"
 #include "reading/CompileCommands.h"
+#include "reading/CompilerSearchPaths.h"
 #include "consumers/shape_axes.h"
 #include "consumers/wizard_shapes_tools.h"
 
@@ -108,6 +124,7 @@
 #include <wx/regex.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -129,9 +146,10 @@ enum Axis {
     kInNamespace,
     kSourceNames,
     kProject,
+    kLibrary,
     kAxes
 };
-const std::vector<size_t> kAxisSizes = {8, 6, 3, 3, 4, 4, 7, 5, 4, 5};
+const std::vector<size_t> kAxisSizes = {8, 6, 3, 3, 4, 4, 7, 5, 4, 5, 2};
 
 // The values of the axes that the files tell apart.
 enum Include { kInHeader, kInSource, kInSourceNamespace, kInSecondHeader, kStdafx, kPch, kWxPrec, kUnreadGenerated };
@@ -140,13 +158,15 @@ enum InClass { kNoMember, kMemberEnum, kBaseInFile, kBaseInHeader, kBaseOnPath, 
 enum InNamespace { kNothingInNamespace, kNamespaceEnum, kUsingDeclaration, kUsingDirective, kInlineNamespace };
 enum SourceNames { kNoNames, kMacro, kToolkitMacro, kToolkitEnum };
 enum Project { kOwnFolder, kDatabaseHeader, kSystemHeaders, kNamedLikeBeside, kClangPch };
+enum Library { kNoLibrary, kPkgConfigLibrary };
 
 // How deep the header that declares the base stands below the class's
 // header: deeper than the projects' own headers nest, within what the
 // reader follows (past that, the file is a doubt: a unit row holds it).
 const int kDeepHeaders = 20;
 
-const char* const kWizards[] = {"handler", "menu_handler", "getter", "class", "new_class_handler", "new_class_getter"};
+const char* const kWizards[] = {"handler", "menu_handler",      "getter",          "toolkit_getter",
+                                "class",   "new_class_handler", "new_class_getter"};
 
 int failures = 0;
 bool refuseAll = false;
@@ -369,6 +389,29 @@ const char* const kProjectIncludes[] = {
     "",
 };
 
+// ---- A library the build finds through pkg-config ----------------------------------
+
+// GTK's and glib's headers, below the generated header and the class's.
+const char kLibraryIncludes[] = "#include <gtk/gtk.h>\n#include <glib.h>\n";
+
+// The library's flags as pkg-config gives them on this machine, asked once
+// (the check gives g++ the same); empty, with a failure said, where
+// pkg-config can't tell them.
+const std::vector<std::string>& LibraryFlags()
+{
+    static const std::vector<std::string> flags = [] {
+        std::string output;
+        if (!RunProgramOutput({"pkg-config", "--cflags", "gtk+-3.0"}, 60, 64 * 1024, &output) ||
+            output.find("-I") == std::string::npos) {
+            std::cout << "FAIL: pkg-config --cflags gtk+-3.0 gives no folders\n";
+            ++failures;
+            return std::vector<std::string>();
+        }
+        return ShellWords(output);
+    }();
+    return flags;
+}
+
 // The toolkit's includes in the class's header, per toolkit axis value.
 const char* const kToolkitIncludes[] = {
     "#include <wx/wx.h>\n",
@@ -462,6 +505,7 @@ void MakeBeside(Shape& shape)
          "const int ID_SEND = 10000;\nconst int ID_OPEN = 10001;\nconst int ID_ENTRY = 10002;\n\n"
          "inline wxSizer *Func_" + shape.tag + "( wxWindow *parent, bool call_fit = TRUE, bool set_sizer = TRUE )\n{\n"
          "    new wxTextCtrl( parent, ID_ENTRY );\n    new wxButton( parent, ID_SEND, wxT(\"Send\") );\n"
+         "    new wxCheckBox( parent, wxID_APPLY, wxT(\"Apply\") );\n"
          "    return NULL;\n}\n\n#endif\n"});
     if (a[kInclude] == kInSecondHeader)
         shape.beside.push_back({shape.tag + "_ids.h", "#pragma once\n#include <wx/wx.h>\n\nnamespace shop_ids {\n#include \"" +
@@ -598,6 +642,8 @@ void MakeFiles(Shape& shape)
     }
     // Below the generated header, whose own lines its names must not hide.
     source += kProjectIncludes[a[kProject]];
+    if (a[kLibrary] == kPkgConfigLibrary)
+        source += kLibraryIncludes;
     source += "\n";
     if (inSource)
         source += open + dialog.substr(marker.size()) + ns.headerClose + "\n";
@@ -717,6 +763,11 @@ void RunWizards(Shape& shape)
     Merge(shape, "handler", MergeHandler(shape.Texts(), ButtonHandlerChoices(dialog, "ID_SEND", "OnSend")));
     Merge(shape, "menu_handler", MergeHandler(shape.Texts(), MenuHandlerChoices(dialog, "ID_OPEN", 0, "OnOpen", "")));
     Merge(shape, "getter", MergeGetter(shape.Texts(), {dialog, "wxTextCtrl", "ID_ENTRY", "GetEntry", ""}));
+    // A toolkit class that <wx/dialog.h> doesn't declare, of the toolkit's
+    // identifier: where the class's header includes only some of the
+    // toolkit's headers and nothing above it brings the rest, the getter
+    // must refuse naming the header to include.
+    Merge(shape, "toolkit_getter", MergeGetter(shape.Texts(), {dialog, "wxCheckBox", "wxID_APPLY", "GetApply", ""}));
 
     ClassChoices choices;
     choices.className = added;
@@ -784,6 +835,9 @@ void AddCheck(Shape& shape)
     if (shape.done["getter"])
         check += "    faults += ExpectControl( dialog, [dialog]() -> wxWindow * { return dialog->GetEntry(); }, \"" +
                  tag + " Dlg GetEntry\" );\n";
+    if (shape.done["toolkit_getter"])
+        check += "    faults += ExpectControl( dialog, [dialog]() -> wxWindow * { return dialog->GetApply(); }, \"" +
+                 tag + " Dlg GetApply\" );\n";
     check += "    dialog->Destroy();\n";
     if (shape.done["class"]) {
         check += "    " + scope + "New_" + tag + " *made = new " + scope + "New_" + tag + "( NULL, -1, wxT(\"" + tag +
@@ -897,46 +951,78 @@ bool WriteMain(const std::string& dir, const std::vector<std::unique_ptr<Shape>>
 // The build database of a shape whose project's headers it finds: the
 // source compiled as the check compiles it, with the shapes' include/.
 // Under the clang precompiled-header value, the database CMake writes for
-// clang (`gccForm`: for gcc) with the target's precompiled header.
+// clang (`gccForm`: for gcc) with the target's precompiled header. A
+// library's shape: its folders as pkg-config gives them.
 bool WriteDatabase(const Shape& shape, const std::string& into, bool gccForm = false)
 {
-    const std::string folder = shape.root + "/" + shape.tag;
-    if (shape.axes[kProject] == kClangPch) {
-        const std::string pch = folder + "/CMakeFiles/" + shape.tag + ".dir/cmake_pch.hxx";
-        const std::string forced =
-            gccForm ? "\"-include\", \"" + pch + "\""
-                    : "\"-Xclang\", \"-include-pch\", \"-Xclang\", \"" + pch +
-                          ".pch\", \"-Xclang\", \"-include\", \"-Xclang\", \"" + pch + "\"";
-        return static_cast<bool>(std::ofstream(into + "/compile_commands.json")
-                                 << "[{\"directory\": \"" << folder << "\", \"file\": \"" << shape.tag
-                                 << ".cpp\",\n  \"arguments\": [\"" << (gccForm ? "g++" : "clang++")
-                                 << "\", \"-std=c++17\", \"-I..\", \"-I../include\", \"-Winvalid-pch\", " << forced
-                                 << ", \"-c\", \"" << shape.tag << ".cpp\"]}]\n");
-    }
-    if (shape.axes[kProject] != kDatabaseHeader && shape.axes[kProject] != kNamedLikeBeside)
+    const bool clangPch = shape.axes[kProject] == kClangPch;
+    const bool project = shape.axes[kProject] == kDatabaseHeader || shape.axes[kProject] == kNamedLikeBeside;
+    const bool library = shape.axes[kLibrary] == kPkgConfigLibrary;
+    if (!project && !library && !clangPch)
         return true;
+    const std::string folder = shape.root + "/" + shape.tag;
+    std::vector<std::string> words = {clangPch && !gccForm ? "clang++" : "g++", "-std=c++17"};
+    if (project || clangPch)
+        words.insert(words.end(), {"-I..", "-I../include"});
+    if (clangPch) {
+        const std::string pch = folder + "/CMakeFiles/" + shape.tag + ".dir/cmake_pch.hxx";
+        if (gccForm)
+            words.insert(words.end(), {"-Winvalid-pch", "-include", pch});
+        else
+            words.insert(words.end(), {"-Winvalid-pch", "-Xclang", "-include-pch", "-Xclang", pch + ".pch", "-Xclang",
+                                       "-include", "-Xclang", pch});
+    }
+    if (library)
+        words.insert(words.end(), LibraryFlags().begin(), LibraryFlags().end());
+    words.insert(words.end(), {"-c", shape.tag + ".cpp"});
+    std::string arguments;
+    for (const std::string& word : words)
+        arguments += (arguments.empty() ? "\"" : ", \"") + word + "\"";
     return static_cast<bool>(std::ofstream(into + "/compile_commands.json")
                              << "[{\"directory\": \"" << folder << "\", \"file\": \"" << shape.tag
-                             << ".cpp\",\n  \"arguments\": [\"g++\", \"-std=c++17\", \"-I..\", \"-I../include\", \"-c\", \""
-                             << shape.tag << ".cpp\"]}]\n");
+                             << ".cpp\",\n  \"arguments\": [" << arguments << "]}]\n");
 }
 
-// A header of the project's that declares nothing the wizards write, and
-// the compiler's own headers: neither changes a line the wizards write.
-// The twin is the same shape without that #include, read through the same
-// database where the shape has one (whose -I finds other headers too).
-// clang's precompiled header: the twin is the same shape through gcc's
-// database, which forces the header it was made from by -include.
+// A header of the project's that declares nothing the wizards write, the
+// compiler's own headers and a library's: none changes a line the wizards
+// write. The twin is the same shape without those #includes, read through
+// the same database where the shape has one (whose -I finds other headers
+// too). clang's precompiled header: the twin is the same shape through
+// gcc's database, which forces the header it was made from by -include.
+bool ChangesNothing(size_t project)
+{
+    return project == kDatabaseHeader || project == kSystemHeaders;
+}
+bool HasTwin(const Shape& shape)
+{
+    return ChangesNothing(shape.axes[kProject]) || shape.axes[kProject] == kClangPch ||
+           shape.axes[kLibrary] == kPkgConfigLibrary;
+}
+
+// The self-test of the comparison (the check holds the numbers written to
+// "twins": the shapes with a twin, those compared and the lines compared):
+// WIZARD_SHAPES_TWIN=off drops the comparison, which the check must notice;
+// --break=twin has the first twin write one line otherwise, which the
+// comparison must.
+int twinned = 0;
+int compared = 0;
+size_t comparedLines = 0;
+
 void CompareWithTwin(const Shape& shape, const std::string& into)
 {
+    if (!HasTwin(shape))
+        return;
+    ++twinned;
     const bool clangPch = shape.axes[kProject] == kClangPch;
-    if (shape.axes[kProject] != kDatabaseHeader && shape.axes[kProject] != kSystemHeaders && !clangPch)
+    const char* off = std::getenv("WIZARD_SHAPES_TWIN");
+    if (off && std::string(off) == "off")
         return;
     Shape twin;
     twin.tag = shape.tag;
     twin.axes = shape.axes;
-    if (!clangPch)
+    if (ChangesNothing(shape.axes[kProject]))
         twin.axes[kProject] = kOwnFolder;
+    twin.axes[kLibrary] = kNoLibrary;
     twin.root = shape.root;
     twin.twin = true;
     MakeFiles(twin);
@@ -946,21 +1032,26 @@ void CompareWithTwin(const Shape& shape, const std::string& into)
         return;
     }
     RunWizards(twin);
+    if (ShapeBreak() == "twin" && compared == 0 && !twin.wrote.empty())
+        twin.wrote.begin()->second.push_back("    // written otherwise on purpose");
+    ++compared;
+    const std::string what = shape.axes[kProject] == kSystemHeaders    ? "compiler's own headers"
+                             : shape.axes[kProject] == kDatabaseHeader ? "database's header"
+                             : clangPch ? "precompiled header for clang, against gcc's,"
+                                        : "library's headers";
     for (const char* wizard : kWizards) {
         const auto wrote = shape.wrote.find(wizard);
         const auto without = twin.wrote.find(wizard);
         const std::vector<std::string> none;
         const std::vector<std::string>& lines = wrote == shape.wrote.end() ? none : wrote->second;
         const std::vector<std::string>& expected = without == twin.wrote.end() ? none : without->second;
+        comparedLines += expected.size();
         if (lines == expected)
             continue;
         size_t i = 0;
         while (i < lines.size() && i < expected.size() && lines[i] == expected[i])
             ++i;
-        std::cout << "FAIL: " << shape.tag << " " << wizard << ": the "
-                  << (shape.axes[kProject] == kSystemHeaders ? "compiler's own headers"
-                      : clangPch                             ? "precompiled header for clang, against gcc's,"
-                                                             : "database's header")
+        std::cout << "FAIL: " << shape.tag << " " << wizard << ": the " << what
                   << " changed what it writes: \"" << (i < lines.size() ? lines[i] : "(nothing)") << "\", not \""
                   << (i < expected.size() ? expected[i] : "(nothing)") << "\"\n";
         ++failures;
@@ -990,6 +1081,10 @@ int main(int argc, char** argv)
     covering.push_back(namedLikeBeside);
     std::vector<std::unique_ptr<Shape>> shapes;
     std::string list;
+    // The shapes whose class's header includes only some of the toolkit's
+    // headers: the check compiles them without <wx/wx.h> read first, which
+    // would declare what they don't include.
+    std::string unprecompiled;
     std::ofstream values(dir + "/axes");
     std::error_code error;
     const std::string root = std::filesystem::absolute(dir, error).lexically_normal().string();
@@ -1026,6 +1121,8 @@ int main(int argc, char** argv)
                 return 2;
         }
         list += (list.empty() ? "" : " ") + shape->tag;
+        if (axes[kToolkit] != 0)
+            unprecompiled += (unprecompiled.empty() ? "" : " ") + shape->tag;
         values << shape->tag;
         for (size_t value : axes)
             values << " " << value;
@@ -1033,6 +1130,10 @@ int main(int argc, char** argv)
         shapes.push_back(std::move(shape));
     }
     if (!WriteMain(dir, shapes) || !(std::ofstream(dir + "/shapes") << list << "\n"))
+        return 2;
+    if (!(std::ofstream(dir + "/unprecompiled") << unprecompiled << "\n"))
+        return 2;
+    if (!(std::ofstream(dir + "/twins") << twinned << " " << compared << " " << comparedLines << "\n"))
         return 2;
     std::ofstream counts(dir + "/written");
     for (const char* wizard : kWizards)

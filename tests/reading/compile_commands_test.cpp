@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,113 @@ TEST(IncludedFilesFound, ResolvesEachIncludeAsTheCompilerDoes)
     SourceLines lines;
     EXPECT_FALSE(included("fifo.h", &lines));
     EXPECT_TRUE(included("a.h", &lines));
+}
+
+
+// A library's header: found through a folder installed on the system (below
+// the folder the compiler's own folders share, or below /opt) and outside
+// the project's tree. Files here are the reader's only (`open`), none on
+// the disk.
+struct LibraryCase
+{
+    const char* what;
+    const char* written;
+    // The path found ("" for none), and whether it is outside the project.
+    const char* path;
+    bool outside;
+};
+
+// Debian's g++ folders, all below /usr; the project's tree below /opt.
+const std::vector<wxString> kDebianCompiler = {"/usr/include/c++/12", "/usr/lib/gcc/x86_64-linux-gnu/12/include",
+                                               "/usr/local/include", "/usr/include"};
+const LibraryCase kLibraryCases[] = {
+    {"pkg-config's -I below the compiler's prefix", "<gtk/gtk.h>", "", true},
+    {"the same in the prefix's lib/", "<glibconfig.h>", "", true},
+    {"quoted, found past the folder beside", "\"gtk/gtk.h\"", "", true},
+    {"an add-on below /opt", "<acme/acme.h>", "", true},
+    {"written absolute", "\"/usr/include/gtk-3.0/gtk/gtk.h\"", "", true},
+    {"the project's own folder, though below /opt", "<shop.h>", "/opt/work/shop/include/shop.h", false},
+    {"a vendored copy inside the tree", "<nlohmann/json.hpp>",
+     "/opt/work/shop/third_party/json/include/nlohmann/json.hpp", false},
+    {"through a folder that holds the tree, a header inside it", "<shop/src/config.h>", "config.h", false},
+    {"through the same folder, a header outside the tree", "<other/other.h>", "", true},
+    {"written absolute, inside the tree", "\"/opt/work/shop/include/shop.h\"", "/opt/work/shop/include/shop.h",
+     false},
+};
+
+TEST(IncludedFilesFound, ALibrarysHeaderIsOutsideTheProject)
+{
+    const std::vector<wxString> files = {"/usr/include/gtk-3.0/gtk/gtk.h",
+                                         "/usr/lib/x86_64-linux-gnu/glib-2.0/include/glibconfig.h",
+                                         "/opt/acme/include/acme/acme.h",
+                                         "/opt/work/shop/include/shop.h",
+                                         "/opt/work/shop/third_party/json/include/nlohmann/json.hpp",
+                                         "/opt/work/shop/src/config.h",
+                                         "/opt/work/other/other.h"};
+    const IncludedFiles::Reader open = [files](const wxString& path, SourceLines* lines) {
+        lines->assign(1, "#pragma once");
+        return std::find(files.begin(), files.end(), path) != files.end();
+    };
+    IncludeSearch search;
+    search.user = {"/usr/include/gtk-3.0", "/usr/lib/x86_64-linux-gnu/glib-2.0/include", "/opt/acme/include",
+                   "/opt/work/shop/include", "/opt/work/shop/third_party/json/include", "/opt/work"};
+    search.outside = kDebianCompiler;
+    search.projectTree = "/opt/work/shop";
+    const IncludedFiles included = IncludedFilesFound("/opt/work/shop/src", search, open);
+    for (const LibraryCase& c : kLibraryCases) {
+        SCOPED_TRACE(c.what);
+        const IncludeFound found = included.Find(wxString(), c.written);
+        EXPECT_EQ(found.path.ToStdString(), c.path);
+        EXPECT_EQ(found.outside, c.outside);
+    }
+
+    // The prefix is the compiler's, wherever it is installed: with a
+    // compiler of its own below /usr/local/gcc-13, /usr/include/gtk-3.0 is
+    // a folder the build names like any other; with folders that share
+    // only the root, no prefix but /opt.
+    for (const std::vector<wxString>& compiler :
+         {std::vector<wxString>{"/usr/local/gcc-13/include/c++/13", "/usr/local/gcc-13/lib/gcc/include"},
+          std::vector<wxString>{"/usr/include", "/home/me/gcc/include"}}) {
+        search.outside = compiler;
+        const IncludedFiles elsewhere = IncludedFilesFound("/opt/work/shop/src", search, open);
+        const IncludeFound gtk = elsewhere.Find(wxString(), "<gtk/gtk.h>");
+        EXPECT_EQ(gtk.path, "/usr/include/gtk-3.0/gtk/gtk.h") << compiler.front();
+        EXPECT_FALSE(gtk.outside);
+        EXPECT_TRUE(elsewhere.Find(wxString(), "<acme/acme.h>").outside) << compiler.front();
+    }
+}
+
+// The project's tree is the folder that holds the database, or the build
+// folder that holds it; a header below the compiler's prefix is the
+// project's when it is inside that tree.
+TEST(IncludedFilesOfBuild, TheProjectsTreeHoldsTheDatabasesBuildFolder)
+{
+    const std::string root = TempDir().ToStdString();
+    const std::string shop = root + "/usr/src/shop";
+    for (const char* file : {"/usr/lib/gcc/12/include/stddef.h", "/usr/include/stdio.h", "/usr/include/acme/acme.h",
+                             "/usr/src/shop/include/shop.h", "/usr/src/shop/third_party/acme/acme.h",
+                             "/usr/src/shop/src/buy.cpp", "/usr/src/shop/build/CMakeCache.txt"}) {
+        const std::string path = root + file;
+        for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+            ::mkdir(path.substr(0, slash).c_str(), 0755);
+        ASSERT_TRUE(WriteFileBytes(path, "#pragma once\n"));
+    }
+    SetCompilerSearchFoldersForTesting(
+        std::vector<wxString>{wxString::FromUTF8(root + "/usr/lib/gcc/12/include"), wxString::FromUTF8(root + "/usr/include")});
+    for (const std::string database : {"/build/compile_commands.json", "/compile_commands.json"}) {
+        SCOPED_TRACE(database);
+        const std::string folder = shop + database.substr(0, database.rfind('/'));
+        ASSERT_TRUE(WriteFileBytes(shop + database,
+                                   "[{\"directory\": \"" + folder + "\", \"file\": \"" + shop +
+                                       "/src/buy.cpp\", \"command\": \"g++ -I" + shop + "/include -I" + shop +
+                                       "/third_party/acme -I" + root + "/usr/include/acme -c buy.cpp\"}]"));
+        const IncludedFiles included = IncludedFilesOfBuild(wxString::FromUTF8(shop + "/src/buy.cpp"));
+        EXPECT_EQ(included.Find(wxString(), "<shop.h>").path.ToStdString(), shop + "/include/shop.h");
+        EXPECT_EQ(included.Find(wxString(), "<acme.h>").path.ToStdString(), shop + "/third_party/acme/acme.h");
+        EXPECT_TRUE(included.Find(wxString(), "<acme/acme.h>").outside);
+        ASSERT_EQ(::unlink((shop + database).c_str()), 0);
+    }
+    SetCompilerSearchFoldersForTesting(std::nullopt);
 }
 
 }  // namespace compile_commands_test

@@ -205,9 +205,10 @@ TEST(CppNamespaces, OpenedByMacrosOfIncludedFiles)
 
 // Headers that each include two others found beside them, deeper than any
 // build's ("x/shop.h", then "x/x/shop.h"...): read no more than a build
-// opens files, and the macros of those left unread make the file's doubt, at
-// its include that led to them (read depth first, the chain nests past the
-// depth the reader follows before the reads run out).
+// opens files. The file's include that led to them is one the reading
+// couldn't finish (read depth first, the chain nests past the depth the
+// reader follows before the reads run out): it counts as unread, no doubt
+// of the file, and the macros read of it are the file's.
 TEST(CppNamespaces, ReadsIncludesABoundedNumberOfTimes)
 {
     size_t asked = 0;
@@ -219,10 +220,41 @@ TEST(CppNamespaces, ReadsIncludesABoundedNumberOfTimes)
     const SourceStructure structure = ReadCppStructure(
         TextLines("class Cart {};\n#include \"shop.h\"\nSHOP_BEGIN\nclass BuyDialog {};\n}"), included);
     EXPECT_LE(asked, 1024u);
-    ASSERT_FALSE(structure.doubts.empty());
-    EXPECT_EQ(structure.doubts.front().line, 1);
-    EXPECT_NE(structure.doubts.front().reason.Find("this file includes"), wxNOT_FOUND);
+    EXPECT_TRUE(structure.doubts.empty()) << structure.doubts.front().reason;
+    ASSERT_FALSE(structure.includedFiles.empty());
+    EXPECT_EQ(structure.includedFiles.front().line, 1);
+    EXPECT_TRUE(structure.includedFiles.front().unfinished);
     EXPECT_EQ(NamespaceNamesAt(structure, 3), std::vector<std::string>{"shop"});
+}
+
+// Past an include of the file read that it couldn't finish, each costing
+// up to the whole budget, the file read reads no more of its includes (they
+// count as unread): the whole reading costs no more than twice the budget.
+// Its own lines are read to the end, its macros and the unfinished file's
+// taken.
+TEST(CppNamespaces, ReadsNoIncludePastOneItCouldntFinish)
+{
+    std::string branching = "#define SHOP_BEGIN namespace shop {\nint rows = sum(\n";
+    for (int i = 0; i < 1700; ++i)
+        branching += "#if SHOP_ROWS\n1,\n#endif\n";
+    branching += "0);\n";
+    std::vector<std::string> asked;
+    const IncludedFiles included = [&](const wxString& path, SourceLines* lines) {
+        asked.push_back(path.ToStdString());
+        *lines = TextLines(path == "small.h" ? "#define SHOP_SMALL 1\n" : branching);
+        return true;
+    };
+    const SourceStructure structure = ReadCppStructure(
+        TextLines("#include \"one.h\"\n#include \"two.h\"\n#include \"small.h\"\nSHOP_BEGIN\nclass BuyDialog {};\n}\n"
+                  "class Next {};"),
+        included);
+    EXPECT_EQ(asked, std::vector<std::string>{"one.h"});
+    EXPECT_TRUE(structure.doubts.empty()) << structure.doubts.front().reason;
+    ASSERT_EQ(structure.includedFiles.size(), 1u);
+    EXPECT_TRUE(structure.includedFiles.front().unfinished);
+    ASSERT_EQ(structure.classes.size(), 2u);
+    EXPECT_EQ(NamespaceNamesAt(structure, structure.classes[0].head), std::vector<std::string>{"shop"});
+    EXPECT_EQ(structure.classes[1].name, "Next");
 }
 
 }  // namespace

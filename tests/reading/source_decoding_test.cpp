@@ -68,7 +68,7 @@ struct HeaderCase
     std::vector<std::vector<unsigned>> lines;
 };
 
-TEST(IncludedFilesBeside, ReadsAHeaderAsTheEditorOpensIt)
+TEST(IncludedFilesFound, ReadsAHeaderAsTheEditorOpensIt)
 {
     const HeaderCase cases[] = {
         {"UTF-8", "caf\xC3\xA9\n", true, {{'c', 'a', 'f', 0xE9}, {}}},
@@ -82,7 +82,7 @@ TEST(IncludedFilesBeside, ReadsAHeaderAsTheEditorOpensIt)
         {"a coding the editor can't read", "# coding: big5\n", false, {}},
     };
     const wxString dir = TempDir();
-    const IncludedFiles included = IncludedFilesBeside(dir);
+    const IncludedFiles included = IncludedFilesFound(dir, IncludeSearch());
     for (const HeaderCase& c : cases) {
         ASSERT_TRUE(WriteFileBytes(dir + "/shop.h", c.bytes));
         SourceLines lines;
@@ -94,12 +94,12 @@ TEST(IncludedFilesBeside, ReadsAHeaderAsTheEditorOpensIt)
 // A header whose bytes the toolkit decodes into a character it can't encode
 // again: reading the file that includes it asserts nothing (a toolkit
 // assertion fails the test) and reads the header's macros.
-TEST(IncludedFilesBeside, AHeaderTheToolkitMisdecodesIsReadWithoutAnAssertion)
+TEST(IncludedFilesFound, AHeaderTheToolkitMisdecodesIsReadWithoutAnAssertion)
 {
     const wxString dir = TempDir();
     ASSERT_TRUE(WriteFileBytes(dir + "/shop.h", "// caf\xF4\x90\x80\x80\n#define SHOP_OPEN {\n"));
     const SourceLines lines = SourceTextLines("#include \"shop.h\"\nclass Shop SHOP_OPEN\n};\nclass Cart {\n};\n");
-    const SourceStructure read = ReadCppStructure(lines, IncludedFilesBeside(dir));
+    const SourceStructure read = ReadCppStructure(lines, IncludedFilesFound(dir, IncludeSearch()));
     ASSERT_EQ(read.includedFiles.size(), 1u);
     std::vector<wxString> classes;
     for (const DeclaredClass& declared : read.classes)

@@ -305,3 +305,68 @@ TEST(CppIncludeSearch, NamesArePlainWhereTheBuildFindsTheHeaders)
 {
     cpp_include_search::CheckCases();
 }
+
+namespace cpp_include_search {
+
+// `pkg-config --cflags gtk+-3.0` on Debian 12, as a build that uses GTK
+// beside the toolkit writes it into its database; and Debian's g++ folders.
+const char kGtkFlags[] =
+    "-I/usr/include/gtk-3.0 -I/usr/include/pango-1.0 -I/usr/include/glib-2.0 "
+    "-I/usr/lib/x86_64-linux-gnu/glib-2.0/include -I/usr/include/harfbuzz -I/usr/include/freetype2 "
+    "-I/usr/include/libpng16 -I/usr/include/libmount -I/usr/include/blkid -I/usr/include/fribidi "
+    "-I/usr/include/cairo -I/usr/include/pixman-1 -I/usr/include/gdk-pixbuf-2.0 -I/usr/include/x86_64-linux-gnu "
+    "-I/usr/include/gio-unix-2.0 -I/usr/include/atk-1.0 -I/usr/include/at-spi2-atk/2.0 -I/usr/include/at-spi-2.0 "
+    "-I/usr/include/dbus-1.0 -I/usr/lib/x86_64-linux-gnu/dbus-1.0/include -pthread";
+const std::vector<wxString> kDebianCompiler = {"/usr/include/c++/12", "/usr/include/x86_64-linux-gnu/c++/12",
+                                               "/usr/include/c++/12/backward",
+                                               "/usr/lib/gcc/x86_64-linux-gnu/12/include", "/usr/local/include",
+                                               "/usr/include/x86_64-linux-gnu", "/usr/include"};
+
+// GTK's and glib's headers, found through pkg-config's folders, are a
+// library's: none is read, and the names below them stay plain (reading
+// them whole took seconds and ended in a refusal).
+void CheckGtkDatabase()
+{
+    const std::string tree = TempDir().ToStdString();
+    const std::map<std::string, std::string> files = {
+        {"src/buy.h", kHeader},
+        {"src/shop_pnx.h", kGenerated},
+        {"build/compile_commands.json", FlagsDatabase(kGtkFlags)}};
+    for (const auto& [path, text] : files) {
+        MakeFolders(tree + "/" + path);
+        ASSERT_TRUE(WriteFileBytes(tree + "/" + path, Replaced(text, "{tree}", tree)));
+    }
+    const CompilerFolders folders(kDebianCompiler);
+    MergeTexts texts;
+    texts.language = CodeLanguage::Cpp;
+    texts.headerName = "buy.h";
+    texts.sourceName = "buy.cpp";
+    texts.SetLines(MarkerFile::CppHeader, Lines(kHeader));
+    texts.SetLines(MarkerFile::CppSource,
+                   Lines(Replaced(kSource, "{includes}", "#include <gtk/gtk.h>\n#include <glib.h>\n#include \"shop_pnx.h\"\n")));
+    texts.included = IncludedFilesOfBuild(wxString::FromUTF8(tree + "/src/buy.cpp"));
+    size_t read = 0;
+    for (MarkerFile file : {MarkerFile::CppSource, MarkerFile::CppHeader})
+        for (const IncludedReading& included : texts.Reading(file).includedFiles)
+            read += included.path.StartsWith("/usr/") ? 1 : 0;
+    EXPECT_EQ(read, 0u) << "headers of the system read";
+    HandlerChoices choices;
+    choices.className = "BuyDialog";
+    choices.row = FindControlEvents("wxButton");
+    for (const ControlEvent* event : choices.row->Events())
+        if (wxString(event->macro) == "EVT_BUTTON")
+            choices.event = event;
+    choices.controlId = "ID_BUY";
+    choices.method = "OnBuy";
+    const MergeResult result = MergeHandler(texts, choices);
+    ASSERT_TRUE(result.Ok()) << result.message;
+    ASSERT_EQ(result.blocks.size(), 3u);
+    EXPECT_EQ(result.blocks[1].lines.at(0).ToStdString(), "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )");
+}
+
+}  // namespace cpp_include_search
+
+TEST(CppIncludeSearch, APkgConfigLibrarysHeadersAreOutsideTheProject)
+{
+    cpp_include_search::CheckGtkDatabase();
+}

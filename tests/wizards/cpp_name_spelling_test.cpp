@@ -28,7 +28,27 @@ const char kGenerated[] = "#ifndef SHOP_PNX_H\n#define SHOP_PNX_H\n#include <wx/
                           "const int ID_BUY = 10000;\nconst int ID_NAME = 10001;\n"
                           "wxSizer *BuyDialogFunc( wxWindow *parent, bool call_fit = TRUE, bool set_sizer = TRUE );\n"
                           "#endif\n";
+// Headers of the project that the reader can't finish, past `lines`: an
+// #if on each of thousands of lines of one declaration (its branches copy
+// more than the reader copies), and macros that each stand for ten uses of
+// the next (they make more code than it expands).
+std::string Branching(const std::string& lines)
+{
+    std::string text = "#pragma once\n" + lines + "int shop_rows = shop_sum(\n";
+    for (int i = 0; i < 1700; ++i)
+        text += "#if SHOP_ROWS\n1,\n#endif\n";
+    return text + "0);\n";
+}
+const char kExpanding[] =
+    "#pragma once\n#define E1 int\n#define E2 E1 E1 E1 E1 E1 E1 E1 E1 E1 E1\n#define E3 E2 E2 E2 E2 E2 E2 E2 E2 E2 E2\n"
+    "#define E4 E3 E3 E3 E3 E3 E3 E3 E3 E3 E3\n#define E5 E4 E4 E4 E4 E4 E4 E4 E4 E4 E4\n"
+    "#define E6 E5 E5 E5 E5 E5 E5 E5 E5 E5 E5\n#define E7 E6 E6 E6 E6 E6 E6 E6 E6 E6 E6\nE7 e;\n";
+
 const std::map<std::string, std::string> kBeside = {
+    {"branching.h", Branching("")},
+    {"branching_ids.h", Branching("#define ID_BUY 5\n")},
+    {"branching_ok.h", Branching("#define wxID_OK 5\n")},
+    {"expanding.h", kExpanding},
     {"shop_pnx.h", kGenerated},
     {"gen/shop_pnx.h", kGenerated},
     {"shop_ids.h", "#pragma once\nnamespace shop_ids {\n#include \"shop_pnx.h\"\n}\n"},
@@ -511,6 +531,53 @@ TEST(CppNameSpelling, HandlersWriteNamesTheUnitReaches)
     CheckHandlerCases(kCppSpellingHandlers);
 }
 
+// A header of the project that the reader can't finish counts as unread:
+// the names below its #include are written in full, never refused, unless
+// what was read of it defines a macro of the name, which no long form gets
+// round.
+const HandlerSpellingCase kCppUnfinishedHandlers[] = {
+    {"the source includes a header whose #if branches copy past the bound",
+     {"#include <wx/wx.h>\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n#include \"branching.h\"\n{source}"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( ::wxCommandEvent &event )"}},
+    {"the same above the generated header",
+     {"#include <wx/wx.h>\n{class}", "#include \"branching.h\"\n#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}"},
+     kBuy,
+     {"    void OnBuy( ::wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( ::wxCommandEvent &event )"}},
+    {"the class's header includes it",
+     {"#include <wx/wx.h>\n#include \"branching.h\"\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}"},
+     kBuy,
+     {"    void OnBuy( ::wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( ::wxCommandEvent &event )"}},
+    {"a header whose macros make more code than the reader expands",
+     {"#include <wx/wx.h>\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n#include \"expanding.h\"\n{source}"},
+     kBuy,
+     {"    void OnBuy( wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+      "void BuyDialog::OnBuy( ::wxCommandEvent &event )"}},
+    {"the toolkit's name below it",
+     {"#include <wx/wx.h>\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n#include \"branching.h\"\n{source}"},
+     Handler("wxButton", "EVT_BUTTON", "wxID_APPLY", "OnApply"),
+     {"    void OnApply( wxCommandEvent &event );", "    EVT_BUTTON( ::wxID_APPLY, BuyDialog::OnApply )",
+      "void BuyDialog::OnApply( ::wxCommandEvent &event )"}},
+    // What was read of it defines the name as a macro: "::ID_BUY" would
+    // be "::5".
+    {"what was read of it defines the generated name as a macro",
+     {"#include <wx/wx.h>\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n#include \"branching_ids.h\"\n{source}"},
+     kBuy,
+     {"! branching_ids.h, line 2 defines ID_BUY as a macro"}},
+    {"the same of the toolkit's name",
+     {"#include <wx/wx.h>\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n#include \"branching_ok.h\"\n{source}"},
+     Handler("wxButton", "EVT_BUTTON", "wxID_OK", "OnOkay"),
+     {"! branching_ok.h, line 2 defines wxID_OK as a macro"}},
+};
+
+TEST(CppNameSpelling, AHeaderTheReaderCantFinishIsUnread)
+{
+    CheckHandlerCases(kCppUnfinishedHandlers);
+}
+
 // A header that includes a chain of headers, each the next: the handler's
 // answer reads each once for the header's reading and once for the
 // source's, however long the chain (a reading of each header with its own
@@ -543,10 +610,10 @@ TEST(CppNameSpelling, AChainOfHeadersIsReadOncePerFile)
     EXPECT_LE(reads, 2 * (kChain + 1) + 1);
 }
 
-// Headers nested deeper than the reader follows are not read: a nearer
-// declaration there may bind the bare name, which is then written from the
-// global namespace.
-TEST(CppNameSpelling, HeadersPastTheIncludeDepthAreADoubt)
+// Headers nested deeper than the reader follows are not read: the include
+// that leads to them counts as unread, a nearer declaration there may bind
+// the bare name, which is then written from the global namespace.
+TEST(CppNameSpelling, HeadersPastTheIncludeDepthAreUnread)
 {
     for (const int chain : {8, 40, 70}) {
         SCOPED_TRACE(chain);
@@ -568,16 +635,10 @@ TEST(CppNameSpelling, HeadersPastTheIncludeDepthAreADoubt)
             return true;
         };
         const MergeResult result = MergeHandler(texts, kBuy);
-        if (chain > 64) {
-            // Past the depth nothing is known of what the chain declares:
-            // the file is a doubt, named at the include that starts it.
-            EXPECT_NE(result.message.Find("line 2"), wxNOT_FOUND) << result.message;
-            EXPECT_NE(result.message.Find("nest deeper"), wxNOT_FOUND) << result.message;
-            continue;
-        }
         ASSERT_TRUE(result.Ok()) << result.message;
         // Read to its end, the chain's own ID_BUY is seen to hide the
-        // generated one.
+        // generated one; past the depth nothing is known of what the chain
+        // declares, and it may.
         EXPECT_EQ(result.blocks.at(1).lines.at(0), "    EVT_BUTTON( ::ID_BUY, shop::BuyDialog::OnBuy )");
     }
 }
