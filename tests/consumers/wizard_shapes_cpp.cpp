@@ -1121,7 +1121,9 @@ int main(int argc, char** argv)
                 return 2;
         }
         list += (list.empty() ? "" : " ") + shape->tag;
-        if (axes[kToolkit] != 0)
+        // A clang precompiled header's build forces <wx/wx.h> through
+        // cmake_pch.hxx, as the check's forced header does.
+        if (axes[kToolkit] != 0 && axes[kProject] != kClangPch)
             unprecompiled += (unprecompiled.empty() ? "" : " ") + shape->tag;
         values << shape->tag;
         for (size_t value : axes)
