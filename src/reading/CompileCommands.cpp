@@ -2,6 +2,7 @@
 
 #include "reading/CompilerSearchPaths.h"
 #include "reading/RegularFiles.h"
+#include "reading/UnixPaths.h"
 
 #include <nlohmann/json.hpp>
 #include <wx/filename.h>

@@ -1,7 +1,5 @@
 #include "reading/RegularFiles.h"
 
-#include <wx/filename.h>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,13 +43,4 @@ bool IsRegularFile(const wxString& path)
 {
     struct stat status {};
     return ::stat(path.fn_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
-wxString AbsoluteUnixPath(const wxString& path, const wxString& directory)
-{
-    wxFileName file(path, wxPATH_UNIX);
-    if (!directory.empty())
-        file.MakeAbsolute(directory);
-    file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-    return file.GetFullPath(wxPATH_UNIX);
 }

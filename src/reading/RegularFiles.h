@@ -6,6 +6,9 @@
 // than the caller's bound.
 #pragma once
 
+// The files read here are named in the form UnixPaths.h makes.
+#include "reading/UnixPaths.h"
+
 #include <wx/string.h>
 
 #include <cstddef>
@@ -19,7 +22,3 @@ bool ReadRegularFile(const wxString& path, size_t maxBytes, std::string* bytes);
 // Whether `path` names a regular file (symbolic links followed).
 bool IsRegularFile(const wxString& path);
 
-// `path` made absolute from `directory` (when relative and a directory is
-// given) with "." and ".." taken out, in the '/' form: how a file the build
-// or an #include names is compared with another.
-wxString AbsoluteUnixPath(const wxString& path, const wxString& directory);
