@@ -8,3 +8,11 @@
 // given) with "." and ".." taken out, in the '/' form: how a file the build
 // or an #include names is compared with another.
 wxString AbsoluteUnixPath(const wxString& path, const wxString& directory);
+
+#include <string>
+
+// The same form for a path in UTF-8 bytes, made without the toolkit's file
+// names: what a build database of tens of thousands of entries is indexed
+// by. A relative path with no directory stays relative; ".." above the
+// root is the root.
+std::string NormalUnixPath(const std::string& path, const std::string& directory);
