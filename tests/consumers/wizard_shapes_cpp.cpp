@@ -61,6 +61,9 @@
 //   than the pairs need: the everyday file with its class nested, where
 //   nothing but the outer class hides the names; and one more, the
 //   everyday file with the -I header named like one beside.
+//   One more still: the everyday file with the database's header, whose
+//   database stands only in build/debug, where CMakePresets.json's
+//   binaryDir puts it (held against its twin as above).
 //
 // For each shape s<N>, in the directory s<N>/: s<N>.h (the class's
 // header), s<N>.cpp (its source, ending in a check function that builds
@@ -383,6 +386,8 @@ struct Shape
     // The same shape without its project's axis value, run to compare
     // what the wizards write (none of its answers counted).
     bool twin = false;
+    // Its database stands only in build/debug, named by CMakePresets.json.
+    bool presetsDatabase = false;
     // Per wizard, the lines it wrote.
     std::map<std::string, std::vector<std::string>> wrote;
     std::vector<std::unique_ptr<EditedFile>> files;  // header, source
@@ -892,7 +897,15 @@ bool WriteDatabase(const Shape& shape, const std::string& into)
     if (shape.axes[kProject] != kDatabaseHeader && shape.axes[kProject] != kNamedLikeBeside)
         return true;
     const std::string folder = shape.root + "/" + shape.tag;
-    return static_cast<bool>(std::ofstream(into + "/compile_commands.json")
+    if (shape.presetsDatabase) {
+        std::error_code error;
+        std::filesystem::create_directories(into + "/build/debug", error);
+        if (!(std::ofstream(into + "/CMakePresets.json")
+              << "{\"version\": 3, \"configurePresets\": [{\"name\": \"debug\", "
+                 "\"binaryDir\": \"${sourceDir}/build/${presetName}\"}]}\n"))
+            return false;
+    }
+    return static_cast<bool>(std::ofstream(into + (shape.presetsDatabase ? "/build/debug" : "") + "/compile_commands.json")
                              << "[{\"directory\": \"" << folder << "\", \"file\": \"" << shape.tag
                              << ".cpp\",\n  \"arguments\": [\"g++\", \"-std=c++17\", \"-I..\", \"-I../include\", \"-c\", \""
                              << shape.tag << ".cpp\"]}]\n");
@@ -954,6 +967,12 @@ int main(int argc, char** argv)
     std::vector<size_t> namedLikeBeside(kAxes, 0);
     namedLikeBeside[kProject] = kNamedLikeBeside;
     covering.push_back(namedLikeBeside);
+    // The everyday file with the database's header, its database only in
+    // build/debug, as CMake's presets put it.
+    std::vector<size_t> presets(kAxes, 0);
+    presets[kProject] = kDatabaseHeader;
+    covering.push_back(presets);
+    const size_t presetsShape = covering.size() - 1;
     std::vector<std::unique_ptr<Shape>> shapes;
     std::string list;
     std::ofstream values(dir + "/axes");
@@ -964,6 +983,7 @@ int main(int argc, char** argv)
         shape->tag = "s" + std::to_string(shapes.size());
         shape->axes = axes;
         shape->root = root;
+        shape->presetsDatabase = shapes.size() == presetsShape;
         MakeFiles(*shape);
         // Each shape in a directory of its own: a precompiled header's
         // name is the same in every project.
@@ -976,6 +996,8 @@ int main(int argc, char** argv)
         // The database names the run's own folder: the self-test compares
         // the trees of two runs, and g++ is given the same -I itself.
         std::filesystem::remove(into + "/compile_commands.json", error);
+        std::filesystem::remove_all(into + "/build", error);
+        std::filesystem::remove(into + "/CMakePresets.json", error);
         AddCheck(*shape);
         for (const auto& file : shape->files)
             if (!file->Write(into))
