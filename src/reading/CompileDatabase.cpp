@@ -61,8 +61,15 @@ public:
 
     // The line of the last byte passed on (from 1).
     size_t Line() const { return m_line; }
+    // Begins counting the mends afresh (at an entry's start).
+    void Mark()
+    {
+        std::fill(std::begin(m_mends), std::end(m_mends), 0);
+        m_firstMendLine = 0;
+    }
+    // The mends of a kind since the mark, and the line of the first.
     size_t Mends(Mend kind) const { return m_mends[kind]; }
-    size_t LastMendLine() const { return m_lastMendLine; }
+    size_t FirstMendLine() const { return m_firstMendLine; }
 
 private:
     static const size_t kBlock = 1 << 16;
@@ -115,7 +122,8 @@ private:
     {
         Take(count);
         ++m_mends[kind];
-        m_lastMendLine = m_line;
+        if (m_firstMendLine == 0)
+            m_firstMendLine = m_line;
         m_pendingAt = 0;
         m_pendingCount = std::strlen(text) - 1;
         std::memcpy(m_pending, text + 1, m_pendingCount);
@@ -191,7 +199,7 @@ private:
     size_t m_pendingAt = 0;
     size_t m_pendingCount = 0;
     size_t m_mends[kMends] = {};
-    size_t m_lastMendLine = 0;
+    size_t m_firstMendLine = 0;
 };
 
 // What the lexer reads DatabaseBytes through.
@@ -316,8 +324,7 @@ public:
         if (m_depth == 1) {
             m_entry = PendingEntry();
             m_entry.line = m_bytes->Line();
-            for (int kind = 0; kind < DatabaseBytes::kMends; ++kind)
-                m_entry.mends[kind] = m_bytes->Mends(static_cast<DatabaseBytes::Mend>(kind));
+            m_bytes->Mark();
         }
         if (m_depth == 3 && m_inArguments)
             m_entry.argumentsBad = true;
@@ -392,7 +399,6 @@ private:
         std::string directory, file, command, words;
         bool hasDirectory = false, hasFile = false, hasCommand = false, hasArguments = false, argumentsBad = false;
         size_t line = 0;
-        size_t mends[DatabaseBytes::kMends] = {};
     };
 
     bool Scalar()
@@ -431,10 +437,10 @@ private:
     {
         using Problem = CompileDatabase::Problem;
         PendingEntry& e = m_entry;
-        if (m_bytes->Mends(DatabaseBytes::kNotUtf8) != e.mends[DatabaseBytes::kNotUtf8])
-            return Lost(Problem::kNotUtf8, MendLine(DatabaseBytes::kNotUtf8));
-        if (m_bytes->Mends(DatabaseBytes::kHalfPair) != e.mends[DatabaseBytes::kHalfPair])
-            return Lost(Problem::kHalfPair, MendLine(DatabaseBytes::kHalfPair));
+        if (m_bytes->Mends(DatabaseBytes::kNotUtf8) > 0)
+            return Lost(Problem::kNotUtf8, m_bytes->FirstMendLine());
+        if (m_bytes->Mends(DatabaseBytes::kHalfPair) > 0)
+            return Lost(Problem::kHalfPair, m_bytes->FirstMendLine());
         // A directory not absolute names no folder a build ran in.
         if (!e.hasDirectory || e.directory.empty() || e.directory[0] != '/')
             return Lost(Problem::kNoDirectory, e.line);
@@ -462,10 +468,6 @@ private:
         d.m_byStem.emplace(compiledb::StemKey(source), index);
         d.m_byFolder.emplace(compiledb::FolderKey(source), index);
     }
-
-    // The line of the first mend an entry met (the last one seen when it
-    // was first noticed, at the end of the string that held it).
-    size_t MendLine(DatabaseBytes::Mend) const { return m_bytes->LastMendLine(); }
 
     CompileDatabase* m_database;
     DatabaseBytes* m_bytes;
@@ -537,21 +539,6 @@ bool CompileDatabase::FlagsOf(const wxString& source, CompileFlags* flags) const
     }
     *flags = CompileFlagsFromWords(words, compiledb::FromUtf8(m_directories[entry.directory]));
     return true;
-}
-
-size_t CompileDatabase::HeldBytes() const
-{
-    const auto heap = [](const std::string& text) { return text.capacity() > 15 ? text.capacity() + 1 : 0; };
-    size_t bytes = sizeof(*this);
-    for (const Entry& entry : m_entries)
-        bytes += sizeof(Entry) + heap(entry.source) + heap(entry.words);
-    for (const std::string& directory : m_directories)
-        bytes += sizeof(std::string) + heap(directory);
-    // A node holds its key, its value, the next node and its hash.
-    const size_t node = sizeof(std::string_view) + sizeof(unsigned) + 2 * sizeof(void*);
-    for (const auto* index : {&m_bySource, &m_byStem, &m_byFolder})
-        bytes += index->size() * node + index->bucket_count() * sizeof(void*);
-    return bytes;
 }
 
 namespace compiledb {

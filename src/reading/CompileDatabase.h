@@ -65,11 +65,7 @@ public:
 
     // Whether the file was read as a list of entries (some may be lost).
     bool Read() const { return m_read; }
-    size_t Entries() const { return m_entries.size(); }
     const std::vector<Problem>& Problems() const { return m_problems; }
-    // The bytes this copy holds (entries, their index and the folders),
-    // near enough: what a read leaves in memory.
-    size_t HeldBytes() const;
 
     struct Entry
     {

@@ -89,6 +89,10 @@ const EntryCase kEntryCases[] = {
     {"a file name with a byte that isn't UTF-8",
      "[\n{\"directory\": \"@\", \"file\": \"b\xff.cpp\", \"command\": \"g++ -Ibad\"},\n" + kGood + "]\n", "good",
      {std::string(kEntryNote) + "holds bytes that aren't UTF-8" + kOwnSource}},
+    {"over lines: the line of its first such byte",
+     "[\n{\"directory\": \"@\",\n\"file\": \"b\xff.cpp\",\n\"command\": \"g++ -I\xfe\"},\n" + kGood + "]\n", "good",
+     {"compile_commands.json: the entry at line 3 is not read: it holds bytes that aren't UTF-8" +
+      std::string(kOwnSource)}},
     {"an overlong encoding and a cut character in a command",
      "[\n{\"directory\": \"@\", \"file\": \"a.cpp\", \"command\": \"g++ -I\xc0\xaf -D\xe2\x82\"},\n" + kGood + "]\n",
      "good", {std::string(kEntryNote) + "holds bytes that aren't UTF-8" + kOwnSource}},
