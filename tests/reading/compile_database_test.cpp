@@ -181,6 +181,34 @@ TEST(CompileDatabase, ADatabaseOfHundredsOfMegabytesIsRead)
     std::remove(path.c_str());
 }
 
+// The file is read in blocks: a character, an escaped pair and a half
+// pair are read the same wherever a block ends in them (each shifted over
+// the first 64 KiB's end).
+TEST(CompileDatabase, ReadsAFileInBlocksAsAWhole)
+{
+    const std::string tree = TempDir().ToStdString();
+    const std::string entry = "{\"directory\": \"" + tree +
+                              "\", \"file\": \"a.cpp\", \"command\": \"g++ -I\\ud83d\\ude00\xc3\xa9\xe2\x82\xac"
+                              "\xf0\x9f\x98\x80 -Ix\"},\n{\"directory\": \"" + tree +
+                              "\", \"file\": \"b.cpp\", \"command\": \"g++ \\ud83d\\u0041\"}";
+    // From the pair's start 40 bytes before the end to just after it.
+    const size_t pair = 1 + entry.find("\\ud83d");
+    for (size_t blanks = 65536 - pair - 40; blanks < 65536 - pair + 2; ++blanks) {
+        SCOPED_TRACE(blanks);
+        const std::string path = tree + "/" + std::to_string(blanks) + ".json";
+        ASSERT_TRUE(WriteFileBytes(path, "[" + std::string(blanks, ' ') + entry + "]"));
+        CompileFlags flags;
+        const std::shared_ptr<const CompileDatabase> database = ReadCompileDatabase(wxString::FromUTF8(path));
+        ASSERT_TRUE(database->FlagsOf(wxString::FromUTF8(tree + "/a.cpp"), &flags));
+        EXPECT_EQ(Strings(flags.user), (std::vector<std::string>{tree + "/\xf0\x9f\x98\x80\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80",
+                                                                 tree + "/x"}));
+        EXPECT_EQ(Strings(CompileDatabaseNotes(*database, "d")),
+                  std::vector<std::string>{"d: the entry at line 2 is not read: it holds a \\u escape of half a "
+                                           "character; its source's names are written in full."});
+        std::remove(path.c_str());
+    }
+}
+
 TEST(CompileDatabase, GroupsALinesThousands)
 {
     const std::pair<size_t, const char*> cases[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {40112, "40,112"},
