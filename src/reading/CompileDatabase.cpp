@@ -47,6 +47,14 @@ public:
     {
         if (m_pendingAt < m_pendingCount)
             return static_cast<unsigned char>(m_pending[m_pendingAt++]);
+        // Most bytes: ASCII that neither begins nor ends anything.
+        if (m_at < m_end) {
+            const unsigned char c = static_cast<unsigned char>(m_data[m_at]);
+            if (c < 0x80 && c != '\\' && c != '"' && c != '\n') {
+                ++m_at;
+                return c;
+            }
+        }
         if (!Have(1))
             return -1;
         const unsigned char c = Raw(0);
