@@ -23,10 +23,21 @@
 // The editors are the program's own (SourceEditor in a CppSourceView or a
 // ScriptSourceView), so it needs a display: run it under Xvfb.
 //
+// The build database's rows (--database, no display needed): a CMake-like
+// compile_commands.json of ENTRIES entries (default 50,000, about the
+// largest C++ projects' and 62 MB), the source's own among them, read as a
+// wizard reads it (IncludedFilesOfBuild: the database found, read, the
+// source's entry taken): the first read of the file (after each change of
+// it, as its modification time is moved), a later read of it, and a read
+// with no database, side by side, in processor seconds; and the process's
+// peak memory over the first read against the file's size.
+//
 // Usage: bench_code_wizards [RUNS]         (RUNS: default 5)
 //        bench_code_wizards --write DIR    writes the generated files to DIR
+//        bench_code_wizards --database [ENTRIES [RUNS]]
 //    HOME=$(mktemp -d) xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build/bench/bench_code_wizards
 #include "codegen/SourceSkeletons.h"
+#include "reading/CompileCommands.h"
 #include "editor/SourceEditor.h"
 #include "editor/SourceViews.h"
 #include "items/ControlEvents.h"
@@ -47,9 +58,13 @@
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -656,6 +671,108 @@ bool RunOnce(Wizard wizard, const Language& language, const BenchFiles& files, P
     return ok && grew;
 }
 
+// A field of /proc/self/status in kB (VmRSS, VmHWM).
+long StatusKilobytes(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.compare(0, std::strlen(field), field) == 0 && line[std::strlen(field)] == ':')
+            return std::atol(line.c_str() + std::strlen(field) + 1);
+    return -1;
+}
+
+// A CMake-like database of `entries` entries for sources below `tree`
+// (tree/src/mNNN/fNNNNN.cpp), each with the -I and -D a big project's
+// targets carry; returns the path of the last entry's source.
+std::string WriteBigDatabase(const std::string& tree, int entries)
+{
+    std::ofstream out(tree + "/build/compile_commands.json", std::ios::binary);
+    std::string flags;
+    for (int i = 0; i < 12; ++i)
+        flags += " -I" + tree + "/src/module" + std::to_string(i) + "/include";
+    for (int i = 0; i < 8; ++i)
+        flags += " -DPROJECT_FEATURE_" + std::to_string(i) + "=1";
+    flags += " -isystem /usr/include/wx-3.2 -isystem /usr/lib/x86_64-linux-gnu/wx/include/gtk3-unicode-3.2"
+             " -O2 -g -DNDEBUG -std=gnu++17 -fPIC -Wall -Wextra";
+    std::string source;
+    out << "[\n";
+    for (int i = 0; i < entries; ++i) {
+        const std::string name = "m" + std::to_string(i / 100) + "/f" + std::to_string(i);
+        source = tree + "/src/" + name + ".cpp";
+        out << "{\n  \"directory\": \"" << tree << "/build\",\n  \"command\": \"/usr/bin/c++" << flags
+            << " -o CMakeFiles/big.dir/src/" << name << ".cpp.o -c " << source << "\",\n  \"file\": \"" << source
+            << "\",\n  \"output\": \"CMakeFiles/big.dir/src/" << name << ".cpp.o\"\n}" << (i + 1 < entries ? "," : "")
+            << "\n";
+    }
+    out << "]\n";
+    return out ? source : std::string();
+}
+
+int RunDatabaseRows(int entries, int runs)
+{
+    const wxString dir = wxFileName::CreateTempFileName("bench_database");
+    wxRemoveFile(dir);
+    const std::string tree = dir.utf8_string();
+    for (const char* folder : {"", "/build"})
+        wxFileName::Mkdir(wxString::FromUTF8(tree + folder), wxS_DIR_DEFAULT);
+    // A source of no database: beside the tree, not in it.
+    const wxString noneDir = wxFileName::CreateTempFileName("bench_no_database");
+    wxRemoveFile(noneDir);
+    wxFileName::Mkdir(noneDir, wxS_DIR_DEFAULT);
+    const std::string source = WriteBigDatabase(tree, entries);
+    const std::string database = tree + "/build/compile_commands.json";
+    struct stat status {};
+    if (source.empty() || ::stat(database.c_str(), &status) != 0) {
+        std::fprintf(stderr, "cannot write %s\n", database.c_str());
+        return 1;
+    }
+    const wxString withDatabase = wxString::FromUTF8(source);
+    const wxString without = noneDir + "/a.cpp";
+    // The compiler's own folders, asked once a process, out of the rows.
+    IncludedFilesOfBuild(without);
+    const auto read = [](const wxString& path) {
+        const double start = CpuSeconds();
+        IncludedFilesOfBuild(path);
+        return CpuSeconds() - start;
+    };
+    // The first read, with the process's peak memory over it.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = StatusKilobytes("VmRSS");
+    std::vector<double> first = {read(withDatabase)};
+    const long peak = StatusKilobytes("VmHWM");
+    CompileFlags flags;
+    const bool found = ReadCompileFlags(withDatabase, &flags) && !flags.user.empty();
+    std::vector<double> later, none;
+    for (int run = 0; run < runs; ++run) {
+        later.push_back(read(withDatabase));
+        none.push_back(read(without));
+    }
+    for (int run = 1; run < runs; ++run) {
+        // A change of the file: read again.
+        struct timespec times[2] = {{0, UTIME_OMIT}, {1000000000L + run, 0}};
+        ::utimensat(AT_FDCWD, database.c_str(), times, 0);
+        first.push_back(read(withDatabase));
+    }
+    const double megabytes = static_cast<double>(status.st_size) / 1e6;
+    std::printf("The build database of %d entries (%.1f MB), read as a wizard reads it: processor seconds, median "
+                "of %d runs\n",
+                entries, megabytes, runs);
+    std::printf("%-34s %9s\n", "read", "seconds");
+    std::printf("%-34s %9.3f\n", "first read (after each change)", Median(first));
+    std::printf("%-34s %9.4f\n", "later read", Median(later));
+    std::printf("%-34s %9.4f\n", "no database", Median(none));
+    std::printf("peak memory over the first read: %.1f MB (%.2f times the file's size)\n",
+                static_cast<double>(peak - before) * 1024 / 1e6,
+                static_cast<double>(peak - before) * 1024 / static_cast<double>(status.st_size));
+    wxRemoveFile(wxString::FromUTF8(database));
+    wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
+    wxFileName::Rmdir(noneDir);
+    if (!found)
+        std::fprintf(stderr, "the source's entry was not found\n");
+    return found ? 0 : 1;
+}
+
 class BenchApp : public wxApp
 {
 public:
@@ -673,6 +790,9 @@ int main(int argc, char** argv)
             WriteFiles(wxString::FromUTF8(argv[2]), language);
         return 0;
     }
+    if (argc >= 2 && std::string(argv[1]) == "--database")
+        return RunDatabaseRows(argc >= 3 ? std::max(1, std::atoi(argv[2])) : 50000,
+                               argc >= 4 ? std::max(1, std::atoi(argv[3])) : 3);
     const int runs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 5;
     // PANELSMITH_BENCH_ONLY="handler C++" measures one wizard in one language
     // (for a profiler; "getter C++/20h": on the include chain).

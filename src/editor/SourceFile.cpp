@@ -34,14 +34,6 @@ bool StatPath(const wxString& path, FileStamp& stamp, int* error, bool* regular)
 
 }  // namespace
 
-bool FileStamp::operator==(const FileStamp& other) const
-{
-    if (!exists || !other.exists)
-        return exists == other.exists;
-    return device == other.device && inode == other.inode && size == other.size &&
-           modifiedSeconds == other.modifiedSeconds && modifiedNanoseconds == other.modifiedNanoseconds;
-}
-
 FileStamp ReadFileStamp(const wxString& path)
 {
     FileStamp stamp;

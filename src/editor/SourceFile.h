@@ -3,26 +3,12 @@
 // shape each file keeps, are reading/SourceDecoding.h.
 #pragma once
 
+#include "reading/RegularFiles.h"  // FileStamp
 #include "reading/SourceDecoding.h"
 
 #include <wx/string.h>
 
 #include <cstdint>
-
-// What identifies one version of a file on disk: when a program writes it
-// or replaces it, at least one of these changes.
-struct FileStamp
-{
-    bool exists = false;
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::int64_t size = 0;
-    std::int64_t modifiedSeconds = 0;
-    long modifiedNanoseconds = 0;
-
-    bool operator==(const FileStamp& other) const;
-    bool operator!=(const FileStamp& other) const { return !(*this == other); }
-};
 
 // The stamp of the file at path (following links); exists is false when
 // there is none.

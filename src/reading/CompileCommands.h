@@ -12,22 +12,32 @@
 #include <utility>
 #include <vector>
 
-// The database for the file at `path` (absolute): compile_commands.json in
-// the file's folder or a parent, or in a "build" folder of one of them,
-// the nearest first. Empty when there is none.
+// The database for the file at `path` (absolute), where FindDatabasePlace
+// finds it (reading/DatabasePlaces.h): compile_commands.json in the file's
+// folder or a parent, in a build/ or builddir/ folder of one of them, or
+// where its presets or .clangd say, the nearest first. Empty when there is
+// none.
 wxString FindCompileCommands(const wxString& path);
 
 // The flags of the entry for `source` (absolute) in the database's text:
 // its own entry, else that of a source in the same folder of the same
 // stem (a header's source), else that of the first source in the same
 // folder. False when the text isn't a database (not JSON, not an array of
-// entries) or no entry fits: the source is then read as without one.
+// entries) or no entry fits: the source is then read as without one. An
+// entry that can't be read (CompileDatabase) is as none.
 bool CompileFlagsOf(const std::string& database, const wxString& source, CompileFlags* flags);
 
 // The flags of `source` in the database FindCompileCommands finds for it,
-// read as a regular file of bounded size; false where there is none, or it
-// is unreadable or malformed.
-bool ReadCompileFlags(const wxString& source, CompileFlags* flags);
+// read once per change of the file (ReadCompileDatabase); false where
+// there is none, or it is unreadable or malformed, or it holds no entry
+// that fits. Each database found but not (wholly) read, and which was
+// taken of several, is added to `notes` in one line.
+bool ReadCompileFlags(const wxString& source, CompileFlags* flags, std::vector<wxString>* notes = nullptr);
+
+// The project's tree of the file at `source` (absolute): the folder whose
+// files name its build database (FindDatabasePlace), or without one the
+// source's folder.
+wxString ProjectTreeOf(const wxString& source);
 
 // The files the C++ source at `source` (absolute; empty for one not saved)
 // and the header beside it include, found as its build finds them: the
@@ -35,4 +45,6 @@ bool ReadCompileFlags(const wxString& source, CompileFlags* flags);
 // including file's folder), then the compiler's own and the toolkit's
 // (reading/CompilerSearchPaths.h), with the macros and forced headers of
 // its command line (CommandLineLines). `open` as for IncludedFilesFound.
-IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::Reader& open = IncludedFiles::Reader());
+// Each database found but not (wholly) read is named in `notes` with the
+// reason, one line each (ReadCompileFlags).
+IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::Reader& open = IncludedFiles::Reader(), std::vector<wxString>* notes = nullptr);

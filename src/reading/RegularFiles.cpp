@@ -1,7 +1,5 @@
 #include "reading/RegularFiles.h"
 
-#include <wx/filename.h>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,11 +45,86 @@ bool IsRegularFile(const wxString& path)
     return ::stat(path.fn_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-wxString AbsoluteUnixPath(const wxString& path, const wxString& directory)
+namespace {
+
+FileStamp StampOfStatus(const struct stat& status)
 {
-    wxFileName file(path, wxPATH_UNIX);
-    if (!directory.empty())
-        file.MakeAbsolute(directory);
-    file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-    return file.GetFullPath(wxPATH_UNIX);
+    FileStamp stamp;
+    stamp.exists = true;
+    stamp.device = static_cast<std::uint64_t>(status.st_dev);
+    stamp.inode = static_cast<std::uint64_t>(status.st_ino);
+    stamp.size = status.st_size < 0 ? 0 : static_cast<std::int64_t>(status.st_size);
+    stamp.modifiedSeconds = static_cast<std::int64_t>(status.st_mtim.tv_sec);
+    stamp.modifiedNanoseconds = status.st_mtim.tv_nsec;
+    return stamp;
+}
+
+}  // namespace
+
+bool FileStamp::operator==(const FileStamp& other) const
+{
+    if (!exists || !other.exists)
+        return exists == other.exists;
+    return device == other.device && inode == other.inode && size == other.size &&
+           modifiedSeconds == other.modifiedSeconds && modifiedNanoseconds == other.modifiedNanoseconds;
+}
+
+FileFound StampOfFile(const wxString& path, FileStamp* stamp)
+{
+    struct stat status {};
+    if (::stat(path.fn_str(), &status) != 0)
+        return FileFound::kNothing;
+    *stamp = StampOfStatus(status);
+    return S_ISREG(status.st_mode) ? FileFound::kRegular : FileFound::kNotRegular;
+}
+
+RegularFileStream::~RegularFileStream()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+FileFound RegularFileStream::Open(const wxString& path, unsigned long long maxBytes)
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_done = 0;
+    m_failed = false;
+    // As ReadRegularFile: the check is made on the opened descriptor.
+    m_fd = ::open(path.fn_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (m_fd < 0)
+        return FileFound::kNothing;
+    struct stat status {};
+    FileFound found = FileFound::kNothing;
+    if (::fstat(m_fd, &status) == 0) {
+        m_stamp = StampOfStatus(status);
+        found = !S_ISREG(status.st_mode) ? FileFound::kNotRegular
+                : static_cast<unsigned long long>(m_stamp.size) > maxBytes ? FileFound::kTooLarge
+                                          : FileFound::kRegular;
+    }
+    if (found != FileFound::kRegular) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    return found;
+}
+
+size_t RegularFileStream::Read(char* into, size_t most)
+{
+    if (m_fd < 0 || m_failed || m_done >= m_stamp.size)
+        return 0;
+    if (static_cast<std::uint64_t>(m_stamp.size - m_done) < most)
+        most = static_cast<size_t>(m_stamp.size - m_done);
+    for (;;) {
+        const ssize_t got = ::read(m_fd, into, most);
+        if (got < 0 && errno == EINTR)
+            continue;
+        // A file that shrank while it was read is not read whole.
+        if (got <= 0) {
+            m_failed = true;
+            return 0;
+        }
+        m_done += got;
+        return static_cast<size_t>(got);
+    }
 }

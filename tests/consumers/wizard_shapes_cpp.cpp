@@ -72,6 +72,9 @@
 //   than the pairs need: the everyday file with its class nested, where
 //   nothing but the outer class hides the names; and one more, the
 //   everyday file with the -I header named like one beside.
+//   One more still: the everyday file with the database's header, whose
+//   database stands only in build/debug, where CMakePresets.json's
+//   binaryDir puts it (held against its twin as above).
 //
 // For each shape s<N>, in the directory s<N>/: s<N>.h (the class's
 // header), s<N>.cpp (its source, ending in a check function that builds
@@ -431,6 +434,8 @@ struct Shape
     // The same shape without its project's axis value, run to compare
     // what the wizards write (none of its answers counted).
     bool twin = false;
+    // Its database stands only in build/debug, named by CMakePresets.json.
+    bool presetsDatabase = false;
     // Per wizard, the lines it wrote.
     std::map<std::string, std::vector<std::string>> wrote;
     std::vector<std::unique_ptr<EditedFile>> files;  // header, source
@@ -978,7 +983,15 @@ bool WriteDatabase(const Shape& shape, const std::string& into, bool gccForm = f
     std::string arguments;
     for (const std::string& word : words)
         arguments += (arguments.empty() ? "\"" : ", \"") + word + "\"";
-    return static_cast<bool>(std::ofstream(into + "/compile_commands.json")
+    if (shape.presetsDatabase) {
+        std::error_code error;
+        std::filesystem::create_directories(into + "/build/debug", error);
+        if (!(std::ofstream(into + "/CMakePresets.json")
+              << "{\"version\": 3, \"configurePresets\": [{\"name\": \"debug\", "
+                 "\"binaryDir\": \"${sourceDir}/build/${presetName}\"}]}\n"))
+            return false;
+    }
+    return static_cast<bool>(std::ofstream(into + (shape.presetsDatabase ? "/build/debug" : "") + "/compile_commands.json")
                              << "[{\"directory\": \"" << folder << "\", \"file\": \"" << shape.tag
                              << ".cpp\",\n  \"arguments\": [" << arguments << "]}]\n");
 }
@@ -1079,6 +1092,12 @@ int main(int argc, char** argv)
     std::vector<size_t> namedLikeBeside(kAxes, 0);
     namedLikeBeside[kProject] = kNamedLikeBeside;
     covering.push_back(namedLikeBeside);
+    // The everyday file with the database's header, its database only in
+    // build/debug, as CMake's presets put it.
+    std::vector<size_t> presets(kAxes, 0);
+    presets[kProject] = kDatabaseHeader;
+    covering.push_back(presets);
+    const size_t presetsShape = covering.size() - 1;
     std::vector<std::unique_ptr<Shape>> shapes;
     std::string list;
     // The shapes whose class's header includes only some of the toolkit's
@@ -1093,6 +1112,7 @@ int main(int argc, char** argv)
         shape->tag = "s" + std::to_string(shapes.size());
         shape->axes = axes;
         shape->root = root;
+        shape->presetsDatabase = shapes.size() == presetsShape;
         MakeFiles(*shape);
         // Each shape in a directory of its own: a precompiled header's
         // name is the same in every project.
@@ -1105,6 +1125,8 @@ int main(int argc, char** argv)
         // The database names the run's own folder: the self-test compares
         // the trees of two runs, and g++ is given the same -I itself.
         std::filesystem::remove(into + "/compile_commands.json", error);
+        std::filesystem::remove_all(into + "/build", error);
+        std::filesystem::remove(into + "/CMakePresets.json", error);
         AddCheck(*shape);
         for (const auto& file : shape->files)
             if (!file->Write(into))

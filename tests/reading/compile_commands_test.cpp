@@ -71,7 +71,10 @@ const FlagsCase kFlagsCases[] = {
      "/p/shop.h", true, {}, {"/p/other"}, {}, {}, {}},
     {"no entry of its folder", R"([{"directory": "/q", "file": "x.cpp", "command": "g++ -Ix"}])", "/p/shop.cpp",
      false},
-    {"not JSON", R"([{"directory": "/p", "file": "a.cpp", "command": "g++ -Ix"})", "/p/a.cpp", false},
+    {"not JSON within the entry", R"([{"directory": "/p", "file": "a.cpp", "command": "g++ -Ix"])", "/p/a.cpp", false},
+    {"the entries above where it stops being JSON are read",
+     R"([{"directory": "/p", "file": "a.cpp", "command": "g++ -Ix"}, {"directory": "/p",)", "/p/a.cpp", true, {},
+     {"/p/x"}},
     {"not an array", R"({"directory": "/p", "file": "a.cpp", "command": "g++ -Ix"})", "/p/a.cpp", false},
     {"an entry without a command", R"([{"directory": "/p", "file": "a.cpp"}])", "/p/a.cpp", false},
     {"a relative directory is none", R"([{"directory": "p", "file": "/p/a.cpp", "command": "g++ -Ix"}])",
@@ -114,7 +117,8 @@ TEST(CompileCommands, TakesTheFoldersOfTheSourcesEntry)
 }
 
 // As clangd looks: the file's folder, then each parent, each with its
-// build/ folder; a FIFO of the name is none and never opened.
+// build/ folder; a FIFO of the name is none and never opened. Of one
+// folder's, the newest (here the one written last).
 TEST(CompileCommands, FindsTheNearestDatabaseAsTheLanguageServersDo)
 {
     const std::string tree = TempDir().ToStdString();
@@ -129,7 +133,14 @@ TEST(CompileCommands, FindsTheNearestDatabaseAsTheLanguageServersDo)
     ASSERT_EQ(::mkfifo((tree + "/a/b/compile_commands.json").c_str(), 0644), 0);
     EXPECT_EQ(FindCompileCommands(source), tree + "/a/compile_commands.json");
     CompileFlags flags;
-    EXPECT_FALSE(ReadCompileFlags(source, &flags));
+    std::vector<wxString> notes;
+    EXPECT_FALSE(ReadCompileFlags(source, &flags, &notes));
+    // Each found and not read is named, from the project's folder.
+    EXPECT_EQ(Strings(notes), (std::vector<std::string>{
+                                  "b/compile_commands.json is not read: it is no regular file.",
+                                  "compile_commands.json is read, the newest of the 2 build databases found; "
+                                  "build/compile_commands.json is not.",
+                              }));
 }
 
 TEST(CompilerSearchPaths, ReadsTheCompilersListAndTheToolkitsFolders)

@@ -1,0 +1,106 @@
+// A build database (compile_commands.json) as it is kept between reads:
+// read by streaming, once per change of the file, holding of each entry
+// only its folder and its command's words, indexed by source, so that a
+// wizard's lookup parses nothing. Every reader of the program (the window's
+// thread and any other) shares the one copy of each file.
+#pragma once
+
+#include "reading/RegularFiles.h"
+
+#include <wx/string.h>
+
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct CompileFlags;
+
+class CompileDatabase
+{
+public:
+    CompileDatabase() = default;
+    // The index holds views into the entries.
+    CompileDatabase(const CompileDatabase&) = delete;
+    CompileDatabase& operator=(const CompileDatabase&) = delete;
+
+    // Why all, or some, of a database is not read: said in one line,
+    // after the file's name (CompileDatabaseNotes).
+    struct Problem
+    {
+        enum Kind
+        {
+            kNotRegular,
+            kTooLarge,
+            kUnreadable,
+            kNoList,    // not JSON from its start, or not an array
+            kCutShort,  // not JSON from a line on: the entries above are read
+            kNotUtf8,   // an entry with bytes that aren't UTF-8
+            kHalfPair,  // an entry with a \u escape of half a surrogate pair
+            kNoDirectory,
+            kNoFile,
+            kNoCommand,
+            kNotEntry,  // an element of the list that is no object
+            kKinds
+        };
+        Kind kind;
+        size_t line = 0;   // the first line it was met at (from 1)
+        size_t count = 1;  // entries it cost
+    };
+
+    // The database in `bytes` (the file's whole text).
+    static std::shared_ptr<const CompileDatabase> FromText(const std::string& bytes);
+    // The database in the file at `path`, read now, and the stamp of the
+    // file it read.
+    static std::shared_ptr<const CompileDatabase> FromFile(const wxString& path, FileStamp* stamp = nullptr);
+
+    // The flags of the entry for `source` (absolute): its own entry, else
+    // that of the first source in the same folder of the same stem (a
+    // header's source), else that of the first source in the same folder.
+    // False when no entry fits.
+    bool FlagsOf(const wxString& source, CompileFlags* flags) const;
+
+    // Whether the file was read as a list of entries (some may be lost).
+    bool Read() const { return m_read; }
+    const std::vector<Problem>& Problems() const { return m_problems; }
+
+    struct Entry
+    {
+        // The source, absolute: the index's keys are views into it.
+        std::string source;
+        // The command's words, each ended by a NUL, or the command line
+        // (`shell`).
+        std::string words;
+        unsigned directory = 0;  // into m_directories
+        bool shell = false;
+    };
+
+private:
+    friend class CompileDatabaseBuilder;
+    bool m_read = false;
+    std::vector<Problem> m_problems;
+    std::deque<Entry> m_entries;
+    std::vector<std::string> m_directories;
+    // By the source's path, by its path without the name's extension, and
+    // by its folder: the first entry of each.
+    std::unordered_map<std::string_view, unsigned> m_bySource, m_byStem, m_byFolder;
+};
+
+// The database at `path` (absolute), read when its stamp (path, size,
+// modification time) is not the one last read, else the copy read then.
+// Never null: a file that is not read is a database with its problem.
+std::shared_ptr<const CompileDatabase> ReadCompileDatabase(const wxString& path);
+
+// How many times a database's text was parsed in this process: what a
+// test counts where a second read must parse nothing.
+size_t CompileDatabaseParses();
+
+// A database's problems, each in one line that names the file as `name`.
+std::vector<wxString> CompileDatabaseNotes(const CompileDatabase& database, const wxString& name);
+
+// `number` with its thousands grouped by commas, as a line number is
+// written in a note.
+wxString GroupedNumber(size_t number);

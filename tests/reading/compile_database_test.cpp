@@ -1,0 +1,220 @@
+// The build database as it is kept: read once per change of the file, an
+// entry that can't be read costing that entry alone, and every part not
+// read named in a note.
+#include "reading/CompileCommands.h"
+#include "reading/CompileDatabase.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace compile_database_test {
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::vector<std::string> Strings(const std::vector<wxString>& list)
+{
+    std::vector<std::string> strings;
+    for (const wxString& item : list)
+        strings.push_back(item.ToStdString(wxConvUTF8));
+    return strings;
+}
+
+// A second read of an unchanged file parses nothing, from this thread or
+// another; a file changed since is parsed again, and its new entry taken.
+TEST(CompileDatabase, IsParsedOncePerChangeOfTheFile)
+{
+    const std::string tree = TempDir().ToStdString();
+    const std::string database = tree + "/compile_commands.json";
+    const wxString source = wxString::FromUTF8(tree + "/a.cpp");
+    const auto write = [&](const std::string& include) {
+        return WriteFileBytes(database, "[{\"directory\": \"" + tree + "\", \"file\": \"a.cpp\", \"command\": \"g++ -I" +
+                                            include + " -c a.cpp\"}]\n");
+    };
+    ASSERT_TRUE(write("one"));
+    const size_t before = CompileDatabaseParses();
+    CompileFlags flags;
+    ASSERT_TRUE(ReadCompileFlags(source, &flags));
+    EXPECT_EQ(Strings(flags.user), std::vector<std::string>{tree + "/one"});
+    EXPECT_EQ(CompileDatabaseParses(), before + 1);
+    for (int again = 0; again < 3; ++again) {
+        ASSERT_TRUE(ReadCompileFlags(source, &flags));
+        IncludedFilesOfBuild(source);
+    }
+    bool otherThread = false;
+    std::thread([&] { otherThread = ReadCompileFlags(source, &flags); }).join();
+    EXPECT_TRUE(otherThread);
+    EXPECT_EQ(CompileDatabaseParses(), before + 1);
+    ASSERT_TRUE(write("changed"));
+    ASSERT_TRUE(ReadCompileFlags(source, &flags));
+    EXPECT_EQ(Strings(flags.user), std::vector<std::string>{tree + "/changed"});
+    EXPECT_EQ(CompileDatabaseParses(), before + 2);
+    // The same size, a later time: changed too.
+    ASSERT_TRUE(write("others "));
+    struct timespec times[2] = {{0, UTIME_OMIT}, {2000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, database.c_str(), times, 0), 0);
+    ASSERT_TRUE(ReadCompileFlags(source, &flags));
+    EXPECT_EQ(Strings(flags.user), std::vector<std::string>{tree + "/others"});
+    EXPECT_EQ(CompileDatabaseParses(), before + 3);
+}
+
+struct EntryCase
+{
+    const char* what;
+    // The database's lines; "@" stands for the tree's folder. The source
+    // is @/a.cpp.
+    std::string text;
+    // Its -I folder below the tree ("" where no entry is found).
+    const char* include;
+    std::vector<std::string> notes;
+};
+
+const std::string kGood = R"({"directory": "@", "file": "a.cpp", "command": "g++ -Igood -c a.cpp"})";
+const char* const kEntryNote = "compile_commands.json: the entry at line 2 is not read: it ";
+const char* const kOwnSource = "; its source's names are written in full.";
+
+const EntryCase kEntryCases[] = {
+    {"a file name with a byte that isn't UTF-8",
+     "[\n{\"directory\": \"@\", \"file\": \"b\xff.cpp\", \"command\": \"g++ -Ibad\"},\n" + kGood + "]\n", "good",
+     {std::string(kEntryNote) + "holds bytes that aren't UTF-8" + kOwnSource}},
+    {"over lines: the line of its first such byte",
+     "[\n{\"directory\": \"@\",\n\"file\": \"b\xff.cpp\",\n\"command\": \"g++ -I\xfe\"},\n" + kGood + "]\n", "good",
+     {"compile_commands.json: the entry at line 3 is not read: it holds bytes that aren't UTF-8" +
+      std::string(kOwnSource)}},
+    {"an overlong encoding and a cut character in a command",
+     "[\n{\"directory\": \"@\", \"file\": \"a.cpp\", \"command\": \"g++ -I\xc0\xaf -D\xe2\x82\"},\n" + kGood + "]\n",
+     "good", {std::string(kEntryNote) + "holds bytes that aren't UTF-8" + kOwnSource}},
+    {"a lone high surrogate",
+     "[\n{\"directory\": \"@\", \"file\": \"b.cpp\", \"command\": \"g++ -I\\ud800x\"},\n" + kGood + "]\n", "good",
+     {std::string(kEntryNote) + "holds a \\u escape of half a character" + kOwnSource}},
+    {"a lone low surrogate, in an argument",
+     "[\n{\"directory\": \"@\", \"file\": \"a.cpp\", \"arguments\": [\"g++\", \"-I\\uDC00\"]},\n" + kGood + "]\n",
+     "good", {std::string(kEntryNote) + "holds a \\u escape of half a character" + kOwnSource}},
+    {"a whole pair and UTF-8 are read",
+     "[\n" + Replaced(kGood, "-Igood", "-Igood\\ud83d\\ude00\xc3\xa9") + "]\n", "good\xf0\x9f\x98\x80\xc3\xa9", {}},
+    {"the source's own entry lost: no other is taken for it",
+     "[\n" + Replaced(kGood, "a.cpp\"", "a\xfe.cpp\"") + ",\n" + Replaced(kGood, "\"a.cpp", "\"a.cpp\xfe") + "]\n", "",
+     {"compile_commands.json: 2 entries are not read, the first at line 2: it holds bytes that aren't UTF-8; their "
+      "sources' names are written in full."}},
+    {"no directory, a relative one, no file, arguments not all words, no command, no object",
+     "[\n{\"file\": \"a.cpp\", \"command\": \"g++ -Ibad\"},\n"
+     "{\"directory\": \"rel\", \"file\": \"a.cpp\", \"command\": \"g++ -Ibad\"},\n"
+     "{\"directory\": \"@\", \"file\": 5, \"command\": \"g++ -Ibad\"},\n"
+     "{\"directory\": \"@\", \"file\": \"a.cpp\", \"arguments\": [\"g++\", 5, \"-Ibad\"]},\n"
+     "{\"directory\": \"@\", \"file\": \"a.cpp\", \"output\": \"a.o\"},\n"
+     "\"a.cpp\", [\"g++\"],\n" +
+         kGood + "]\n",
+     "good",
+     {"compile_commands.json: 2 entries are not read, the first at line 2: it names no absolute directory; their "
+      "sources' names are written in full.",
+      "compile_commands.json: the entry at line 4 is not read: it names no file" + std::string(kOwnSource),
+      "compile_commands.json: 2 entries are not read, the first at line 5: it holds no command; their sources' "
+      "names are written in full.",
+      "compile_commands.json: 2 entries are not read, the first at line 7: it is no entry; their sources' names "
+      "are written in full."}},
+    {"every other key dropped, whatever it holds",
+     "[\n{\"output\": {\"x\": [1, {\"file\": \"b.cpp\"}]}, \"directory\": \"@\", \"file\": \"a.cpp\", "
+     "\"arguments\": [\"g++\", \"-Igood\"], \"command\": \"g++ -Ibad\"}]\n",
+     "good", {}},
+    {"cut short after the source's entry", "[\n" + kGood + ",\n{\"directory\": \"@\",\n\"file\" \"b.cpp\"}]\n",
+     "good",
+     {"compile_commands.json is read only above line 4, which is not JSON; the names of the sources below are "
+      "written in full."}},
+    {"no list", "{\"directory\": \"@\"}\n", "",
+     {"compile_commands.json is not read: line 1 holds no JSON list of entries; names are written in full."}},
+    {"nothing", "", "", {"compile_commands.json is not read: line 1 holds no JSON list of entries; names are written in full."}},
+};
+
+TEST(CompileDatabase, AnEntryThatCantBeReadCostsThatEntryAndIsNamed)
+{
+    for (const EntryCase& c : kEntryCases) {
+        SCOPED_TRACE(c.what);
+        const std::string tree = TempDir().ToStdString();
+        ASSERT_TRUE(WriteFileBytes(tree + "/compile_commands.json", Replaced(c.text, "@", tree)));
+        CompileFlags flags;
+        std::vector<wxString> notes;
+        const bool found = ReadCompileFlags(wxString::FromUTF8(tree + "/a.cpp"), &flags, &notes);
+        EXPECT_EQ(found, *c.include != 0);
+        if (found) {
+            EXPECT_EQ(Strings(flags.user), std::vector<std::string>{tree + "/" + c.include});
+        }
+        EXPECT_EQ(Strings(notes), c.notes);
+        // The notes travel out with the included files.
+        notes.clear();
+        IncludedFilesOfBuild(wxString::FromUTF8(tree + "/a.cpp"), IncludedFiles::Reader(), &notes);
+        EXPECT_EQ(Strings(notes), c.notes);
+    }
+}
+
+// A database past the 64 MiB the reader once held whole is read as the
+// build wrote it: here its entry stands after 65 MiB of blanks.
+TEST(CompileDatabase, ADatabaseOfHundredsOfMegabytesIsRead)
+{
+    const std::string tree = TempDir().ToStdString();
+    const std::string path = tree + "/compile_commands.json";
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(file);
+    const std::string blanks(1 << 20, ' ');
+    bool written = std::fputs("[\n", file) >= 0;
+    for (int megabyte = 0; megabyte < 65 && written; ++megabyte)
+        written = std::fwrite(blanks.data(), 1, blanks.size(), file) == blanks.size();
+    written = written && std::fputs(Replaced(kGood, "@", tree).c_str(), file) >= 0 && std::fputs("]\n", file) >= 0;
+    ASSERT_EQ(std::fclose(file), 0);
+    ASSERT_TRUE(written);
+    CompileFlags flags;
+    std::vector<wxString> notes;
+    ASSERT_TRUE(ReadCompileFlags(wxString::FromUTF8(tree + "/a.cpp"), &flags, &notes));
+    EXPECT_EQ(Strings(flags.user), std::vector<std::string>{tree + "/good"});
+    EXPECT_TRUE(notes.empty());
+    std::remove(path.c_str());
+}
+
+// The file is read in blocks: a character, an escaped pair and a half
+// pair are read the same wherever a block ends in them (each shifted over
+// the first 64 KiB's end).
+TEST(CompileDatabase, ReadsAFileInBlocksAsAWhole)
+{
+    const std::string tree = TempDir().ToStdString();
+    const std::string entry = "{\"directory\": \"" + tree +
+                              "\", \"file\": \"a.cpp\", \"command\": \"g++ -I\\ud83d\\ude00\xc3\xa9\xe2\x82\xac"
+                              "\xf0\x9f\x98\x80 -Ix\"},\n{\"directory\": \"" + tree +
+                              "\", \"file\": \"b.cpp\", \"command\": \"g++ \\ud83d\\u0041\"}";
+    // From the pair's start 40 bytes before the end to just after it.
+    const size_t pair = 1 + entry.find("\\ud83d");
+    for (size_t blanks = 65536 - pair - 40; blanks < 65536 - pair + 2; ++blanks) {
+        SCOPED_TRACE(blanks);
+        const std::string path = tree + "/" + std::to_string(blanks) + ".json";
+        ASSERT_TRUE(WriteFileBytes(path, "[" + std::string(blanks, ' ') + entry + "]"));
+        CompileFlags flags;
+        const std::shared_ptr<const CompileDatabase> database = ReadCompileDatabase(wxString::FromUTF8(path));
+        ASSERT_TRUE(database->FlagsOf(wxString::FromUTF8(tree + "/a.cpp"), &flags));
+        EXPECT_EQ(Strings(flags.user), (std::vector<std::string>{tree + "/\xf0\x9f\x98\x80\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80",
+                                                                 tree + "/x"}));
+        EXPECT_EQ(Strings(CompileDatabaseNotes(*database, "d")),
+                  std::vector<std::string>{"d: the entry at line 2 is not read: it holds a \\u escape of half a "
+                                           "character; its source's names are written in full."});
+        std::remove(path.c_str());
+    }
+}
+
+TEST(CompileDatabase, GroupsALinesThousands)
+{
+    const std::pair<size_t, const char*> cases[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {40112, "40,112"},
+                                                    {1234567, "1,234,567"}};
+    for (const auto& [number, written] : cases)
+        EXPECT_EQ(GroupedNumber(number), written);
+}
+
+}  // namespace compile_database_test
