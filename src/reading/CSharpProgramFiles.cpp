@@ -549,9 +549,15 @@ void Include(const ItemStep& step, const ProjectFile& file, const wxString& fold
 void ApplyItems(const ProjectFile& file, const wxString& folder, bool removesSure, const CSharpProgramBounds& bounds,
                 ProjectCompile* compile)
 {
+    // The files' paths and their parts, split once for all the patterns
+    // until an Include adds to them.
+    std::vector<wxString> sorted;
+    std::vector<std::vector<wxString>> parts;
+    bool split = false;
     for (const ItemStep& step : file.compile) {
         if (!step.remove) {
             Include(step, file, folder, bounds, compile);
+            split = false;
             continue;
         }
         const bool sure = removesSure && !step.conditioned;
@@ -570,13 +576,32 @@ void ApplyItems(const ProjectFile& file, const wxString& folder, bool removesSur
                     Remove(compile, at, sure);
                 continue;
             }
-            std::vector<wxString> sorted;
-            for (const auto& one : compile->files)
-                sorted.push_back(one.first);
-            const std::vector<char> matched = MatchSortedPaths(PathPattern(PathPatternParts(path)), sorted);
-            for (size_t i = 0; i < sorted.size(); ++i)
+            if (!split) {
+                sorted.clear();
+                parts.clear();
+                for (const auto& one : compile->files) {
+                    sorted.push_back(one.first);
+                    parts.push_back(PathPatternParts(one.first));
+                }
+                split = true;
+            }
+            const std::vector<char> matched = MatchSortedParts(PathPattern(PathPatternParts(path)), parts);
+            size_t kept = 0;
+            for (size_t i = 0; i < sorted.size(); ++i) {
+                // A plain Remove may have taken it out already.
+                const auto at = compile->files.find(sorted[i]);
+                if (at == compile->files.end())
+                    continue;
                 if (matched[i])
-                    Remove(compile, compile->files.find(sorted[i]), sure);
+                    Remove(compile, at, sure);
+                // What is taken out is matched no more.
+                if (matched[i] && sure)
+                    continue;
+                sorted[kept].swap(sorted[i]);
+                parts[kept++].swap(parts[i]);
+            }
+            sorted.resize(kept);
+            parts.resize(kept);
         }
     }
 }

@@ -103,32 +103,43 @@ std::vector<wxString> PathPatternParts(const wxString& path)
     return parts;
 }
 
-std::vector<char> MatchSortedPaths(const PathPattern& pattern, const std::vector<wxString>& sorted)
+std::vector<char> MatchSortedParts(const PathPattern& pattern, const std::vector<std::vector<wxString>>& sorted)
 {
     std::vector<char> matched(sorted.size(), 0);
-    // The parts of the path before, and what each of its leading parts
-    // reached: a path that shares them starts from there.
-    std::vector<wxString> parts;
+    // The parts of the path before that were stepped, and what each of
+    // them reached: a path that shares them starts from there.
+    const std::vector<wxString>* before = nullptr;
+    size_t stepped = 0;
     std::vector<PathPattern::Reached> reached = {pattern.Start()};
     for (size_t i = 0; i < sorted.size(); ++i) {
-        const std::vector<wxString> now = PathPatternParts(sorted[i]);
+        const std::vector<wxString>& now = sorted[i];
         size_t shared = 0;
-        while (shared < now.size() && shared < parts.size() && now[shared] == parts[shared])
+        while (before && shared < now.size() && shared < stepped && now[shared] == (*before)[shared])
             ++shared;
-        parts.resize(shared);
         reached.resize(shared + 1);
+        stepped = shared;
         for (size_t k = shared; k < now.size(); ++k) {
             // Past a dead end, no part of this path is worth a step.
             if (PathPattern::Dead(reached.back()))
                 break;
             PathPattern::Reached next;
             pattern.Step(reached.back(), now[k], &next);
-            parts.push_back(now[k]);
             reached.push_back(std::move(next));
+            ++stepped;
         }
-        matched[i] = parts.size() == now.size() && pattern.Whole(reached.back());
+        before = &now;
+        matched[i] = stepped == now.size() && pattern.Whole(reached.back());
     }
     return matched;
+}
+
+std::vector<char> MatchSortedPaths(const PathPattern& pattern, const std::vector<wxString>& sorted)
+{
+    std::vector<std::vector<wxString>> parts;
+    parts.reserve(sorted.size());
+    for (const wxString& path : sorted)
+        parts.push_back(PathPatternParts(path));
+    return MatchSortedParts(pattern, parts);
 }
 
 size_t PathPatternSteps()

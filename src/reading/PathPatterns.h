@@ -47,6 +47,9 @@ std::vector<wxString> PathPatternParts(const wxString& path);
 // Whether each path of `sorted` (absolute, '/' between parts, in sorted
 // order) matches `pattern`: matched[i] for sorted[i].
 std::vector<char> MatchSortedPaths(const PathPattern& pattern, const std::vector<wxString>& sorted);
+// The same of the paths' parts (PathPatternParts of each), split once for
+// all the patterns matched against them.
+std::vector<char> MatchSortedParts(const PathPattern& pattern, const std::vector<std::vector<wxString>>& sorted);
 
 // The matcher's steps on this thread so far: a pattern's character against
 // a name's, or a part of the pattern looked at for a path part. The tests

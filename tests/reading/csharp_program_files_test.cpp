@@ -183,6 +183,13 @@ const LayoutCase kLayouts[] = {
        "</ItemGroup></Project>"},
       {"app/Ui/Audit.cs", ""}, {"app/Ui/Form.Designer.cs", ""}, {"app/Ui/Form.cs", ""}},
      "app/Ui/Form.cs", ""},
+    {"PatternRemovesBetweenPlainOnes",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Compile Remove=\"**/*.Designer.cs\" />"
+       "<Compile Remove=\"Ui/Form.cs\" /><Compile Remove=\"Ui/F*.cs\" Condition=\"'$(A)' == ''\" />"
+       "</ItemGroup></Project>"},
+      {"app/Ui/Form.Designer.cs", ""}, {"app/Ui/Form.cs", ""}, {"app/Ui/Fax.cs", ""}},
+     "app/Ui/Fax.cs?", ""},
     {"CompileRemoveProperty",
      {{"app/Shop.csproj",
        "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Compile Remove=\"$(Old)/*.cs\" /></ItemGroup></Project>"},
