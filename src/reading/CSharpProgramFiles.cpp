@@ -146,6 +146,7 @@ struct ImportContext
     wxString projectFolder;
     wxString tree;  // imports inside it are read
     std::vector<wxString> chain;  // the files being read, the outermost first
+    std::set<wxString> read;      // every file read for the project so far
     size_t imports = 0;
 };
 
@@ -258,8 +259,9 @@ void ReadImport(const wxXmlNode* node, const wxString& path, bool conditioned, I
     const wxString target = AbsoluteFrom(resolved, fileFolder);
     if (!target.StartsWith(context->tree + "/"))
         return unknown(_("which lies outside the project's tree"));
-    // The build reads a file imported again once: a cycle ends there.
-    if (std::find(context->chain.begin(), context->chain.end(), target) != context->chain.end())
+    // The build reads a file once, however often it is imported: a cycle
+    // ends there.
+    if (context->read.count(target) > 0)
         return;
     if (context->chain.size() > static_cast<size_t>(kMaxImportDepth) || ++context->imports > kMaxImports)
         return unknown(_("past the imports that are read"));
@@ -275,6 +277,7 @@ bool ReadInto(const wxString& path, bool conditionedAll, ImportContext* context,
     if (!tree || !tree->GetRoot())
         return false;
     context->chain.push_back(path);
+    context->read.insert(path);
     const wxXmlNode* root = tree->GetRoot();
     if (root->HasAttribute("Sdk")) {
         file->sdk = true;

@@ -116,6 +116,15 @@ const LayoutCase kLayouts[] = {
                             "</ItemGroup></Project>"},
       {"Shared/A.cs", ""}, {"app/Ui/Audit.cs", ""}, {"app/Ui/Gone.cs", ""}, {"app/Ui/Kept.cs", ""}},
      "Shared/A.cs app/Ui/Kept.cs", ""},
+    // A file imported twice is read once: the second import doesn't add
+    // again what a Remove between them took out.
+    {"ImportedTwiceReadOnce",
+     {{"app/Shop.csproj",
+       "<Project><Import Project=\"../common.props\" /><ItemGroup><Compile Remove=\"../Other/A.cs\" />"
+       "<Compile Include=\"Ui/Buy.cs\" /></ItemGroup><Import Project=\"../common.props\" /></Project>"},
+      {"common.props", "<Project><ItemGroup><Compile Include=\"../Other/A.cs;../Other/B.cs\" /></ItemGroup></Project>"},
+      {"Other/A.cs", ""}, {"Other/B.cs", ""}},
+     "Other/B.cs", ""},
     {"ImportConditioned",
      {{"app/Shop.csproj",
        "<Project Sdk=\"Microsoft.NET.Sdk\"><Import Project=\"../common.props\" Condition=\"'$(Ci)' == ''\" />"
