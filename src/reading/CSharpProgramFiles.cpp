@@ -1,14 +1,11 @@
 #include "reading/CSharpProgramFiles.h"
 
-#include "reading/LinearXml.h"
+#include "reading/MsBuildProjectFiles.h"
 #include "reading/PathPatterns.h"
-#include "reading/ReadingWork.h"
-#include "reading/RegularFiles.h"
 
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/xml/xml.h>
 
 #include <algorithm>
 #include <map>
@@ -17,8 +14,6 @@
 
 namespace {
 
-// A project file bigger than this is no project file a person keeps.
-constexpr size_t kMaxProjectBytes = 4 * 1024 * 1024;
 // Folders the walk of an SDK-style project's folder enters at most, and
 // how deep.
 constexpr size_t kMaxFolders = 20000;
@@ -28,14 +23,8 @@ constexpr size_t kMaxReferences = 64;
 // The Remove patterns matched against the files, at most: past them, any
 // file may be taken out.
 constexpr size_t kMaxPatterns = 256;
-// How deep imports nest, and how many project files one project imports,
-// at most.
-constexpr int kMaxImportDepth = 16;
-constexpr size_t kMaxImports = 64;
 // The folder entries a wildcard's walk looks at, at most.
 constexpr size_t kMaxEntriesVisited = 200000;
-
-thread_local size_t t_projectWork = 0;
 
 wxString FullPath(const wxString& path)
 {
@@ -59,318 +48,6 @@ std::vector<wxString> Entries(const wxString& folder, const wxString& pattern, i
     return entries;
 }
 
-// ---- One project file, as XML ----------------------------------------------------------
-
-struct FreeTree
-{
-    void operator()(wxXmlDocument* document) const
-    {
-        FreeXmlTree(document->DetachDocumentNode());
-        delete document;
-    }
-};
-using ProjectTree = std::unique_ptr<wxXmlDocument, FreeTree>;
-
-// The tree of a project file; null when it is no regular file, is too
-// large or isn't well-formed XML.
-ProjectTree ReadProjectTree(const wxString& path)
-{
-    std::string bytes;
-    if (!ReadRegularFile(path, kMaxProjectBytes, &bytes))
-        return nullptr;
-    t_projectWork += bytes.size();
-    wxString error;
-    return ProjectTree(ReadXmlLinear(bytes, error).release());
-}
-
-bool Named(const wxXmlNode* node, const char* name)
-{
-    return node->GetName().IsSameAs(name, false);
-}
-
-// A Compile item's Include or Remove, as written.
-struct ItemStep
-{
-    bool remove = false;
-    wxString value;
-    wxString exclude;  // an Include's Exclude
-    wxString fileFolder;  // the folder of the file that holds it
-    bool conditioned = false;  // it, or an element around it, has a Condition
-};
-
-// A Using item's Include or Remove, as written.
-struct UsingStep
-{
-    bool remove = false;
-    wxString value;
-    wxString alias;
-    bool isStatic = false;
-    bool conditioned = false;
-};
-
-// A switch a project file may set: not set, off, on, or left open by a
-// condition or a property.
-enum class Switch
-{
-    Unset,
-    Off,
-    On,
-    Open
-};
-
-// What a project file says about the files to compile.
-struct ProjectFile
-{
-    wxString path;
-    bool read = false;
-    bool sdk = false;
-    bool toolsImport = false;
-    // EnableDefaultItems and EnableDefaultCompileItems: both must be on (or
-    // unset) for an SDK-style project to compile the files below it.
-    Switch defaultItems = Switch::Unset;
-    Switch defaultCompileItems = Switch::Unset;
-    // ImplicitUsings, and the two that change the SDK's list.
-    Switch implicitUsings = Switch::Unset;
-    Switch windowsForms = Switch::Unset;
-    Switch wpf = Switch::Unset;
-    std::vector<wxString> sdks;  // "Microsoft.NET.Sdk.Web"
-    std::vector<ItemStep> compile;
-    std::vector<UsingStep> usings;
-    std::vector<std::pair<wxString, wxString>> references;  // as written, the folder of the file that holds it
-    wxString unread;
-};
-
-// What the reading of a project and the files it imports share.
-struct ImportContext
-{
-    wxString projectFolder;
-    wxString tree;  // imports inside it are read
-    std::vector<wxString> chain;  // the files being read, the outermost first
-    std::set<wxString> read;      // every file read for the project so far
-    size_t imports = 0;
-};
-
-// The build tools' own targets ("$(MSBuildToolsPath)\...", an SDK's) add
-// no file to compile; any other import might.
-bool IsToolsImport(const wxString& imported)
-{
-    return imported.StartsWith("$(MSBuildToolsPath)") || imported.StartsWith("$(MSBuildBinPath)") ||
-           imported.StartsWith("$(MSBuildExtensionsPath") || imported.StartsWith("Sdk.");
-}
-
-// A switch's value set again: an open one stays open.
-void SetSwitch(Switch value, Switch* into)
-{
-    if (*into != Switch::Open && value != Switch::Unset)
-        *into = value;
-}
-
-// A switch's value as written: "true" (or `on`) and "false" (or `off`).
-Switch SwitchValue(const wxString& written, bool conditioned, const char* on = "true", const char* off = "false")
-{
-    const wxString value = written.Strip(wxString::both);
-    if (conditioned)
-        return Switch::Open;
-    if (value.IsSameAs("true", false) || value.IsSameAs(on, false))
-        return Switch::On;
-    if (value.IsSameAs("false", false) || value.IsSameAs(off, false))
-        return Switch::Off;
-    return Switch::Open;
-}
-
-void ReadProperty(const wxXmlNode* property, bool conditioned, ProjectFile* file)
-{
-    const wxString value = property->GetNodeContent();
-    if (Named(property, "ImplicitUsings")) {
-        // Anything but "enable" or "true" leaves them off, as the SDK reads
-        // it; a property in it may be either.
-        const Switch read = SwitchValue(value, conditioned, "enable", "disable");
-        SetSwitch(read == Switch::Open && !conditioned && !value.Contains("$(") ? Switch::Off : read,
-                  &file->implicitUsings);
-        return;
-    }
-    Switch* into = Named(property, "EnableDefaultItems")          ? &file->defaultItems
-                   : Named(property, "EnableDefaultCompileItems") ? &file->defaultCompileItems
-                   : Named(property, "UseWindowsForms")           ? &file->windowsForms
-                   : Named(property, "UseWPF")                    ? &file->wpf
-                                                                   : nullptr;
-    if (into)
-        SetSwitch(SwitchValue(value, conditioned), into);
-}
-
-// A Using item's metadata: an attribute or an element of that name.
-wxString Metadata(const wxXmlNode* item, const char* name)
-{
-    if (item->HasAttribute(name))
-        return item->GetAttribute(name);
-    for (const wxXmlNode* child = item->GetChildren(); child; child = child->GetNext())
-        if (child->GetType() == wxXML_ELEMENT_NODE && Named(child, name))
-            return child->GetNodeContent().Strip(wxString::both);
-    return wxString();
-}
-
-// The SDKs a Sdk attribute names ("Microsoft.NET.Sdk.Web/8.0.100;Other").
-void AddSdks(const wxString& attribute, ProjectFile* file)
-{
-    for (const wxString& sdk : wxSplit(attribute, ';', '\0')) {
-        const wxString name = sdk.BeforeFirst('/').Strip(wxString::both);
-        if (!name.empty())
-            file->sdks.push_back(name);
-    }
-}
-
-// A value as written with the two properties whose value the reading
-// knows put in: the importing file's folder and the project's.
-wxString WithKnownProperties(const wxString& item, const wxString& folder, const wxString& fileFolder)
-{
-    wxString rest;
-    // The first ends in a separator, the second doesn't.
-    const bool own = item.StartsWith("$(MSBuildThisFileDirectory)", &rest);
-    if (own || item.StartsWith("$(MSBuildProjectDirectory)", &rest))
-        return (own ? fileFolder : folder) + "/" + rest.Mid(std::min(rest.find_first_not_of("/\\"), rest.length()));
-    return item;
-}
-
-// An absolute path of a path as written, relative to `folder`.
-wxString AbsoluteFrom(wxString path, const wxString& folder)
-{
-    path.Replace("\\", "/");
-    wxFileName file(path, wxPATH_UNIX);
-    file.MakeAbsolute(folder);
-    file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-    return file.GetFullPath();
-}
-
-bool ReadInto(const wxString& path, bool conditionedAll, ImportContext* context, ProjectFile* file);
-
-// Reads the project file an Import names where it stands, or says why not.
-void ReadImport(const wxXmlNode* node, const wxString& path, bool conditioned, ImportContext* context,
-                ProjectFile* file)
-{
-    const wxString imported = node->GetAttribute("Project");
-    const wxString fileFolder = wxFileName(path).GetPath();
-    const wxString resolved = WithKnownProperties(imported.Strip(wxString::both), context->projectFolder, fileFolder);
-    const auto unknown = [&](const wxString& why) {
-        if (file->unread.empty())
-            file->unread = wxString::Format(_("the project file %s imports %s, %s"), path, imported, why);
-    };
-    if (resolved.empty() || resolved.find_first_of("*?$@%;") != wxString::npos)
-        return unknown(_("which names what the reading doesn't know"));
-    const wxString target = AbsoluteFrom(resolved, fileFolder);
-    if (!target.StartsWith(context->tree + "/"))
-        return unknown(_("which lies outside the project's tree"));
-    // The build reads a file once, however often it is imported: a cycle
-    // ends there.
-    if (context->read.count(target) > 0)
-        return;
-    if (context->chain.size() > static_cast<size_t>(kMaxImportDepth) || ++context->imports > kMaxImports)
-        return unknown(_("past the imports that are read"));
-    if (!ReadInto(target, conditioned, context, file))
-        unknown(_("which can't be read or isn't XML"));
-}
-
-// Reads one project file's elements into `file`, the files it imports
-// where they stand; false where it can't be read or isn't XML.
-bool ReadInto(const wxString& path, bool conditionedAll, ImportContext* context, ProjectFile* file)
-{
-    const ProjectTree tree = ReadProjectTree(path);
-    if (!tree || !tree->GetRoot())
-        return false;
-    context->chain.push_back(path);
-    context->read.insert(path);
-    const wxXmlNode* root = tree->GetRoot();
-    if (root->HasAttribute("Sdk")) {
-        file->sdk = true;
-        AddSdks(root->GetAttribute("Sdk"), file);
-    }
-    const wxString fileFolder = wxFileName(path).GetPath();
-    // Every element, in the order of the file, without recursion: a tree
-    // can be as deep as the file is long.
-    struct Open
-    {
-        const wxXmlNode* node;
-        bool conditioned;
-        bool inTarget;
-    };
-    std::vector<Open> todo = {{root, conditionedAll, false}};
-    while (!todo.empty()) {
-        const Open open = todo.back();
-        todo.pop_back();
-        const wxXmlNode* node = open.node;
-        ++t_projectWork;
-        const bool conditioned = open.conditioned || node->HasAttribute("Condition") || Named(node, "When") ||
-                                 Named(node, "Otherwise");
-        const bool inTarget = open.inTarget || Named(node, "Target");
-        if (Named(node, "Sdk")) {
-            file->sdk = true;
-            AddSdks(node->GetAttribute("Name"), file);
-        } else if (Named(node, "Import")) {
-            const wxString imported = node->GetAttribute("Project");
-            if (node->HasAttribute("Sdk") || imported.StartsWith("Sdk.")) {
-                file->sdk = true;
-                AddSdks(node->GetAttribute("Sdk"), file);
-            }
-            if (IsToolsImport(imported))
-                file->toolsImport = true;
-            else if (!node->HasAttribute("Sdk"))
-                ReadImport(node, path, conditioned, context, file);
-            continue;
-        } else if (Named(node, "Compile")) {
-            if (inTarget) {
-                if (file->unread.empty())
-                    file->unread = wxString::Format(_("the project file %s adds files to compile in a target"), path);
-                continue;
-            }
-            if (node->HasAttribute("Include"))
-                file->compile.push_back(
-                    {false, node->GetAttribute("Include"), node->GetAttribute("Exclude"), fileFolder, conditioned});
-            if (node->HasAttribute("Remove"))
-                file->compile.push_back({true, node->GetAttribute("Remove"), wxString(), fileFolder, conditioned});
-            continue;
-        } else if (Named(node, "Using")) {
-            // One a target adds: what it imports is unknown.
-            const bool remove = !node->HasAttribute("Include");
-            const wxString value = remove ? node->GetAttribute("Remove") : node->GetAttribute("Include");
-            const wxString isStatic = Metadata(node, "Static");
-            file->usings.push_back({remove && !inTarget, inTarget ? wxString("$(Target)") : value,
-                                    Metadata(node, "Alias"), isStatic.Strip(wxString::both).IsSameAs("true", false),
-                                    conditioned || inTarget || isStatic.Contains("$(")});
-            continue;
-        } else if (Named(node, "ProjectReference")) {
-            if (!inTarget && node->HasAttribute("Include"))
-                file->references.push_back({node->GetAttribute("Include"), fileFolder});
-            continue;
-        } else if (node->GetParent() && Named(node->GetParent(), "PropertyGroup")) {
-            ReadProperty(node, conditioned, file);
-            continue;
-        }
-        // Children pushed last first, so that they come out in order.
-        std::vector<const wxXmlNode*> children;
-        for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-            if (child->GetType() == wxXML_ELEMENT_NODE)
-                children.push_back(child);
-        for (auto child = children.rbegin(); child != children.rend(); ++child)
-            todo.push_back({*child, conditioned, inTarget});
-    }
-    context->chain.pop_back();
-    return true;
-}
-
-ProjectFile ReadProjectFile(const wxString& path, ImportContext* context)
-{
-    ProjectFile file;
-    file.path = path;
-    context->chain.clear();
-    context->imports = 0;
-    file.read = ReadInto(path, false, context, &file);
-    if (!file.read) {
-        file = ProjectFile();
-        file.path = path;
-        file.unread = wxString::Format(_("the project file %s can't be read or isn't XML"), path);
-    }
-    return file;
-}
-
 // ---- What a project compiles -----------------------------------------------------------
 
 // The files the compiler is given with a project, each with its role, and
@@ -385,18 +62,6 @@ struct ProjectCompile
     size_t visited = 0;   // the folder entries looked at by the wildcards' walks
     wxString unread;
 };
-
-// The parts of an item's value as written, ';' between them.
-std::vector<wxString> ValueParts(const wxString& value)
-{
-    std::vector<wxString> parts;
-    for (wxString part : wxSplit(value, ';', '\0')) {
-        part.Trim().Trim(false);
-        if (!part.empty())
-            parts.push_back(part);
-    }
-    return parts;
-}
 
 bool HasWildcard(const wxString& path)
 {
@@ -476,7 +141,7 @@ bool Expand(const wxString& absolute, const CSharpProgramBounds& bounds, Project
 }
 
 // Takes from `paths` (sorted) those that an item's Exclude names.
-bool Exclude(const ItemStep& step, const wxString& folder, std::vector<wxString>* paths)
+bool Exclude(const ProjectItemStep& step, const wxString& folder, std::vector<wxString>* paths)
 {
     for (const wxString& item : ValueParts(step.exclude)) {
         wxString path;
@@ -511,8 +176,8 @@ void Remove(ProjectCompile* compile, std::map<wxString, CSharpFileRole>::iterato
 }
 
 // Adds the files an Include names.
-void Include(const ItemStep& step, const ProjectFile& file, const wxString& folder, const CSharpProgramBounds& bounds,
-             ProjectCompile* compile)
+void Include(const ProjectItemStep& step, const ProjectFile& file, const wxString& folder,
+             const CSharpProgramBounds& bounds, ProjectCompile* compile)
 {
     std::vector<wxString> paths;
     for (const wxString& item : ValueParts(step.value)) {
@@ -557,7 +222,7 @@ void ApplyItems(const ProjectFile& file, const wxString& folder, bool removesSur
     std::vector<wxString> sorted;
     std::vector<std::vector<wxString>> parts;
     bool split = false;
-    for (const ItemStep& step : file.compile) {
+    for (const ProjectItemStep& step : file.compile) {
         if (!step.remove) {
             Include(step, file, folder, bounds, compile);
             split = false;
@@ -607,113 +272,6 @@ void ApplyItems(const ProjectFile& file, const wxString& folder, bool removesSur
             parts.resize(kept);
         }
     }
-}
-
-// ---- The global usings of a project ----------------------------------------------------
-
-// The namespaces ImplicitUsings imports in a project of an SDK: those of
-// every SDK, and what each one known adds (as MSBuild's documentation lists
-// them); an SDK not listed gives the first list alone.
-const char* const kImplicitUsings[] = {"System",          "System.Collections.Generic", "System.IO",
-                                       "System.Linq",     "System.Net.Http",            "System.Threading",
-                                       "System.Threading.Tasks"};
-const struct
-{
-    const char* sdk;
-    std::vector<const char*> adds;
-} kSdkImplicitUsings[] = {
-    {"Microsoft.NET.Sdk.Web",
-     {"System.Net.Http.Json", "Microsoft.AspNetCore.Builder", "Microsoft.AspNetCore.Hosting",
-      "Microsoft.AspNetCore.Http", "Microsoft.AspNetCore.Routing", "Microsoft.Extensions.Configuration",
-      "Microsoft.Extensions.DependencyInjection", "Microsoft.Extensions.Hosting", "Microsoft.Extensions.Logging"}},
-    {"Microsoft.NET.Sdk.Worker",
-     {"Microsoft.Extensions.Configuration", "Microsoft.Extensions.DependencyInjection",
-      "Microsoft.Extensions.Hosting", "Microsoft.Extensions.Logging"}},
-};
-// What UseWindowsForms adds to them, and what UseWPF takes out.
-const char* const kWindowsFormsUsings[] = {"System.Drawing", "System.Windows.Forms"};
-const char* const kWpfRemovedUsings[] = {"System.IO", "System.Net.Http"};
-
-// A project's global usings so far, in the order the build adds them.
-struct ProjectUsing
-{
-    CSharpUsing directive;
-    bool maybe = false;
-};
-
-void AddUsing(const wxString& target, const wxString& alias, bool isStatic, bool maybe,
-              std::vector<ProjectUsing>* usings)
-{
-    ProjectUsing one;
-    wxString written = target;
-    written.Replace(" ", "");
-    written.StartsWith("global::", &written);
-    one.directive.target = written;
-    one.directive.alias = alias.Strip(wxString::both);
-    one.directive.isStatic = isStatic;
-    // A property or a pattern: what it imports is unknown.
-    one.directive.unread = target.find_first_of("$@%*?") != wxString::npos;
-    one.maybe = maybe || one.directive.unread;
-    usings->push_back(one);
-}
-
-// A Remove of `target`: surely, or maybe.
-void RemoveUsing(const wxString& target, bool sure, std::vector<ProjectUsing>* usings)
-{
-    const bool any = target.find_first_of("$@%*?") != wxString::npos;
-    for (auto at = usings->begin(); at != usings->end();) {
-        if (!any && at->directive.target != target) {
-            ++at;
-        } else if (sure && !any) {
-            at = usings->erase(at);
-        } else {
-            at->maybe = true;
-            ++at;
-        }
-    }
-}
-
-void ApplyUsings(const ProjectFile& file, std::vector<ProjectUsing>* usings)
-{
-    for (const UsingStep& step : file.usings)
-        for (const wxString& value : ValueParts(step.value)) {
-            if (step.remove)
-                RemoveUsing(value, !step.conditioned, usings);
-            else
-                AddUsing(value, step.alias, step.isStatic, step.conditioned, usings);
-        }
-}
-
-// The implicit usings of the project's SDKs, where ImplicitUsings is on
-// (maybe, where it may be), as the SDK's props add them before the
-// project's own items.
-void ImplicitUsings(const std::vector<const ProjectFile*>& files, std::vector<ProjectUsing>* usings)
-{
-    Switch on = Switch::Unset;
-    Switch forms = Switch::Unset;
-    Switch wpf = Switch::Unset;
-    std::set<wxString> sdks;
-    for (const ProjectFile* file : files) {
-        SetSwitch(file->implicitUsings, &on);
-        SetSwitch(file->windowsForms, &forms);
-        SetSwitch(file->wpf, &wpf);
-        sdks.insert(file->sdks.begin(), file->sdks.end());
-    }
-    if (on != Switch::On && on != Switch::Open)
-        return;
-    const bool maybe = on == Switch::Open;
-    for (const char* space : kImplicitUsings)
-        AddUsing(space, wxString(), false, maybe, usings);
-    for (const auto& row : kSdkImplicitUsings)
-        if (sdks.count(row.sdk) > 0)
-            for (const char* space : row.adds)
-                AddUsing(space, wxString(), false, maybe, usings);
-    if (forms == Switch::On || forms == Switch::Open)
-        for (const char* space : kWindowsFormsUsings)
-            AddUsing(space, wxString(), false, maybe || forms == Switch::Open, usings);
-    if (wpf == Switch::On || wpf == Switch::Open)
-        for (const char* space : kWpfRemovedUsings)
-            RemoveUsing(space, wpf == Switch::On, usings);
 }
 
 // The nearest file of that name in `folder` or a folder above it; empty
@@ -782,7 +340,7 @@ void CompileOf(const wxString& projectPath, const CSharpProgramBounds& bounds, s
                ProjectCompile* compile, std::vector<ProjectUsing>* usings = nullptr)
 {
     const wxString folder = wxFileName(projectPath).GetPath();
-    ImportContext context;
+    ProjectImports context;
     context.projectFolder = folder;
     context.tree = TreeOf(folder);
     const ProjectFile project = ReadProjectFile(projectPath, &context);
@@ -805,16 +363,16 @@ void CompileOf(const wxString& projectPath, const CSharpProgramBounds& bounds, s
             compile->unread = file->unread;
     // The build reads every property before any item: the last value
     // counts, wherever it stands.
-    Switch items = Switch::Unset;
-    Switch compileItems = Switch::Unset;
+    ProjectSwitch items = ProjectSwitch::Unset;
+    ProjectSwitch compileItems = ProjectSwitch::Unset;
     for (const ProjectFile* file : {&props, &project, &targets}) {
         SetSwitch(file->defaultItems, &items);
         SetSwitch(file->defaultCompileItems, &compileItems);
     }
     compile->folders = *folders;
-    if (project.sdk && items != Switch::Off && compileItems != Switch::Off)
+    if (project.sdk && items != ProjectSwitch::Off && compileItems != ProjectSwitch::Off)
         FilesBelow(folder, 0, bounds,
-                   items == Switch::Open || compileItems == Switch::Open ? CSharpFileRole::Beside
+                   items == ProjectSwitch::Open || compileItems == ProjectSwitch::Open ? CSharpFileRole::Beside
                                                                           : CSharpFileRole::Compiled,
                    compile);
     ApplyItems(props, folder, false, bounds, compile);
@@ -836,7 +394,7 @@ void CompileOf(const wxString& projectPath, const CSharpProgramBounds& bounds, s
     // project after them, the Directory.Build.targets last.
     ApplyUsings(props, usings);
     if (project.sdk)
-        ImplicitUsings({&props, &project, &targets}, usings);
+        AddImplicitUsings({&props, &project, &targets}, usings);
     ApplyUsings(project, usings);
     ApplyUsings(targets, usings);
 }
@@ -867,11 +425,6 @@ std::map<wxString, CSharpFileRole> LibraryFiles(std::vector<wxString> references
 }
 
 }  // namespace
-
-size_t CSharpProjectWork()
-{
-    return t_projectWork;
-}
 
 std::vector<CSharpFoundFile> FindCSharpProgramFiles(const wxString& sourcePath, const CSharpProgramBounds& bounds,
                                                     wxString* unread, CSharpProjectUsings* usings)

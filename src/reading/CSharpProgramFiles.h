@@ -11,7 +11,8 @@
 // or a pattern ("Legacy\**", "**/*.Designer.cs").
 //
 // Project files are XML, read by the XML parser in time linear in their
-// bytes; one that isn't well-formed is unread.
+// bytes (reading/MsBuildProjectFiles.h); one that isn't well-formed is
+// unread.
 //
 // Each file found has a role. Compiled: the compiler is given it with the
 // file. Beside: it may be given it or not (the files beside a file that no

@@ -95,7 +95,9 @@ std::vector<wxString> PathPatternParts(const wxString& path)
     for (const wxString& part : wxSplit(path, '/', '\0')) {
         if (part.empty() || part == ".")
             continue;
-        if (part == ".." && !parts.empty() && parts.back() != ".." && parts.back().find_first_of("*?") == wxString::npos)
+        const bool plainBefore =
+            !parts.empty() && parts.back() != ".." && parts.back().find_first_of("*?") == wxString::npos;
+        if (part == ".." && plainBefore)
             parts.pop_back();
         else
             parts.push_back(part);
