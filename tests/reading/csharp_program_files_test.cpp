@@ -454,9 +454,9 @@ TEST(CSharpProgramReading, ReadsEachFileOnceWithinTheBounds)
     EXPECT_EQ(ReadCSharpProgram(source, read, bounds).unread, "");
 }
 
-// A FIFO where the project, its props or a file of the program is expected
-// counts as unread and never blocks: a read that waited for a writer would
-// hang the test here.
+// A FIFO where the project, its props, a file it imports or a file of the
+// program is expected counts as unread and never blocks: a read that waited
+// for a writer would hang the test here.
 TEST(CSharpProgramReading, AFifoIsUnreadAndNeverBlocks)
 {
     const struct
@@ -468,6 +468,8 @@ TEST(CSharpProgramReading, AFifoIsUnreadAndNeverBlocks)
         {"app/Directory.Build.props", {{"app/Shop.csproj", kSdk}}},
         {"app/Ui/Audit.cs", {{"app/Shop.csproj", kSdk}}},
         {"app/Ui/Audit.cs", {}},
+        {"Common/common.props",
+         {{"app/Shop.csproj", "<Project Sdk=\"Microsoft.NET.Sdk\"><Import Project=\"../Common/common.props\" /></Project>"}}},
     };
     const CSharpFileReader read = [](const wxString& path, SourceLines* lines) {
         std::string bytes;
@@ -478,6 +480,7 @@ TEST(CSharpProgramReading, AFifoIsUnreadAndNeverBlocks)
         ASSERT_TRUE(Write(root, kSource, "class Buy { }\n"));
         for (const auto& [path, text] : c.files)
             ASSERT_TRUE(Write(root, path, text));
+        wxFileName::Mkdir(wxFileName(root + "/" + c.fifo).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         ASSERT_EQ(mkfifo((root + "/" + c.fifo).fn_str(), 0600), 0) << c.fifo;
         const CSharpProgram program = ReadCSharpProgram(root + "/" + kSource, read);
         EXPECT_NE(program.unread, "") << c.fifo;
