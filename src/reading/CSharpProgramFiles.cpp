@@ -337,7 +337,7 @@ wxString TreeOf(const wxString& projectFolder)
 // Directory.Build.props before it and the nearest Directory.Build.targets
 // after it, and the global usings they give.
 void CompileOf(const wxString& projectPath, const CSharpProgramBounds& bounds, size_t* folders,
-               ProjectCompile* compile, std::vector<ProjectUsing>* usings = nullptr)
+               ProjectCompile* compile, ProjectUsings* usings = nullptr)
 {
     const wxString folder = wxFileName(projectPath).GetPath();
     ProjectImports context;
@@ -456,10 +456,10 @@ std::vector<CSharpFoundFile> FindCSharpProgramFiles(const wxString& sourcePath, 
     size_t folders = 0;
     for (const wxString& project : projects) {
         ProjectCompile one;
-        std::vector<ProjectUsing> own;
+        ProjectUsings own;
         CompileOf(project, bounds, &folders, &one, &own);
         std::set<std::tuple<wxString, wxString, bool, bool>> sure;
-        for (const ProjectUsing& u : own) {
+        for (const ProjectUsings::Left& u : own.Result()) {
             const CSharpUsing& d = u.directive;
             const auto key = std::make_tuple(d.target, d.alias, d.isStatic, d.unread);
             auto& entry = given[key];

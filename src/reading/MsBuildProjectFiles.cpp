@@ -249,36 +249,20 @@ const struct
 const char* const kWindowsFormsUsings[] = {"System.Drawing", "System.Windows.Forms"};
 const char* const kWpfRemovedUsings[] = {"System.IO", "System.Net.Http"};
 
-void AddUsing(const wxString& target, const wxString& alias, bool isStatic, bool maybe,
-              std::vector<ProjectUsing>* usings)
+// A Using item's value as the directive names it: "global::" and blanks
+// left out.
+wxString UsingTarget(const wxString& value)
 {
-    ProjectUsing one;
-    wxString written = target;
+    wxString written = value;
     written.Replace(" ", "");
     written.StartsWith("global::", &written);
-    one.directive.target = written;
-    one.directive.alias = alias.Strip(wxString::both);
-    one.directive.isStatic = isStatic;
-    // A property or a pattern: what it imports is unknown.
-    one.directive.unread = target.find_first_of("$@%*?") != wxString::npos;
-    one.maybe = maybe || one.directive.unread;
-    usings->push_back(one);
+    return written;
 }
 
-// A Remove of `target`: surely, or maybe.
-void RemoveUsing(const wxString& target, bool sure, std::vector<ProjectUsing>* usings)
+// A property or a pattern: what it names is unknown.
+bool UnknownUsing(const wxString& value)
 {
-    const bool any = target.find_first_of("$@%*?") != wxString::npos;
-    for (auto at = usings->begin(); at != usings->end();) {
-        if (!any && at->directive.target != target) {
-            ++at;
-        } else if (sure && !any) {
-            at = usings->erase(at);
-        } else {
-            at->maybe = true;
-            ++at;
-        }
-    }
+    return value.find_first_of("$@%*?") != wxString::npos;
 }
 
 }  // namespace
@@ -339,18 +323,64 @@ ProjectFile ReadProjectFile(const wxString& path, ProjectImports* context)
     return file;
 }
 
-void ApplyUsings(const ProjectFile& file, std::vector<ProjectUsing>* usings)
+void ProjectUsings::Add(const wxString& target, const wxString& alias, bool isStatic, bool maybe)
+{
+    Entry entry;
+    entry.directive.target = UsingTarget(target);
+    entry.directive.alias = alias.Strip(wxString::both);
+    entry.directive.isStatic = isStatic;
+    entry.directive.unread = UnknownUsing(target);
+    entry.maybe = maybe || entry.directive.unread;
+    const wxString key = entry.directive.target.Lower();
+    (entry.maybe ? m_maybe : m_sure)[key].push_back(m_entries.size());
+    m_entries.push_back(entry);
+}
+
+void ProjectUsings::Remove(const wxString& target, bool sure)
+{
+    if (UnknownUsing(target)) {
+        m_maybeBefore = m_entries.size();
+        return;
+    }
+    const wxString key = UsingTarget(target).Lower();
+    const auto fresh = m_sure.find(key);
+    if (fresh != m_sure.end()) {
+        for (const size_t at : fresh->second) {
+            m_entries[at].removed = sure;
+            m_entries[at].maybe = true;
+            if (!sure)
+                m_maybe[key].push_back(at);
+        }
+        m_sure.erase(fresh);
+    }
+    if (const auto open = m_maybe.find(key); sure && open != m_maybe.end()) {
+        for (const size_t at : open->second)
+            m_entries[at].removed = true;
+        m_maybe.erase(open);
+    }
+}
+
+std::vector<ProjectUsings::Left> ProjectUsings::Result() const
+{
+    std::vector<Left> left;
+    for (size_t at = 0; at < m_entries.size(); ++at)
+        if (!m_entries[at].removed)
+            left.push_back({m_entries[at].directive, m_entries[at].maybe || at < m_maybeBefore});
+    return left;
+}
+
+void ApplyUsings(const ProjectFile& file, ProjectUsings* usings)
 {
     for (const ProjectUsingStep& step : file.usings)
         for (const wxString& value : ValueParts(step.value)) {
             if (step.remove)
-                RemoveUsing(value, !step.conditioned, usings);
+                usings->Remove(value, !step.conditioned);
             else
-                AddUsing(value, step.alias, step.isStatic, step.conditioned, usings);
+                usings->Add(value, step.alias, step.isStatic, step.conditioned);
         }
 }
 
-void AddImplicitUsings(const std::vector<const ProjectFile*>& files, std::vector<ProjectUsing>* usings)
+void AddImplicitUsings(const std::vector<const ProjectFile*>& files, ProjectUsings* usings)
 {
     ProjectSwitch on = ProjectSwitch::Unset;
     ProjectSwitch forms = ProjectSwitch::Unset;
@@ -366,16 +396,16 @@ void AddImplicitUsings(const std::vector<const ProjectFile*>& files, std::vector
         return;
     const bool maybe = on == ProjectSwitch::Open;
     for (const char* space : kImplicitUsings)
-        AddUsing(space, wxString(), false, maybe, usings);
+        usings->Add(space, wxString(), false, maybe);
     for (const auto& row : kSdkImplicitUsings)
         if (sdks.count(row.sdk) > 0)
             for (const char* space : row.adds)
-                AddUsing(space, wxString(), false, maybe, usings);
+                usings->Add(space, wxString(), false, maybe);
     if (forms == ProjectSwitch::On || forms == ProjectSwitch::Open)
         for (const char* space : kWindowsFormsUsings)
-            AddUsing(space, wxString(), false, maybe || forms == ProjectSwitch::Open, usings);
+            usings->Add(space, wxString(), false, maybe || forms == ProjectSwitch::Open);
     if (wpf == ProjectSwitch::On || wpf == ProjectSwitch::Open)
         for (const char* space : kWpfRemovedUsings)
-            RemoveUsing(space, wpf == ProjectSwitch::On, usings);
+            usings->Remove(space, wpf == ProjectSwitch::On);
 }
 

@@ -12,6 +12,7 @@
 
 #include "reading/CSharpNames.h"
 
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -94,16 +95,44 @@ wxString WithKnownProperties(const wxString& item, const wxString& folder, const
 // An absolute path of a path as written, relative to `folder`.
 wxString AbsoluteFrom(wxString path, const wxString& folder);
 
-// A project's global usings so far, in the order the build adds them.
-struct ProjectUsing
+// A project's global usings, as the build adds and removes them in order.
+// A Remove matches the Include it names (in any case of its letters, as the
+// build compares items), and each using is taken or made uncertain once at
+// most, so that a project's items are applied in time linear in them.
+class ProjectUsings
 {
-    CSharpUsing directive;
-    bool maybe = false;
+public:
+    void Add(const wxString& target, const wxString& alias, bool isStatic, bool maybe);
+    // A Remove: surely, or one that may hold or not; one with a property or
+    // a pattern may take any.
+    void Remove(const wxString& target, bool sure);
+    // Those left, each with whether it holds surely.
+    struct Left
+    {
+        CSharpUsing directive;
+        bool maybe = false;
+    };
+    std::vector<Left> Result() const;
+
+private:
+    struct Entry
+    {
+        CSharpUsing directive;
+        bool maybe = false;
+        bool removed = false;
+    };
+    std::vector<Entry> m_entries;
+    // The entries of each target (lower case) not yet made uncertain, and
+    // those that are.
+    std::map<wxString, std::vector<size_t>> m_sure;
+    std::map<wxString, std::vector<size_t>> m_maybe;
+    // The entries before this one may each be taken.
+    size_t m_maybeBefore = 0;
 };
 
 // The Using items of a project file, in its order.
-void ApplyUsings(const ProjectFile& file, std::vector<ProjectUsing>* usings);
+void ApplyUsings(const ProjectFile& file, ProjectUsings* usings);
 // The implicit usings of the project's SDKs, where ImplicitUsings is on
 // (maybe, where it may be), as the SDK's props add them before the
 // project's own items.
-void AddImplicitUsings(const std::vector<const ProjectFile*>& files, std::vector<ProjectUsing>* usings);
+void AddImplicitUsings(const std::vector<const ProjectFile*>& files, ProjectUsings* usings);

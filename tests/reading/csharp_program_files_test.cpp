@@ -358,6 +358,15 @@ const UsingsCase kUsingsCases[] = {
                    "<ItemGroup><Using Include=\"Shop\" /><Using Remove=\"Shop\" Condition=\"'$(A)' == ''\" />"
                    "<Using Include=\"$(Extra)\" /></ItemGroup>")}},
      "?* ?Shop ?wx"},
+    // A Remove takes what was added before it, in any case of its letters;
+    // one with a property may take any of those, none added after it.
+    {"RemovesInOrder",
+     {{"app/Shop.csproj",
+       ProjectWith("<ItemGroup><Using Include=\"wx\" /><Using Include=\"Shop\" /><Using Include=\"Old\" />"
+                   "<Using Remove=\"WX\" /><Using Remove=\"Old\" Condition=\"'$(A)' == ''\" />"
+                   "<Using Remove=\"Shop;Old\" /><Using Include=\"Shop.Ui\" /><Using Remove=\"$(Gone)\" />"
+                   "<Using Include=\"wx\" /></ItemGroup>")}},
+     "?Shop.Ui wx"},
     {"ImplicitUsingsByAProperty",
      {{"app/Shop.csproj", ProjectWith("<PropertyGroup><ImplicitUsings>$(Implicit)</ImplicitUsings></PropertyGroup>"
                                       "<ItemGroup><Using Remove=\"System.IO;System.Linq\" /></ItemGroup>")}},
