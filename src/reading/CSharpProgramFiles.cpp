@@ -140,22 +140,32 @@ bool Expand(const wxString& absolute, const CSharpProgramBounds& bounds, Project
     return true;
 }
 
-// Takes from `paths` (sorted) those that an item's Exclude names.
+// Takes from `paths` (sorted) those that an item's Exclude names: its
+// plain paths looked up, its patterns (as many as Remove patterns at most)
+// each matched once against them all; false where a part holds what the
+// reading doesn't know, or past the patterns.
 bool Exclude(const ProjectItemStep& step, const wxString& folder, std::vector<wxString>* paths)
 {
+    std::set<wxString> plain;
+    std::vector<char> out(paths->size(), 0);
+    size_t patterns = 0;
     for (const wxString& item : ValueParts(step.exclude)) {
         wxString path;
-        if (!ItemPath(item, folder, step.fileFolder, &path))
+        if (!ItemPath(item, folder, step.fileFolder, &path) || (HasWildcard(path) && ++patterns > kMaxPatterns))
             return false;
-        const std::vector<char> matched = HasWildcard(path)
-                                              ? MatchSortedPaths(PathPattern(PathPatternParts(path)), *paths)
-                                              : std::vector<char>();
-        std::vector<wxString> kept;
+        if (!HasWildcard(path)) {
+            plain.insert(path);
+            continue;
+        }
+        const std::vector<char> matched = MatchSortedPaths(PathPattern(PathPatternParts(path)), *paths);
         for (size_t i = 0; i < paths->size(); ++i)
-            if (HasWildcard(path) ? !matched[i] : (*paths)[i] != path)
-                kept.push_back((*paths)[i]);
-        paths->swap(kept);
+            out[i] = static_cast<char>(out[i] | matched[i]);
     }
+    std::vector<wxString> kept;
+    for (size_t i = 0; i < paths->size(); ++i)
+        if (!out[i] && plain.count((*paths)[i]) == 0)
+            kept.push_back((*paths)[i]);
+    paths->swap(kept);
     return true;
 }
 
