@@ -33,8 +33,8 @@
 // above the project with a solution or a repository, else the folder above
 // the project's) is read where it stands, its items as the importing
 // file's, through the same reader and within the same bounds: imports
-// nested at most 16 deep and 64 files, a file that imports itself again
-// cut there. A Compile item's wildcards ("..\Shared\**\*.cs") are
+// nested at most 16 deep and 64 files, a file imported again read once
+// (as the build reads it), so that a cycle ends there. A Compile item's wildcards ("..\Shared\**\*.cs") are
 // expanded as MSBuild expands them, within the bounds of the folders and
 // files the walk of a project's folder visits; its Exclude taken out.
 //
