@@ -1,7 +1,8 @@
 // Path patterns as MSBuild reads an item's wildcards, and the work their
 // matching takes: a folder's parts are stepped once for all the files
 // below it, so that 256 patterns like "**/**/**/**/x*/**/*.cs" over 1,500
-// files cost the files' own names, not their whole paths each time.
+// files cost the files' own names, not their whole paths each time, and a
+// wildcard's walk steps each entry it looks at once.
 #include "reading/CSharpProgramFiles.h"
 #include "reading/PathPatterns.h"
 #include "reading/RegularFiles.h"
@@ -91,6 +92,36 @@ TEST(PathPatterns, RemovePatternsInLinearSteps)
     // Each pattern is about 25 characters; each name about 10.
     EXPECT_LT(shallow, 2ull * 1500 * 256 * 25) << shallow;
     EXPECT_LT(deep, shallow + shallow / 10) << shallow << " then " << deep;
+}
+
+// A wildcard Compile item's walk steps each folder and file it looks at
+// once: four times the files below are about four times the steps.
+TEST(PathPatterns, WildcardWalkInLinearSteps)
+{
+    const auto steps = [](int files) {
+        const wxString root = TempDir();
+        wxFileName::Mkdir(root + "/app", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        EXPECT_TRUE(WriteFileBytes(root + "/app/Shop.csproj",
+                                   "<Project><ItemGroup><Compile Include=\"../Shared/**/**/x*/**/*.cs\" />"
+                                   "<Compile Include=\"Main.cs\" /></ItemGroup></Project>"));
+        EXPECT_TRUE(WriteFileBytes(root + "/app/Main.cs", "class Main { }\n"));
+        for (int file = 0; file < files; ++file) {
+            const wxString folder = root + "/Shared/" + (file % 2 ? "x" : "y") + std::to_string(file % 10) + "/deep";
+            wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+            EXPECT_TRUE(WriteFileBytes(folder + "/File" + std::to_string(file) + ".cs", ""));
+        }
+        wxString unread;
+        const size_t before = PathPatternSteps();
+        const std::vector<CSharpFoundFile> found =
+            FindCSharpProgramFiles(root + "/app/Main.cs", CSharpProgramBounds(), &unread);
+        EXPECT_EQ(unread, "");
+        EXPECT_EQ(found.size(), static_cast<size_t>(files / 2));
+        return PathPatternSteps() - before;
+    };
+    const size_t small = steps(200);
+    const size_t large = steps(800);
+    EXPECT_GT(small, 200u);
+    EXPECT_LT(large, 5 * small) << small << " then " << large;
 }
 
 }  // namespace
