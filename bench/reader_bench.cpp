@@ -142,6 +142,37 @@ void ReadProject(benchmark::State& state, std::string (*project)(int))
     wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
 }
 
+// An SDK-style project of `n` files in 15 folders below it, with 256
+// Remove patterns like "**/**/**/**/x3*/**/*.cs" that take out 8 folders
+// of them.
+void RemovePatterns(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const wxString dir = wxFileName::CreateTempFileName("csproj");
+    wxRemoveFile(dir);
+    wxFileName::Mkdir(dir + "/app", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    std::string project = "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup>";
+    for (int i = 0; i < 256; ++i)
+        project += "<Compile Remove=\"**/**/**/**/x" + std::to_string(i) + "*/**/*.cs\" />";
+    project += "</ItemGroup></Project>";
+    wxFFile(dir + "/app/Shop.csproj", "wb").Write(project.data(), project.size());
+    wxFFile(dir + "/app/Main.cs", "wb").Write("class Main { }\n", 15);
+    for (int folder = 0; folder < 15; ++folder) {
+        const wxString path = dir + "/app/Forms" + (folder < 8 ? "/x" : "/y") + std::to_string(folder % 8);
+        wxFileName::Mkdir(path, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        for (int file = folder; file < n; file += 15)
+            wxFFile(path + "/Form" + std::to_string(file) + ".cs", "wb").Write("", 0);
+    }
+    size_t found = 0;
+    for (auto _ : state) {
+        wxString unread;
+        found = FindCSharpProgramFiles(dir + "/app/Main.cs", CSharpProgramBounds(), &unread).size();
+    }
+    state.counters["found"] = static_cast<double>(found);
+    state.SetComplexityN(n);
+    wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
+}
+
 void ProjectSizes(benchmark::internal::Benchmark* bench)
 {
     bench->Arg(625)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
@@ -164,5 +195,6 @@ BENCHMARK_CAPTURE(ReadShape, perl_eval_on_each_line, kPerlEvals)->Apply(Sizes);
 
 BENCHMARK_CAPTURE(ReadProject, csharp_compile_items, CompileItems)->Apply(ProjectSizes);
 BENCHMARK_CAPTURE(ReadProject, csharp_not_xml, OpenTags)->Apply(ProjectSizes);
+BENCHMARK(RemovePatterns)->Arg(375)->Arg(750)->Arg(1500)->Unit(benchmark::kMillisecond)->Complexity();
 
 BENCHMARK_MAIN();

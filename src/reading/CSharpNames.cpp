@@ -612,6 +612,8 @@ CSharpProgramNames ReadCSharpProgramNames(const CSharpProgram& program)
 {
     CSharpProgramNames names;
     names.unread = program.unread;
+    names.globalUsings = program.globalUsings;
+    names.besideUsings = program.besideUsings;
     for (const CSharpProgramFile& file : program.files) {
         const std::shared_ptr<const CSharpBuildReading> build = ReadCSharpBuild(file.lines);
         NamespaceScan scan(build->tokens, -1);

@@ -134,6 +134,11 @@ struct CSharpProgramFile
 struct CSharpProgram
 {
     std::vector<CSharpProgramFile> files;
+    // The "global using" directives its project files give every file
+    // (Using items, the SDK's implicit ones): those compiled with the file
+    // surely, and those that may be or not.
+    std::vector<CSharpUsing> globalUsings;
+    std::vector<CSharpUsing> besideUsings;
     // Why the program is not all read (a file that can't be read, more files
     // or bytes than are read); empty when it is.
     wxString unread;

@@ -1,22 +1,19 @@
 #include "reading/CSharpProgramFiles.h"
 
-#include "reading/LinearXml.h"
-#include "reading/ReadingWork.h"
-#include "reading/RegularFiles.h"
+#include "reading/MsBuildProjectFiles.h"
+#include "reading/PathPatterns.h"
 
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/xml/xml.h>
 
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace {
 
-// A project file bigger than this is no project file a person keeps.
-constexpr size_t kMaxProjectBytes = 4 * 1024 * 1024;
 // Folders the walk of an SDK-style project's folder enters at most, and
 // how deep.
 constexpr size_t kMaxFolders = 20000;
@@ -26,8 +23,8 @@ constexpr size_t kMaxReferences = 64;
 // The Remove patterns matched against the files, at most: past them, any
 // file may be taken out.
 constexpr size_t kMaxPatterns = 256;
-
-thread_local size_t t_projectWork = 0;
+// The folder entries a wildcard's walk looks at, at most.
+constexpr size_t kMaxEntriesVisited = 200000;
 
 wxString FullPath(const wxString& path)
 {
@@ -51,265 +48,7 @@ std::vector<wxString> Entries(const wxString& folder, const wxString& pattern, i
     return entries;
 }
 
-// ---- One project file, as XML ----------------------------------------------------------
-
-struct FreeTree
-{
-    void operator()(wxXmlDocument* document) const
-    {
-        FreeXmlTree(document->DetachDocumentNode());
-        delete document;
-    }
-};
-using ProjectTree = std::unique_ptr<wxXmlDocument, FreeTree>;
-
-// The tree of a project file; null when it is no regular file, is too
-// large or isn't well-formed XML.
-ProjectTree ReadProjectTree(const wxString& path)
-{
-    std::string bytes;
-    if (!ReadRegularFile(path, kMaxProjectBytes, &bytes))
-        return nullptr;
-    t_projectWork += bytes.size();
-    wxString error;
-    return ProjectTree(ReadXmlLinear(bytes, error).release());
-}
-
-bool Named(const wxXmlNode* node, const char* name)
-{
-    return node->GetName().IsSameAs(name, false);
-}
-
-// A Compile item's Include or Remove, as written.
-struct ItemStep
-{
-    bool remove = false;
-    wxString value;
-    bool conditioned = false;  // it, or an element around it, has a Condition
-};
-
-// A switch a project file may set: not set, off, on, or left open by a
-// condition or a property.
-enum class Switch
-{
-    Unset,
-    Off,
-    On,
-    Open
-};
-
-// What a project file says about the files to compile.
-struct ProjectFile
-{
-    wxString path;
-    bool read = false;
-    bool sdk = false;
-    bool toolsImport = false;
-    // EnableDefaultItems and EnableDefaultCompileItems: both must be on (or
-    // unset) for an SDK-style project to compile the files below it.
-    Switch defaultItems = Switch::Unset;
-    Switch defaultCompileItems = Switch::Unset;
-    std::vector<ItemStep> compile;
-    std::vector<wxString> references;
-    wxString unread;
-};
-
-// The build tools' own targets ("$(MSBuildToolsPath)\...", an SDK's) add
-// no file to compile; any other import might.
-bool IsToolsImport(const wxString& imported)
-{
-    return imported.StartsWith("$(MSBuildToolsPath)") || imported.StartsWith("$(MSBuildBinPath)") ||
-           imported.StartsWith("$(MSBuildExtensionsPath") || imported.StartsWith("Sdk.");
-}
-
-// A switch's value set again: an open one stays open.
-void SetSwitch(Switch value, Switch* into)
-{
-    if (*into != Switch::Open && value != Switch::Unset)
-        *into = value;
-}
-
-void ReadProperty(const wxXmlNode* property, bool conditioned, ProjectFile* file)
-{
-    Switch* into = Named(property, "EnableDefaultItems")          ? &file->defaultItems
-                   : Named(property, "EnableDefaultCompileItems") ? &file->defaultCompileItems
-                                                                   : nullptr;
-    if (!into)
-        return;
-    const wxString value = property->GetNodeContent().Strip(wxString::both);
-    SetSwitch(conditioned                       ? Switch::Open
-              : value.IsSameAs("true", false)  ? Switch::On
-              : value.IsSameAs("false", false) ? Switch::Off
-                                                : Switch::Open,
-              into);
-}
-
-ProjectFile ReadProjectFile(const wxString& path)
-{
-    ProjectFile file;
-    file.path = path;
-    const ProjectTree tree = ReadProjectTree(path);
-    if (!tree || !tree->GetRoot()) {
-        file.unread = wxString::Format(_("the project file %s can't be read or isn't XML"), path);
-        return file;
-    }
-    file.read = true;
-    const wxXmlNode* root = tree->GetRoot();
-    file.sdk = root->HasAttribute("Sdk");
-    // Every element, in the order of the file, without recursion: a tree
-    // can be as deep as the file is long.
-    struct Open
-    {
-        const wxXmlNode* node;
-        bool conditioned;
-        bool inTarget;
-    };
-    std::vector<Open> todo = {{root, false, false}};
-    while (!todo.empty()) {
-        const Open open = todo.back();
-        todo.pop_back();
-        const wxXmlNode* node = open.node;
-        ++t_projectWork;
-        const bool conditioned = open.conditioned || node->HasAttribute("Condition") || Named(node, "When") ||
-                                 Named(node, "Otherwise");
-        const bool inTarget = open.inTarget || Named(node, "Target");
-        if (Named(node, "Sdk")) {
-            file.sdk = true;
-        } else if (Named(node, "Import")) {
-            const wxString imported = node->GetAttribute("Project");
-            if (node->HasAttribute("Sdk") || imported.StartsWith("Sdk."))
-                file.sdk = true;
-            if (IsToolsImport(imported))
-                file.toolsImport = true;
-            else if (!node->HasAttribute("Sdk") && file.unread.empty())
-                file.unread = wxString::Format(_("the project file %s imports %s"), path, imported);
-            continue;
-        } else if (Named(node, "Compile")) {
-            if (inTarget) {
-                if (file.unread.empty())
-                    file.unread = wxString::Format(_("the project file %s adds files to compile in a target"), path);
-                continue;
-            }
-            if (node->HasAttribute("Include"))
-                file.compile.push_back({false, node->GetAttribute("Include"), conditioned});
-            if (node->HasAttribute("Remove"))
-                file.compile.push_back({true, node->GetAttribute("Remove"), conditioned});
-            continue;
-        } else if (Named(node, "ProjectReference")) {
-            if (!inTarget && node->HasAttribute("Include"))
-                file.references.push_back(node->GetAttribute("Include"));
-            continue;
-        } else if (node->GetParent() && Named(node->GetParent(), "PropertyGroup")) {
-            ReadProperty(node, conditioned, &file);
-            continue;
-        }
-        // Children pushed last first, so that they come out in order.
-        std::vector<const wxXmlNode*> children;
-        for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-            if (child->GetType() == wxXML_ELEMENT_NODE)
-                children.push_back(child);
-        for (auto child = children.rbegin(); child != children.rend(); ++child)
-            todo.push_back({*child, conditioned, inTarget});
-    }
-    return file;
-}
-
 // ---- What a project compiles -----------------------------------------------------------
-
-// The paths an item's value names, resolved from `folder` (the project's:
-// MSBuild takes an imported file's relative paths as its project's), with
-// the two properties whose value the reading knows; false when a part holds
-// a pattern or another property (parts: the values as written).
-bool ItemPaths(const wxString& value, const wxString& folder, const wxString& fileFolder,
-               std::vector<wxString>* paths, wxString* unknown)
-{
-    for (wxString item : wxSplit(value, ';', '\0')) {
-        item.Trim().Trim(false);
-        if (item.empty())
-            continue;
-        wxString resolved = item;
-        wxString rest;
-        // The first ends in a separator, the second doesn't.
-        const bool own = item.StartsWith("$(MSBuildThisFileDirectory)", &rest);
-        if (own || item.StartsWith("$(MSBuildProjectDirectory)", &rest))
-            resolved = (own ? fileFolder : folder) + "/" + rest.Mid(std::min(rest.find_first_not_of("/\\"), rest.length()));
-        if (resolved.find_first_of("*?$@%") != wxString::npos) {
-            *unknown = item;
-            return false;
-        }
-        resolved.Replace("\\", "/");
-        wxFileName file(resolved, wxPATH_UNIX);
-        file.MakeAbsolute(folder);
-        file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-        paths->push_back(file.GetFullPath());
-    }
-    return true;
-}
-
-// Whether a name matches a pattern of one part of a path ("*": any run of
-// characters, "?": one), in time of their lengths' product.
-bool PartMatches(const wxString& pattern, const wxString& name)
-{
-    // reach[j]: the pattern so far matches the name's first j characters.
-    std::vector<char> reach(name.length() + 1, 0);
-    std::vector<char> next;
-    reach[0] = 1;
-    for (const wxUniChar p : pattern) {
-        next.assign(name.length() + 1, 0);
-        char any = 0;
-        for (size_t j = 0; j <= name.length(); ++j) {
-            if (p == '*') {
-                any = static_cast<char>(any | reach[j]);
-                next[j] = any;
-            } else if (j < name.length() && reach[j] && (p == '?' || p == name[j])) {
-                next[j + 1] = 1;
-            }
-        }
-        reach.swap(next);
-    }
-    return reach[name.length()] != 0;
-}
-
-// The parts of a path or a pattern, "." and ".." taken where they stand
-// after a plain part.
-std::vector<wxString> PathParts(const wxString& path)
-{
-    std::vector<wxString> parts;
-    for (const wxString& part : wxSplit(path, '/', '\0')) {
-        if (part.empty() || part == ".")
-            continue;
-        if (part == ".." && !parts.empty() && parts.back() != ".." && !parts.back().Contains("*") &&
-            !parts.back().Contains("?"))
-            parts.pop_back();
-        else
-            parts.push_back(part);
-    }
-    return parts;
-}
-
-// Whether a Remove's pattern, relative to the project's folder, takes
-// `path`: "**" stands for any number of folders, "*" and "?" for parts of a
-// name, as MSBuild reads them; in time of the parts' product.
-bool PatternMatches(const std::vector<wxString>& pattern, const std::vector<wxString>& path)
-{
-    std::vector<char> reach(path.size() + 1, 0);
-    std::vector<char> next;
-    reach[0] = 1;
-    for (const wxString& part : pattern) {
-        next.assign(path.size() + 1, 0);
-        char any = 0;
-        for (size_t j = 0; j <= path.size(); ++j) {
-            if (part == "**") {
-                any = static_cast<char>(any | reach[j]);
-                next[j] = any;
-            } else if (j < path.size() && reach[j] && PartMatches(part, path[j])) {
-                next[j + 1] = 1;
-            }
-        }
-        reach.swap(next);
-    }
-    return reach[path.size()] != 0;
-}
 
 // The files the compiler is given with a project, each with its role, and
 // the projects it references.
@@ -319,8 +58,116 @@ struct ProjectCompile
     std::vector<wxString> references;
     bool referencesUnknown = false;
     size_t patterns = 0;  // the Remove patterns matched so far
+    size_t folders = 0;   // the folders walked so far, by all the walks
+    size_t visited = 0;   // the folder entries looked at by the wildcards' walks
     wxString unread;
 };
+
+bool HasWildcard(const wxString& path)
+{
+    return path.find_first_of("*?") != wxString::npos;
+}
+
+// One part of an item's value: an absolute path or pattern ('/' between
+// its parts), from `folder` (the project's: MSBuild takes an imported
+// file's relative paths as its project's) with the two properties whose
+// value the reading knows; false where another property stands in it.
+bool ItemPath(const wxString& item, const wxString& folder, const wxString& fileFolder, wxString* path)
+{
+    const wxString resolved = WithKnownProperties(item, folder, fileFolder);
+    if (resolved.find_first_of("$@%") != wxString::npos)
+        return false;
+    if (!HasWildcard(resolved)) {
+        *path = AbsoluteFrom(resolved, folder);
+        return true;
+    }
+    wxString pattern = resolved;
+    pattern.Replace("\\", "/");
+    std::vector<wxString> parts = PathPatternParts(pattern.StartsWith("/") ? pattern : folder + "/" + pattern);
+    *path = "/" + wxJoin(wxArrayString(parts.size(), parts.data()), '/', '\0');
+    return true;
+}
+
+// The files below `folder` whose path from there on matches the pattern
+// from `reached` on, into `paths`; false past the bounds of the walk (the
+// folders, their depth, the entries looked at, the files found).
+bool Walk(const wxString& folder, const PathPattern& pattern, const PathPattern::Reached& reached, int depth,
+          const CSharpProgramBounds& bounds, ProjectCompile* compile, std::vector<wxString>* paths)
+{
+    if (++compile->folders > kMaxFolders || depth > kMaxDepth)
+        return false;
+    const wxString prefix = folder.EndsWith("/") ? folder : folder + "/";
+    PathPattern::Reached next;
+    for (const wxString& name : Entries(folder, wxString(), wxDIR_FILES)) {
+        if (++compile->visited > kMaxEntriesVisited)
+            return false;
+        pattern.Step(reached, name, &next);
+        if (pattern.Whole(next)) {
+            paths->push_back(prefix + name);
+            if (paths->size() > bounds.files + 1)
+                return false;
+        }
+    }
+    for (const wxString& name : Entries(folder, wxString(), wxDIR_DIRS)) {
+        if (++compile->visited > kMaxEntriesVisited)
+            return false;
+        pattern.Step(reached, name, &next);
+        if (!PathPattern::Dead(next) && !Walk(prefix + name, pattern, next, depth + 1, bounds, compile, paths))
+            return false;
+    }
+    return true;
+}
+
+// The files a pattern (absolute, '/' between its parts) names, in sorted
+// order; false past the bounds.
+bool Expand(const wxString& absolute, const CSharpProgramBounds& bounds, ProjectCompile* compile,
+            std::vector<wxString>* paths)
+{
+    const std::vector<wxString> parts = PathPatternParts(absolute);
+    // The walk starts at the folder before the first part with a wildcard.
+    size_t fixed = 0;
+    wxString base;
+    while (fixed + 1 < parts.size() && !HasWildcard(parts[fixed]))
+        base += "/" + parts[fixed++];
+    if (base.empty())
+        base = "/";
+    const PathPattern pattern(std::vector<wxString>(parts.begin() + static_cast<std::ptrdiff_t>(fixed), parts.end()));
+    std::vector<wxString> found;
+    if (wxDir::Exists(base) && !Walk(base, pattern, pattern.Start(), 0, bounds, compile, &found))
+        return false;
+    std::sort(found.begin(), found.end());
+    paths->insert(paths->end(), found.begin(), found.end());
+    return true;
+}
+
+// Takes from `paths` (sorted) those that an item's Exclude names: its
+// plain paths looked up, its patterns (as many as Remove patterns at most)
+// each matched once against them all; false where a part holds what the
+// reading doesn't know, or past the patterns.
+bool Exclude(const ProjectItemStep& step, const wxString& folder, std::vector<wxString>* paths)
+{
+    std::set<wxString> plain;
+    std::vector<char> out(paths->size(), 0);
+    size_t patterns = 0;
+    for (const wxString& item : ValueParts(step.exclude)) {
+        wxString path;
+        if (!ItemPath(item, folder, step.fileFolder, &path) || (HasWildcard(path) && ++patterns > kMaxPatterns))
+            return false;
+        if (!HasWildcard(path)) {
+            plain.insert(path);
+            continue;
+        }
+        const std::vector<char> matched = MatchSortedPaths(PathPattern(PathPatternParts(path)), *paths);
+        for (size_t i = 0; i < paths->size(); ++i)
+            out[i] = static_cast<char>(out[i] | matched[i]);
+    }
+    std::vector<wxString> kept;
+    for (size_t i = 0; i < paths->size(); ++i)
+        if (!out[i] && plain.count((*paths)[i]) == 0)
+            kept.push_back((*paths)[i]);
+    paths->swap(kept);
+    return true;
+}
 
 void MaybeOnly(CSharpFileRole* role)
 {
@@ -338,54 +185,101 @@ void Remove(ProjectCompile* compile, std::map<wxString, CSharpFileRole>::iterato
         MaybeOnly(&at->second);
 }
 
+// Adds the files an Include names.
+void Include(const ProjectItemStep& step, const ProjectFile& file, const wxString& folder,
+             const CSharpProgramBounds& bounds, ProjectCompile* compile)
+{
+    std::vector<wxString> paths;
+    for (const wxString& item : ValueParts(step.value)) {
+        wxString path;
+        if (!ItemPath(item, folder, step.fileFolder, &path)) {
+            if (compile->unread.empty())
+                compile->unread = wxString::Format(_("the project file %s compiles \"%s\""), file.path, item);
+            return;
+        }
+        if (!HasWildcard(path)) {
+            paths.push_back(path);
+        } else if (!Expand(path, bounds, compile, &paths)) {
+            if (compile->unread.empty())
+                compile->unread = wxString::Format(_("the project file %s compiles \"%s\": more files or folders "
+                                                     "than are read"),
+                                                   file.path, item);
+            return;
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    if (!Exclude(step, folder, &paths)) {
+        if (compile->unread.empty())
+            compile->unread = wxString::Format(_("the project file %s leaves out \"%s\""), file.path, step.exclude);
+        return;
+    }
+    for (const wxString& path : paths) {
+        const auto [at, added] =
+            compile->files.emplace(path, step.conditioned ? CSharpFileRole::Beside : CSharpFileRole::Compiled);
+        if (!added && !step.conditioned)
+            at->second = CSharpFileRole::Compiled;
+    }
+}
+
 // Applies one project file's Compile items. `removesSure`: whether its
 // removes surely come after the files they name (the project's own and its
 // targets' do; the props' may come before the default items).
-void ApplyItems(const ProjectFile& file, const wxString& folder, bool removesSure, ProjectCompile* compile)
+void ApplyItems(const ProjectFile& file, const wxString& folder, bool removesSure, const CSharpProgramBounds& bounds,
+                ProjectCompile* compile)
 {
-    const wxString fileFolder = wxFileName(file.path).GetPath();
-    for (const ItemStep& step : file.compile) {
+    // The files' paths and their parts, split once for all the patterns
+    // until an Include adds to them.
+    std::vector<wxString> sorted;
+    std::vector<std::vector<wxString>> parts;
+    bool split = false;
+    for (const ProjectItemStep& step : file.compile) {
         if (!step.remove) {
-            std::vector<wxString> paths;
-            wxString unknown;
-            if (!ItemPaths(step.value, folder, fileFolder, &paths, &unknown)) {
-                if (compile->unread.empty())
-                    compile->unread = wxString::Format(_("the project file %s compiles \"%s\""), file.path, unknown);
-                continue;
-            }
-            for (const wxString& path : paths) {
-                const auto [at, added] = compile->files.emplace(
-                    path, step.conditioned ? CSharpFileRole::Beside : CSharpFileRole::Compiled);
-                if (!added && !step.conditioned)
-                    at->second = CSharpFileRole::Compiled;
-            }
+            Include(step, file, folder, bounds, compile);
+            split = false;
             continue;
         }
         const bool sure = removesSure && !step.conditioned;
-        for (const wxString& part : wxSplit(step.value, ';', '\0')) {
-            std::vector<wxString> paths;
-            wxString unknown;
-            if (ItemPaths(part, folder, fileFolder, &paths, &unknown)) {
-                for (const wxString& path : paths)
-                    if (const auto at = compile->files.find(path); at != compile->files.end())
-                        Remove(compile, at, sure);
-                continue;
-            }
-            wxString pattern = unknown;
-            pattern.Replace("\\", "/");
+        for (const wxString& item : ValueParts(step.value)) {
+            wxString path;
             // A property, or more patterns than are matched: any file may be
             // taken out.
-            if (pattern.find_first_of("$@%") != wxString::npos || ++compile->patterns > kMaxPatterns) {
-                for (auto& file : compile->files)
-                    MaybeOnly(&file.second);
+            if (!ItemPath(item, folder, step.fileFolder, &path) ||
+                (HasWildcard(path) && ++compile->patterns > kMaxPatterns)) {
+                for (auto& one : compile->files)
+                    MaybeOnly(&one.second);
                 continue;
             }
-            const std::vector<wxString> parts = PathParts(pattern.StartsWith("/") ? pattern : folder + "/" + pattern);
-            for (auto at = compile->files.begin(); at != compile->files.end();) {
-                const auto here = at++;
-                if (PatternMatches(parts, PathParts(here->first)))
-                    Remove(compile, here, sure);
+            if (!HasWildcard(path)) {
+                if (const auto at = compile->files.find(path); at != compile->files.end())
+                    Remove(compile, at, sure);
+                continue;
             }
+            if (!split) {
+                sorted.clear();
+                parts.clear();
+                for (const auto& one : compile->files) {
+                    sorted.push_back(one.first);
+                    parts.push_back(PathPatternParts(one.first));
+                }
+                split = true;
+            }
+            const std::vector<char> matched = MatchSortedParts(PathPattern(PathPatternParts(path)), parts);
+            size_t kept = 0;
+            for (size_t i = 0; i < sorted.size(); ++i) {
+                // A plain Remove may have taken it out already.
+                const auto at = compile->files.find(sorted[i]);
+                if (at == compile->files.end())
+                    continue;
+                if (matched[i])
+                    Remove(compile, at, sure);
+                // What is taken out is matched no more.
+                if (matched[i] && sure)
+                    continue;
+                sorted[kept].swap(sorted[i]);
+                parts[kept++].swap(parts[i]);
+            }
+            sorted.resize(kept);
+            parts.resize(kept);
         }
     }
 }
@@ -407,12 +301,12 @@ wxString NearestAbove(const wxString& folder, const char* name)
 
 // Every .cs file below `folder` that an SDK-style project compiles by
 // default.
-void FilesBelow(const wxString& folder, int depth, size_t* folders, const CSharpProgramBounds& bounds,
-                CSharpFileRole role, ProjectCompile* compile)
+void FilesBelow(const wxString& folder, int depth, const CSharpProgramBounds& bounds, CSharpFileRole role,
+                ProjectCompile* compile)
 {
     if (!compile->unread.empty())
         return;
-    if (++*folders > kMaxFolders || depth > kMaxDepth) {
+    if (++compile->folders > kMaxFolders || depth > kMaxDepth) {
         compile->unread = wxString::Format(_("the project's folder %s holds more folders than are read"), folder);
         return;
     }
@@ -427,19 +321,39 @@ void FilesBelow(const wxString& folder, int depth, size_t* folders, const CSharp
     for (const wxString& name : Entries(folder, wxString(), wxDIR_DIRS)) {
         if (name == "bin" || name == "obj" || name.StartsWith("."))
             continue;
-        FilesBelow(folder + wxFILE_SEP_PATH + name, depth + 1, folders, bounds, role, compile);
+        FilesBelow(folder + wxFILE_SEP_PATH + name, depth + 1, bounds, role, compile);
     }
+}
+
+// The folder of the project's tree: the nearest at or above the project's
+// that holds a solution or a repository, else the one above the project's.
+wxString TreeOf(const wxString& projectFolder)
+{
+    wxFileName at = wxFileName::DirName(projectFolder);
+    while (true) {
+        if (wxFileName::Exists(at.GetPath() + "/.git") || !Entries(at.GetPath(), "*.sln", wxDIR_FILES).empty())
+            return at.GetPath(wxPATH_GET_VOLUME);
+        if (at.GetDirCount() == 0)
+            break;
+        at.RemoveLastDir();
+    }
+    at = wxFileName::DirName(projectFolder);
+    if (at.GetDirCount() > 0)
+        at.RemoveLastDir();
+    return at.GetPath();
 }
 
 // What one project compiles, as the build reads it with the nearest
 // Directory.Build.props before it and the nearest Directory.Build.targets
-// after it.
+// after it, and the global usings they give.
 void CompileOf(const wxString& projectPath, const CSharpProgramBounds& bounds, size_t* folders,
-               ProjectCompile* compile)
+               ProjectCompile* compile, ProjectUsings* usings = nullptr)
 {
-    const ProjectFile project = ReadProjectFile(projectPath);
     const wxString folder = wxFileName(projectPath).GetPath();
-    std::vector<ProjectFile> files;
+    ProjectImports context;
+    context.projectFolder = folder;
+    context.tree = TreeOf(folder);
+    const ProjectFile project = ReadProjectFile(projectPath, &context);
     // The build tools import the Directory.Build files; a project that
     // imports none of the tools' files reads neither.
     const bool buildFiles = project.read && (project.sdk || project.toolsImport);
@@ -447,7 +361,7 @@ void CompileOf(const wxString& projectPath, const CSharpProgramBounds& bounds, s
         const wxString path = buildFiles ? NearestAbove(folder, name) : wxString();
         if (path.empty())
             return ProjectFile();
-        ProjectFile build = ReadProjectFile(path);
+        ProjectFile build = ReadProjectFile(path, &context);
         if (!build.read)
             build.unread = wxString::Format(_("%s can't be read or isn't XML"), path);
         return build;
@@ -459,26 +373,40 @@ void CompileOf(const wxString& projectPath, const CSharpProgramBounds& bounds, s
             compile->unread = file->unread;
     // The build reads every property before any item: the last value
     // counts, wherever it stands.
-    Switch items = Switch::Unset;
-    Switch compileItems = Switch::Unset;
+    ProjectSwitch items = ProjectSwitch::Unset;
+    ProjectSwitch compileItems = ProjectSwitch::Unset;
     for (const ProjectFile* file : {&props, &project, &targets}) {
         SetSwitch(file->defaultItems, &items);
         SetSwitch(file->defaultCompileItems, &compileItems);
     }
-    if (project.sdk && items != Switch::Off && compileItems != Switch::Off)
-        FilesBelow(folder, 0, folders, bounds,
-                   items == Switch::Open || compileItems == Switch::Open ? CSharpFileRole::Beside
+    compile->folders = *folders;
+    if (project.sdk && items != ProjectSwitch::Off && compileItems != ProjectSwitch::Off)
+        FilesBelow(folder, 0, bounds,
+                   items == ProjectSwitch::Open || compileItems == ProjectSwitch::Open ? CSharpFileRole::Beside
                                                                           : CSharpFileRole::Compiled,
                    compile);
-    ApplyItems(props, folder, false, compile);
-    ApplyItems(project, folder, true, compile);
-    ApplyItems(targets, folder, true, compile);
+    ApplyItems(props, folder, false, bounds, compile);
+    ApplyItems(project, folder, true, bounds, compile);
+    ApplyItems(targets, folder, true, bounds, compile);
+    *folders = compile->folders;
     for (const ProjectFile* file : {&props, &project, &targets})
-        for (const wxString& reference : file->references) {
-            wxString unknown;
-            if (!ItemPaths(reference, folder, wxFileName(file->path).GetPath(), &compile->references, &unknown))
-                compile->referencesUnknown = true;
-        }
+        for (const auto& [reference, fileFolder] : file->references)
+            for (const wxString& item : ValueParts(reference)) {
+                wxString path;
+                if (ItemPath(item, folder, fileFolder, &path) && !HasWildcard(path))
+                    compile->references.push_back(path);
+                else
+                    compile->referencesUnknown = true;
+            }
+    if (!usings)
+        return;
+    // The Directory.Build.props come before the SDK's own props, the
+    // project after them, the Directory.Build.targets last.
+    ApplyUsings(props, usings);
+    if (project.sdk)
+        AddImplicitUsings({&props, &project, &targets}, usings);
+    ApplyUsings(project, usings);
+    ApplyUsings(targets, usings);
 }
 
 // The files of the libraries the projects reference, and of theirs, each
@@ -508,15 +436,15 @@ std::map<wxString, CSharpFileRole> LibraryFiles(std::vector<wxString> references
 
 }  // namespace
 
-size_t CSharpProjectWork()
-{
-    return t_projectWork;
-}
-
 std::vector<CSharpFoundFile> FindCSharpProgramFiles(const wxString& sourcePath, const CSharpProgramBounds& bounds,
-                                                    wxString* unread)
+                                                    wxString* unread, CSharpProjectUsings* usings)
 {
     unread->clear();
+    if (usings)
+        *usings = CSharpProjectUsings();
+    // Each directive, by how it is written, and the projects that surely
+    // give it.
+    std::map<std::tuple<wxString, wxString, bool, bool>, std::pair<CSharpUsing, size_t>> given;
     const wxString source = FullPath(sourcePath);
     // The nearest folder with a project file; every project file there.
     std::vector<wxString> projects;
@@ -538,7 +466,17 @@ std::vector<CSharpFoundFile> FindCSharpProgramFiles(const wxString& sourcePath, 
     size_t folders = 0;
     for (const wxString& project : projects) {
         ProjectCompile one;
-        CompileOf(project, bounds, &folders, &one);
+        ProjectUsings own;
+        CompileOf(project, bounds, &folders, &one, &own);
+        std::set<std::tuple<wxString, wxString, bool, bool>> sure;
+        for (const ProjectUsings::Left& u : own.Result()) {
+            const CSharpUsing& d = u.directive;
+            const auto key = std::make_tuple(d.target, d.alias, d.isStatic, d.unread);
+            auto& entry = given[key];
+            entry.first = d;
+            if (!u.maybe && sure.insert(key).second)
+                ++entry.second;
+        }
         if (program.unread.empty())
             program.unread = one.unread;
         for (const auto& [path, role] : one.files) {
@@ -550,6 +488,11 @@ std::vector<CSharpFoundFile> FindCSharpProgramFiles(const wxString& sourcePath, 
         program.referencesUnknown = program.referencesUnknown || one.referencesUnknown;
     }
     program.files.erase(source);
+    // A directive holds surely where each project that may compile the
+    // file surely gives it.
+    if (usings)
+        for (const auto& [key, entry] : given)
+            (entry.second >= projects.size() ? usings->sure : usings->maybe).push_back(entry.first);
     *unread = program.unread;
     if (program.files.size() > bounds.files && unread->empty())
         *unread = wxString::Format(_("the program has more than %zu files"), bounds.files);
@@ -569,7 +512,10 @@ CSharpProgram ReadCSharpProgram(const wxString& sourcePath, const CSharpFileRead
                                 const CSharpProgramBounds& bounds)
 {
     CSharpProgram program;
-    const std::vector<CSharpFoundFile> found = FindCSharpProgramFiles(sourcePath, bounds, &program.unread);
+    CSharpProjectUsings usings;
+    const std::vector<CSharpFoundFile> found = FindCSharpProgramFiles(sourcePath, bounds, &program.unread, &usings);
+    program.globalUsings = std::move(usings.sure);
+    program.besideUsings = std::move(usings.maybe);
     if (!program.unread.empty())
         return program;
     unsigned long long bytes = 0;

@@ -11,7 +11,8 @@
 // or a pattern ("Legacy\**", "**/*.Designer.cs").
 //
 // Project files are XML, read by the XML parser in time linear in their
-// bytes; one that isn't well-formed is unread.
+// bytes (reading/MsBuildProjectFiles.h); one that isn't well-formed is
+// unread.
 //
 // Each file found has a role. Compiled: the compiler is given it with the
 // file. Beside: it may be given it or not (the files beside a file that no
@@ -22,11 +23,26 @@
 // program's to reach, its "global using" directives hold only there. A
 // library that can't all be read is left out whole, as if unreferenced.
 //
+// The project's Using items become "global using" directives of the
+// program (Include, Alias, Static), after the implicit ones its SDK gives
+// where ImplicitUsings is on; a Remove takes one out again. One a Condition
+// adds or removes, or one of two projects that compile the file, may hold
+// or not.
+//
+// An Import of a project file inside the project's tree (the nearest folder
+// above the project with a solution or a repository, else the folder above
+// the project's) is read where it stands, its items as the importing
+// file's, through the same reader and within the same bounds: imports
+// nested at most 16 deep and 64 files, a file imported again read once
+// (as the build reads it), so that a cycle ends there. A Compile item's wildcards ("..\Shared\**\*.cs") are
+// expanded as MSBuild expands them, within the bounds of the folders and
+// files the walk of a project's folder visits; its Exclude taken out.
+//
 // What is not known keeps the program unread (CSharpProgram::unread), so
-// that names stay in their long form: a Compile item with a wildcard or a
-// property, a project that imports other project files, Compile items a
-// target adds, a project file that can't be read or isn't XML, and more
-// files or bytes than are read at all.
+// that names stay in their long form: a Compile item with a property the
+// reading doesn't know, an import outside the tree or with such a
+// property, Compile items a target adds, a project file that can't be read
+// or isn't XML, and more files, folders or bytes than are read at all.
 #pragma once
 
 #include "reading/CSharpNames.h"
@@ -50,11 +66,20 @@ struct CSharpFoundFile
     CSharpFileRole role = CSharpFileRole::Compiled;
 };
 
+// The program's "global using" directives that its project files give:
+// those that surely hold, and those that may hold or not.
+struct CSharpProjectUsings
+{
+    std::vector<CSharpUsing> sure;
+    std::vector<CSharpUsing> maybe;
+};
+
 // The program's other .cs files (not `sourcePath` itself), in a stable
 // order: the program's, then its libraries'; *unread why they may not be
-// all (empty when they are).
+// all (empty when they are); *usings (where given) what its project files
+// import for every file.
 std::vector<CSharpFoundFile> FindCSharpProgramFiles(const wxString& sourcePath, const CSharpProgramBounds& bounds,
-                                                    wxString* unread);
+                                                    wxString* unread, CSharpProjectUsings* usings = nullptr);
 
 // The program's other files read through `read`, each once, within the
 // bounds; a file of the program past them or one `read` can't read makes

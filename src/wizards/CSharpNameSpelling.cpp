@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -81,10 +82,46 @@ constexpr const char* kPlainNamespaces[] = {"System",
                                             "System.Globalization",
                                             "System.IO",
                                             "System.Linq",
+                                            "System.Net.Http",
                                             "System.Reflection",
                                             "System.Runtime.InteropServices",
                                             "System.Text",
                                             "System.Threading.Tasks"};
+
+// Namespaces of the framework that hold a few names like the toolkit's
+// (the project's implicit usings import System.Threading): the types each
+// one holds, as the framework's reference lists them.
+const struct
+{
+    const char* space;
+    std::vector<const char*> types;
+} kFrameworkNamespaces[] = {
+    {"System.Threading",
+     {"AbandonedMutexException", "AsyncFlowControl", "AsyncLocal", "AsyncLocalValueChangedArgs", "AutoResetEvent",
+      "Barrier", "BarrierPostPhaseException", "CancellationToken", "CancellationTokenRegistration",
+      "CancellationTokenSource", "CompressedStack", "ContextCallback", "CountdownEvent", "EventResetMode",
+      "EventWaitHandle", "EventWaitHandleAcl", "ExecutionContext", "HostExecutionContext",
+      "HostExecutionContextManager", "Interlocked", "IOCompletionCallback", "IThreadPoolWorkItem", "ITimer",
+      "LazyInitializer", "LazyThreadSafetyMode", "Lock", "LockCookie", "LockRecursionException",
+      "LockRecursionPolicy", "ManualResetEvent", "ManualResetEventSlim", "Monitor", "Mutex", "MutexAcl",
+      "NativeOverlapped", "Overlapped", "ParameterizedThreadStart", "PeriodicTimer", "PreAllocatedOverlapped",
+      "ReaderWriterLock", "ReaderWriterLockSlim", "RegisteredWaitHandle", "Semaphore", "SemaphoreAcl",
+      "SemaphoreFullException", "SemaphoreSlim", "SendOrPostCallback", "SpinLock", "SpinWait",
+      "SynchronizationContext", "SynchronizationLockException", "Thread", "ThreadAbortException",
+      "ThreadExceptionEventArgs", "ThreadExceptionEventHandler", "ThreadInterruptedException", "ThreadLocal",
+      "ThreadPool", "ThreadPoolBoundHandle", "ThreadPriority", "ThreadStart", "ThreadStartException", "ThreadState",
+      "ThreadStateException", "Timeout", "Timer", "TimerCallback", "Volatile", "WaitCallback", "WaitHandle",
+      "WaitHandleCannotBeOpenedException", "WaitHandleExtensions", "WaitOrTimerCallback"}},
+};
+
+// The types a namespace of kFrameworkNamespaces holds; null for another.
+const std::vector<const char*>* FrameworkTypes(const wxString& space)
+{
+    for (const auto& row : kFrameworkNamespaces)
+        if (space == row.space)
+            return &row.types;
+    return nullptr;
+}
 
 bool IsPlainNamespace(const wxString& space)
 {
@@ -203,6 +240,8 @@ private:
             return IsDrawingType(name);
         if (IsPlainNamespace(space))
             return false;
+        if (const std::vector<const char*>* types = FrameworkTypes(space))
+            return std::any_of(types->begin(), types->end(), [&](const char* type) { return name == type; });
         // The toolkit's holds the binding's names, which go there, none of
         // System.Drawing's, the generated code's or the program's.
         if (space == "wx")

@@ -15,7 +15,12 @@
 # toolkit's), which the wizards read and mcs compiles with it; or a file
 # beside the shape with "global using wx;" that no project gives the
 # compiler with it, which the wizards read as maybe compiled and mcs leaves
-# out (the shape is compiled alone); a static
+# out (the shape is compiled alone); a project file on the disk whose
+# Using items (with the implicit usings) or whose Import of a targets file
+# of the tree the wizards must read as the build does, writing the very
+# lines they write where the same program is given to them as files, while
+# mcs is given the usings as the file's first lines and the imported item
+# with the shape; a static
 # method without the window, where the handler wizards must refuse naming
 # its line): every shape with every
 # wizard's lines compiles with mcs against the toolkit's stand-in in one
@@ -30,7 +35,9 @@
 # (bare names, "this") must break some shapes, and with every wizard
 # refusing, the results written per wizard must fall short of the numbers
 # held here. And it tests itself: each break of the writer (--break=NAME)
-# must be caught: "axis" (one axis value dropped, as many shapes), "noline"
+# must be caught: "project" (the project files left unread, so that the
+# lines differ from the same program's as files), "axis" (one axis value
+# dropped, as many shapes), "noline"
 # (a refusal without its line taken as one that names it), "driver" (a
 # driver that fires no event and calls no getter), "nothing" (compares
 # nothing: a driver that runs no shape, held against results written
@@ -45,18 +52,18 @@ set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
 
-# The results the writer writes (not refused) per wizard, of the 49 shapes
+# The results the writer writes (not refused) per wizard, of the 48 shapes
 # CoveringShapes makes of the axes: every wizard writes in every shape, but
 # the handler wizards refuse the 8 whose marker stands in a static method
 # that holds no window. The driver's tallies follow from them: every
 # handler runs once, every getter finds its button, every new class fires.
-held="handler 41
-menu 41
-getter 49
-class 49
-class_handler 49
-class_getter 49
-shapes 49"
+held="handler 40
+menu 40
+getter 48
+class 48
+class_handler 48
+class_getter 48
+shapes 48"
 
 writer=$tools/wizard_shapes_csharp
 if [ ! -x "$writer" ]; then
@@ -79,6 +86,10 @@ write_shapes() {
     mkdir -p "$dir/files" "$dir/mcs"
     env -u DISPLAY "$writer" "$@" "$dir" >"$dir/writer.log" 2>&1 ||
         found="$found writer:$(grep -c FAIL "$dir/writer.log")-faults"
+    # The shapes with a project were each held against the same program
+    # given as files: none held would compare nothing.
+    compared=$(sed -n 's/^project shapes compared: //p' "$dir/writer.log")
+    [ "${compared:-0}" -gt 0 ] || found="$found project-compared-none"
     counts_off=""
     while read -r wizard number; do
         got=$(awk -v w="$wizard" '$1 == w { print $2 }' "$dir/written.txt" 2>/dev/null)
@@ -178,6 +189,12 @@ else
 fi
 
 # The self-test: each break must be caught.
+write_shapes unread-project --break=project
+if [ -z "$found" ] || ! grep -q 'where the same program as files gives' "$dir/writer.log"; then
+    fail "project files left unread went unnoticed"
+else
+    echo "project files left unread are caught:$found"
+fi
 write_shapes axis --break=axis
 if [ -z "$found" ] || ! grep -q 'FAIL: no shape takes' "$dir/writer.log"; then
     fail "shapes with an axis value dropped went unnoticed"

@@ -39,6 +39,22 @@
 //                          "global using wx;" (sN.alone.cs: the wizards read
 //                          it as maybe compiled, mcs compiles the shape
 //                          without it)
+//   the project            none (the program as the other file's axis
+//                          gives it); a project file on the disk
+//                          (tree/sN/sN.csproj) whose Using items import wx,
+//                          alias Panel to System.Object and take
+//                          System.Net.Http out of the implicit usings it
+//                          enables; a project file that imports a targets
+//                          file of the tree (tree/Common/sN.targets) with
+//                          one plain Compile item (tree/Common/sN.audit.cs).
+//                          The wizards read the project as the build does;
+//                          mcs is given its global usings as the file's
+//                          first lines and the imported item with the
+//                          shape. The wizards must write the very lines
+//                          they write where the same program is given to
+//                          them as files (the usings as "global using"
+//                          lines, the item as a file compiled with the
+//                          shape): a longer form there is a needless one.
 // The user's own lines name everything with "global::", so that the file
 // compiles whatever it declares; the wizards must spell theirs as the line
 // reaches them. Each shape stands in its own namespace (S0, S1, ...), so one
@@ -56,7 +72,9 @@
 // results written (not refused) per wizard. A refusal must name a line;
 // the one a static method without the window earns must name that
 // method's line.
-// Self-test breaks (--break=NAME, which the check must catch): "axis" and
+// Self-test breaks (--break=NAME, which the check must catch): "project":
+// the project files are not read, so that the lines differ from those the
+// same program as files gives; "axis" and
 // "noline" (wizard_shapes_tools.h; with "noline" the refusals lose their
 // lines as well, so that one without a line is there to be taken), and
 // "driver": the driver fires no event and calls no getter; "nothing": the
@@ -66,6 +84,7 @@
 // another shape runs without logging its run, and the driver ends well
 // whatever it found.
 // Usage: wizard_shapes_csharp [--skeleton-spelling | --refuse-all] [--break=NAME] DIRECTORY
+#include "reading/CSharpProgramFiles.h"
 #include "wizards/ClassGenerator.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
@@ -76,9 +95,12 @@
 #include "wizard_shapes_tools.h"
 
 #include <wx/arrstr.h>
+#include <wx/filename.h>
 #include <wx/regex.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <iostream>
 #include <map>
 #include <string>
@@ -88,6 +110,8 @@ namespace {
 
 int faults = 0;
 bool refuseAll = false;
+// The reference run: the same wizards, nothing reported or spoiled.
+bool quiet = false;
 
 enum Axis : size_t
 {
@@ -99,13 +123,14 @@ enum Axis : size_t
     Parts,
     BaseClass,
     OtherFile,
+    Project,
     AxisCount
 };
 
-const std::vector<size_t> kAxes = {3, 2, 4, 8, 4, 2, 3, 6};
+const std::vector<size_t> kAxes = {3, 2, 4, 8, 4, 2, 3, 6, 3};
 
 const char* const kAxisNames[] = {"using wx", "using System.Drawing", "namespaces", "user types", "marker", "parts",
-                                  "base", "another file"};
+                                  "base", "another file", "project"};
 const char* const kValues[][8] = {
     {"at the top", "absent", "in the namespace"},
     {"present", "absent"},
@@ -116,7 +141,50 @@ const char* const kValues[][8] = {
     {"the toolkit's", "the file's with nested types", "the file's base's base"},
     {"none", "a partial part", "a type of the outer namespace", "the base", "a class imported by using static",
      "a file compiled alone beside a sibling with global using"},
+    {"none", "Using items", "an Import"},
 };
+
+enum ProjectValue : size_t { NoProject, UsingItems, AnImport };
+
+// The global usings the Using items' project gives every file: the
+// implicit ones but System.Net.Http, then its own.
+const char* const kProjectUsings[] = {"System",           "System.Collections.Generic", "System.IO",
+                                      "System.Linq",      "System.Threading",           "System.Threading.Tasks",
+                                      "wx",               "Panel = System.Object"};
+
+// The shape's project file, the files it imports (paths relative to the
+// tree) and its global usings.
+struct ProjectFiles
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    std::vector<std::string> usings;
+    std::string item;      // the imported Compile item, relative to the tree
+    std::string itemText;  // what it holds
+};
+
+ProjectFiles ProjectOf(const std::string& name, size_t value)
+{
+    ProjectFiles project;
+    const std::string csproj = name + "/" + name + ".csproj";
+    if (value == UsingItems) {
+        project.files.push_back(
+            {csproj, "<Project Sdk=\"Microsoft.NET.Sdk\">\n  <PropertyGroup>\n"
+                     "    <ImplicitUsings>enable</ImplicitUsings>\n  </PropertyGroup>\n  <ItemGroup>\n"
+                     "    <Using Include=\"wx\" />\n    <Using Include=\"System.Object\" Alias=\"Panel\" />\n"
+                     "    <Using Remove=\"System.Net.Http\" />\n  </ItemGroup>\n</Project>\n"});
+        project.usings.assign(std::begin(kProjectUsings), std::end(kProjectUsings));
+    } else if (value == AnImport) {
+        project.files.push_back({csproj, "<Project Sdk=\"Microsoft.NET.Sdk\">\n  <Import Project=\"..\\Common\\" + name +
+                                             ".targets\" />\n</Project>\n"});
+        project.files.push_back({"Common/" + name + ".targets",
+                                 "<Project>\n  <ItemGroup>\n    <Compile Include=\"..\\Common\\" + name +
+                                     ".audit.cs\" />\n  </ItemGroup>\n</Project>\n"});
+        project.item = "Common/" + name + ".audit.cs";
+        project.itemText = "namespace " + name + "\n{\n    public static class ShopAudit { public static int Count; }\n}\n";
+        project.files.push_back({project.item, project.itemText});
+    }
+    return project;
+}
 
 enum OtherFileValue : size_t { NoOtherFile, OtherPart, OuterType, OtherBase, StaticImport, AloneBesideSibling };
 
@@ -313,6 +381,8 @@ Outcome Apply(MergeTexts& texts, const MergeResult& result, const std::string& w
     }
     if (!result.Ok()) {
         outcome.refusal = result.message;
+        if (quiet)
+            return outcome;
         if (ShapeBreak() == "noline")
             wxRegEx("line [0-9]+").ReplaceAll(&outcome.refusal, "a line");
         if (!NamesALine(outcome.refusal)) {
@@ -333,7 +403,8 @@ Outcome Apply(MergeTexts& texts, const MergeResult& result, const std::string& w
     }
     SourceLines merged = AppliedLines(texts.Source(), MarkerFile::CSharp, result);
     static bool runSpoiled = false;
-    const bool spoilRun = ShapeBreak() == "failing" && !logged.empty() && what.rfind("S0 ", 0) != 0 && !runSpoiled;
+    const bool spoilRun =
+        !quiet && ShapeBreak() == "failing" && !logged.empty() && what.rfind("S0 ", 0) != 0 && !runSpoiled;
     runSpoiled = runSpoiled || spoilRun;
     if (!logged.empty() && !result.carets.empty() && !spoilRun) {
         const int line = MergedCaretLine(result, result.carets[0]);
@@ -486,9 +557,13 @@ public static class Driver
     {
 )";
 
-bool WriteLines(const std::string& path, const SourceLines& lines, bool blockNamespace)
+bool WriteLines(const std::string& path, const SourceLines& lines, bool blockNamespace,
+                const std::vector<std::string>& usings = {})
 {
     std::ofstream out(path);
+    // The project's global usings, as the file's own first lines.
+    for (const std::string& space : usings)
+        out << "using " << space << ";\n";
     bool fileScoped = false;
     for (const wxString& line : lines) {
         std::string text = line.utf8_string();
@@ -502,6 +577,31 @@ bool WriteLines(const std::string& path, const SourceLines& lines, bool blockNam
     if (fileScoped)
         out << "}\n";
     return static_cast<bool>(out);
+}
+
+// Every wizard on the shape's file, one after the other, each merged in.
+std::vector<Outcome> RunWizards(MergeTexts& texts, const std::string& tag)
+{
+    std::vector<Outcome> outcomes;
+    outcomes.push_back(Apply(texts, MergeHandler(texts, ButtonHandler("BuyDialog", "OnBuy")), tag + " handler",
+                             tag + ".OnBuy", true));
+    outcomes.push_back(Apply(texts,
+                             MergeHandler(texts, MenuHandlerChoices("BuyDialog", "ID_MENU_BUY", 0, "OnMenuBuy",
+                                                                    "ShopPnx")),
+                             tag + " menu handler", tag + ".OnMenuBuy", true));
+    outcomes.push_back(Apply(texts, MergeGetter(texts, {"BuyDialog", "wxButton", "ID_BUY", "GetBuy", "ShopPnx"}),
+                             tag + " getter", ""));
+    outcomes.push_back(AddClass(texts));
+    if (outcomes.back().written) {
+        outcomes.push_back(Apply(texts, MergeHandler(texts, ButtonHandler("Voucher", "OnVoucherBuy")),
+                                 tag + " class handler", tag + ".OnVoucherBuy"));
+        outcomes.push_back(
+            Apply(texts, MergeGetter(texts, {"Voucher", "wxButton", "ID_BUY", "GetVoucherBuy", "ShopPnx"}),
+                  tag + " class getter", ""));
+    } else {
+        outcomes.resize(6);
+    }
+    return outcomes;
 }
 
 }  // namespace
@@ -518,6 +618,10 @@ int main(int argc, char** argv)
     std::ofstream list(dir + "/shapes.txt");
     bool ok = true;
     int index = 0;
+    int compared = 0;
+    // The tree the shapes' projects stand in: a solution marks its top.
+    wxFileName::Mkdir(dir + "/tree/Common", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    std::ofstream(dir + "/tree/Shapes.sln") << "";
     const std::vector<std::vector<size_t>> shapes = CoveringShapes(kAxes);
     if (shapes.empty())
         return 1;
@@ -538,8 +642,27 @@ int main(int argc, char** argv)
         const std::string other = OtherFileText(shape);
         const bool alone = values[OtherFile] == AloneBesideSibling;
         const std::string otherName = "s" + std::to_string(index) + (alone ? ".alone.cs" : ".part.cs");
-        texts.csharpProgram = [other, otherName, alone] {
+        // The shape's project on the disk, read as the build reads it
+        // (with --break=project, not read).
+        const std::string name = "s" + std::to_string(index);
+        const ProjectFiles project = ProjectOf(name, values[Project]);
+        for (const auto& [path, text] : project.files) {
+            wxFileName::Mkdir(wxFileName(dir + "/tree/" + path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+            std::ofstream(dir + "/tree/" + path) << text;
+        }
+        if (!project.item.empty())
+            std::ofstream(dir + "/mcs/" + name + ".audit.cs") << project.itemText;
+        const std::string source = dir + "/tree/" + name + "/" + name + ".cs";
+        const bool readProject = values[Project] != NoProject && ShapeBreak() != "project";
+        texts.csharpProgram = [other, otherName, alone, source, readProject] {
             CSharpProgram program;
+            if (readProject)
+                program = ReadCSharpProgram(source, [](const wxString& path, SourceLines* lines) {
+                    std::ifstream in(path.utf8_string());
+                    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                    *lines = TextLines(text);
+                    return static_cast<bool>(in) || in.eof();
+                });
             if (!other.empty())
                 program.files.push_back(
                     {otherName, TextLines(other), alone ? CSharpFileRole::Beside : CSharpFileRole::Compiled});
@@ -551,24 +674,45 @@ int main(int argc, char** argv)
                 std::ofstream(dir + "/mcs/" + otherName) << other;
         }
         const std::string tag = "S" + std::to_string(index);
-        std::vector<Outcome> outcomes;
-        outcomes.push_back(Apply(texts, MergeHandler(texts, ButtonHandler("BuyDialog", "OnBuy")), tag + " handler",
-                                 tag + ".OnBuy", true));
-        outcomes.push_back(Apply(texts,
-                                 MergeHandler(texts, MenuHandlerChoices("BuyDialog", "ID_MENU_BUY", 0, "OnMenuBuy",
-                                                                        "ShopPnx")),
-                                 tag + " menu handler", tag + ".OnMenuBuy", true));
-        outcomes.push_back(Apply(texts, MergeGetter(texts, {"BuyDialog", "wxButton", "ID_BUY", "GetBuy", "ShopPnx"}),
-                                 tag + " getter", ""));
-        outcomes.push_back(AddClass(texts));
-        if (outcomes.back().written) {
-            outcomes.push_back(Apply(texts, MergeHandler(texts, ButtonHandler("Voucher", "OnVoucherBuy")),
-                                     tag + " class handler", tag + ".OnVoucherBuy"));
-            outcomes.push_back(
-                Apply(texts, MergeGetter(texts, {"Voucher", "wxButton", "ID_BUY", "GetVoucherBuy", "ShopPnx"}),
-                      tag + " class getter", ""));
-        } else {
-            outcomes.resize(6);
+        const std::vector<Outcome> outcomes = RunWizards(texts, tag);
+        // The same program given as files: the lines must be the same.
+        if (values[Project] != NoProject && ShapeBreak() != "failing") {
+            MergeTexts same;
+            same.language = CodeLanguage::CSharp;
+            same.sourceName = texts.sourceName;
+            same.SetLines(MarkerFile::CSharp, UserFile(shape));
+            same.csharpProgram = [project, other, otherName, alone, tag] {
+                CSharpProgram program;
+                std::string usings;
+                for (const std::string& space : project.usings)
+                    usings += "global using " + space + ";\n";
+                if (!usings.empty())
+                    program.files.push_back({tag + ".usings.cs", TextLines(usings), CSharpFileRole::Compiled});
+                if (!project.item.empty())
+                    program.files.push_back({project.item, TextLines(project.itemText), CSharpFileRole::Compiled});
+                if (!other.empty())
+                    program.files.push_back(
+                        {otherName, TextLines(other), alone ? CSharpFileRole::Beside : CSharpFileRole::Compiled});
+                return program;
+            };
+            quiet = true;
+            RunWizards(same, tag);
+            quiet = false;
+            ++compared;
+            const SourceLines& written = texts.Source();
+            const SourceLines& expected = same.Source();
+            for (size_t line = 0; line < std::max(written.size(), expected.size()); ++line) {
+                const wxString a = line < written.size() ? written[line] : "(none)";
+                const wxString b = line < expected.size() ? expected[line] : "(none)";
+                if (a != b) {
+                    std::cout << "FAIL: " << tag << " (project " << kValues[Project][values[Project]]
+                              << "): line " << line + 1 << " is \"" << a.Strip(wxString::both).utf8_string()
+                              << "\" where the same program as files gives \"" << b.Strip(wxString::both).utf8_string()
+                              << "\"\n";
+                    ++faults;
+                    break;
+                }
+            }
         }
         for (size_t i = 0; i < outcomes.size(); ++i) {
             if (outcomes[i].written)
@@ -578,7 +722,7 @@ int main(int argc, char** argv)
         }
         const std::string file = "s" + std::to_string(index) + ".cs";
         ok = WriteLines(dir + "/files/" + file, texts.Source(), false) &&
-             WriteLines(dir + "/mcs/" + file, texts.Source(), true) && ok;
+             WriteLines(dir + "/mcs/" + file, texts.Source(), true, project.usings) && ok;
         if (ShapeBreak() == "failing" && index == 0)
             std::ofstream(dir + "/mcs/" + file, std::ios::app)
                 << "class Spoiled { int spoiled = shape_spoiled_on_purpose; }\n";
@@ -593,6 +737,9 @@ int main(int argc, char** argv)
     std::ofstream(dir + "/mcs/driver.cs") << driver;
     std::ofstream(dir + "/mcs/ShopPnx.cs") << kGenerated;
     std::ofstream(dir + "/mcs/ShapeLog.cs") << kShapeLog;
+    // How many shapes were held against the same program as files: none
+    // would compare nothing.
+    std::cout << "project shapes compared: " << compared << "\n";
     std::ofstream counts(dir + "/written.txt");
     for (const char* wizard : kWizards)
         counts << wizard << " " << (ShapeBreak() == "nothing" ? 0 : written[wizard]) << "\n";

@@ -16,6 +16,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -73,24 +74,92 @@ const LayoutCase kLayouts[] = {
       {"app/One.cs", ""}, {"app/Two.cs", ""}, {"app/Three.cs", ""}},
      "app/One.cs app/Two.cs", ""},
     // What the reading can't follow leaves the program unknown.
+    // A wildcard is expanded as MSBuild expands it: "*" within a folder,
+    // "**" through any folders below (an explicit item's walk leaves out
+    // no folder), an Exclude taken out.
     {"WildcardItem",
-     {{"app/Shop.csproj", "<Project><ItemGroup><Compile Include=\"Ui\\*.cs\" /></ItemGroup></Project>"}},
-     "", "the project file"},
+     {{"app/Shop.csproj", "<Project><ItemGroup><Compile Include=\"Ui\\*.cs\" /></ItemGroup></Project>"},
+      {"app/Ui/Audit.cs", ""}, {"app/Ui/Deep/Event.cs", ""}, {"app/Other.cs", ""}, {"app/Ui/notes.txt", ""}},
+     "app/Ui/Audit.cs", ""},
+    {"WildcardItemWithExclude",
+     {{"app/Shop.csproj",
+       "<Project><ItemGroup><Compile Include=\"..\\Shared\\**\\*.cs;Ui/Buy.cs\" Exclude=\"..\\Shared\\Legacy\\**;"
+       "../Shared/Skip.cs\" /></ItemGroup></Project>"},
+      {"Shared/A.cs", ""}, {"Shared/Deep/er/B.cs", ""}, {"Shared/Legacy/Old.cs", ""}, {"Shared/Skip.cs", ""},
+      {"Shared/b.txt", ""}},
+     "Shared/A.cs Shared/Deep/er/B.cs", ""},
+    {"WildcardWithUnknownExclude",
+     {{"app/Shop.csproj",
+       "<Project><ItemGroup><Compile Include=\"../Shared/*.cs\" Exclude=\"$(Generated)\" /></ItemGroup></Project>"},
+      {"Shared/A.cs", ""}},
+     "", "leaves out \"$(Generated)\""},
+    {"WildcardPastTheBounds",
+     {{"app/Shop.csproj", "<Project><ItemGroup><Compile Include=\"../Shared/**/*.cs\" /></ItemGroup></Project>"},
+      {"Shared/A.cs", ""}, {"Shared/B.cs", ""}, {"Shared/C.cs", ""}, {"Shared/D/E.cs", ""}, {"Shared/D/F.cs", ""}},
+     "", "more files or folders than are read"},
     {"PropertyInItem",
      {{"app/Shop.csproj", "<Project><ItemGroup><Compile Include=\"$(Shared)\\A.cs\" /></ItemGroup></Project>"}},
      "", "the project file"},
-    {"ImportsItsOwnProps",
+    // A project file the project imports from inside its tree is read where
+    // it stands: its items are the project's (relative to the project's
+    // folder, or to its own through its property), its imports too.
+    {"ImportInTheTree",
+     {{"Shop.sln", ""},
+      {"app/Shop.csproj", "<Project Sdk=\"Microsoft.NET.Sdk\"><Import Project=\"..\\Common\\common.targets\" /></Project>"},
+      {"Common/common.targets",
+       "<Project><ItemGroup><Compile Include=\"..\\Common\\Audit.cs\" />"
+       "<Compile Include=\"$(MSBuildThisFileDirectory)Deep/Event.cs\" /></ItemGroup></Project>"},
+      {"Common/Audit.cs", ""}, {"Common/Deep/Event.cs", ""}, {"Common/Unlisted.cs", ""}},
+     "Common/Audit.cs Common/Deep/Event.cs", ""},
+    {"ImportsNestedAndInACycle",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><Import Project=\"$(MSBuildProjectDirectory)\\build\\a.props\" />"
+       "<ItemGroup><Compile Remove=\"Ui/Gone.cs\" /></ItemGroup></Project>"},
+      {"app/build/a.props", "<Project><Import Project=\"b.props\" /><ItemGroup><Compile Include=\"../Shared/A.cs\" />"
+                            "</ItemGroup></Project>"},
+      {"app/build/b.props", "<Project><Import Project=\"a.props\" /><ItemGroup><Compile Remove=\"Ui/Audit.cs\" />"
+                            "</ItemGroup></Project>"},
+      {"Shared/A.cs", ""}, {"app/Ui/Audit.cs", ""}, {"app/Ui/Gone.cs", ""}, {"app/Ui/Kept.cs", ""}},
+     "Shared/A.cs app/Ui/Kept.cs", ""},
+    // A file imported twice is read once: the second import doesn't add
+    // again what a Remove between them took out.
+    {"ImportedTwiceReadOnce",
+     {{"app/Shop.csproj",
+       "<Project><Import Project=\"../common.props\" /><ItemGroup><Compile Remove=\"../Other/A.cs\" />"
+       "<Compile Include=\"Ui/Buy.cs\" /></ItemGroup><Import Project=\"../common.props\" /></Project>"},
+      {"common.props", "<Project><ItemGroup><Compile Include=\"../Other/A.cs;../Other/B.cs\" /></ItemGroup></Project>"},
+      {"Other/A.cs", ""}, {"Other/B.cs", ""}},
+     "Other/B.cs", ""},
+    {"ImportConditioned",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><Import Project=\"../common.props\" Condition=\"'$(Ci)' == ''\" />"
+       "</Project>"},
+      {"common.props", "<Project><ItemGroup><Compile Include=\"../Other/Shared.cs\" /></ItemGroup></Project>"},
+      {"Other/Shared.cs", ""}},
+     "Other/Shared.cs?", ""},
+    // One the reading can't follow leaves the program unknown.
+    {"ImportOutsideTheTree",
+     {{"app/Shop.sln", ""},
+      {"app/Shop.csproj", "<Project Sdk=\"Microsoft.NET.Sdk\"><Import Project=\"..\\common.props\" /></Project>"},
+      {"common.props", "<Project />"}},
+     "", "outside the project's tree"},
+    {"ImportMissing",
      {{"app/Shop.csproj", "<Project Sdk=\"Microsoft.NET.Sdk\"><Import Project=\"..\\common.props\" /></Project>"}},
-     "", "the project file"},
-    {"ImportsFromItsOwnFolder",
-     {{"app/Shop.csproj", "<Project><Import Project=\"$(MSBuildProjectDirectory)\\common.props\" /></Project>"}},
+     "", "can't be read or isn't XML"},
+    {"ImportWithUnknownProperty",
+     {{"app/Shop.csproj", "<Project><Import Project=\"$(SolutionDir)\\common.props\" /></Project>"}},
      "", "the project file"},
     // The build's own files beside an SDK-style project: read where they
     // add nothing to compile.
-    {"BuildPropsWithItems",
+    {"BuildPropsWithWildcardItems",
      {{"app/Shop.csproj", kSdk},
-      {"Directory.Build.props", "<Project><ItemGroup><Compile Include=\"../Shared/*.cs\" /></ItemGroup></Project>"}},
-     "", "Directory.Build.props compiles \"../Shared/*.cs\""},
+      {"Directory.Build.props", "<Project><ItemGroup><Compile Include=\"..\\Shared\\**\\*.cs\" /></ItemGroup></Project>"},
+      {"Shared/Event.cs", ""}, {"Shared/Deep/Audit.cs", ""}, {"Shared/Deep/notes.md", ""}},
+     "Shared/Deep/Audit.cs Shared/Event.cs", ""},
+    {"BuildPropsWithUnknownProperty",
+     {{"app/Shop.csproj", kSdk},
+      {"Directory.Build.props", "<Project><ItemGroup><Compile Include=\"$(Shared)/*.cs\" /></ItemGroup></Project>"}},
+     "", "Directory.Build.props compiles \"$(Shared)/*.cs\""},
     // Plain paths there are the project's files, relative to the project's
     // folder (as MSBuild takes an imported file's paths) or to the props'
     // own through its property.
@@ -128,6 +197,13 @@ const LayoutCase kLayouts[] = {
        "</ItemGroup></Project>"},
       {"app/Ui/Audit.cs", ""}, {"app/Ui/Form.Designer.cs", ""}, {"app/Ui/Form.cs", ""}},
      "app/Ui/Form.cs", ""},
+    {"PatternRemovesBetweenPlainOnes",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Compile Remove=\"**/*.Designer.cs\" />"
+       "<Compile Remove=\"Ui/Form.cs\" /><Compile Remove=\"Ui/F*.cs\" Condition=\"'$(A)' == ''\" />"
+       "</ItemGroup></Project>"},
+      {"app/Ui/Form.Designer.cs", ""}, {"app/Ui/Form.cs", ""}, {"app/Ui/Fax.cs", ""}},
+     "app/Ui/Fax.cs?", ""},
     {"CompileRemoveProperty",
      {{"app/Shop.csproj",
        "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Compile Remove=\"$(Old)/*.cs\" /></ItemGroup></Project>"},
@@ -160,7 +236,7 @@ const LayoutCase kLayouts[] = {
        "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><ProjectReference Include=\"../Lib/Lib.csproj\" />"
        "</ItemGroup></Project>"},
       {"Lib/Lib.csproj",
-       "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Compile Include=\"*.cs\" /></ItemGroup></Project>"},
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Compile Include=\"$(Gen)/*.cs\" /></ItemGroup></Project>"},
       {"Lib/Base.cs", ""}},
      "", ""},
     // What isn't well-formed XML is unread.
@@ -225,6 +301,132 @@ TEST_P(CSharpProgramLayoutTest, FindsWhatTheNearestProjectCompiles)
 INSTANTIATE_TEST_SUITE_P(Layouts, CSharpProgramLayoutTest, ::testing::ValuesIn(kLayouts),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
 
+// The "global using" directives the project files give: each row's files
+// (beside kSource), the directives that surely hold and those that may
+// ("?" before them), sorted, as "wx", "W=wx", "static Shop.Audit", and
+// "*" for one whose target is unknown.
+struct UsingsCase
+{
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> files;
+    std::string usings;
+};
+
+void PrintTo(const UsingsCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+std::string ProjectWith(const std::string& inside, const std::string& sdk = "Microsoft.NET.Sdk")
+{
+    return "<Project Sdk=\"" + sdk + "\">" + inside + "</Project>";
+}
+
+const char kBaseUsings[] = "System System.Collections.Generic System.IO System.Linq System.Net.Http "
+                           "System.Threading System.Threading.Tasks";
+
+const UsingsCase kUsingsCases[] = {
+    {"UsingItems",
+     {{"app/Shop.csproj",
+       ProjectWith("<ItemGroup><Using Include=\"wx\" /><Using Include=\"global::wx.Event\" Alias=\"Ev\" />"
+                   "<Using Include=\"Shop.Audit\" Static=\"True\" /><Using Include=\"Shop.Names\">"
+                   "<Alias>N</Alias></Using></ItemGroup>")}},
+     "Ev=wx.Event N=Shop.Names static Shop.Audit wx"},
+    {"ImplicitUsingsOfTheSdk",
+     {{"app/Shop.csproj", ProjectWith("<PropertyGroup><ImplicitUsings>enable</ImplicitUsings></PropertyGroup>")}},
+     kBaseUsings},
+    {"ImplicitUsingsOfTheWorkerSdk",
+     {{"app/Shop.csproj",
+       ProjectWith("<PropertyGroup><ImplicitUsings>true</ImplicitUsings></PropertyGroup>", "Microsoft.NET.Sdk.Worker")}},
+     std::string("Microsoft.Extensions.Configuration Microsoft.Extensions.DependencyInjection "
+                 "Microsoft.Extensions.Hosting Microsoft.Extensions.Logging ") + kBaseUsings},
+    // An SDK not known gives the list every SDK gives.
+    {"ImplicitUsingsOfAnotherSdk",
+     {{"app/Shop.csproj",
+       ProjectWith("<PropertyGroup><ImplicitUsings>enable</ImplicitUsings></PropertyGroup>", "Shop.Sdk/1.0")}},
+     kBaseUsings},
+    {"ImplicitUsingsOff",
+     {{"app/Shop.csproj", ProjectWith("<PropertyGroup><ImplicitUsings>disable</ImplicitUsings></PropertyGroup>"
+                                      "<ItemGroup><Using Include=\"wx\" /></ItemGroup>")}},
+     "wx"},
+    // Set in Directory.Build.props, taken out by a Remove in the project;
+    // UseWPF takes out two of them.
+    {"ImplicitUsingsFromPropsWithRemoves",
+     {{"Directory.Build.props", "<Project><PropertyGroup><ImplicitUsings>enable</ImplicitUsings></PropertyGroup></Project>"},
+      {"app/Shop.csproj", ProjectWith("<PropertyGroup><UseWPF>true</UseWPF></PropertyGroup>"
+                                      "<ItemGroup><Using Remove=\"System.Threading\" /></ItemGroup>")}},
+     "System System.Collections.Generic System.Linq System.Threading.Tasks"},
+    // What a condition or a property leaves open may hold or not.
+    {"ConditionedUsings",
+     {{"app/Shop.csproj",
+       ProjectWith("<ItemGroup Condition=\"'$(Os)' == 'x'\"><Using Include=\"wx\" /></ItemGroup>"
+                   "<ItemGroup><Using Include=\"Shop\" /><Using Remove=\"Shop\" Condition=\"'$(A)' == ''\" />"
+                   "<Using Include=\"$(Extra)\" /></ItemGroup>")}},
+     "?* ?Shop ?wx"},
+    // A Remove takes what was added before it, in any case of its letters;
+    // one with a property may take any of those, none added after it.
+    {"RemovesInOrder",
+     {{"app/Shop.csproj",
+       ProjectWith("<ItemGroup><Using Include=\"wx\" /><Using Include=\"Shop\" /><Using Include=\"Old\" />"
+                   "<Using Remove=\"WX\" /><Using Remove=\"Old\" Condition=\"'$(A)' == ''\" />"
+                   "<Using Remove=\"Shop;Old\" /><Using Include=\"Shop.Ui\" /><Using Remove=\"$(Gone)\" />"
+                   "<Using Include=\"wx\" /></ItemGroup>")}},
+     "?Shop.Ui wx"},
+    {"ImplicitUsingsByAProperty",
+     {{"app/Shop.csproj", ProjectWith("<PropertyGroup><ImplicitUsings>$(Implicit)</ImplicitUsings></PropertyGroup>"
+                                      "<ItemGroup><Using Remove=\"System.IO;System.Linq\" /></ItemGroup>")}},
+     "?System ?System.Collections.Generic ?System.Net.Http ?System.Threading ?System.Threading.Tasks"},
+    // An imported file's, and no implicit ones in an old-style project.
+    {"ImportedUsingsInAnOldStyleProject",
+     {{"app/Shop.csproj", "<Project><PropertyGroup><ImplicitUsings>enable</ImplicitUsings></PropertyGroup>"
+                          "<Import Project=\"../Common/usings.props\" /><ItemGroup><Compile Include=\"Ui/Buy.cs\" />"
+                          "</ItemGroup></Project>"},
+      {"Common/usings.props", "<Project><ItemGroup><Using Include=\"wx\" /></ItemGroup></Project>"}},
+     "wx"},
+    // Two projects compile the file: what only one gives may hold or not.
+    {"TwoProjects",
+     {{"app/A.csproj", ProjectWith("<ItemGroup><Using Include=\"wx\" /><Using Include=\"Shop\" /></ItemGroup>")},
+      {"app/B.csproj", ProjectWith("<ItemGroup><Using Include=\"wx\" /></ItemGroup>")}},
+     "?Shop wx"},
+};
+
+class CSharpProjectUsingsTest : public ::testing::TestWithParam<UsingsCase>
+{
+};
+
+TEST_P(CSharpProjectUsingsTest, GivesTheProjectsGlobalUsings)
+{
+    const UsingsCase& c = GetParam();
+    const wxString root = TempDir();
+    ASSERT_TRUE(Write(root, kSource, "class Buy { }\n"));
+    for (const auto& [path, text] : c.files)
+        ASSERT_TRUE(Write(root, path, text));
+    wxString unread;
+    CSharpProjectUsings usings;
+    FindCSharpProgramFiles(root + "/" + kSource, CSharpProgramBounds(), &unread, &usings);
+    EXPECT_EQ(unread, "");
+    std::vector<std::string> written;
+    for (const auto* list : {&usings.sure, &usings.maybe})
+        for (const CSharpUsing& u : *list)
+            written.push_back(std::string(list == &usings.maybe ? "?" : "") + (u.isStatic ? "static " : "") +
+                              (u.alias.empty() ? "" : u.alias.ToStdString() + "=") +
+                              (u.unread ? "*" : u.target.ToStdString()));
+    std::sort(written.begin(), written.end());
+    std::string joined;
+    for (const std::string& one : written)
+        joined += (joined.empty() ? "" : " ") + one;
+    EXPECT_EQ(joined, c.usings);
+    // The program read gives them too.
+    const CSharpProgram program = ReadCSharpProgram(root + "/" + kSource, [](const wxString&, SourceLines*) {
+        return true;
+    });
+    EXPECT_EQ(program.globalUsings.size(), usings.sure.size());
+    EXPECT_EQ(program.besideUsings.size(), usings.maybe.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Usings, CSharpProjectUsingsTest, ::testing::ValuesIn(kUsingsCases),
+                         [](const ::testing::TestParamInfo<UsingsCase>& info) { return info.param.name; });
+
 // Each file is read once through the reader given; a file it can't read, or
 // more bytes than are read, leave the program unread.
 TEST(CSharpProgramReading, ReadsEachFileOnceWithinTheBounds)
@@ -266,9 +468,9 @@ TEST(CSharpProgramReading, ReadsEachFileOnceWithinTheBounds)
     EXPECT_EQ(ReadCSharpProgram(source, read, bounds).unread, "");
 }
 
-// A FIFO where the project, its props or a file of the program is expected
-// counts as unread and never blocks: a read that waited for a writer would
-// hang the test here.
+// A FIFO where the project, its props, a file it imports or a file of the
+// program is expected counts as unread and never blocks: a read that waited
+// for a writer would hang the test here.
 TEST(CSharpProgramReading, AFifoIsUnreadAndNeverBlocks)
 {
     const struct
@@ -280,6 +482,8 @@ TEST(CSharpProgramReading, AFifoIsUnreadAndNeverBlocks)
         {"app/Directory.Build.props", {{"app/Shop.csproj", kSdk}}},
         {"app/Ui/Audit.cs", {{"app/Shop.csproj", kSdk}}},
         {"app/Ui/Audit.cs", {}},
+        {"Common/common.props",
+         {{"app/Shop.csproj", "<Project Sdk=\"Microsoft.NET.Sdk\"><Import Project=\"../Common/common.props\" /></Project>"}}},
     };
     const CSharpFileReader read = [](const wxString& path, SourceLines* lines) {
         std::string bytes;
@@ -290,6 +494,7 @@ TEST(CSharpProgramReading, AFifoIsUnreadAndNeverBlocks)
         ASSERT_TRUE(Write(root, kSource, "class Buy { }\n"));
         for (const auto& [path, text] : c.files)
             ASSERT_TRUE(Write(root, path, text));
+        wxFileName::Mkdir(wxFileName(root + "/" + c.fifo).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         ASSERT_EQ(mkfifo((root + "/" + c.fifo).fn_str(), 0600), 0) << c.fifo;
         const CSharpProgram program = ReadCSharpProgram(root + "/" + kSource, read);
         EXPECT_NE(program.unread, "") << c.fifo;

@@ -936,6 +936,77 @@ const ProjectCase kProjectCases[] = {
        "</ItemGroup></Project>"},
       {"Lib/Lib.csproj", kSdkProject}, {"Lib/LibraryDialog.cs", kLibrary}},
      "wxButton", "wx.Button"},
+    // The project's Using items are global usings of the program.
+    {"UsingItemBringsWx", "", "global::wx.Dialog",
+     {{"app/Shop.csproj", "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Using Include=\"wx\" /></ItemGroup></Project>"}},
+     "wxEvent", "Event"},
+    {"ConditionedUsingItemBringsNothing", "", "global::wx.Dialog",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Using Include=\"wx\" Condition=\"'$(Os)' == 'x'\" />"
+       "</ItemGroup></Project>"}},
+     "wxEvent", "wx.Event"},
+    {"UsingItemAliasTakesEvent", "using wx;", "global::wx.Dialog",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Using Include=\"System.EventArgs\" Alias=\"Event\" />"
+       "</ItemGroup></Project>"}},
+     "wxEvent", "wx.Event"},
+    {"StaticUsingItemTakesButton", "using wx;", "global::wx.Dialog",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Using Include=\"Shop.Audit\" Static=\"true\" />"
+       "</ItemGroup></Project>"},
+      {"app/Audit.cs", "namespace Shop\n{\n    public static class Audit { public enum Button { Small } }\n}\n"}},
+     "wxButton", "wx.Button"},
+    // ImplicitUsings: System.Threading holds a Timer, the other namespaces
+    // none of the toolkit's names; a Remove takes it out again.
+    {"ImplicitUsingsTakeTimer", "using wx;", "global::wx.Dialog",
+     {{"app/Shop.csproj", "<Project Sdk=\"Microsoft.NET.Sdk\"><PropertyGroup><ImplicitUsings>enable</ImplicitUsings>"
+                          "</PropertyGroup></Project>"}},
+     "wxTimer", "wx.Timer"},
+    {"ImplicitUsingsLeaveEvent", "using wx;", "global::wx.Dialog",
+     {{"app/Shop.csproj", "<Project Sdk=\"Microsoft.NET.Sdk\"><PropertyGroup><ImplicitUsings>enable</ImplicitUsings>"
+                          "</PropertyGroup></Project>"}},
+     "wxEvent", "Event"},
+    {"ImplicitUsingRemovedLeavesTimer", "using wx;", "global::wx.Dialog",
+     {{"app/Shop.csproj", "<Project Sdk=\"Microsoft.NET.Sdk\"><PropertyGroup><ImplicitUsings>enable</ImplicitUsings>"
+                          "</PropertyGroup><ItemGroup><Using Remove=\"System.Threading\" /></ItemGroup></Project>"}},
+     "wxTimer", "Timer"},
+    // A project file imported from inside the tree is read: its items, its
+    // usings.
+    {"ImportedItemRead", "using wx;", "global::wx.Dialog",
+     {{"Shop.sln", ""},
+      {"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><Import Project=\"..\\Common\\common.targets\" /></Project>"},
+      {"Common/common.targets", "<Project><ItemGroup><Compile Include=\"..\\Common\\Audit.cs\" /></ItemGroup></Project>"},
+      {"Common/Audit.cs", "namespace Shop\n{\n    public class Audit { }\n}\n"}},
+     "wxEvent", "Event"},
+    {"ImportedItemTakesEvent", "using wx;", "global::wx.Dialog",
+     {{"Shop.sln", ""},
+      {"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><Import Project=\"..\\Common\\common.targets\" /></Project>"},
+      {"Common/common.targets", "<Project><ItemGroup><Compile Include=\"..\\Common\\Event.cs\" /></ItemGroup></Project>"},
+      {"Common/Event.cs", "namespace Shop\n{\n    public class Event { }\n}\n"}},
+     "wxEvent", "wx.Event"},
+    {"ImportedUsingBringsWx", "", "global::wx.Dialog",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><Import Project=\"../Common/usings.props\" /></Project>"},
+      {"Common/usings.props", "<Project><ItemGroup><Using Include=\"wx\" /></ItemGroup></Project>"}},
+     "wxEvent", "Event"},
+    {"ImportOutsideTheTreeLengthens", "using wx;", "global::wx.Dialog",
+     {{"app/Shop.sln", ""},
+      {"app/Shop.csproj", "<Project Sdk=\"Microsoft.NET.Sdk\"><Import Project=\"../Common/usings.props\" /></Project>"},
+      {"Common/usings.props", "<Project />"}},
+     "wxEvent", "global::wx.Event"},
+    // A wildcard Compile item in Directory.Build.props is expanded.
+    {"WildcardInBuildPropsRead", "using wx;", "global::wx.Dialog",
+     {{"app/Shop.csproj", kSdkProject},
+      {"Directory.Build.props", "<Project><ItemGroup><Compile Include=\"..\\Shared\\**\\*.cs\" /></ItemGroup></Project>"},
+      {"Shared/Deep/Audit.cs", "namespace Shop\n{\n    public class Audit { }\n}\n"}},
+     "wxEvent", "Event"},
+    {"WildcardInBuildPropsTakesEvent", "using wx;", "global::wx.Dialog",
+     {{"app/Shop.csproj", kSdkProject},
+      {"Directory.Build.props", "<Project><ItemGroup><Compile Include=\"..\\Shared\\**\\*.cs\" /></ItemGroup></Project>"},
+      {"Shared/Deep/Event.cs", "namespace Shop\n{\n    public class Event { }\n}\n"}},
+     "wxEvent", "wx.Event"},
 };
 
 class CSharpProjectSpellingTest : public ::testing::TestWithParam<ProjectCase>
