@@ -623,16 +623,233 @@ wxString PythonProjectPackage(const wxString& package, const wxString& module)
     return rest.empty() ? base : base + "." + rest;
 }
 
+namespace {
+
+bool IsExportedModule(const wxString& module, const wxString& wanted)
+{
+    const wxString last = module.AfterLast('.');
+    return wanted.empty() ? last.EndsWith("_pnx") : last == wanted;
+}
+
+// Whether the statement on `line` runs each time its module is imported:
+// it stands at the top of the file or in the body of a try there, and
+// opens no block of its own on its line ("if x: from .a import *").
+bool RunsWhenImported(const std::vector<PlacedPythonLine>& placed, int line)
+{
+    static constexpr std::string_view kHeads[] = {"if",     "elif",    "else", "while", "for",   "with",
+                                                  "except", "finally", "def",  "class", "async", "match"};
+    const std::string_view word = FirstWord(placed[static_cast<size_t>(line)]);
+    for (const std::string_view head : kHeads)
+        if (word == head)
+            return false;
+    for (int head = HeadAbove(placed, line); head >= 0; head = HeadAbove(placed, head))
+        if (FirstWord(placed[static_cast<size_t>(head)]) != "try")
+            return false;
+    return true;
+}
+
+// The character of the statement's text at `offset` of its joined code
+// (the code keeps the text's offsets on each line, strings masked).
+char TextAt(const std::vector<PlacedPythonLine>& placed, const JoinedStatement& statement, size_t offset)
+{
+    const int line = statement.LineOf(offset);
+    size_t column = offset - statement.starts[static_cast<size_t>(line) - statement.line];
+    const std::string& text = placed[static_cast<size_t>(line)].text;
+    if (line == 0 && text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        column += 3;
+    return column < text.size() ? text[column] : '\0';
+}
+
+// The names of a sequence of string literals, "[...]", "(...)" or bare
+// ("'a', 'b'"), each a plain quoted name; false for anything else.
+bool ReadLiteralNames(const std::vector<PlacedPythonLine>& placed, const JoinedStatement& statement, size_t from,
+                      size_t to, std::vector<wxString>* names)
+{
+    std::string_view code = std::string_view(statement.code).substr(0, to);
+    from = SkipBlankBytes(code, from);
+    while (to > from && IsBlankByte(code[to - 1]))
+        --to;
+    if (to > from && ((code[from] == '[' && code[to - 1] == ']') || (code[from] == '(' && code[to - 1] == ')'))) {
+        ++from;
+        --to;
+    }
+    std::vector<size_t> commas = TopLevel(code, ',', from, to);
+    commas.push_back(to);
+    size_t start = from;
+    for (size_t k = 0; k < commas.size(); ++k) {
+        size_t at = SkipBlankBytes(code, start);
+        size_t end = commas[k];
+        start = end + 1;
+        while (end > at && IsBlankByte(code[end - 1]))
+            --end;
+        if (at == end) {
+            // Only the comma after the last name, or an empty sequence, leaves nothing.
+            if (k + 1 == commas.size() || commas.size() == 1)
+                continue;
+            return false;
+        }
+        if (end - at < 3)
+            return false;
+        for (size_t i = at; i < end; ++i)
+            if (code[i] != kPythonStringByte)
+                return false;
+        const char quote = TextAt(placed, statement, at);
+        if ((quote != '\'' && quote != '"') || TextAt(placed, statement, end - 1) != quote)
+            return false;
+        std::string name;
+        for (size_t i = at + 1; i + 1 < end; ++i) {
+            const char c = TextAt(placed, statement, i);
+            if (!IsNameByte(c))
+                return false;
+            name += c;
+        }
+        if (IsDigitByte(name[0]))
+            return false;
+        names->push_back(Utf8(name));
+    }
+    return true;
+}
+
+// Reads one statement that names __all__ into *exports: an assignment of
+// literals, "+=" of them, ".append" or ".extend" of them, at the top of the
+// file; anything else leaves __all__ unknown.
+void ReadAll(const std::vector<PlacedPythonLine>& placed, const JoinedStatement& statement,
+             PythonPackageExports* exports)
+{
+    using All = PythonPackageExports::All;
+    const std::string_view code = statement.code;
+    const size_t at = SkipBlankBytes(code, 0);
+    std::vector<wxString> names;
+    const auto unknown = [&] {
+        exports->all = All::Unknown;
+        exports->listed.clear();
+    };
+    if (exports->all == All::Unknown)
+        return;
+    if (placed[statement.line].scoped.scope >= 0 || placed[statement.line].scoped.columns != 0 ||
+        WordAt(code, at) != "__all__" || !TopLevel(code, ';').empty() || statement.opensBlock)
+        return unknown();
+    size_t next = SkipBlankBytes(code, at + 7);
+    const std::string_view rest = code.substr(next);
+    if (rest.size() >= 2 && rest[0] == '=' && rest[1] != '=') {
+        if (!ReadLiteralNames(placed, statement, next + 1, code.size(), &names))
+            return unknown();
+        exports->all = All::Listed;
+        exports->listed = names;
+        return;
+    }
+    bool adds = false;
+    if (rest.substr(0, 2) == "+=") {
+        adds = ReadLiteralNames(placed, statement, next + 2, code.size(), &names);
+    } else if (!rest.empty() && rest[0] == '.') {
+        next = SkipBlankBytes(code, next + 1);
+        const std::string_view method = WordAt(code, next);
+        next = SkipBlankBytes(code, next + method.size());
+        const std::vector<size_t> close = TopLevel(code, ')', next + 1);
+        if ((method == "append" || method == "extend") && next < code.size() && code[next] == '(' && !close.empty() &&
+            SkipBlankBytes(code, close[0] + 1) == code.size()) {
+            // append takes one name, extend a sequence of them.
+            const bool one = method == "append";
+            adds = ReadLiteralNames(placed, statement, next + 1, close[0], &names) &&
+                   (!one || (names.size() == 1 && TopLevel(code, ',', next + 1, close[0]).empty()));
+        }
+    }
+    if (!adds || exports->all != All::Listed)
+        return unknown();
+    exports->listed.insert(exports->listed.end(), names.begin(), names.end());
+}
+
+}  // namespace
+
+bool PythonPackageExports::Binds(const wxString& name) const
+{
+    return module && !anyLost && std::find(lost.begin(), lost.end(), name) == lost.end();
+}
+
+bool PythonPackageExports::StarBinds(const wxString& name) const
+{
+    if (!Binds(name) || all == All::Unknown)
+        return false;
+    return all == All::None ? !name.StartsWith("_") : std::find(listed.begin(), listed.end(), name) != listed.end();
+}
+
+bool PythonPackageExports::StarMayBind(const wxString& name) const
+{
+    return all != All::Listed || std::find(listed.begin(), listed.end(), name) != listed.end();
+}
+
+PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine>& init, const wxString& module)
+{
+    PythonPackageExports exports;
+    const std::vector<PythonImport> imports = ReadPythonImports(init);
+    // The first star import of the module that runs each time the package is imported.
+    int star = -1;
+    std::vector<PythonLineRange> branches;
+    for (const PythonImport& import : imports)
+        if (import.name == "*" && import.scope < 0 && import.runs && IsExportedModule(import.module, module) &&
+            RunsWhenImported(init, import.line)) {
+            star = import.line;
+            branches = PythonTryBranches(init, import.line);
+            break;
+        }
+    exports.module = star >= 0;
+    // Instead of the import, never after it: the other branches of its try.
+    const auto instead = [&](int line) {
+        for (const PythonLineRange& branch : branches)
+            if (branch.Holds(line) && !branch.Holds(star))
+                return true;
+        return false;
+    };
+    for (const PythonImport& import : imports)
+        if (star >= 0 && import.name == "*" && import.scope < 0 && import.line > star && !instead(import.line) &&
+            !IsExportedModule(import.module, module))
+            exports.anyLost = true;
+    for (const PythonDeletion& deletion : ReadPythonDeletions(init))
+        if (star >= 0 && deletion.scope < 0 && deletion.line > star && !instead(deletion.line) &&
+            !deletion.name.StartsWith("_"))
+            exports.lost.push_back(deletion.name);
+    JoinedStatement statement;
+    for (size_t i = 0; i < init.size(); ++i) {
+        if (!init[i].scoped.line.StartsStatement())
+            continue;
+        JoinStatementInto(init, i, &statement);
+        // The word itself, not a longer name that holds it.
+        for (size_t at = statement.code.find("__all__"); at != std::string::npos;
+             at = statement.code.find("__all__", at + 1))
+            if (WordAt(statement.code, at) == "__all__") {
+                ReadAll(init, statement, &exports);
+                break;
+            }
+        if (star >= 0) {
+            const bool below = static_cast<int>(i) > star && !instead(static_cast<int>(i));
+            const PythonStatement read = ReadPythonStatement(statement.code, statement.opensBlock);
+            for (const PythonBinding& binding : read.bindings) {
+                if (binding.inner || !binding.owner.empty())
+                    continue;
+                // A function's global binds whenever it is called; the
+                // module's own binding, below the star import.
+                const bool global = binding.declared && init[i].scoped.scope >= 0;
+                const bool own = !binding.declared && init[i].scoped.scope < 0 && below;
+                // A star import binds no name that starts with "_".
+                if ((!global && !own) || binding.name[0] == '_')
+                    continue;
+                bool again = false;  // the module's name imported again from it
+                for (const PythonImportedName& imported : read.imports)
+                    again = again || (imported.bound == binding.name && !imported.name.empty() &&
+                                      IsExportedModule(Utf8(imported.module), module));
+                if (!again)
+                    exports.lost.push_back(Utf8(PythonNameFolded(binding.name)));
+            }
+        }
+        i = statement.end - 1;
+    }
+    return exports;
+}
+
 bool PythonInitExportsAll(const std::vector<PlacedPythonLine>& init, const wxString& module)
 {
-    for (const PythonImport& import : ReadPythonImports(init)) {
-        if (import.name != "*" || import.scope >= 0 || !import.runs)
-            continue;
-        const wxString last = import.module.AfterLast('.');
-        if (module.empty() ? last.EndsWith("_pnx") : last == module)
-            return true;
-    }
-    return false;
+    const PythonPackageExports exports = ReadPythonPackageExports(init, module);
+    return exports.module && !exports.anyLost && exports.lost.empty();
 }
 
 PythonNeighbourImports ReadNeighbourImports(const std::vector<PythonImport>& imports,

@@ -121,9 +121,46 @@ struct PythonFolder
 // it starts with the outermost package's name. Empty otherwise.
 wxString PythonProjectPackage(const wxString& package, const wxString& module);
 
+// What a package's __init__.py gives of the names of the module `module`
+// (empty: any whose name ends in "_pnx"), as python3 runs it each time the
+// package is imported.
+struct PythonPackageExports
+{
+    // A star import of the module ("from .gen.shop_pnx import *") that runs
+    // whenever the package is imported: at the top of the file, or in the
+    // body of a try there (the module is there: the import doesn't fail).
+    // One under an if, a while, a with or in an except clause may not run.
+    bool module = false;
+    // The names a statement below that import binds again or deletes, and
+    // those a function makes global (it binds them whenever it is called):
+    // the package's are then not the module's.
+    std::vector<wxString> lost;
+    // Another module's star import below it, whose names can't be read:
+    // any name may be bound again.
+    bool anyLost = false;
+    // The package's __all__, which is what a star import of the package
+    // binds: none (every public name), a list read from literals
+    // ("__all__ = [...]", "+=", ".append", ".extend"), or unknown (computed,
+    // conditional, or changed otherwise).
+    enum class All { None, Listed, Unknown };
+    All all = All::None;
+    std::vector<wxString> listed;
+
+    // Whether the package binds the module's `name`: "package.NAME",
+    // "from package import NAME".
+    bool Binds(const wxString& name) const;
+    // Whether "from package import *" binds the module's `name`.
+    bool StarBinds(const wxString& name) const;
+    // Whether "from package import *" may bind `name` (the module's or any
+    // other): all the names __all__ lists, any name where it isn't read.
+    bool StarMayBind(const wxString& name) const;
+};
+
+PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine>& init, const wxString& module);
+
 // Whether a package's __init__.py binds every name of the module `module`
-// (empty: any whose name ends in "_pnx"): a star import of it that runs
-// at its module's level ("from .gen.shop_pnx import *").
+// (ReadPythonPackageExports): a star import of it that runs each time the
+// package is imported, and no name bound again or deleted below it.
 bool PythonInitExportsAll(const std::vector<PlacedPythonLine>& init, const wxString& module);
 
 // How a file in a package imports the modules beside it (`neighbours`),
