@@ -7,6 +7,8 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -631,9 +633,6 @@ bool IsExportedModule(const wxString& module, const wxString& wanted)
     return wanted.empty() ? last.EndsWith("_pnx") : last == wanted;
 }
 
-// Whether the statement on `line` runs each time its module is imported:
-// it stands at the top of the file or in the body of a try there, and
-// opens no block of its own on its line ("if x: from .a import *").
 bool RunsWhenImported(const std::vector<PlacedPythonLine>& placed, int line)
 {
     static constexpr std::string_view kHeads[] = {"if",     "elif",    "else", "while", "for",   "with",
@@ -865,4 +864,156 @@ PythonNeighbourImports ReadNeighbourImports(const std::vector<PythonImport>& imp
             found = PythonNeighbourImports::TopLevel;
     }
     return found;
+}
+
+bool PythonRunsWhenImported(const std::vector<PlacedPythonLine>& placed, int line)
+{
+    return line >= 0 && static_cast<size_t>(line) < placed.size() && RunsWhenImported(placed, line);
+}
+
+namespace {
+
+// Whether a string literal's text names the module: its name, or a path
+// whose last part is its file ("plugins/shop_pnx.py").
+bool NamesModule(std::string_view literal, const std::string& module)
+{
+    if (literal.size() < 2 || (literal.front() != '\'' && literal.front() != '"') || literal.back() != literal.front())
+        return false;
+    std::string_view inside = literal.substr(1, literal.size() - 2);
+    const size_t slash = inside.find_last_of("/\\");
+    if (slash != std::string_view::npos)
+        inside.remove_prefix(slash + 1);
+    if (inside.size() > 3 && inside.substr(inside.size() - 3) == ".py")
+        inside.remove_suffix(3);
+    return inside == module;
+}
+
+// The dotted chain of names that ends just before `dot` in the code
+// ("self.ui" of "self.ui.F"); empty, *call set, where a call's or a
+// subscript's result stands there.
+std::string_view ChainBefore(std::string_view code, size_t dot, bool* call)
+{
+    *call = false;
+    size_t start = dot;
+    while (start > 0 && IsBlankByte(code[start - 1]))
+        --start;
+    const size_t end = start;
+    if (start > 0 && (code[start - 1] == ')' || code[start - 1] == ']')) {
+        *call = true;
+        return {};
+    }
+    while (start > 0) {
+        size_t at = start;
+        while (at > 0 && IsNameByte(code[at - 1]))
+            --at;
+        if (at == start)
+            break;
+        start = at;
+        if (start > 0 && code[start - 1] == '.')
+            --start;
+        else
+            break;
+    }
+    while (start < end && code[start] == '.')
+        ++start;
+    if (start < end && IsDigitByte(code[start]))
+        return {};
+    return code.substr(start, end - start);
+}
+
+}  // namespace
+
+std::vector<PythonModuleRoute> ReadPythonModuleRoutes(const std::vector<PlacedPythonLine>& placed,
+                                                      const std::vector<PythonImport>& imports,
+                                                      const wxString& module, const std::vector<wxString>& names)
+{
+    std::vector<PythonModuleRoute> routes;
+    if (module.empty())
+        return routes;
+    const std::string wanted(module.utf8_str());
+    std::set<std::string, std::less<>> read;
+    for (const wxString& name : names)
+        read.insert(std::string(name.utf8_str()));
+    std::vector<bool> importLine(placed.size(), false);
+    for (const PythonImport& import : imports)
+        for (int i = import.line; i < import.end && static_cast<size_t>(i) < placed.size(); ++i)
+            importLine[static_cast<size_t>(i)] = true;
+    std::set<std::string, std::less<>> imported;
+    for (const PythonImport& import : imports)
+        imported.insert(std::string(import.bound.BeforeFirst('.').utf8_str()));
+    const auto importBinds = [&](std::string_view name) { return imported.find(name) != imported.end(); };
+    // Each def's own names, read once however many reads it holds.
+    std::map<int, std::vector<PythonLocalName>> owns;
+    const auto ownNames = [&](int head) -> const std::vector<PythonLocalName>& {
+        auto kept = owns.find(head);
+        if (kept == owns.end()) {
+            std::vector<PythonLocalName> own = PythonParameters(placed, head);
+            const std::vector<PythonLocalName> locals = ReadPythonLocals(placed, head);
+            own.insert(own.end(), locals.begin(), locals.end());
+            kept = owns.emplace(head, std::move(own)).first;
+        }
+        return kept->second;
+    };
+    for (size_t i = 0; i < placed.size(); ++i) {
+        if (importLine[i] || placed[i].scoped.line.blank)
+            continue;
+        const std::string_view code = placed[i].code;
+        // The generated module's names read as an attribute.
+        for (size_t dot = code.find('.'); dot != std::string_view::npos; dot = code.find('.', dot + 1)) {
+            const size_t at = SkipBlankBytes(code, dot + 1);
+            if (read.find(WordAt(code, at)) == read.end())
+                continue;
+            bool call = false;
+            const std::string_view chain = ChainBefore(code, dot, &call);
+            const std::string_view first = chain.substr(0, chain.find('.'));
+            if (!call && (first.empty() || importBinds(first)))
+                continue;
+            PythonModuleRoute route;
+            route.line = static_cast<int>(i);
+            route.through = Utf8(chain);
+            if (!call && chain == first) {
+                const wxString folded = Utf8(PythonNameFolded(first));
+                for (const int head : PythonEnclosingFunctions(placed, static_cast<int>(i)))
+                    for (const PythonLocalName& local : ownNames(head))
+                        if (route.local < 0 && local.name == folded)
+                            route.local = local.line;
+            }
+            routes.push_back(route);
+        }
+        // A call that names the module by a literal; importlib's and
+        // __import__ find it as an import does.
+        if (code.find('(') == std::string_view::npos || code.find(kPythonStringByte) == std::string_view::npos ||
+            code.find("import_module") != std::string_view::npos || code.find("__import__") != std::string_view::npos)
+            continue;
+        const std::string& text = placed[i].text;
+        const size_t offset = i == 0 && text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+        const size_t open = code.find('(');
+        for (size_t at = code.find(kPythonStringByte); at != std::string_view::npos;) {
+            size_t end = at;
+            while (end < code.size() && code[end] == kPythonStringByte)
+                ++end;
+            const bool inCall = open < at;
+            if (inCall && end + offset <= text.size() &&
+                NamesModule(std::string_view(text).substr(at + offset, end - at), wanted)) {
+                PythonModuleRoute route;
+                route.line = static_cast<int>(i);
+                route.call = true;
+                // "NAME = call(...)", "self.ui = call(...)": what it binds.
+                const size_t start = SkipBlankBytes(code, 0);
+                size_t end = start;
+                while (end < code.size() && (IsNameByte(code[end]) || code[end] == '.'))
+                    ++end;
+                const std::string_view target = code.substr(start, end - start);
+                const size_t equals = SkipBlankBytes(code, end);
+                if (!target.empty() && IsNameByte(target.front()) && IsNameByte(target.back()) &&
+                    equals + 1 < code.size() && code[equals] == '=' && code[equals + 1] != '=')
+                    route.through = Utf8(target.find('.') == std::string_view::npos ? PythonNameFolded(target)
+                                                                                     : std::string(target));
+                routes.push_back(route);
+                break;
+            }
+            at = code.find(kPythonStringByte, end);
+        }
+    }
+    return routes;
 }

@@ -178,3 +178,33 @@ PythonNeighbourImports ReadNeighbourImports(const std::vector<PythonImport>& imp
 // beside it, and a reader of its project's __init__.py files (regular
 // files only, bounded). A script's folder for any other path.
 PythonFolder PythonFolderOf(const wxString& path);
+
+// Whether the statement on `line` runs each time its module is imported:
+// it stands at the top of the file, or in the body of a try there, and
+// opens no block of its own on its line ("if x: ui = load()").
+bool PythonRunsWhenImported(const std::vector<PlacedPythonLine>& placed, int line);
+
+// A way the file reaches the generated module `module` that no import
+// shows: one of its names (`names`: the dialog functions the file's
+// markers name) read as an attribute of what a name of the file's own
+// binds ("ui.BuyDialogFunc(self)" after "ui = _load_beside(...)"), of an
+// object's attribute or a call's result ("self.ui.BuyDialogFunc(self)"),
+// or a call that names the module by a literal ("_load_beside('shop_pnx')",
+// "load('plugins/shop_pnx.py')"). Imports, and the importlib call that
+// ReadPythonImports reads as one, are no such way.
+struct PythonModuleRoute
+{
+    int line = -1;
+    // What the names are read through, as written ("ui", "self.ui"); for
+    // a call, the name it is assigned to ("ui = load('shop_pnx')"), else
+    // empty.
+    wxString through;
+    bool call = false;
+    // A read through a plain name that a def holding the read binds as its
+    // own (a parameter too): that binding's line; -1 otherwise.
+    int local = -1;
+};
+
+std::vector<PythonModuleRoute> ReadPythonModuleRoutes(const std::vector<PlacedPythonLine>& placed,
+                                                      const std::vector<PythonImport>& imports,
+                                                      const wxString& module, const std::vector<wxString>& names);

@@ -342,6 +342,16 @@ private:
     // they show nothing.
     wxString AddedModulePath();
     void RefuseUnreached(const Unreached& unreached, const wxString& what);
+    // Where the file reads the generated module's names through a name of
+    // its own that one statement binds at the module's level, each time
+    // the module is imported ("ui = _load_beside('shop_pnx')", then
+    // "ui.BuyDialogFunc(self)"), that name is the module as an import
+    // binds it: appended to m_imports, from m_routeImports on. The other
+    // ways are kept in m_routes.
+    void AddRouteImports(const std::vector<PlacedPythonLine>& placed, const std::vector<PythonModuleRoute>& routes);
+    // Refuses the name `name` where an import of the generated module
+    // would have to be added though the file gets the module another way.
+    void RefuseBesideRoute(const wxString& name);
     bool InMainBlock(int line) const;
 
     wxString m_fileName;
@@ -393,6 +403,10 @@ private:
         bool inList = false;  // names joining a list in brackets
     };
     std::vector<Added> m_added;
+    // The ways the file gets the generated module that no import shows,
+    // and the first of m_imports that is such a way's name.
+    std::vector<PythonModuleRoute> m_routes;
+    size_t m_routeImports = 0;
 };
 
 // The indentation of the names of the list in brackets that an import
@@ -423,9 +437,11 @@ struct PythonFileImports
     std::vector<PythonLineRange> mainBlocks;
     int headEnd = 0;
     std::vector<ModuleBinding> bindings;
+    std::vector<PythonModuleRoute> routes;
 };
 
-PythonFileImports ReadPythonFileImports(const std::vector<PlacedPythonLine>& placed, const SourceStructure& reading)
+PythonFileImports ReadPythonFileImports(const std::vector<PlacedPythonLine>& placed, const SourceStructure& reading,
+                                        const wxString& module, const SourceLines& markerLines)
 {
     PythonFileImports read;
     read.unread = FirstLinePython3Refuses(placed);
@@ -434,6 +450,10 @@ PythonFileImports ReadPythonFileImports(const std::vector<PlacedPythonLine>& pla
     read.mainBlocks = PythonMainBlocks(placed);
     read.headEnd = PythonModuleImportLine(placed);
     read.bindings = ReadModuleBindings(reading, placed);
+    std::vector<wxString> functions;
+    for (const DialogFunctionEntry& entry : CollectDialogFunctions(markerLines))
+        functions.push_back(entry.function);
+    read.routes = ReadPythonModuleRoutes(placed, read.imports, module, functions);
     return read;
 }
 
@@ -442,8 +462,9 @@ PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& p
 {
     const std::vector<PlacedPythonLine>& placed = texts.PythonPlaces();
     const SourceStructure& reading = texts.Reading(texts.SourceFile());
-    const PythonFileImports& file =
-        texts.Kept<PythonFileImports>([&placed, &reading] { return ReadPythonFileImports(placed, reading); });
+    const PythonFileImports& file = texts.Kept<PythonFileImports>([&] {
+        return ReadPythonFileImports(placed, reading, m_module, texts.MarkerLines(texts.SourceFile()));
+    });
     const PythonUnreadLine& unread = file.unread;
     if (unread.line >= 0)
         Refuse(wxString::Format(_("%s, line %d holds %s, which python3 doesn't read as written: the wizards write "
@@ -482,6 +503,7 @@ PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& p
             placed[static_cast<size_t>(import.line)].scoped.columns == 0)
             m_firstImport = static_cast<int>(m_importIndents.size() - 1);
     }
+    AddRouteImports(placed, file.routes);
     if (place.scope == NamePlace::Scope::Statements) {
         m_function = classHead >= 0 ? PythonMethodAbove(placed, place.line, classHead) : -1;
         if (m_function < 0) {
@@ -506,6 +528,78 @@ PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& p
         // The wizards' own methods name their object so.
         m_object = "self";
     }
+}
+
+void PythonNameSpeller::AddRouteImports(const std::vector<PlacedPythonLine>& placed,
+                                        const std::vector<PythonModuleRoute>& routes)
+{
+    m_routes = routes;
+    m_routeImports = m_imports.size();
+    for (const PythonModuleRoute& route : routes) {
+        if (route.call || route.local >= 0 || route.through.empty() || route.through.Find('.') != wxNOT_FOUND)
+            continue;
+        const ModuleBinding* only = nullptr;
+        int count = 0;
+        for (const ModuleBinding& binding : m_bindings)
+            if (binding.name == route.through) {
+                ++count;
+                only = &binding;
+            }
+        if (count != 1 || only->inFunction || InMainBlock(only->line) || !PythonRunsWhenImported(placed, only->line))
+            continue;
+        bool added = false;
+        for (size_t i = m_routeImports; i < m_imports.size(); ++i)
+            added = added || m_imports[i].bound == route.through;
+        if (added)
+            continue;
+        PythonImport import;
+        import.line = only->line;
+        import.end = only->line + 1;
+        while (static_cast<size_t>(import.end) < placed.size() &&
+               placed[static_cast<size_t>(import.end)].scoped.line.continued)
+            ++import.end;
+        import.module = m_module;
+        import.bound = route.through;
+        m_imports.push_back(import);
+        m_branches.push_back(PythonTryBranches(placed, import.line));
+        m_importIndents.push_back(LeadingBlanks(wxString::FromUTF8(placed[static_cast<size_t>(import.line)].text)));
+        m_listIndents.push_back(wxString());
+        m_importsOfTheClass.push_back(false);
+    }
+}
+
+void PythonNameSpeller::RefuseBesideRoute(const wxString& name)
+{
+    // A way the wizard can't follow says most; else the first.
+    const PythonModuleRoute* shown = &m_routes.front();
+    for (const PythonModuleRoute& route : m_routes)
+        if (route.call || route.local >= 0 || route.through.empty() || route.through.Find('.') != wxNOT_FOUND) {
+            shown = &route;
+            break;
+        }
+    // The line that binds what the names are read through says most.
+    int line = shown->local >= 0 ? shown->local : shown->line;
+    for (const PythonModuleRoute& route : m_routes)
+        if (!shown->call && route.call && !route.through.empty() && route.through == shown->through) {
+            line = route.line;
+            break;
+        }
+    const wxString through = shown->call              ? _("the call on this line")
+                             : !shown->through.empty() ? "\"" + shown->through + "\""
+                                                       : _("a call's result");
+    // Through what the file reads the names through; a call's result
+    // that nothing reads them through may be no module at all.
+    bool read = !shown->call && !shown->through.empty();
+    for (const PythonModuleRoute& route : m_routes)
+        read = read || (!route.call && !route.through.empty() && route.through == shown->through);
+    const wxString written =
+        read ? shown->through + "." + name : wxString::Format(_("%s through the module it gives"), name);
+    Refuse(wxString::Format(_("%s, line %d: the file gets the generated module %s through %s, which the wizard can't "
+                              "prove reaches the new code, and an import of %s added beside it might not find the "
+                              "module where the file runs. Write %s where the new code reaches it, or bind the "
+                              "module once at the module's level (\"ui = ...\", read as \"ui.%s\"), through "
+                              "which the wizards then write."),
+                            m_fileName, line + 1, m_module, through, m_module, written, name));
 }
 
 wxString PythonNameSpeller::Spell(NameEntity entity, const wxString& name)
@@ -1054,6 +1148,10 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
     if (!reached.spelt.empty())
         return reached.spelt;
     const Unreached& unreached = reached.unreached;
+    if (unreached.hidden >= 0 && !m_routes.empty()) {
+        RefuseUnreached(unreached, name);
+        return wxString();
+    }
     if (unreached.hidden >= 0) {
         const size_t hidden = static_cast<size_t>(unreached.hidden);
         // Written through the module's last part, which the added import binds.
@@ -1097,6 +1195,15 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
     // the name as the generated code defines it is all there is to write.
     if (path.empty())
         return name;
+    // The file gets the module another way: an import added beside it is
+    // not proven to find the module where the file runs.
+    if (!m_routes.empty()) {
+        if (unreached.line >= 0 && m_routeImports < m_imports.size())
+            RefuseUnreached(unreached, name);
+        else
+            RefuseBesideRoute(name);
+        return wxString();
+    }
     if (!named) {
         path = AddedModulePath();
         if (path.empty())

@@ -384,6 +384,9 @@ TEST(PythonNameSpelling, WhereTheFileRuns)
         {"import wx\nimport importlib\nh = importlib.import_module('.helpers', __package__)", "shop", "",
          "shop_pnx.ID_BUY +1:from . import shop_pnx"},
         {"import wx\nimport helpers", "shop", "", "shop_pnx.ID_BUY +1:import shop_pnx"},
+        // A relative import runs only in a package: a folder without
+        // __init__.py is a namespace package then.
+        {"import wx\nfrom . import helpers", "", "", "shop_pnx.ID_BUY +1:from . import shop_pnx"},
         {"import wx\nfrom helpers import BuyDialogFunc\nimport gui.extra", "shop", "",
          "shop_pnx.ID_BUY +1:import shop_pnx"},
         {"import wx\nimport helpers\nfrom . import gui", "shop", "", "shop_pnx.ID_BUY +1:from . import shop_pnx"},
@@ -484,6 +487,63 @@ TEST(PythonNameSpelling, WhereTheFileRuns)
         const size_t compared = expected.rfind("refused: ", 0) == 0 ? expected.size() : std::string::npos;
         EXPECT_EQ(spelt.substr(0, compared), expected) << c.package << ": " << c.source;
         ExpectRefusalHelps(spelt, c.source);
+    }
+}
+
+// A file that gets the generated module another way than by an import (a
+// plugin loaded by path loads it beside itself by a call) gets no import
+// added: its names go through the name the file reads them through, where
+// one statement binds it at the module's level each time the module is
+// imported; otherwise the wizard refuses, naming the line that binds it.
+TEST(PythonNameSpelling, AModuleTheFileGetsThroughACall)
+{
+    struct Case
+    {
+        const char* top;          // the module's lines above the class
+        const char* constructor;  // the constructor's line that fills the window
+        const char* spelt;        // as in NamesOfEachKind
+    };
+    const Case cases[] = {
+        {"ui = _load_beside('shop_pnx')", "ui.GiftDialogFunc(self, True)", "ui.ID_BUY"},
+        {"ui = load(os.path.join(HERE, 'plugins/shop_pnx.py'))", "ui.GiftDialogFunc(self, True)", "ui.ID_BUY"},
+        {"ui = plugins.generated", "ui.GiftDialogFunc(self, True)", "ui.ID_BUY"},
+        {"try:\n    ui = _load_beside('shop_pnx')\nexcept OSError:\n    raise", "ui.GiftDialogFunc(self, True)",
+         "ui.ID_BUY"},
+        // Not proven: an object's attribute, a call's result, a name the
+        // constructor binds, one bound twice or under an if.
+        {"", "self.ui = _load_beside('shop_pnx')\n        self.ui.GiftDialogFunc(self, True)",
+         "refused: shop.py, line 6: the file gets the generated module shop_pnx through the call on this line"},
+        {"", "_load_beside('shop_pnx').GiftDialogFunc(self, True)",
+         "refused: shop.py, line 6: the file gets the generated module shop_pnx through a call's result"},
+        {"", "self.ui.GiftDialogFunc(self, True)",
+         "refused: shop.py, line 6: the file gets the generated module shop_pnx through \"self.ui\""},
+        {"", "ui = _load_beside('shop_pnx')\n        ui.GiftDialogFunc(self, True)",
+         "refused: shop.py, line 6: the file gets the generated module shop_pnx through the call on this line"},
+        {"", "ui = self.loader.generated\n        ui.GiftDialogFunc(self, True)",
+         "refused: shop.py, line 6: the file gets the generated module shop_pnx through \"ui\""},
+        {"ui = _load_beside('shop_pnx')\nui = None", "ui.GiftDialogFunc(self, True)",
+         "refused: shop.py, line 2: the file gets the generated module shop_pnx through the call on this line"},
+        {"if sys.platform == 'win32':\n    ui = _load_beside('shop_pnx')", "ui.GiftDialogFunc(self, True)",
+         "refused: shop.py, line 3: the file gets the generated module shop_pnx through the call on this line"},
+        {"spec = importlib.util.spec_from_file_location('shop_pnx', PATH)", "GiftDialogFunc(self, True)",
+         "refused: shop.py, line 2: the file gets the generated module shop_pnx through the call on this line"},
+        // A module the file imports is no such way.
+        {"import shop_pnx as ui", "ui.GiftDialogFunc(self, True)", "ui.ID_BUY"},
+        // importlib's call by a name that can't be read: the file reads the
+        // names through what it binds.
+        {"import importlib\nui = importlib.import_module(f'shop_pnx')", "ui.GiftDialogFunc(self, True)",
+         "ui.ID_BUY"},
+    };
+    for (const Case& c : cases) {
+        const std::string source = std::string("import wx\n") + c.top +
+                                   "\nclass C(wx.Dialog):\n    def __init__(self):\n"
+                                   "        # PNX: dialog function GiftDialogFunc for C\n        " +
+                                   c.constructor + "\n\n# PNX: classes\n";
+        const std::string spelt = Spelt(source.c_str(), NameEntity::GeneratedId, "ID_BUY");
+        const std::string expected = c.spelt;
+        const size_t compared = expected.rfind("refused: ", 0) == 0 ? expected.size() : std::string::npos;
+        EXPECT_EQ(spelt.substr(0, compared), expected) << source;
+        ExpectRefusalHelps(spelt, source.c_str());
     }
 }
 
