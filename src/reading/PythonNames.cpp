@@ -27,9 +27,9 @@ struct JoinedStatement
     // The index of the line that holds the byte at `offset`.
     int LineOf(size_t offset) const
     {
-        size_t i = 0;
-        while (i + 1 < starts.size() && starts[i + 1] <= offset)
-            ++i;
+        // The last line that starts at or before the offset (the first always does).
+        const size_t i = static_cast<size_t>(std::upper_bound(starts.begin() + 1, starts.end(), offset) -
+                                             starts.begin()) - 1;
         return static_cast<int>(line + i);
     }
 };
@@ -633,19 +633,36 @@ bool IsExportedModule(const wxString& module, const wxString& wanted)
     return wanted.empty() ? last.EndsWith("_pnx") : last == wanted;
 }
 
-bool RunsWhenImported(const std::vector<PlacedPythonLine>& placed, int line)
+}  // namespace
+
+std::vector<bool> PythonLinesRunWhenImported(const std::vector<PlacedPythonLine>& placed)
 {
     static constexpr std::string_view kHeads[] = {"if",     "elif",    "else", "while", "for",   "with",
                                                   "except", "finally", "def",  "class", "async", "match"};
-    const std::string_view word = FirstWord(placed[static_cast<size_t>(line)]);
-    for (const std::string_view head : kHeads)
-        if (word == head)
-            return false;
-    for (int head = HeadAbove(placed, line); head >= 0; head = HeadAbove(placed, head))
-        if (FirstWord(placed[static_cast<size_t>(head)]) != "try")
-            return false;
-    return true;
+    std::vector<bool> runs(placed.size(), false);
+    // The open blocks' heads: their columns, and whether their bodies run.
+    std::vector<std::pair<int, bool>> open;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const PythonScopedLine& scoped = placed[i].scoped;
+        if (!scoped.line.StartsStatement())
+            continue;
+        while (!open.empty() && open.back().first >= scoped.columns)
+            open.pop_back();
+        const bool here = open.empty() || open.back().second;
+        const std::string_view word = FirstWord(placed[i]);
+        bool head = false;
+        for (const std::string_view compound : kHeads)
+            head = head || word == compound;
+        // A block's head on its line with its body ("if x: ui = load()")
+        // runs that body only as the head says.
+        runs[i] = here && !head;
+        if (scoped.line.opensBlock)
+            open.emplace_back(scoped.columns, here && word == "try");
+    }
+    return runs;
 }
+
+namespace {
 
 // The character of the statement's text at `offset` of its joined code
 // (the code keeps the text's offsets on each line, strings masked).
@@ -784,9 +801,10 @@ PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine
     // The first star import of the module that runs each time the package is imported.
     int star = -1;
     std::vector<PythonLineRange> branches;
+    const std::vector<bool> runs = PythonLinesRunWhenImported(init);
     for (const PythonImport& import : imports)
         if (import.name == "*" && import.scope < 0 && import.runs && IsExportedModule(import.module, module) &&
-            RunsWhenImported(init, import.line)) {
+            runs[static_cast<size_t>(import.line)]) {
             star = import.line;
             branches = PythonTryBranches(init, import.line);
             break;
@@ -866,10 +884,6 @@ PythonNeighbourImports ReadNeighbourImports(const std::vector<PythonImport>& imp
     return found;
 }
 
-bool PythonRunsWhenImported(const std::vector<PlacedPythonLine>& placed, int line)
-{
-    return line >= 0 && static_cast<size_t>(line) < placed.size() && RunsWhenImported(placed, line);
-}
 
 namespace {
 
@@ -902,9 +916,14 @@ std::string_view ChainBefore(std::string_view code, size_t dot, bool* call)
         *call = true;
         return {};
     }
+    // A chain longer than any a person writes is read no further: each
+    // read's walk stays bounded, however long the line.
+    const size_t kLongestChain = 256;
     while (start > 0) {
+        if (end - start > kLongestChain)
+            return {};
         size_t at = start;
-        while (at > 0 && IsNameByte(code[at - 1]))
+        while (at > 0 && IsNameByte(code[at - 1]) && end - at <= kLongestChain)
             --at;
         if (at == start)
             break;

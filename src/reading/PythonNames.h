@@ -179,10 +179,11 @@ PythonNeighbourImports ReadNeighbourImports(const std::vector<PythonImport>& imp
 // files only, bounded). A script's folder for any other path.
 PythonFolder PythonFolderOf(const wxString& path);
 
-// Whether the statement on `line` runs each time its module is imported:
-// it stands at the top of the file, or in the body of a try there, and
-// opens no block of its own on its line ("if x: ui = load()").
-bool PythonRunsWhenImported(const std::vector<PlacedPythonLine>& placed, int line);
+// For each line, whether the statement it starts runs each time its
+// module is imported: it stands at the top of the file, or in the body of
+// a try there, and opens no block of its own on its line ("if x: ui =
+// load()"); false for a line that starts none.
+std::vector<bool> PythonLinesRunWhenImported(const std::vector<PlacedPythonLine>& placed);
 
 // A way the file reaches the generated module `module` that no import
 // shows: one of its names (`names`: the dialog functions the file's

@@ -56,6 +56,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -535,22 +536,31 @@ void PythonNameSpeller::AddRouteImports(const std::vector<PlacedPythonLine>& pla
 {
     m_routes = routes;
     m_routeImports = m_imports.size();
+    if (routes.empty())
+        return;
+    // Each name's bindings at the module's level, counted once.
+    std::map<wxString, std::pair<int, const ModuleBinding*>> bound;
+    for (const ModuleBinding& binding : m_bindings) {
+        auto& [count, only] = bound[binding.name];
+        ++count;
+        only = &binding;
+    }
+    const std::vector<bool> runs = PythonLinesRunWhenImported(placed);
+    // A file reaches the module through a name or two: past a few, the
+    // names the wizards search would grow with the file's reads (the rest
+    // are refused as ways the wizard doesn't follow).
+    const size_t kMostNames = 8;
+    std::set<wxString> taken;
     for (const PythonModuleRoute& route : routes) {
-        if (route.call || route.local >= 0 || route.through.empty() || route.through.Find('.') != wxNOT_FOUND)
+        if (route.call || route.local >= 0 || route.through.empty() || route.through.Find('.') != wxNOT_FOUND ||
+            taken.size() >= kMostNames || !taken.insert(route.through).second)
             continue;
-        const ModuleBinding* only = nullptr;
-        int count = 0;
-        for (const ModuleBinding& binding : m_bindings)
-            if (binding.name == route.through) {
-                ++count;
-                only = &binding;
-            }
-        if (count != 1 || only->inFunction || InMainBlock(only->line) || !PythonRunsWhenImported(placed, only->line))
+        const auto found = bound.find(route.through);
+        if (found == bound.end() || found->second.first != 1)
             continue;
-        bool added = false;
-        for (size_t i = m_routeImports; i < m_imports.size(); ++i)
-            added = added || m_imports[i].bound == route.through;
-        if (added)
+        const ModuleBinding* only = found->second.second;
+        if (only->inFunction || InMainBlock(only->line) || only->line < 0 ||
+            static_cast<size_t>(only->line) >= runs.size() || !runs[static_cast<size_t>(only->line)])
             continue;
         PythonImport import;
         import.line = only->line;
