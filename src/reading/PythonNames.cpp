@@ -7,6 +7,8 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -25,9 +27,9 @@ struct JoinedStatement
     // The index of the line that holds the byte at `offset`.
     int LineOf(size_t offset) const
     {
-        size_t i = 0;
-        while (i + 1 < starts.size() && starts[i + 1] <= offset)
-            ++i;
+        // The last line that starts at or before the offset (the first always does).
+        const size_t i = static_cast<size_t>(std::upper_bound(starts.begin() + 1, starts.end(), offset) -
+                                             starts.begin()) - 1;
         return static_cast<int>(line + i);
     }
 };
@@ -623,16 +625,248 @@ wxString PythonProjectPackage(const wxString& package, const wxString& module)
     return rest.empty() ? base : base + "." + rest;
 }
 
+namespace {
+
+bool IsExportedModule(const wxString& module, const wxString& wanted)
+{
+    const wxString last = module.AfterLast('.');
+    return wanted.empty() ? last.EndsWith("_pnx") : last == wanted;
+}
+
+}  // namespace
+
+std::vector<bool> PythonLinesRunWhenImported(const std::vector<PlacedPythonLine>& placed)
+{
+    static constexpr std::string_view kHeads[] = {"if",     "elif",    "else", "while", "for",   "with",
+                                                  "except", "finally", "def",  "class", "async", "match"};
+    std::vector<bool> runs(placed.size(), false);
+    // The open blocks' heads: their columns, and whether their bodies run.
+    std::vector<std::pair<int, bool>> open;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const PythonScopedLine& scoped = placed[i].scoped;
+        if (!scoped.line.StartsStatement())
+            continue;
+        while (!open.empty() && open.back().first >= scoped.columns)
+            open.pop_back();
+        const bool here = open.empty() || open.back().second;
+        const std::string_view word = FirstWord(placed[i]);
+        bool head = false;
+        for (const std::string_view compound : kHeads)
+            head = head || word == compound;
+        // A block's head on its line with its body ("if x: ui = load()")
+        // runs that body only as the head says.
+        runs[i] = here && !head;
+        if (scoped.line.opensBlock)
+            open.emplace_back(scoped.columns, here && word == "try");
+    }
+    return runs;
+}
+
+namespace {
+
+// The character of the statement's text at `offset` of its joined code
+// (the code keeps the text's offsets on each line, strings masked).
+char TextAt(const std::vector<PlacedPythonLine>& placed, const JoinedStatement& statement, size_t offset)
+{
+    const int line = statement.LineOf(offset);
+    size_t column = offset - statement.starts[static_cast<size_t>(line) - statement.line];
+    const std::string& text = placed[static_cast<size_t>(line)].text;
+    if (line == 0 && text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        column += 3;
+    return column < text.size() ? text[column] : '\0';
+}
+
+// The names of a sequence of string literals, "[...]", "(...)" or bare
+// ("'a', 'b'"), each a plain quoted name; false for anything else.
+bool ReadLiteralNames(const std::vector<PlacedPythonLine>& placed, const JoinedStatement& statement, size_t from,
+                      size_t to, std::vector<wxString>* names)
+{
+    std::string_view code = std::string_view(statement.code).substr(0, to);
+    from = SkipBlankBytes(code, from);
+    while (to > from && IsBlankByte(code[to - 1]))
+        --to;
+    if (to > from && ((code[from] == '[' && code[to - 1] == ']') || (code[from] == '(' && code[to - 1] == ')'))) {
+        ++from;
+        --to;
+    }
+    std::vector<size_t> commas = TopLevel(code, ',', from, to);
+    commas.push_back(to);
+    size_t start = from;
+    for (size_t k = 0; k < commas.size(); ++k) {
+        size_t at = SkipBlankBytes(code, start);
+        size_t end = commas[k];
+        start = end + 1;
+        while (end > at && IsBlankByte(code[end - 1]))
+            --end;
+        if (at == end) {
+            // Only the comma after the last name, or an empty sequence, leaves nothing.
+            if (k + 1 == commas.size() || commas.size() == 1)
+                continue;
+            return false;
+        }
+        if (end - at < 3)
+            return false;
+        for (size_t i = at; i < end; ++i)
+            if (code[i] != kPythonStringByte)
+                return false;
+        const char quote = TextAt(placed, statement, at);
+        if ((quote != '\'' && quote != '"') || TextAt(placed, statement, end - 1) != quote)
+            return false;
+        std::string name;
+        for (size_t i = at + 1; i + 1 < end; ++i) {
+            const char c = TextAt(placed, statement, i);
+            if (!IsNameByte(c))
+                return false;
+            name += c;
+        }
+        if (IsDigitByte(name[0]))
+            return false;
+        names->push_back(Utf8(name));
+    }
+    return true;
+}
+
+// Reads one statement that names __all__ into *exports: an assignment of
+// literals, "+=" of them, ".append" or ".extend" of them, at the top of the
+// file; anything else leaves __all__ unknown.
+void ReadAll(const std::vector<PlacedPythonLine>& placed, const JoinedStatement& statement,
+             PythonPackageExports* exports)
+{
+    using All = PythonPackageExports::All;
+    const std::string_view code = statement.code;
+    const size_t at = SkipBlankBytes(code, 0);
+    std::vector<wxString> names;
+    const auto unknown = [&] {
+        exports->all = All::Unknown;
+        exports->listed.clear();
+    };
+    if (exports->all == All::Unknown)
+        return;
+    if (placed[statement.line].scoped.scope >= 0 || placed[statement.line].scoped.columns != 0 ||
+        WordAt(code, at) != "__all__" || !TopLevel(code, ';').empty() || statement.opensBlock)
+        return unknown();
+    size_t next = SkipBlankBytes(code, at + 7);
+    const std::string_view rest = code.substr(next);
+    if (rest.size() >= 2 && rest[0] == '=' && rest[1] != '=') {
+        if (!ReadLiteralNames(placed, statement, next + 1, code.size(), &names))
+            return unknown();
+        exports->all = All::Listed;
+        exports->listed = names;
+        return;
+    }
+    bool adds = false;
+    if (rest.substr(0, 2) == "+=") {
+        adds = ReadLiteralNames(placed, statement, next + 2, code.size(), &names);
+    } else if (!rest.empty() && rest[0] == '.') {
+        next = SkipBlankBytes(code, next + 1);
+        const std::string_view method = WordAt(code, next);
+        next = SkipBlankBytes(code, next + method.size());
+        const std::vector<size_t> close = TopLevel(code, ')', next + 1);
+        if ((method == "append" || method == "extend") && next < code.size() && code[next] == '(' && !close.empty() &&
+            SkipBlankBytes(code, close[0] + 1) == code.size()) {
+            // append takes one name, extend a sequence of them.
+            const bool one = method == "append";
+            adds = ReadLiteralNames(placed, statement, next + 1, close[0], &names) &&
+                   (!one || (names.size() == 1 && TopLevel(code, ',', next + 1, close[0]).empty()));
+        }
+    }
+    if (!adds || exports->all != All::Listed)
+        return unknown();
+    exports->listed.insert(exports->listed.end(), names.begin(), names.end());
+}
+
+}  // namespace
+
+bool PythonPackageExports::Binds(const wxString& name) const
+{
+    return module && !anyLost && std::find(lost.begin(), lost.end(), name) == lost.end();
+}
+
+bool PythonPackageExports::StarBinds(const wxString& name) const
+{
+    if (!Binds(name) || all == All::Unknown)
+        return false;
+    return all == All::None ? !name.StartsWith("_") : std::find(listed.begin(), listed.end(), name) != listed.end();
+}
+
+bool PythonPackageExports::StarMayBind(const wxString& name) const
+{
+    return all != All::Listed || std::find(listed.begin(), listed.end(), name) != listed.end();
+}
+
+PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine>& init, const wxString& module)
+{
+    PythonPackageExports exports;
+    const std::vector<PythonImport> imports = ReadPythonImports(init);
+    // The first star import of the module that runs each time the package is imported.
+    int star = -1;
+    std::vector<PythonLineRange> branches;
+    const std::vector<bool> runs = PythonLinesRunWhenImported(init);
+    for (const PythonImport& import : imports)
+        if (import.name == "*" && import.scope < 0 && import.runs && IsExportedModule(import.module, module) &&
+            runs[static_cast<size_t>(import.line)]) {
+            star = import.line;
+            branches = PythonTryBranches(init, import.line);
+            break;
+        }
+    exports.module = star >= 0;
+    // Instead of the import, never after it: the other branches of its try.
+    const auto instead = [&](int line) {
+        for (const PythonLineRange& branch : branches)
+            if (branch.Holds(line) && !branch.Holds(star))
+                return true;
+        return false;
+    };
+    for (const PythonImport& import : imports)
+        if (star >= 0 && import.name == "*" && import.scope < 0 && import.line > star && !instead(import.line) &&
+            !IsExportedModule(import.module, module))
+            exports.anyLost = true;
+    for (const PythonDeletion& deletion : ReadPythonDeletions(init))
+        if (star >= 0 && deletion.scope < 0 && deletion.line > star && !instead(deletion.line) &&
+            !deletion.name.StartsWith("_"))
+            exports.lost.push_back(deletion.name);
+    JoinedStatement statement;
+    for (size_t i = 0; i < init.size(); ++i) {
+        if (!init[i].scoped.line.StartsStatement())
+            continue;
+        JoinStatementInto(init, i, &statement);
+        // The word itself, not a longer name that holds it.
+        for (size_t at = statement.code.find("__all__"); at != std::string::npos;
+             at = statement.code.find("__all__", at + 1))
+            if (WordAt(statement.code, at) == "__all__") {
+                ReadAll(init, statement, &exports);
+                break;
+            }
+        if (star >= 0) {
+            const bool below = static_cast<int>(i) > star && !instead(static_cast<int>(i));
+            const PythonStatement read = ReadPythonStatement(statement.code, statement.opensBlock);
+            for (const PythonBinding& binding : read.bindings) {
+                if (binding.inner || !binding.owner.empty())
+                    continue;
+                // A function's global binds whenever it is called; the
+                // module's own binding, below the star import.
+                const bool global = binding.declared && init[i].scoped.scope >= 0;
+                const bool own = !binding.declared && init[i].scoped.scope < 0 && below;
+                // A star import binds no name that starts with "_".
+                if ((!global && !own) || binding.name[0] == '_')
+                    continue;
+                bool again = false;  // the module's name imported again from it
+                for (const PythonImportedName& imported : read.imports)
+                    again = again || (imported.bound == binding.name && !imported.name.empty() &&
+                                      IsExportedModule(Utf8(imported.module), module));
+                if (!again)
+                    exports.lost.push_back(Utf8(PythonNameFolded(binding.name)));
+            }
+        }
+        i = statement.end - 1;
+    }
+    return exports;
+}
+
 bool PythonInitExportsAll(const std::vector<PlacedPythonLine>& init, const wxString& module)
 {
-    for (const PythonImport& import : ReadPythonImports(init)) {
-        if (import.name != "*" || import.scope >= 0 || !import.runs)
-            continue;
-        const wxString last = import.module.AfterLast('.');
-        if (module.empty() ? last.EndsWith("_pnx") : last == module)
-            return true;
-    }
-    return false;
+    const PythonPackageExports exports = ReadPythonPackageExports(init, module);
+    return exports.module && !exports.anyLost && exports.lost.empty();
 }
 
 PythonNeighbourImports ReadNeighbourImports(const std::vector<PythonImport>& imports,
@@ -648,4 +882,157 @@ PythonNeighbourImports ReadNeighbourImports(const std::vector<PythonImport>& imp
             found = PythonNeighbourImports::TopLevel;
     }
     return found;
+}
+
+
+namespace {
+
+// Whether a string literal's text names the module: its name, or a path
+// whose last part is its file ("plugins/shop_pnx.py").
+bool NamesModule(std::string_view literal, const std::string& module)
+{
+    if (literal.size() < 2 || (literal.front() != '\'' && literal.front() != '"') || literal.back() != literal.front())
+        return false;
+    std::string_view inside = literal.substr(1, literal.size() - 2);
+    const size_t slash = inside.find_last_of("/\\");
+    if (slash != std::string_view::npos)
+        inside.remove_prefix(slash + 1);
+    if (inside.size() > 3 && inside.substr(inside.size() - 3) == ".py")
+        inside.remove_suffix(3);
+    return inside == module;
+}
+
+// The dotted chain of names that ends just before `dot` in the code
+// ("self.ui" of "self.ui.F"); empty, *call set, where a call's or a
+// subscript's result stands there.
+std::string_view ChainBefore(std::string_view code, size_t dot, bool* call)
+{
+    *call = false;
+    size_t start = dot;
+    while (start > 0 && IsBlankByte(code[start - 1]))
+        --start;
+    const size_t end = start;
+    if (start > 0 && (code[start - 1] == ')' || code[start - 1] == ']')) {
+        *call = true;
+        return {};
+    }
+    // A chain longer than any a person writes is read no further: each
+    // read's walk stays bounded, however long the line.
+    const size_t kLongestChain = 256;
+    while (start > 0) {
+        if (end - start > kLongestChain)
+            return {};
+        size_t at = start;
+        while (at > 0 && IsNameByte(code[at - 1]) && end - at <= kLongestChain)
+            --at;
+        if (at == start)
+            break;
+        start = at;
+        if (start > 0 && code[start - 1] == '.')
+            --start;
+        else
+            break;
+    }
+    while (start < end && code[start] == '.')
+        ++start;
+    if (start < end && IsDigitByte(code[start]))
+        return {};
+    return code.substr(start, end - start);
+}
+
+}  // namespace
+
+std::vector<PythonModuleRoute> ReadPythonModuleRoutes(const std::vector<PlacedPythonLine>& placed,
+                                                      const std::vector<PythonImport>& imports,
+                                                      const wxString& module, const std::vector<wxString>& names)
+{
+    std::vector<PythonModuleRoute> routes;
+    if (module.empty())
+        return routes;
+    const std::string wanted(module.utf8_str());
+    std::set<std::string, std::less<>> read;
+    for (const wxString& name : names)
+        read.insert(std::string(name.utf8_str()));
+    std::vector<bool> importLine(placed.size(), false);
+    for (const PythonImport& import : imports)
+        for (int i = import.line; i < import.end && static_cast<size_t>(i) < placed.size(); ++i)
+            importLine[static_cast<size_t>(i)] = true;
+    std::set<std::string, std::less<>> imported;
+    for (const PythonImport& import : imports)
+        imported.insert(std::string(import.bound.BeforeFirst('.').utf8_str()));
+    const auto importBinds = [&](std::string_view name) { return imported.find(name) != imported.end(); };
+    // Each def's own names, read once however many reads it holds.
+    std::map<int, std::vector<PythonLocalName>> owns;
+    const auto ownNames = [&](int head) -> const std::vector<PythonLocalName>& {
+        auto kept = owns.find(head);
+        if (kept == owns.end()) {
+            std::vector<PythonLocalName> own = PythonParameters(placed, head);
+            const std::vector<PythonLocalName> locals = ReadPythonLocals(placed, head);
+            own.insert(own.end(), locals.begin(), locals.end());
+            kept = owns.emplace(head, std::move(own)).first;
+        }
+        return kept->second;
+    };
+    for (size_t i = 0; i < placed.size(); ++i) {
+        if (importLine[i] || placed[i].scoped.line.blank)
+            continue;
+        const std::string_view code = placed[i].code;
+        // The generated module's names read as an attribute.
+        for (size_t dot = code.find('.'); dot != std::string_view::npos; dot = code.find('.', dot + 1)) {
+            const size_t at = SkipBlankBytes(code, dot + 1);
+            if (read.find(WordAt(code, at)) == read.end())
+                continue;
+            bool call = false;
+            const std::string_view chain = ChainBefore(code, dot, &call);
+            const std::string_view first = chain.substr(0, chain.find('.'));
+            if (!call && (first.empty() || importBinds(first)))
+                continue;
+            PythonModuleRoute route;
+            route.line = static_cast<int>(i);
+            route.through = Utf8(chain);
+            if (!call && chain == first) {
+                const wxString folded = Utf8(PythonNameFolded(first));
+                for (const int head : PythonEnclosingFunctions(placed, static_cast<int>(i)))
+                    for (const PythonLocalName& local : ownNames(head))
+                        if (route.local < 0 && local.name == folded)
+                            route.local = local.line;
+            }
+            routes.push_back(route);
+        }
+        // A call that names the module by a literal; importlib's and
+        // __import__ find it as an import does.
+        if (code.find('(') == std::string_view::npos || code.find(kPythonStringByte) == std::string_view::npos ||
+            code.find("import_module") != std::string_view::npos || code.find("__import__") != std::string_view::npos)
+            continue;
+        const std::string& text = placed[i].text;
+        const size_t offset = i == 0 && text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+        const size_t open = code.find('(');
+        for (size_t at = code.find(kPythonStringByte); at != std::string_view::npos;) {
+            size_t end = at;
+            while (end < code.size() && code[end] == kPythonStringByte)
+                ++end;
+            const bool inCall = open < at;
+            if (inCall && end + offset <= text.size() &&
+                NamesModule(std::string_view(text).substr(at + offset, end - at), wanted)) {
+                PythonModuleRoute route;
+                route.line = static_cast<int>(i);
+                route.call = true;
+                // "NAME = call(...)", "self.ui = call(...)": what it binds.
+                const size_t start = SkipBlankBytes(code, 0);
+                size_t end = start;
+                while (end < code.size() && (IsNameByte(code[end]) || code[end] == '.'))
+                    ++end;
+                const std::string_view target = code.substr(start, end - start);
+                const size_t equals = SkipBlankBytes(code, end);
+                if (!target.empty() && IsNameByte(target.front()) && IsNameByte(target.back()) &&
+                    equals + 1 < code.size() && code[equals] == '=' && code[equals + 1] != '=')
+                    route.through = Utf8(target.find('.') == std::string_view::npos ? PythonNameFolded(target)
+                                                                                     : std::string(target));
+                routes.push_back(route);
+                break;
+            }
+            at = code.find(kPythonStringByte, end);
+        }
+    }
+    return routes;
 }

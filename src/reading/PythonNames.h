@@ -121,9 +121,46 @@ struct PythonFolder
 // it starts with the outermost package's name. Empty otherwise.
 wxString PythonProjectPackage(const wxString& package, const wxString& module);
 
+// What a package's __init__.py gives of the names of the module `module`
+// (empty: any whose name ends in "_pnx"), as python3 runs it each time the
+// package is imported.
+struct PythonPackageExports
+{
+    // A star import of the module ("from .gen.shop_pnx import *") that runs
+    // whenever the package is imported: at the top of the file, or in the
+    // body of a try there (the module is there: the import doesn't fail).
+    // One under an if, a while, a with or in an except clause may not run.
+    bool module = false;
+    // The names a statement below that import binds again or deletes, and
+    // those a function makes global (it binds them whenever it is called):
+    // the package's are then not the module's.
+    std::vector<wxString> lost;
+    // Another module's star import below it, whose names can't be read:
+    // any name may be bound again.
+    bool anyLost = false;
+    // The package's __all__, which is what a star import of the package
+    // binds: none (every public name), a list read from literals
+    // ("__all__ = [...]", "+=", ".append", ".extend"), or unknown (computed,
+    // conditional, or changed otherwise).
+    enum class All { None, Listed, Unknown };
+    All all = All::None;
+    std::vector<wxString> listed;
+
+    // Whether the package binds the module's `name`: "package.NAME",
+    // "from package import NAME".
+    bool Binds(const wxString& name) const;
+    // Whether "from package import *" binds the module's `name`.
+    bool StarBinds(const wxString& name) const;
+    // Whether "from package import *" may bind `name` (the module's or any
+    // other): all the names __all__ lists, any name where it isn't read.
+    bool StarMayBind(const wxString& name) const;
+};
+
+PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine>& init, const wxString& module);
+
 // Whether a package's __init__.py binds every name of the module `module`
-// (empty: any whose name ends in "_pnx"): a star import of it that runs
-// at its module's level ("from .gen.shop_pnx import *").
+// (ReadPythonPackageExports): a star import of it that runs each time the
+// package is imported, and no name bound again or deleted below it.
 bool PythonInitExportsAll(const std::vector<PlacedPythonLine>& init, const wxString& module);
 
 // How a file in a package imports the modules beside it (`neighbours`),
@@ -141,3 +178,34 @@ PythonNeighbourImports ReadNeighbourImports(const std::vector<PythonImport>& imp
 // beside it, and a reader of its project's __init__.py files (regular
 // files only, bounded). A script's folder for any other path.
 PythonFolder PythonFolderOf(const wxString& path);
+
+// For each line, whether the statement it starts runs each time its
+// module is imported: it stands at the top of the file, or in the body of
+// a try there, and opens no block of its own on its line ("if x: ui =
+// load()"); false for a line that starts none.
+std::vector<bool> PythonLinesRunWhenImported(const std::vector<PlacedPythonLine>& placed);
+
+// A way the file reaches the generated module `module` that no import
+// shows: one of its names (`names`: the dialog functions the file's
+// markers name) read as an attribute of what a name of the file's own
+// binds ("ui.BuyDialogFunc(self)" after "ui = _load_beside(...)"), of an
+// object's attribute or a call's result ("self.ui.BuyDialogFunc(self)"),
+// or a call that names the module by a literal ("_load_beside('shop_pnx')",
+// "load('plugins/shop_pnx.py')"). Imports, and the importlib call that
+// ReadPythonImports reads as one, are no such way.
+struct PythonModuleRoute
+{
+    int line = -1;
+    // What the names are read through, as written ("ui", "self.ui"); for
+    // a call, the name it is assigned to ("ui = load('shop_pnx')"), else
+    // empty.
+    wxString through;
+    bool call = false;
+    // A read through a plain name that a def holding the read binds as its
+    // own (a parameter too): that binding's line; -1 otherwise.
+    int local = -1;
+};
+
+std::vector<PythonModuleRoute> ReadPythonModuleRoutes(const std::vector<PlacedPythonLine>& placed,
+                                                      const std::vector<PythonImport>& imports,
+                                                      const wxString& module, const std::vector<wxString>& names);

@@ -118,16 +118,29 @@ void RunClassWizard(EditorCommandContext& context)
         if (!document->path.empty())
             pythonModule = wxFileName(OutputPath(*document, OutputKind::Python)).GetName();
     }
+    // The choices as the plan takes them: what the dialog shows, and what
+    // the document says. The check on OK plans with the same choices as
+    // the plan applied, so that it refuses whatever that would refuse.
+    const auto planned = [&](ClassChoices choices) {
+        choices.csharpResourceClass = resourceClass;
+        choices.pythonModule = pythonModule;
+        return choices;
+    };
     // The files don't change while the dialog is up: what its check on OK
     // read of them, the plan applied reads again.
     ClassTargetReadings readings;
-    ClassDialog dialog(parent, language, functions, [&targets, &readings](const ClassChoices& choices) {
-        return PlanClass(targets, choices, &readings);
+    ClassDialog dialog(parent, language, functions, [&](const ClassChoices& choices) {
+        return PlanClass(targets, planned(choices), &readings);
     });
     if (dialog.ShowModal() != wxID_OK)
         return;
-    ClassChoices choices = dialog.GetChoices();
-    choices.csharpResourceClass = resourceClass;
-    choices.pythonModule = pythonModule;
-    ApplyClassPlan(PlanClass(targets, choices, &readings), files.editors);
+    const ClassPlan plan = PlanClass(targets, planned(dialog.GetChoices()), &readings);
+    // A run that changes nothing says why.
+    if (!plan.Ok() || plan.insertions.empty()) {
+        ShowWizardRefusal(parent,
+                          plan.Ok() ? _("The class wizard found nothing to add to the file.") : plan.message,
+                          caption, RefusalHelpPage(plan.nameRefused, plan.spellingRefused));
+        return;
+    }
+    ApplyClassPlan(plan, files.editors);
 }

@@ -25,15 +25,23 @@
 // body reaches the function's names above it through the closure.
 //
 // Where the file runs decides how an added import finds the generated
-// module beside it (MergeTexts::pythonFolder). A script's folder is on
+// module beside it (MergeTexts::pythonFolder). A file that imports
+// relatively runs in a package, whatever its folder holds (a namespace
+// package): "from . import shop_pnx". A script's folder is on
 // sys.path: "import shop_pnx". A package's file (its folder holds
 // __init__.py) imports it as its own imports of its neighbours show it
 // runs: relatively, "from . import shop_pnx" (python3 -m), or top-level
 // (the folder on sys.path); where they show neither, the wizards refuse.
 // A package of the project whose __init__.py, read, imports all the
 // generated module's names stands for the module itself: "from shop
-// import BuyDialogFunc" takes ID_BUY into its list, "import shop" reads
-// "shop.ID_BUY". A module importlib binds by a literal name
+// import BuyDialogFunc" takes ID_BUY into its list, "import shop" and
+// "from kiosk import screens" read "shop.ID_BUY", "screens.ID_BUY". Its
+// re-export counts where python3 performs it each time the package is
+// imported (at the top, or in a try's body), for the names no line below
+// deletes or binds again; a star import of the package binds only what
+// its __all__ lists, where that is read. An absolute import of the
+// project's packages shows the folder above them on sys.path. A module
+// importlib binds by a literal name
 // ("importlib.import_module('shop_pnx')") is an import of it.
 #include "wizards/NameSpelling.h"
 
@@ -47,6 +55,8 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
+#include <set>
 
 namespace {
 
@@ -163,14 +173,22 @@ std::vector<ModuleBinding> ReadModuleBindings(const SourceStructure& reading,
     return bindings;
 }
 
+// The module "from PACKAGE import NAME" names when NAME is a module of
+// the package: "app.shop_pnx", ".shop_pnx" for "from . import shop_pnx".
+wxString SubmodulePath(const PythonImport& import)
+{
+    return import.module.EndsWith(".") ? import.module + import.name : import.module + "." + import.name;
+}
+
 // The generated module an import of it reads, as a path: "app.shop_pnx"
 // for "from app import shop_pnx" and for "from app.shop_pnx import *",
-// ".shop_pnx" for "from . import shop_pnx".
-wxString GeneratedModulePath(const PythonImport& import, const wxString& wanted)
+// ".shop_pnx" for "from . import shop_pnx"; `submodule`: the import binds
+// a module of a package by name ("from kiosk import screens").
+wxString GeneratedModulePath(const PythonImport& import, const wxString& wanted, bool submodule = false)
 {
-    if (import.name.empty() || !IsGeneratedModule(import.name, wanted))
+    if (import.name.empty() || import.name == "*" || (!submodule && !IsGeneratedModule(import.name, wanted)))
         return import.module;
-    return import.module.EndsWith(".") ? import.module + import.name : import.module + "." + import.name;
+    return SubmodulePath(import);
 }
 
 // Where Python looks up a free name that a method's code reads, nearest
@@ -302,24 +320,47 @@ private:
     // Adds NAME to the names import i lists: into its list where the list
     // stands in brackets over several lines, else as AddImport does below it.
     void AddListed(size_t i, const wxString& name);
+    // What the package of the project that `module` names binds of the
+    // generated module's names (its __init__.py read once:
+    // ReadPythonPackageExports); null for any other module, or a package
+    // whose __init__.py can't be read.
+    const PythonPackageExports* Exports(const wxString& module) const;
     // Whether the file imports the generated module by `module`: its own
-    // name, or a package of the project whose __init__.py binds all its
-    // names (read to prove it: PythonInitExportsAll).
+    // name, or a package of the project whose __init__.py binds its names.
     bool Generated(const wxString& module) const;
+    // Whether `module` gives the generated module's `name`: as
+    // "module.NAME" (`star` false), or to "from module import *".
+    bool GivesName(const wxString& module, const wxString& name, bool star) const;
+    // Whether "from PACKAGE import NAME" binds a module of the project
+    // that gives the generated module's names ("from kiosk import screens").
+    bool GeneratedSubmodule(const PythonImport& import) const;
+    // Whether a star import of another module may bind `name`: any name,
+    // but where the module is a package of the project whose __all__ is read.
+    bool StarMayBind(const PythonImport& import, const wxString& name) const;
     // The import the file lacks for the generated module where no import
     // names it: "import MODULE" in a script's folder; in a package, as the
     // file's imports of its neighbours show it runs. Empty, refused, when
     // they show nothing.
     wxString AddedModulePath();
     void RefuseUnreached(const Unreached& unreached, const wxString& what);
+    // Where the file reads the generated module's names through a name of
+    // its own that one statement binds at the module's level, each time
+    // the module is imported ("ui = _load_beside('shop_pnx')", then
+    // "ui.BuyDialogFunc(self)"), that name is the module as an import
+    // binds it: appended to m_imports, from m_routeImports on. The other
+    // ways are kept in m_routes.
+    void AddRouteImports(const std::vector<PlacedPythonLine>& placed, const std::vector<PythonModuleRoute>& routes);
+    // Refuses the name `name` where an import of the generated module
+    // would have to be added though the file gets the module another way.
+    void RefuseBesideRoute(const wxString& name);
     bool InMainBlock(int line) const;
 
     wxString m_fileName;
     NamePlace m_place;
     wxString m_module;
     PythonFolder m_folder;
-    // What was read of each package the file imports (Generated).
-    mutable std::map<wxString, bool> m_exports;
+    // What was read of each package the file imports (Exports).
+    mutable std::map<wxString, std::unique_ptr<PythonPackageExports>> m_exports;
     // For each import, the indentation of the names of a list in brackets
     // it holds over several lines, which a name can join below its first
     // line; empty: none.
@@ -363,6 +404,10 @@ private:
         bool inList = false;  // names joining a list in brackets
     };
     std::vector<Added> m_added;
+    // The ways the file gets the generated module that no import shows,
+    // and the first of m_imports that is such a way's name.
+    std::vector<PythonModuleRoute> m_routes;
+    size_t m_routeImports = 0;
 };
 
 // The indentation of the names of the list in brackets that an import
@@ -393,9 +438,11 @@ struct PythonFileImports
     std::vector<PythonLineRange> mainBlocks;
     int headEnd = 0;
     std::vector<ModuleBinding> bindings;
+    std::vector<PythonModuleRoute> routes;
 };
 
-PythonFileImports ReadPythonFileImports(const std::vector<PlacedPythonLine>& placed, const SourceStructure& reading)
+PythonFileImports ReadPythonFileImports(const std::vector<PlacedPythonLine>& placed, const SourceStructure& reading,
+                                        const wxString& module, const SourceLines& markerLines)
 {
     PythonFileImports read;
     read.unread = FirstLinePython3Refuses(placed);
@@ -404,6 +451,10 @@ PythonFileImports ReadPythonFileImports(const std::vector<PlacedPythonLine>& pla
     read.mainBlocks = PythonMainBlocks(placed);
     read.headEnd = PythonModuleImportLine(placed);
     read.bindings = ReadModuleBindings(reading, placed);
+    std::vector<wxString> functions;
+    for (const DialogFunctionEntry& entry : CollectDialogFunctions(markerLines))
+        functions.push_back(entry.function);
+    read.routes = ReadPythonModuleRoutes(placed, read.imports, module, functions);
     return read;
 }
 
@@ -412,8 +463,9 @@ PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& p
 {
     const std::vector<PlacedPythonLine>& placed = texts.PythonPlaces();
     const SourceStructure& reading = texts.Reading(texts.SourceFile());
-    const PythonFileImports& file =
-        texts.Kept<PythonFileImports>([&placed, &reading] { return ReadPythonFileImports(placed, reading); });
+    const PythonFileImports& file = texts.Kept<PythonFileImports>([&] {
+        return ReadPythonFileImports(placed, reading, m_module, texts.MarkerLines(texts.SourceFile()));
+    });
     const PythonUnreadLine& unread = file.unread;
     if (unread.line >= 0)
         Refuse(wxString::Format(_("%s, line %d holds %s, which python3 doesn't read as written: the wizards write "
@@ -452,6 +504,7 @@ PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& p
             placed[static_cast<size_t>(import.line)].scoped.columns == 0)
             m_firstImport = static_cast<int>(m_importIndents.size() - 1);
     }
+    AddRouteImports(placed, file.routes);
     if (place.scope == NamePlace::Scope::Statements) {
         m_function = classHead >= 0 ? PythonMethodAbove(placed, place.line, classHead) : -1;
         if (m_function < 0) {
@@ -476,6 +529,87 @@ PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& p
         // The wizards' own methods name their object so.
         m_object = "self";
     }
+}
+
+void PythonNameSpeller::AddRouteImports(const std::vector<PlacedPythonLine>& placed,
+                                        const std::vector<PythonModuleRoute>& routes)
+{
+    m_routes = routes;
+    m_routeImports = m_imports.size();
+    if (routes.empty())
+        return;
+    // Each name's bindings at the module's level, counted once.
+    std::map<wxString, std::pair<int, const ModuleBinding*>> bound;
+    for (const ModuleBinding& binding : m_bindings) {
+        auto& [count, only] = bound[binding.name];
+        ++count;
+        only = &binding;
+    }
+    const std::vector<bool> runs = PythonLinesRunWhenImported(placed);
+    // A file reaches the module through a name or two: past a few, the
+    // names the wizards search would grow with the file's reads (the rest
+    // are refused as ways the wizard doesn't follow).
+    const size_t kMostNames = 8;
+    std::set<wxString> taken;
+    for (const PythonModuleRoute& route : routes) {
+        if (route.call || route.local >= 0 || route.through.empty() || route.through.Find('.') != wxNOT_FOUND ||
+            taken.size() >= kMostNames || !taken.insert(route.through).second)
+            continue;
+        const auto found = bound.find(route.through);
+        if (found == bound.end() || found->second.first != 1)
+            continue;
+        const ModuleBinding* only = found->second.second;
+        if (only->inFunction || InMainBlock(only->line) || only->line < 0 ||
+            static_cast<size_t>(only->line) >= runs.size() || !runs[static_cast<size_t>(only->line)])
+            continue;
+        PythonImport import;
+        import.line = only->line;
+        import.end = only->line + 1;
+        while (static_cast<size_t>(import.end) < placed.size() &&
+               placed[static_cast<size_t>(import.end)].scoped.line.continued)
+            ++import.end;
+        import.module = m_module;
+        import.bound = route.through;
+        m_imports.push_back(import);
+        m_branches.push_back(PythonTryBranches(placed, import.line));
+        m_importIndents.push_back(LeadingBlanks(wxString::FromUTF8(placed[static_cast<size_t>(import.line)].text)));
+        m_listIndents.push_back(wxString());
+        m_importsOfTheClass.push_back(false);
+    }
+}
+
+void PythonNameSpeller::RefuseBesideRoute(const wxString& name)
+{
+    // A way the wizard can't follow says most; else the first.
+    const PythonModuleRoute* shown = &m_routes.front();
+    for (const PythonModuleRoute& route : m_routes)
+        if (route.call || route.local >= 0 || route.through.empty() || route.through.Find('.') != wxNOT_FOUND) {
+            shown = &route;
+            break;
+        }
+    // The line that binds what the names are read through says most.
+    int line = shown->local >= 0 ? shown->local : shown->line;
+    for (const PythonModuleRoute& route : m_routes)
+        if (!shown->call && route.call && !route.through.empty() && route.through == shown->through) {
+            line = route.line;
+            break;
+        }
+    const wxString through = shown->call              ? _("the call on this line")
+                             : !shown->through.empty() ? "\"" + shown->through + "\""
+                                                       : _("a call's result");
+    // Through what the file reads the names through; a call's result
+    // that nothing reads them through may be no module at all.
+    bool read = !shown->call && !shown->through.empty();
+    for (const PythonModuleRoute& route : m_routes)
+        read = read || (!route.call && !route.through.empty() && route.through == shown->through);
+    const wxString written =
+        read ? shown->through + "." + name : wxString::Format(_("%s through the module it gives"), name);
+    Refuse(wxString::Format(_("%s, line %d: the file gets the generated module %s through %s, which the wizard can't "
+                              "prove reaches the new code, and an import of %s added beside it might not find the "
+                              "module where the file runs. Write %s where the new code reaches it, or bind the "
+                              "module once at the module's level (\"ui = ...\", read as \"ui.%s\"), through "
+                              "which the wizards then write."),
+                            m_fileName, line + 1, m_module, through, m_module, written, name));
 }
 
 wxString PythonNameSpeller::Spell(NameEntity entity, const wxString& name)
@@ -770,7 +904,8 @@ int PythonNameSpeller::HidingBinding(const wxString& name, bool bare, const Pyth
         if (intended(other)) {
             if (bare)
                 seen(other.line, true);
-        } else if (unread && !IsToolkitModule(other.module) && !IsGeneratedModule(other.module, m_module)) {
+        } else if (unread && !IsToolkitModule(other.module) && !IsGeneratedModule(other.module, m_module) &&
+                   StarMayBind(other, name)) {
             seen(other.line, false);
         }
     }
@@ -950,22 +1085,27 @@ wxString PythonNameSpeller::Qualify(size_t i, const wxString& module, bool whole
     std::vector<std::pair<size_t, wxString>> places = {{i, module}};
     for (const std::vector<size_t>& branch : OtherBranches(i, intended)) {
         const PythonImport& other = m_imports[branch[0]];
-        const wxString path = whole ? module : GeneratedModulePath(other, m_module);
+        const wxString path = whole ? module : GeneratedModulePath(other, m_module, GeneratedSubmodule(other));
         if (bindsWhole(path) != bound)
             return wxString();
         places.push_back({branch[0], path});
     }
+    // Only another module's star import below hid the import's binding,
+    // which an import added beside it would not escape either: an import
+    // that is the same statement again adds nothing.
     for (const auto& [at, path] : places) {
         const PythonImport& import = m_imports[at];
         if (whole || path.Find('.') == wxNOT_FOUND) {
-            AddImport(import.end, m_importIndents[at], path, wxString());
+            if (!(import.name.empty() && import.module == path && import.bound == bound))
+                AddImport(import.end, m_importIndents[at], path, wxString());
             continue;
         }
         // "from PACKAGE import LAST"; a relative path keeps all its dots.
         wxString package = path.Left(path.length() - bound.length());
         if (package.length() > 1 && package.find_first_not_of('.') != wxString::npos)
             package.RemoveLast();
-        AddImport(import.end, m_importIndents[at], package, bound);
+        if (!(import.module == package && import.name == bound && import.bound == bound))
+            AddImport(import.end, m_importIndents[at], package, bound);
     }
     return (whole ? module : bound) + "." + rest;
 }
@@ -985,12 +1125,15 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
     sought.spelling = [&](const PythonImport& import, Way way) -> wxString {
         switch (way) {
         case Way::Itself:
-            return import.name == name && Generated(import.module) ? import.bound : wxString();
+            return import.name == name && GivesName(import.module, name, false) ? import.bound : wxString();
         case Way::AllNames:
-            return import.name == "*" && Generated(import.module) ? name : wxString();
+            return import.name == "*" && GivesName(import.module, name, true) ? name : wxString();
         case Way::Module: {  // the module, or the module from its package
-            const bool whole = import.name.empty() && Generated(import.module);
-            const bool fromPackage = !import.name.empty() && IsGeneratedModule(import.name, module);
+            const bool whole = import.name.empty() && GivesName(import.module, name, false);
+            const bool fromPackage =
+                !import.name.empty() && import.name != "*" &&
+                (IsGeneratedModule(import.name, module) ||
+                 (GeneratedSubmodule(import) && GivesName(SubmodulePath(import), name, false)));
             return whole || fromPackage ? import.bound + "." + name : wxString();
         }
         case Way::ThroughWx:
@@ -1000,20 +1143,31 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
         return wxString();
     };
     sought.listed = [&](const PythonImport& import) {
-        return !import.name.empty() && import.name != "*" && Generated(import.module);
+        return !import.name.empty() && import.name != "*" && GivesName(import.module, name, false);
     };
+    // A package means the module's name only where it binds it (a star
+    // import of it: where its __all__ lists it too).
     sought.intended = [&](const PythonImport& import) {
-        return Generated(import.module) || IsGeneratedModule(import.name, module);
+        if (import.name == "*")
+            return GivesName(import.module, name, true);
+        return GivesName(import.module, name, false) || IsGeneratedModule(import.name, module) ||
+               (GeneratedSubmodule(import) && GivesName(SubmodulePath(import), name, false));
     };
     const IntendedImport& intended = sought.intended;
     const Reached reached = Reach(sought);
     if (!reached.spelt.empty())
         return reached.spelt;
     const Unreached& unreached = reached.unreached;
+    if (unreached.hidden >= 0 && !m_routes.empty()) {
+        RefuseUnreached(unreached, name);
+        return wxString();
+    }
     if (unreached.hidden >= 0) {
         const size_t hidden = static_cast<size_t>(unreached.hidden);
         // Written through the module's last part, which the added import binds.
-        const wxString qualified = Qualify(hidden, GeneratedModulePath(m_imports[hidden], module), false, name, intended);
+        const wxString qualified = Qualify(
+            hidden, GeneratedModulePath(m_imports[hidden], module, GeneratedSubmodule(m_imports[hidden])), false, name,
+            intended);
         if (!qualified.empty())
             return qualified;
         // The module's own name is taken too: the line that hides the
@@ -1022,12 +1176,15 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
         return wxString();
     }
     // No shorter spelling is proven: through the module, imported whole at
-    // the module's level, by the path the file imports it by. A file that
-    // imports it in a try by one path or another leaves the path open.
+    // the module's level, by the path the file imports it by (a package
+    // whose star import leaves the name out of its __all__ binds it all
+    // the same). A file that imports it in a try by one path or another
+    // leaves the path open.
     wxString path = m_module;
     bool named = false;
     for (size_t i = 0; i < m_imports.size(); ++i) {
-        if (!intended(m_imports[i]))
+        const PythonImport& import = m_imports[i];
+        if (!intended(import) && !(import.name == "*" && GivesName(import.module, name, false)))
             continue;
         if (!OtherBranches(i, intended).empty()) {
             if (unreached.line >= 0)
@@ -1040,7 +1197,7 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
                                         name, name));
             return wxString();
         }
-        path = GeneratedModulePath(m_imports[i], module);
+        path = GeneratedModulePath(m_imports[i], module, GeneratedSubmodule(m_imports[i]));
         named = true;
         break;
     }
@@ -1048,6 +1205,15 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
     // the name as the generated code defines it is all there is to write.
     if (path.empty())
         return name;
+    // The file gets the module another way: an import added beside it is
+    // not proven to find the module where the file runs.
+    if (!m_routes.empty()) {
+        if (unreached.line >= 0 && m_routeImports < m_imports.size())
+            RefuseUnreached(unreached, name);
+        else
+            RefuseBesideRoute(name);
+        return wxString();
+    }
     if (!named) {
         path = AddedModulePath();
         if (path.empty())
@@ -1056,35 +1222,67 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
     return ThroughAddedImport(path, false, name, false, intended, unreached);
 }
 
+const PythonPackageExports* PythonNameSpeller::Exports(const wxString& module) const
+{
+    const wxString package = PythonProjectPackage(m_folder.package, module);
+    if (package.empty() || !m_folder.readInit)
+        return nullptr;
+    const auto kept = m_exports.find(package);
+    if (kept != m_exports.end())
+        return kept->second.get();
+    SourceLines lines;
+    std::unique_ptr<PythonPackageExports>& read = m_exports[package];
+    if (m_folder.readInit(package, &lines))
+        read = std::make_unique<PythonPackageExports>(ReadPythonPackageExports(PlacePythonLines(lines), m_module));
+    return read.get();
+}
+
 bool PythonNameSpeller::Generated(const wxString& module) const
 {
     if (IsGeneratedModule(module, m_module))
         return true;
-    const wxString package = PythonProjectPackage(m_folder.package, module);
-    if (package.empty() || !m_folder.readInit)
-        return false;
-    const auto kept = m_exports.find(package);
-    if (kept != m_exports.end())
-        return kept->second;
-    SourceLines lines;
-    const bool exports = m_folder.readInit(package, &lines) && PythonInitExportsAll(PlacePythonLines(lines), m_module);
-    m_exports[package] = exports;
-    return exports;
+    const PythonPackageExports* exports = Exports(module);
+    return exports && exports->module;
+}
+
+bool PythonNameSpeller::GivesName(const wxString& module, const wxString& name, bool star) const
+{
+    if (IsGeneratedModule(module, m_module))
+        return true;
+    const PythonPackageExports* exports = Exports(module);
+    return exports && (star ? exports->StarBinds(name) : exports->Binds(name));
+}
+
+bool PythonNameSpeller::GeneratedSubmodule(const PythonImport& import) const
+{
+    return !import.name.empty() && import.name != "*" && !IsGeneratedModule(import.name, m_module) &&
+           Generated(SubmodulePath(import));
+}
+
+bool PythonNameSpeller::StarMayBind(const PythonImport& import, const wxString& name) const
+{
+    const PythonPackageExports* exports = Exports(import.module);
+    return !exports || exports->StarMayBind(name);
 }
 
 wxString PythonNameSpeller::AddedModulePath()
 {
+    // A relative import runs only in a package, whatever its folder holds
+    // (a folder without __init__.py is a namespace package then).
+    const PythonNeighbourImports neighbours = ReadNeighbourImports(m_imports, m_folder.neighbours);
+    if (neighbours == PythonNeighbourImports::Relative)
+        return "." + m_module;
     // A script's folder is on sys.path when the script runs.
     if (m_folder.package.empty())
         return m_module;
-    switch (ReadNeighbourImports(m_imports, m_folder.neighbours)) {
-    case PythonNeighbourImports::Relative:
-        return "." + m_module;
-    case PythonNeighbourImports::TopLevel:
+    if (neighbours == PythonNeighbourImports::TopLevel)
         return m_module;
-    case PythonNeighbourImports::None:
-        break;
-    }
+    // An absolute import of the project's packages shows the folder above
+    // them on sys.path: the package beside the file is found by its name.
+    for (const PythonImport& import : m_imports)
+        if (import.runs && !import.module.StartsWith(".") &&
+            !PythonProjectPackage(m_folder.package, import.module).empty())
+            return m_folder.package + "." + m_module;
     // The line where the file gets its other generated names: the first
     // import that runs at the module's level of one of the project's
     // modules, else of any module that is not the toolkit's.

@@ -39,7 +39,12 @@
 # compares nothing itself (SHAPES_DRIVER_BREAK=driver, on the files already
 # written).
 # Shapes in a package run as python3 -m runs them (its imports relative or
-# through the package) or as a script in the package's folder.
+# through the package: by name, whole, its star import under an __all__
+# that leaves names out, a re-export a del takes away or that runs only on
+# another platform, the package's module by "from pkg import screens") or
+# as a script in the package's folder; a folder without __init__.py whose
+# file imports relatively runs as a namespace package; a plugin loaded by
+# its path gets the generated module beside it through a call.
 # SHAPES_CHECK_ONLY=swapped: only the self-test of the swapped handler.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
@@ -59,7 +64,7 @@ fi
 # refuse only where the file takes the module's own name too (or, in a
 # try that imports it by two paths, can't say which), beside a binding
 # that hides the shorter spelling.
-declare -A held=([handler]=94 [menu]=95 [getter]=97 [class]=97 [new_handler]=94 [new_getter]=97)
+declare -A held=([handler]=128 [menu]=129 [getter]=131 [class]=131 [new_handler]=128 [new_getter]=131)
 
 # The verdicts of judge.
 declare -A verdicts=([0]="passes" [1]="the writer failed" [2]="not the results held"

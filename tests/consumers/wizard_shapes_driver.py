@@ -17,10 +17,12 @@
 # that found their control, for the check to hold against what the wizards
 # wrote too.
 # A shape in a package runs as the package's module (what python3 -m
-# imports), or with the package's folder first on sys.path (what running
-# it as a script does); no generated module stands where a package's
-# module would find it by another way (the shapes in the package run first,
-# before the folder of the others goes on sys.path).
+# imports; a folder without __init__.py as a namespace package), or with
+# the package's folder first on sys.path (what running it as a script
+# does); a plugin is loaded by its path from a folder not on sys.path; no
+# generated module stands where a package's module or a plugin would find
+# it by another way (those shapes run first, before the folder of the
+# others goes on sys.path).
 # SHAPES_DRIVER_BREAK=driver (the check's self-test) fires no event and
 # calls no getter; the check must notice. SHAPES_DRIVER_BREAK=counting
 # counts a handler's run without comparing which handler ran: the check's
@@ -130,6 +132,16 @@ def import_shape(directory, tag, run):
     """The shape's module, imported as the way it runs says."""
     if run == 'package':
         return importlib.import_module('pkg_%s.%s' % (tag, tag))
+    if run == 'namespace':
+        return importlib.import_module('ns_%s.%s' % (tag, tag))
+    if run == 'plugin':
+        # Loaded by its path, as a program loads its plugins: its folder is
+        # not on sys.path.
+        spec = importlib.util.spec_from_file_location('plugin_' + tag,
+                                                      os.path.join(directory, 'plugins', tag + '.py'))
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        return module
     if run == 'package_folder':
         folder = os.path.join(directory, 'packages', 'pkg_' + tag)
         before = set(sys.modules)

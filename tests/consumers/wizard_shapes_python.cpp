@@ -8,7 +8,11 @@
 // fallback imports it from another path; bound by importlib's call;
 // beside the module's own name taken; in a package run with python3 -m
 // whose file imports its neighbours relatively, or gets the generated names
-// through the package; in a package's folder run as a script's); the name
+// through the package, its star import under an __all__, a re-export
+// deleted or conditional, or its module bound by "from pkg import
+// screens"; in a package's folder run as a script's; in a folder without
+// __init__.py run as a namespace package; a plugin loaded by its path that
+// gets the module through a call); the name
 // of the constructor's first parameter; where the class stands (the
 // module's level, inside another class, inside an if, inside a def); the
 // layout (four or two blanks or tabs, LF or CR
@@ -79,8 +83,10 @@ const WxImport kWxImports[] = {
 // How a shape's file runs: as a script in the folder that holds the
 // generated module (the folder on sys.path), or in a package beside it
 // (a folder with __init__.py) run with python3 -m, or that package's folder
-// run as a script's.
-enum class Run { Script, Package, PackageFolder };
+// run as a script's, or in a folder without __init__.py run with python3 -m
+// (a namespace package), or as a plugin another program loads by its path
+// from a folder that is not on sys.path.
+enum class Run { Script, Package, PackageFolder, Namespace, Plugin };
 
 // How the file imports the generated module: its top lines, the
 // constructor's own lines before the dialog function's call, how the class
@@ -97,7 +103,20 @@ struct ModuleImport
     Run run = Run::Script;
     const char* init = "";
     const char* helpers = "";
+    // A package's module "screens" (a folder with its __init__.py): what
+    // that __init__.py holds; empty: none.
+    const char* screens = "";
 };
+
+// A plugin's top: it loads the generated module beside it by its path, as
+// the program loads the plugin, and reads its names through what the call
+// gives.
+const char kPluginTop[] =
+    "import importlib.util\nimport os\n\n\ndef _load_beside(name):\n"
+    "    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), name + '.py')\n"
+    "    spec = importlib.util.spec_from_file_location('beside_' + name, path)\n"
+    "    module = importlib.util.module_from_spec(spec)\n    spec.loader.exec_module(module)\n"
+    "    return module\n\n\nui = _load_beside('check_pnx')";
 
 const ModuleImport kModuleImports[] = {
     {"star", "from check_pnx import *", "", "MyDialogFunc", ""},
@@ -136,6 +155,26 @@ const ModuleImport kModuleImports[] = {
     // modules, and so is the generated module.
     {"pkg_top_level", "import helpers", "", "helpers.MyDialogFunc", "", Run::PackageFolder, "",
      "from check_pnx import *\n"},
+    // A star import of the package binds only what its __all__ lists.
+    {"pkg_all", "from {pkg} import *", "", "MyDialogFunc", "", Run::Package,
+     "__all__ = ['MyDialogFunc', 'ID_ENTRY']\ntry:\n    from .check_pnx import *\nexcept ImportError:\n    pass\n"},
+    // A re-export that a line below takes away, or that runs only on
+    // another platform, proves nothing of those names.
+    {"pkg_deleted", "from {pkg} import (MyDialogFunc,\n    ID_ENTRY)", "", "MyDialogFunc", "", Run::Package,
+     "from .check_pnx import *\ndel ID_SEND, ID_OPEN\n"},
+    {"pkg_conditional", "from {pkg} import (MyDialogFunc,\n    ID_ENTRY)", "", "MyDialogFunc", "", Run::Package,
+     "from .check_pnx import MyDialogFunc, ID_ENTRY\nimport sys\nif sys.platform == 'win32':\n"
+     "    from .check_pnx import *\n"},
+    // The package's module that re-exports the names, by a from-import.
+    {"pkg_submodule", "from {pkg} import screens", "", "screens.MyDialogFunc", "", Run::Package, "", "",
+     "from ..check_pnx import *\n"},
+    // A folder without __init__.py whose file imports relatively: it runs
+    // as a namespace package.
+    {"namespace", "from . import helpers", "", "helpers.MyDialogFunc", "", Run::Namespace, "",
+     "from .check_pnx import *\n"},
+    // A plugin loaded by its path gets the generated module beside it
+    // through a call.
+    {"plugin", kPluginTop, "", "ui.MyDialogFunc", "", Run::Plugin},
 };
 
 // What the module binds again below its imports (or above them): the
@@ -262,11 +301,12 @@ std::string ShapeSource(const std::vector<size_t>& shape, const std::string& tag
     if (*module.top)
         text += inPackage(module.top) + "\n";
     // A package's file imports the generated module relatively where it
-    // binds its names again (python3 -m finds it no other way).
+    // binds its names again (python3 -m finds it no other way); a plugin
+    // finds no module beside it by an import: another module's names.
     std::string again = rebinding.lines;
-    if (module.run == Run::Package)
+    if (module.run == Run::Package || module.run == Run::Namespace || module.run == Run::Plugin)
         for (size_t at = again.find("from check_pnx"); at != std::string::npos; at = again.find("from check_pnx"))
-            again.replace(at, 14, "from .check_pnx");
+            again.replace(at, 14, module.run == Run::Plugin ? "from legacy_ids" : "from .check_pnx");
     if (!again.empty() && !rebinding.above)
         text += again + "\n";
     text += "\n";
@@ -533,12 +573,25 @@ int main(int argc, char** argv)
         // read its folder: packages/pkg_<tag>/ with the generated module.
         const ModuleImport& module = kModuleImports[shape[1]];
         std::string path = dir + "/" + tag + ".py";
-        if (module.run != Run::Script) {
-            const std::string package = dir + "/packages/pkg_" + tag;
+        if (module.run == Run::Plugin) {
+            // Beside the generated module, in a folder not on sys.path.
+            const std::string plugins = dir + "/plugins";
+            wxFileName::Mkdir(plugins, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+            std::ofstream(plugins + "/check_pnx.py") << kGeneratedModule;
+            path = plugins + "/" + tag + ".py";
+            file.folder = PythonFolderOf(wxString::FromUTF8(path));
+        } else if (module.run != Run::Script) {
+            const bool spaced = module.run == Run::Namespace;
+            const std::string package = dir + "/packages/" + (spaced ? "ns_" : "pkg_") + tag;
             wxFileName::Mkdir(package, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-            std::ofstream(package + "/__init__.py") << module.init;
+            if (!spaced)
+                std::ofstream(package + "/__init__.py") << module.init;
             std::ofstream(package + "/helpers.py") << module.helpers;
             std::ofstream(package + "/check_pnx.py") << kGeneratedModule;
+            if (*module.screens) {
+                wxFileName::Mkdir(package + "/screens", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+                std::ofstream(package + "/screens/__init__.py") << module.screens;
+            }
             path = package + "/" + tag + ".py";
             file.folder = PythonFolderOf(wxString::FromUTF8(path));
         }
@@ -547,7 +600,7 @@ int main(int argc, char** argv)
         if (const size_t at = found.find("{}"); at != std::string::npos)
             found.replace(at, 2, "Dlg_" + tag);
         // --break=nothing: the driver is handed no shape to compare.
-        const char* const runs[] = {"script", "package", "package_folder"};
+        const char* const runs[] = {"script", "package", "package_folder", "namespace", "plugin"};
         manifest << (ShapeBreak() == "nothing" ? "# " : "") << tag << " " << found << " " << kHeads[shape[6]].name
                  << " " << runs[static_cast<size_t>(module.run)];
         for (const std::string& wizard : wrote)

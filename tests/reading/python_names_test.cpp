@@ -293,12 +293,79 @@ TEST(PythonNames, AnInitThatBindsAllTheModulesNames)
         {"from .gen import shop_pnx", false},
         {"from .gen.other_pnx import *", false},
         {"if TYPE_CHECKING:\n    from .shop_pnx import *", false},
+        {"try:\n    from .shop_pnx import *\nexcept ImportError:\n    ID_BUY = None", true},
+        {"from .shop_pnx import *\nfrom .shop_pnx import ID_BUY as ID_BUY", true},
+        // Only where it runs each time the package is imported, and nothing
+        // below deletes or binds a name again.
+        {"from .shop_pnx import *\ndel ID_BUY", false},
+        {"from .shop_pnx import *\nID_BUY = None", false},
+        {"from .shop_pnx import *\ndef reset():\n    global ID_BUY\n    ID_BUY = 0", false},
+        {"from .shop_pnx import *\nfrom .widgets import *", false},
+        {"try:\n    from .shop_pnx import *\nexcept ImportError:\n    pass\nelse:\n    ID_BUY = None", false},
+        {"if __name__ == '__main__':\n    from .shop_pnx import *", false},
+        {"import sys\nif sys.platform == 'win32':\n    from .shop_pnx import *", false},
+        {"while False:\n    from .shop_pnx import *", false},
+        {"if True: from .shop_pnx import *", false},
+        {"try:\n    pass\nexcept ImportError:\n    from .shop_pnx import *", false},
         {"# from .shop_pnx import *", false},
         {"x = 'from .shop_pnx import *'", false},
         {"", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PythonInitExportsAll(Placed(c.init), "shop_pnx"), c.all) << c.init;
+}
+
+// A star import of the package binds what its __all__ lists, read from
+// literals; a computed or conditional __all__ proves nothing. The package
+// binds the generated module's names but those a line below its star
+// import takes away.
+TEST(PythonNames, WhatAStarImportOfThePackageBinds)
+{
+    struct Case
+    {
+        const char* init;
+        const char* name;
+        bool binds;      // "package.NAME"
+        bool starBinds;  // "from package import *"
+    };
+    const char* const kAll = "__all__ = [\"BuyDialogFunc\", \"ID_NAME\", \"ID_GIFT\"]\n"
+                             "try:\n    from .shop_pnx import *\nexcept ImportError:\n    pass\n";
+    const Case cases[] = {
+        {kAll, "ID_BUY", true, false},
+        {kAll, "ID_GIFT", true, true},
+        {"from .shop_pnx import *\n__all__ = ('ID_GIFT',)", "ID_GIFT", true, true},
+        {"from .shop_pnx import *\n__all__ = ('ID_GIFT',)", "ID_BUY", true, false},
+        {"from .shop_pnx import *\n__all__ = 'ID_GIFT', 'ID_BUY'", "ID_BUY", true, true},
+        {"from .shop_pnx import *\n__all__ = [\n    'ID_GIFT',  # the gift\n    'ID_BUY',\n]", "ID_BUY", true, true},
+        {"from .shop_pnx import *\n__all__ = ['ID_GIFT']\n__all__ += ['ID_BUY']", "ID_BUY", true, true},
+        {"from .shop_pnx import *\n__all__ = ['ID_GIFT']\n__all__.append('ID_BUY')", "ID_BUY", true, true},
+        {"from .shop_pnx import *\n__all__ = []\n__all__.extend(('ID_GIFT', 'ID_BUY'))", "ID_BUY", true, true},
+        {"from .shop_pnx import *\n__all__ = ['ID_GIFT']\n__all__.append('ID_OPEN')", "ID_BUY", true, false},
+        {"from .shop_pnx import *", "ID_BUY", true, true},
+        // Computed, conditional or changed otherwise: unknown.
+        {"from .shop_pnx import *\n__all__ = [n for n in dir() if n.startswith('ID_')]", "ID_BUY", true, false},
+        {"from .shop_pnx import *\n__all__ = ['ID_' + 'BUY']", "ID_BUY", true, false},
+        {"from .shop_pnx import *\nif x:\n    __all__ = ['ID_BUY']", "ID_BUY", true, false},
+        {"from .shop_pnx import *\n__all__ = ['ID_BUY']\n__all__.remove('ID_BUY')", "ID_BUY", true, false},
+        {"from .shop_pnx import *\n__all__ = ['ID_BUY']\n__all__ += extra", "ID_BUY", true, false},
+        {"from .shop_pnx import *\n__all__ = [u'ID_BUY']", "ID_BUY", true, false},
+        {"from .shop_pnx import *\n__all__ = ['''ID_BUY''']", "ID_BUY", true, false},
+        {"from .shop_pnx import *\nfrom .names import __all__", "ID_BUY", true, false},
+        // What a line below the star import takes away.
+        {"from .shop_pnx import *\ndel ID_BUY\n__all__ = ['ID_BUY']", "ID_BUY", false, false},
+        {"from .shop_pnx import *\ndel ID_BUY", "ID_GIFT", true, true},
+        {"ID_BUY = None\nfrom .shop_pnx import *", "ID_BUY", true, true},
+        {"from .shop_pnx import *\nID_BUY = None", "ID_BUY", false, false},
+    };
+    for (const Case& c : cases) {
+        const PythonPackageExports exports = ReadPythonPackageExports(Placed(c.init), "shop_pnx");
+        EXPECT_EQ(exports.Binds(c.name), c.binds) << c.init << " / " << c.name;
+        EXPECT_EQ(exports.StarBinds(c.name), c.starBinds) << c.init << " / " << c.name;
+    }
+    // What else a star import of the package may bind: what __all__ lists.
+    EXPECT_FALSE(ReadPythonPackageExports(Placed(kAll), "shop_pnx").StarMayBind("wx"));
+    EXPECT_TRUE(ReadPythonPackageExports(Placed(kAll), "shop_pnx").StarMayBind("ID_GIFT"));
+    EXPECT_TRUE(ReadPythonPackageExports(Placed("from .shop_pnx import *"), "shop_pnx").StarMayBind("wx"));
 }
 
 TEST(PythonNames, HowAFileImportsItsNeighbours)

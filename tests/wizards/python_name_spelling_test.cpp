@@ -289,6 +289,11 @@ TEST(PythonNameSpelling, TheBindingTheCodeSees)
         {"from shop_pnx import *\nfrom shop_widgets import *", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
         {"from shop_widgets import *\nfrom shop_pnx import *", kNew, -1, "ID_BUY"},
         {"from shop_pnx import *\nfrom wx import *", kNew, -1, "ID_BUY"},
+        // The import it would add beside the one hidden is the same
+        // statement again, no nearer to the code: nothing is added.
+        {"import wx\nfrom shop_widgets import *", kNew, -1, "wx.Panel", NameEntity::Toolkit, "wxPanel"},
+        {"import shop_pnx\nfrom shop_widgets import *", kNew, -1, "shop_pnx.ID_BUY"},
+        {"from app import shop_pnx\nfrom shop_widgets import *", kNew, -1, "shop_pnx.ID_BUY"},
         {"import shop_pnx as ui\nfrom shop_widgets import *", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
         {"from wx import *\nfrom shop_widgets import *", kNew, -1, "wx.Panel +1:import wx", NameEntity::Toolkit,
          "wxPanel"},
@@ -367,6 +372,8 @@ TEST(PythonNameSpelling, WhereTheFileRuns)
         const char* name = "ID_BUY";
     };
     const char* const kExports = "\"\"\"The shop.\"\"\"\nfrom .gen.shop_pnx import *\n";
+    const char* const kListed = "__all__ = ['BuyDialogFunc', 'ID_GIFT']\ntry:\n    from .shop_pnx import *\n"
+                                "except ImportError:\n    pass\n";
     const Case cases[] = {
         {"import wx\nimport helpers", "", "", "shop_pnx.ID_BUY +1:import shop_pnx"},
         {"import wx", "", "", "shop_pnx.ID_BUY +1:import shop_pnx"},
@@ -377,14 +384,20 @@ TEST(PythonNameSpelling, WhereTheFileRuns)
         {"import wx\nimport importlib\nh = importlib.import_module('.helpers', __package__)", "shop", "",
          "shop_pnx.ID_BUY +1:from . import shop_pnx"},
         {"import wx\nimport helpers", "shop", "", "shop_pnx.ID_BUY +1:import shop_pnx"},
+        // A relative import runs only in a package: a folder without
+        // __init__.py is a namespace package then.
+        {"import wx\nfrom . import helpers", "", "", "shop_pnx.ID_BUY +1:from . import shop_pnx"},
         {"import wx\nfrom helpers import BuyDialogFunc\nimport gui.extra", "shop", "",
          "shop_pnx.ID_BUY +1:import shop_pnx"},
         {"import wx\nimport helpers\nfrom . import gui", "shop", "", "shop_pnx.ID_BUY +1:from . import shop_pnx"},
         {"import wx\nfrom . import helpers", "shop", "", "shop_pnx.BuyDialogFunc +1:from . import shop_pnx",
          NameEntity::GeneratedFunction, "BuyDialogFunc"},
-        // Neither: the line where the file gets its generated names decides.
+        // An absolute import of the project's package shows the folder above
+        // it on sys.path: the generated module by its package's name.
         {"import wx\nimport os\nfrom shop.dialogs import BuyDialogFunc", "shop", "",
-         "refused: shop.py, line 3: the file stands in the package shop"},
+         "shop_pnx.ID_BUY +1:from shop import shop_pnx"},
+        {"import wx\nfrom shop.gui import helpers", "shop.gui", "", "shop_pnx.ID_BUY +1:from shop.gui import shop_pnx"},
+        // Neither: the line where the file gets its generated names decides.
         {"import wx\nimport os", "shop", "", "refused: shop.py, line 2: the file stands in the package shop"},
         {"import wx", "shop", "", "refused: shop.py, line 1: the file stands in the package shop"},
         {"import wx\nif TYPE_CHECKING:\n    from . import helpers", "shop", "",
@@ -404,15 +417,49 @@ TEST(PythonNameSpelling, WhereTheFileRuns)
         // names, binds them only for type checkers, can't be read, or a
         // package of another project.
         {"import wx\nfrom shop import BuyDialogFunc", "shop", "from .gen import shop_pnx\n",
-         "refused: shop.py, line 2: the file stands in the package shop"},
+         "shop_pnx.ID_BUY +1:from shop import shop_pnx"},
         {"import wx\nfrom shop import BuyDialogFunc", "shop", "if TYPE_CHECKING:\n    from .shop_pnx import *\n",
-         "refused: shop.py, line 2: the file stands in the package shop"},
+         "shop_pnx.ID_BUY +1:from shop import shop_pnx"},
         {"import wx\nfrom shop import BuyDialogFunc\nfrom . import helpers", "shop", nullptr,
          "shop_pnx.ID_BUY +1:from . import shop_pnx"},
         {"import wx\nfrom shop.gui import BuyDialogFunc\nfrom .helpers import x", "shop", kExports,
          "shop_pnx.ID_BUY +1:from . import shop_pnx"},
         {"import wx\nfrom store import BuyDialogFunc\nfrom .helpers import x", "shop", kExports,
          "shop_pnx.ID_BUY +1:from . import shop_pnx"},
+        // A star import of the package binds what its __all__ lists: a name
+        // it leaves out goes through the package, which binds it all the
+        // same; the star import binds no other name (wx stays the toolkit's).
+        {"import wx\nfrom shop import *", "shop", kListed, "shop.ID_BUY +1:import shop"},
+        {"import wx\nfrom shop import *", "shop", kListed, "ID_GIFT", NameEntity::GeneratedId, "ID_GIFT"},
+        {"import wx\nfrom shop import *", "shop", kListed, "wx.Panel", NameEntity::Toolkit, "wxPanel"},
+        {"import wx\nfrom shop import *", "shop", "from .shop_pnx import *\n__all__ = [n for n in dir()]\n",
+         "shop.ID_BUY +1:import shop"},
+        // A re-export that doesn't run each time, or that a line below takes
+        // away, proves nothing of the name.
+        {"import wx\nfrom shop import BuyDialogFunc, ID_GIFT", "shop", "from .shop_pnx import *\ndel ID_BUY\n",
+         "shop_pnx.ID_BUY +1:from shop import shop_pnx"},
+        {"import wx\nfrom shop import BuyDialogFunc, ID_GIFT", "shop", "from .shop_pnx import *\nID_BUY = None\n",
+         "shop_pnx.ID_BUY +1:from shop import shop_pnx"},
+        {"import wx\nfrom shop import BuyDialogFunc, ID_GIFT", "shop",
+         "if __name__ == '__main__':\n    from .shop_pnx import *\n", "shop_pnx.ID_BUY +1:from shop import shop_pnx"},
+        {"import wx\nfrom shop import BuyDialogFunc, ID_GIFT", "shop",
+         "import sys\nif sys.platform == 'win32':\n    from .shop_pnx import *\n",
+         "shop_pnx.ID_BUY +1:from shop import shop_pnx"},
+        {"import wx\nfrom shop import BuyDialogFunc, ID_GIFT", "shop", "while False:\n    from .shop_pnx import *\n",
+         "shop_pnx.ID_BUY +1:from shop import shop_pnx"},
+        {"import wx\nfrom shop import BuyDialogFunc, ID_GIFT", "shop", "from .shop_pnx import *\ndel ID_OPEN\n",
+         "ID_BUY +2:from shop import ID_BUY"},
+        // A package's module by a from-import of it, as "import shop.screens
+        // as screens" binds it.
+        {"import wx\nfrom shop import screens", "shop", kExports, "screens.ID_BUY"},
+        {"import wx\nfrom shop import screens as ui", "shop", kExports, "ui.BuyDialogFunc", NameEntity::GeneratedFunction,
+         "BuyDialogFunc"},
+        {"import wx\nfrom . import screens", "shop", kExports, "screens.ID_BUY"},
+        {"import wx\nimport shop.screens as screens", "shop", kExports, "screens.ID_BUY"},
+        {"import wx\nfrom shop import screens\nfrom shop_widgets import *", "shop", kExports,
+         "screens.ID_BUY"},
+        {"import wx\nfrom shop import screens", "shop", "from .shop_pnx import *\ndel ID_BUY\n",
+         "shop_pnx.ID_BUY +1:from shop import shop_pnx"},
         // The generated module imported by the file itself decides as today.
         {"import wx\nfrom shop_pnx import BuyDialogFunc", "shop", "", "ID_BUY +2:from shop_pnx import ID_BUY"},
         {"import wx\nfrom . import shop_pnx", "shop", "", "shop_pnx.ID_BUY"},
@@ -425,7 +472,8 @@ TEST(PythonNameSpelling, WhereTheFileRuns)
         folder.neighbours = {"helpers", "gui", "shop_pnx", "dialogs"};
         const char* init = c.init;
         folder.readInit = [init](const wxString& package, SourceLines* lines) {
-            if (package == "shop" && init)
+            // shop.screens: a module of the package that binds as it does.
+            if ((package == "shop" || package == "shop.screens") && init)
                 *lines = TextLines(init);
             else if (package == "shop.gui")
                 *lines = TextLines("import wx\n");
@@ -439,6 +487,63 @@ TEST(PythonNameSpelling, WhereTheFileRuns)
         const size_t compared = expected.rfind("refused: ", 0) == 0 ? expected.size() : std::string::npos;
         EXPECT_EQ(spelt.substr(0, compared), expected) << c.package << ": " << c.source;
         ExpectRefusalHelps(spelt, c.source);
+    }
+}
+
+// A file that gets the generated module another way than by an import (a
+// plugin loaded by path loads it beside itself by a call) gets no import
+// added: its names go through the name the file reads them through, where
+// one statement binds it at the module's level each time the module is
+// imported; otherwise the wizard refuses, naming the line that binds it.
+TEST(PythonNameSpelling, AModuleTheFileGetsThroughACall)
+{
+    struct Case
+    {
+        const char* top;          // the module's lines above the class
+        const char* constructor;  // the constructor's line that fills the window
+        const char* spelt;        // as in NamesOfEachKind
+    };
+    const Case cases[] = {
+        {"ui = _load_beside('shop_pnx')", "ui.GiftDialogFunc(self, True)", "ui.ID_BUY"},
+        {"ui = load(os.path.join(HERE, 'plugins/shop_pnx.py'))", "ui.GiftDialogFunc(self, True)", "ui.ID_BUY"},
+        {"ui = plugins.generated", "ui.GiftDialogFunc(self, True)", "ui.ID_BUY"},
+        {"try:\n    ui = _load_beside('shop_pnx')\nexcept OSError:\n    raise", "ui.GiftDialogFunc(self, True)",
+         "ui.ID_BUY"},
+        // Not proven: an object's attribute, a call's result, a name the
+        // constructor binds, one bound twice or under an if.
+        {"", "self.ui = _load_beside('shop_pnx')\n        self.ui.GiftDialogFunc(self, True)",
+         "refused: shop.py, line 6: the file gets the generated module shop_pnx through the call on this line"},
+        {"", "_load_beside('shop_pnx').GiftDialogFunc(self, True)",
+         "refused: shop.py, line 6: the file gets the generated module shop_pnx through a call's result"},
+        {"", "self.ui.GiftDialogFunc(self, True)",
+         "refused: shop.py, line 6: the file gets the generated module shop_pnx through \"self.ui\""},
+        {"", "ui = _load_beside('shop_pnx')\n        ui.GiftDialogFunc(self, True)",
+         "refused: shop.py, line 6: the file gets the generated module shop_pnx through the call on this line"},
+        {"", "ui = self.loader.generated\n        ui.GiftDialogFunc(self, True)",
+         "refused: shop.py, line 6: the file gets the generated module shop_pnx through \"ui\""},
+        {"ui = _load_beside('shop_pnx')\nui = None", "ui.GiftDialogFunc(self, True)",
+         "refused: shop.py, line 2: the file gets the generated module shop_pnx through the call on this line"},
+        {"if sys.platform == 'win32':\n    ui = _load_beside('shop_pnx')", "ui.GiftDialogFunc(self, True)",
+         "refused: shop.py, line 3: the file gets the generated module shop_pnx through the call on this line"},
+        {"spec = importlib.util.spec_from_file_location('shop_pnx', PATH)", "GiftDialogFunc(self, True)",
+         "refused: shop.py, line 2: the file gets the generated module shop_pnx through the call on this line"},
+        // A module the file imports is no such way.
+        {"import shop_pnx as ui", "ui.GiftDialogFunc(self, True)", "ui.ID_BUY"},
+        // importlib's call by a name that can't be read: the file reads the
+        // names through what it binds.
+        {"import importlib\nui = importlib.import_module(f'shop_pnx')", "ui.GiftDialogFunc(self, True)",
+         "ui.ID_BUY"},
+    };
+    for (const Case& c : cases) {
+        const std::string source = std::string("import wx\n") + c.top +
+                                   "\nclass C(wx.Dialog):\n    def __init__(self):\n"
+                                   "        # PNX: dialog function GiftDialogFunc for C\n        " +
+                                   c.constructor + "\n\n# PNX: classes\n";
+        const std::string spelt = Spelt(source.c_str(), NameEntity::GeneratedId, "ID_BUY");
+        const std::string expected = c.spelt;
+        const size_t compared = expected.rfind("refused: ", 0) == 0 ? expected.size() : std::string::npos;
+        EXPECT_EQ(spelt.substr(0, compared), expected) << source;
+        ExpectRefusalHelps(spelt, source.c_str());
     }
 }
 

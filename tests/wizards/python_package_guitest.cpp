@@ -93,9 +93,10 @@ TEST(PythonPackageWizards, ReadTheFoldersPackageFromTheDisk)
         return found;
     };
 
-    // A script's folder: the module is on sys.path.
+    // A folder without __init__.py whose file imports relatively is a
+    // namespace package the file runs in: the added import is relative too.
     EXPECT_EQ(handler(), (std::vector<std::string>{"self.Bind(wx.EVT_BUTTON, self.OnSend, id=demo_pnx.ID_SEND)",
-                                                   "import demo_pnx"}));
+                                                   "from . import demo_pnx"}));
 
     // A package's file that imports its neighbours relatively.
     ASSERT_TRUE(WriteFileBytes(dir + "/__init__.py", "\"\"\"The shop.\"\"\"\n"));
