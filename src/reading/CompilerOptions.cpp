@@ -1,6 +1,7 @@
 #include "reading/CompilerOptions.h"
 
 #include "reading/RegularFiles.h"
+#include "reading/UnixPaths.h"
 
 #include <algorithm>
 #include <cstring>

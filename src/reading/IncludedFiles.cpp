@@ -3,6 +3,7 @@
 #include "reading/RegularFiles.h"
 #include "reading/SourceDecoding.h"
 #include "reading/SourceStructure.h"
+#include "reading/UnixPaths.h"
 
 #include <wx/filename.h>
 

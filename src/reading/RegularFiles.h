@@ -6,9 +6,6 @@
 // than the caller's bound.
 #pragma once
 
-// The files read here are named in the form UnixPaths.h makes.
-#include "reading/UnixPaths.h"
-
 #include <wx/string.h>
 
 #include <cstddef>
