@@ -544,7 +544,7 @@ bool RunMerge(const OpenView& view, CodeLanguage language, Merge merge, Phases* 
 {
     const MergeTarget target = view.Target(language);
     double start = CpuSeconds();
-    const MergeTexts texts = target.Read();
+    const MergeTexts& texts = target.Read();
     double now = CpuSeconds();
     phases->read = now - start;
     start = now;

@@ -252,7 +252,7 @@ bool ReadCompileFlags(const wxString& source, CompileFlags* flags)
            CompileFlagsOf(text, source, flags);
 }
 
-IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::Reader& open)
+IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::Reader& open, std::vector<wxString>* notes)
 {
     IncludeSearch search;
     CompileFlags flags;
@@ -262,7 +262,7 @@ IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::
         search.system = std::move(flags.system);
         search.commandDirectory = flags.directory;
     }
-    search.outside = CompilerSearchFolders();
+    search.outside = CompilerSearchFolders(notes);
     const wxString folder = source.empty() ? wxString() : FolderOf(AbsoluteUnixPath(source, wxString()));
     IncludedFiles included = IncludedFilesFound(folder, std::move(search), open);
     included.SetCommandLine(CommandLineLines(flags));

@@ -73,4 +73,4 @@ bool ReadCompileFlags(const wxString& source, CompileFlags* flags);
 // including file's folder), then the compiler's own and the toolkit's
 // (reading/CompilerSearchPaths.h), with the macros and forced headers of
 // its command line (CommandLineLines). `open` as for IncludedFilesFound.
-IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::Reader& open = IncludedFiles::Reader());
+IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::Reader& open = IncludedFiles::Reader(), std::vector<wxString>* notes = nullptr);

@@ -6,11 +6,24 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+
+namespace {
+
+std::atomic<unsigned long> t_visits{0};
+
+}  // namespace
+
+unsigned long RegularFileVisits()
+{
+    return t_visits.load();
+}
 
 bool ReadRegularFile(const wxString& path, size_t maxBytes, std::string* bytes)
 {
     bytes->clear();
+    ++t_visits;
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a
     // writer. The check is made on the opened descriptor, so a file
     // swapped for a FIFO after a look at its name is still refused.
@@ -43,6 +56,7 @@ bool ReadRegularFile(const wxString& path, size_t maxBytes, std::string* bytes)
 
 bool IsRegularFile(const wxString& path)
 {
+    ++t_visits;
     struct stat status {};
     return ::stat(path.fn_str(), &status) == 0 && S_ISREG(status.st_mode);
 }

@@ -19,6 +19,10 @@ bool ReadRegularFile(const wxString& path, size_t maxBytes, std::string* bytes);
 // Whether `path` names a regular file (symbolic links followed).
 bool IsRegularFile(const wxString& path);
 
+// How many times the two above have looked at a file since the process
+// began: a window that reads the user's files once can be shown to.
+unsigned long RegularFileVisits();
+
 // `path` made absolute from `directory` (when relative and a directory is
 // given) with "." and ".." taken out, in the '/' form: how a file the build
 // or an #include names is compared with another.

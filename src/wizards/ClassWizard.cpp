@@ -92,9 +92,13 @@ void RunClassWizard(EditorCommandContext& context)
     std::vector<ClassTarget> targets;
     for (size_t i = 0; i < lines.size(); ++i)
         targets.push_back({files.kinds[i], &lines[i], files.names[i]});
-    if (context.cpp)
+    // The build is read once for both files of the pair.
+    std::vector<wxString> notes;
+    if (context.cpp) {
+        const IncludedFiles included = IncludedBeside(*context.cpp, &notes);
         for (ClassTarget& target : targets)
-            target.included = IncludedBeside(*context.cpp);
+            target.included = included;
+    }
     if (auto* frame = dynamic_cast<ScriptFrame*>(&context.frame); frame && files.kinds.front() == MarkerFile::CSharp)
         targets.front().csharpProgram = CSharpProgramOf(frame->GetView()->GetFileName());
     if (auto* frame = dynamic_cast<ScriptFrame*>(&context.frame); frame && files.kinds.front() == MarkerFile::Python)
@@ -124,6 +128,8 @@ void RunClassWizard(EditorCommandContext& context)
     ClassDialog dialog(parent, language, functions, [&targets, &readings](const ClassChoices& choices) {
         return PlanClass(targets, choices, &readings);
     });
+    ShowWizardNotes(&dialog, notes);
+    dialog.Centre(wxBOTH);
     if (dialog.ShowModal() != wxID_OK)
         return;
     ClassChoices choices = dialog.GetChoices();
