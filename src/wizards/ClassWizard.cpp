@@ -99,8 +99,15 @@ void RunClassWizard(EditorCommandContext& context)
         for (ClassTarget& target : targets)
             target.included = included;
     }
-    if (auto* frame = dynamic_cast<ScriptFrame*>(&context.frame); frame && files.kinds.front() == MarkerFile::CSharp)
-        targets.front().csharpProgram = CSharpProgramOf(frame->GetView()->GetFileName());
+    if (auto* frame = dynamic_cast<ScriptFrame*>(&context.frame); frame && files.kinds.front() == MarkerFile::CSharp) {
+        // Read now, once: what of it isn't known is a note.
+        if (const CSharpProgramFiles read = CSharpProgramOf(frame->GetView()->GetFileName())) {
+            const CSharpProgram program = read();
+            if (!program.unread.empty())
+                notes.push_back(CSharpProgramNote(program.unread));
+            targets.front().csharpProgram = [program] { return program; };
+        }
+    }
     if (auto* frame = dynamic_cast<ScriptFrame*>(&context.frame); frame && files.kinds.front() == MarkerFile::Python)
         targets.front().pythonFolder = PythonFolderOf(frame->GetView()->GetFileName());
 

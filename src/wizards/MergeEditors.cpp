@@ -184,6 +184,11 @@ CSharpProgramFiles CSharpProgramOf(const wxString& path)
     };
 }
 
+wxString CSharpProgramNote(const wxString& unread)
+{
+    return wxString::Format(_("Not all of the C# program is read (%s); names are written in full."), unread);
+}
+
 struct MergeTarget::Kept
 {
     std::optional<MergeTexts> texts;
@@ -244,9 +249,13 @@ const MergeTexts& MergeTarget::Read() const
             texts.pythonFolder = PythonFolderOf(m_script->GetFileName());
             texts.pythonFolder.readInit = ReadEachOnce(std::move(texts.pythonFolder.readInit));
         }
-        // Read when a speller first needs it, then kept with the texts.
-        if (m_language == CodeLanguage::CSharp)
+        // Read now, with the window, and kept with the texts: what of it
+        // isn't known is a note.
+        if (m_language == CodeLanguage::CSharp) {
             texts.csharpProgram = CSharpProgramOf(m_script->GetFileName());
+            if (const wxString unread = texts.CSharpProgramRead()->unread; !unread.empty())
+                m_kept->notes.push_back(CSharpProgramNote(unread));
+        }
         return texts;
     }
     m_kept->header = HeaderOf(*m_cpp);

@@ -30,6 +30,9 @@ IncludedFiles IncludedBeside(const CppSourceView& view, std::vector<wxString>* n
 // holds it (unsaved edits too), else from the disk, decoded as the editor
 // decodes a file. None for a file never saved.
 CSharpProgramFiles CSharpProgramOf(const wxString& path);
+// The wizards' note on a C# program not all read (CSharpProgram::unread,
+// CSharpProgramNames::unread): names are written in full then.
+wxString CSharpProgramNote(const wxString& unread);
 
 class MergeTarget
 {

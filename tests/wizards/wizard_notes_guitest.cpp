@@ -1,7 +1,7 @@
 // The compiler's folders for the C++ wizards: asked in the background as
 // soon as a C++ editor opens, so that the wizard finds them there; and when
 // the answer is missing, every C++ wizard says so on a line of its own,
-// under what it shows. The programs are fakes on PATH, written by the test.
+// under what it shows. The C# wizards say so of a program not all read. The programs are fakes on PATH, written by the test.
 // Pictures go to PANELSMITH_SCREENSHOT_DIR when it is set.
 #include "codegen/SourceSkeletons.h"
 #include "editor/EditorFrames.h"
@@ -107,7 +107,7 @@ protected:
     }
 
     // The notes line of the wizard the command opens, or "(hidden)".
-    std::string NotesOf(SourceFrame* frame, int command, const char* screenshot)
+    std::string NotesOf(EditorFrame* frame, int command, const char* screenshot)
     {
         std::string shown = "(no wizard)";
         ExpectModalCall(
@@ -180,4 +180,24 @@ TEST_F(WizardNotes, EveryCppWizardSaysWhenTheAnswerIsMissingAndAsksAgain)
     // Installed meanwhile: the next wizard asks again, and has no note.
     AnsweringPrograms();
     EXPECT_EQ(NotesOf(frame, EdAddCppHandler, "handler-wizard-installed"), "(hidden)");
+}
+
+TEST_F(WizardNotes, TheCSharpWizardsSayWhenTheProgramIsNotAllRead)
+{
+    const wxString dir = TempDir() + "/csharp-notes";
+    wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    document.path = dir + "/app.pnx";
+    const wxString path = dir + "/mydialog.cs";
+    ASSERT_TRUE(WriteFileBytes(path, NotesJoined(fixtures::SkeletonWithClass(MarkerFile::CSharp, {path, "", "app"}))));
+    ScriptFrame* frame =
+        OpenScriptFrame(&document, "mydialog.cs", path, CodeLanguage::CSharp, true, wxRect(20, 20, 700, 600));
+    ASSERT_NE(frame, nullptr);
+    // A program all read: no note.
+    EXPECT_EQ(NotesOf(frame, EdAddScriptHandler, "csharp-handler-wizard"), "(hidden)");
+    ASSERT_TRUE(WriteFileBytes(dir + "/app.csproj", "not a project\n"));
+    const std::string note = "Not all of the C# program is read (the project file " + dir.utf8_string() +
+                             "/app.csproj can't be read or isn't XML); names are written in full.";
+    EXPECT_EQ(NotesOf(frame, EdAddScriptHandler, "csharp-handler-wizard-notes"), note);
+    EXPECT_EQ(NotesOf(frame, EdAddScriptGetter, "csharp-getter-wizard-notes"), note);
+    EXPECT_EQ(NotesOf(frame, EdAddScriptClass, "csharp-class-wizard-notes"), note);
 }
