@@ -92,11 +92,13 @@ void StartLocked(SearchAsks& all, size_t index)
     ++all.started;
     const int seconds = ask.seconds;
     try {
-        std::thread([index, generation, seconds] {
-            const SearchProgram& program = kSearchPrograms[index];
+        // The thread holds its own copy of what it runs: it may outlive
+        // the program's statics when the program ends while it asks.
+        std::thread([index, generation, seconds, argv = kSearchPrograms[index].argv,
+                     maxBytes = kSearchPrograms[index].maxBytes] {
             std::string output;
             ProgramEnd end = ProgramEnd::NotRun;
-            RunProgramOutput(program.argv, seconds, program.maxBytes, &output, &end);
+            RunProgramOutput(argv, seconds, maxBytes, &output, &end);
             SearchAsks& all = Asks();
             {
                 std::lock_guard<std::mutex> lock(all.mutex);
