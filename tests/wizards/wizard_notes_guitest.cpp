@@ -61,6 +61,9 @@ protected:
     {
         GetEditorFrameHost().documentBaseName = [] { return wxString("app"); };
         ConnectCodeWizards();
+        // No ask an editor of another test started is left under way while
+        // PATH changes.
+        CompilerSearchFolders();
         if (const char* path = std::getenv("PATH"))
             savedPath = path;
         programs = TempDir() + "/programs";
