@@ -45,6 +45,9 @@
 #include "wizards/ClassWizard.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
+#include "layouts/LayoutIds.h"
+#include "reading/CompilerSearchPaths.h"
+#include "wizards/HandlerDialog.h"
 #include "wizards/MergeEditors.h"
 
 #include "BenchEvents.h"
@@ -54,14 +57,17 @@
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/init.h>
+#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/stopwatch.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -559,7 +565,7 @@ bool RunMerge(const OpenView& view, CodeLanguage language, Merge merge, Phases* 
 {
     const MergeTarget target = view.Target(language);
     double start = CpuSeconds();
-    const MergeTexts texts = target.Read();
+    const MergeTexts& texts = target.Read();
     double now = CpuSeconds();
     phases->read = now - start;
     start = now;
@@ -773,6 +779,177 @@ int RunDatabaseRows(int entries, int runs)
     return found ? 0 : 1;
 }
 
+// ---- The handler wizard's window on a build database ----------------------------------
+// The window as the user works it, on the C++ pair of the first rows: its
+// opening (the target's reading of the files, the build database and the
+// files it finds, and the first preview), each keystroke of a method name
+// (the preview spelled again), and Add. Side by side with no database and
+// with databases of 10,000 and 50,000 entries of the shape CMake writes,
+// the source's own entry last.
+
+// Wall-clock seconds (what a wait for another program costs the user).
+double WallSeconds()
+{
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// One entry of a CMake build of a large project, about 1.2 KB.
+std::string DatabaseEntry(const std::string& directory, const std::string& file, int index)
+{
+    const std::string n = std::to_string(index);
+    const std::string module = std::to_string(index / 100);
+    const std::string command =
+        "/usr/bin/c++ -DSHOP_VERSION=3 -DSHOP_MODULE=" + module +
+        " -DwxUSE_GUI=1 -D_FILE_OFFSET_BITS=64 -DWXUSINGDLL -D__WXGTK__ -DSHOP_WITH_LONG_FEATURE_NAME_ONE"
+        " -DSHOP_WITH_LONG_FEATURE_NAME_TWO -I" + directory + "/include -I" + directory + "/src/module_" + module +
+        " -I" + directory + "/build/generated -I" + directory + "/third_party/json/include -isystem "
+        "/usr/lib/x86_64-linux-gnu/wx/include/gtk3-unicode-3.2 -isystem /usr/include/wx-3.2 -pthread -O2 -g "
+        "-DNDEBUG -std=gnu++17 -fPIC -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-unused-parameter "
+        "-fdiagnostics-color=always -MD -MT CMakeFiles/shop.dir/src/module_" + module + "/file_" + n +
+        ".cpp.o -MF CMakeFiles/shop.dir/src/module_" + module + "/file_" + n + ".cpp.o.d -o CMakeFiles/shop.dir/src/"
+        "module_" + module + "/file_" + n + ".cpp.o -c " + file;
+    return "{\n  \"directory\": \"" + directory + "/build\",\n  \"command\": \"" + command +
+           "\",\n  \"file\": \"" + file + "\",\n  \"output\": \"CMakeFiles/shop.dir/src/module_" + module +
+           "/file_" + n + ".cpp.o\"\n}";
+}
+
+// The database of `entries` entries in the files' folder (none for 0); its
+// size in bytes.
+size_t WriteDatabase(const BenchFiles& files, int entries)
+{
+    const wxString path = files.dir + "/compile_commands.json";
+    if (entries == 0) {
+        if (wxFileExists(path))
+            wxRemoveFile(path);
+        return 0;
+    }
+    const std::string directory = files.dir.utf8_string();
+    std::ofstream out(path.utf8_string(), std::ios::binary | std::ios::trunc);
+    out << "[\n";
+    for (int i = 0; i + 1 < entries; ++i)
+        out << DatabaseEntry(directory, directory + "/src/module_" + std::to_string(i / 100) + "/file_" +
+                                            std::to_string(i) + ".cpp", i)
+            << ",\n";
+    out << DatabaseEntry(directory, files.source.utf8_string(), entries) << "\n]\n";
+    out.close();
+    return static_cast<size_t>(wxFileName::GetSize(path).GetValue());
+}
+
+struct WindowFigures
+{
+    double first = 0;                 // the first opening on this database
+    std::vector<double> later;        // each opening after it
+    std::vector<double> perKey;       // each run's mean per keystroke
+    std::vector<double> add;
+};
+
+// Opens the wizard's window on the view (not shown: what is measured is
+// the work, not the drawing), types a method name, adds the handler and
+// closes the window; processor seconds of each step.
+bool RunWindow(const OpenView& view, int run, double* open, double* perKey, double* add)
+{
+    double start = CpuSeconds();
+    const MergeTarget target = MergeTarget::ForCpp(*view.cpp);
+    auto* dialog = new HandlerDialog(view.frame, "Bench", {kClass}, {}, target);
+    *open = CpuSeconds() - start;
+    auto* id = static_cast<wxTextCtrl*>(dialog->FindWindow(ID_HANDLER_CONTROL_ID));
+    auto* method = static_cast<wxTextCtrl*>(dialog->FindWindow(ID_HANDLER_METHOD));
+    id->ChangeValue("ID_BENCH_BUY");
+    const wxString name = wxString::Format("OnBenchBuy%c", static_cast<char>('a' + run % 26));
+    start = CpuSeconds();
+    for (const wxUniChar c : name)
+        method->AppendText(wxString(c));
+    *perKey = (CpuSeconds() - start) / static_cast<double>(name.length());
+    start = CpuSeconds();
+    const bool added = dialog->Add();
+    *add = CpuSeconds() - start;
+    dialog->Destroy();
+    Pump();
+    if (!added)
+        std::fprintf(stderr, "the handler wizard's Add refused\n");
+    return added;
+}
+
+bool DatabaseRows(const wxString& dir, int runs)
+{
+    std::printf("\nThe handler wizard's window on the C++ pair, with a build database; processor seconds,\n"
+                "the median of %d runs on one view (\"first\": the first opening on the database)\n", runs);
+    std::printf("%-16s %8s %11s %11s %13s %7s\n", "database", "MB", "first open", "later open", "per keystroke",
+                "Add");
+    bool ok = true;
+    const wxString rowDir = dir + "/database";
+    wxFileName::Mkdir(rowDir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const BenchFiles files = WriteFiles(rowDir, kLanguages[0]);
+    for (int entries : {0, 10000, 50000}) {
+        const size_t bytes = WriteDatabase(files, entries);
+        OpenView view = Open(kLanguages[0], files);
+        WindowFigures figures;
+        for (int run = 0; run <= runs; ++run) {
+            double open = 0, perKey = 0, add = 0;
+            ok = RunWindow(view, run, &open, &perKey, &add) && ok;
+            if (run == 0)
+                figures.first = open;
+            else
+                figures.later.push_back(open);
+            figures.perKey.push_back(perKey);
+            figures.add.push_back(add);
+        }
+        Close(view);
+        const std::string label = entries == 0 ? std::string("none") : std::to_string(entries) + " entries";
+        std::printf("%-16s %8.1f %11.3f %11.3f %13.4f %7.3f\n", label.c_str(), static_cast<double>(bytes) / 1e6,
+                    figures.first, Median(figures.later), Median(figures.perKey), Median(figures.add));
+        std::fflush(stdout);
+    }
+    wxRemoveFile(files.dir + "/compile_commands.json");
+    wxRemoveFile(files.source);
+    wxRemoveFile(files.header);
+    wxFileName::Rmdir(rowDir);
+    return ok;
+}
+
+// The first wizard of a process against the second: the compiler's and
+// the toolkit's folders are asked once a process (forgotten here, as in a
+// new process). Wall-clock seconds of the window's opening, the wizard
+// opened at once after the editor, or after the user's two seconds to
+// reach the menu.
+bool SearchListRows(const wxString& dir, int runs)
+{
+    std::printf("\nThe first handler wizard of a process against the second (the compiler's folders);\n"
+                "wall-clock seconds of the opening, the median of %d runs, no database\n", runs);
+    std::printf("%-30s %8s %8s %11s\n", "wizard opened", "first", "second", "difference");
+    bool ok = true;
+    const wxString rowDir = dir + "/search";
+    wxFileName::Mkdir(rowDir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const BenchFiles files = WriteFiles(rowDir, kLanguages[0]);
+    for (const int gapMs : {0, 2000}) {
+        std::vector<double> first, second;
+        for (int run = 0; run < runs; ++run) {
+            SetCompilerSearchFoldersForTesting(std::nullopt);
+            OpenView view = Open(kLanguages[0], files);
+            if (gapMs > 0)
+                PumpUntil([start = WallSeconds(), gapMs] { return WallSeconds() - start > gapMs / 1000.0; });
+            for (std::vector<double>* figures : {&first, &second}) {
+                const double start = WallSeconds();
+                const MergeTarget target = MergeTarget::ForCpp(*view.cpp);
+                auto* dialog = new HandlerDialog(view.frame, "Bench", {kClass}, {}, target);
+                figures->push_back(WallSeconds() - start);
+                dialog->Destroy();
+                Pump();
+            }
+            Close(view);
+        }
+        const std::string label = gapMs == 0 ? "at once after the editor" : "2 s after the editor";
+        std::printf("%-30s %8.3f %8.3f %11.3f\n", label.c_str(), Median(first), Median(second),
+                    Median(first) - Median(second));
+        std::fflush(stdout);
+    }
+    wxRemoveFile(files.source);
+    wxRemoveFile(files.header);
+    wxFileName::Rmdir(rowDir);
+    return ok;
+}
+
 class BenchApp : public wxApp
 {
 public:
@@ -801,6 +978,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
         return 1;
     }
+    // A logged error is printed, never a box that waits for a click.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     int status = 0;
     {
         wxGUIEventLoop loop;
@@ -848,6 +1027,11 @@ int main(int argc, char** argv)
                 wxRemoveFile(header);
             if (files.dir != dir)
                 wxFileName::Rmdir(files.dir);
+        }
+        // PANELSMITH_BENCH_ONLY="window": only the wizard's window rows.
+        if (!only || std::string(only) == "window") {
+            if (!SearchListRows(dir, runs) || !DatabaseRows(dir, runs))
+                status = 1;
         }
         wxFileName::Rmdir(dir);
     }

@@ -5,6 +5,7 @@
 #include "editor/NewSourceFile.h"
 #include "editor/SourceEditor.h"
 #include "model/ResourceDocument.h"
+#include "reading/CompilerSearchPaths.h"
 
 #include <wx/filename.h>
 #include <wx/sizer.h>
@@ -130,6 +131,9 @@ CppSourceView::CppSourceView(wxWindow* parent, wxWindowID id, const wxPoint& pos
     SetMinimumPaneSize(20);
     Bind(EVT_SOURCE_EDITOR_FOCUSED, &CppSourceView::OnEditorFocused, this);
     Bind(wxEVT_SET_FOCUS, &CppSourceView::OnSetFocus, this);
+    // The code wizards of a C++ pair need the compiler's header folders;
+    // asked now, in the background, the first wizard rarely waits for them.
+    StartCompilerSearchAsk();
 }
 
 SourceLoadOutcome CppSourceView::LoadFiles(const wxString& sourcePath, const wxString& headerPath)

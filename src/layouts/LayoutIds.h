@@ -256,6 +256,9 @@ enum LayoutId : int
     // The handler wizards' third preview line (the definition's head).
     ID_CODE_PREVIEW_3,
 
+    // The code wizards' notes on what of the user's build wasn't read.
+    ID_WIZARD_NOTES,
+
     // Later layouts append their names here.
 };
 

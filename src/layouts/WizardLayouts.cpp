@@ -77,6 +77,12 @@ constexpr char kGetterTip[] = wxTRANSLATE("Choose a dialog on the right hand sid
     {nullptr, "top", Make(LayoutClass::TextCtrl), id, Text("-", Untranslated), kDefaultSize,              \
      wxTE_READONLY, {0, flags, 5}}
 
+// The notes on what of the user's build the wizard couldn't read, one line
+// each, under what the wizard shows; hidden while there are none.
+#define WIZARD_NOTES                                                                                      \
+    {nullptr, "top", Make(LayoutClass::StaticText), ID_WIZARD_NOTES, Text("", Untranslated), kDefaultSize, \
+     0, {0, SizerGrow | SizerLeft | SizerRight | SizerBottom, 5}}
+
 // The add button, a gap and "Leave", right-aligned.
 #define ADD_AND_LEAVE(rowFlags, label)                                                                    \
     {"buttons", "top", HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0, {0, rowFlags, 5}},           \
@@ -119,6 +125,7 @@ const LayoutRow kHandlerDialog[] = {
     CODE_PREVIEW(ID_CODE_PREVIEW_1, kGrowAll),
     CODE_PREVIEW(ID_CODE_PREVIEW_2, SizerGrow | SizerAlignCenterVertical | SizerLeft | SizerRight | SizerBottom),
     CODE_PREVIEW(ID_CODE_PREVIEW_3, SizerGrow | SizerAlignCenterVertical | SizerLeft | SizerRight | SizerBottom),
+    WIZARD_NOTES,
     HORIZONTAL_LINE,
     ADD_AND_LEAVE(kButtonRowFlags, wxTRANSLATE("  Add handler  ")),
 };
@@ -143,6 +150,7 @@ const LayoutRow kGetterDialog[] = {
     DIALOG_PREVIEW,
     HORIZONTAL_LINE,
     CODE_PREVIEW(ID_GETTER_PREVIEW, kGrowAll),
+    WIZARD_NOTES,
     HORIZONTAL_LINE,
     ADD_AND_LEAVE(SizerAlignRight | SizerAlignCenterVertical | SizerLeft | SizerRight | SizerBottom,
                   wxTRANSLATE("  Add getter  ")),
@@ -172,6 +180,7 @@ const LayoutRow kMenuHandlerDialog[] = {
     CODE_PREVIEW(ID_CODE_PREVIEW_1, kGrowAll),
     CODE_PREVIEW(ID_CODE_PREVIEW_2, SizerGrow | SizerAlignCenterVertical | SizerLeft | SizerRight | SizerBottom),
     CODE_PREVIEW(ID_CODE_PREVIEW_3, SizerGrow | SizerAlignCenterVertical | SizerLeft | SizerRight | SizerBottom),
+    WIZARD_NOTES,
     HORIZONTAL_LINE,
     ADD_AND_LEAVE(kButtonRowFlags, wxTRANSLATE("  Add handler  ")),
 };
@@ -237,6 +246,7 @@ const LayoutRow kClassDialog[] = {
     CLASS_CHECK("overrides", ID_CLASS_ON_CANCEL, "OnCancel()", Untranslated, kListed),
     CLASS_CHECK("overrides", ID_CLASS_ON_SET_FOCUS, "OnSetFocus()", Untranslated, kListed),
     CLASS_CHECK("overrides", ID_CLASS_ON_KILL_FOCUS, "OnKillFocus()", Untranslated, kListed),
+    WIZARD_NOTES,
     {nullptr, "top", Make(LayoutClass::StaticLine), ID_LINE, NoText(), {20, -1}, wxLI_HORIZONTAL,
      {0, SizerGrow | SizerAlignCenterVertical | SizerLeft | SizerRight | SizerBottom, 5}},
     {"buttons", "top", HorizontalBox(), wxID_ANY, NoText(), kDefaultSize, 0,
@@ -253,6 +263,7 @@ const LayoutRow kClassDialog[] = {
 #undef DIALOG_PREVIEW
 #undef HORIZONTAL_LINE
 #undef CODE_PREVIEW
+#undef WIZARD_NOTES
 #undef ADD_AND_LEAVE
 #undef CLASS_CHECK
 #undef CLASS_BASE

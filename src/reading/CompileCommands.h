@@ -46,5 +46,6 @@ wxString ProjectTreeOf(const wxString& source);
 // (reading/CompilerSearchPaths.h), with the macros and forced headers of
 // its command line (CommandLineLines). `open` as for IncludedFilesFound.
 // Each database found but not (wholly) read is named in `notes` with the
-// reason, one line each (ReadCompileFlags).
+// reason, one line each (ReadCompileFlags), and so is a search list of the
+// compiler's that couldn't be had (CompilerSearchFolders).
 IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::Reader& open = IncludedFiles::Reader(), std::vector<wxString>* notes = nullptr);

@@ -9,45 +9,205 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <wx/intl.h>
+
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
+#include <system_error>
+#include <thread>
 
 extern char** environ;
 
 namespace {
 
-std::mutex t_mutex;
-std::optional<std::vector<wxString>> t_folders;
-
-std::vector<wxString> AskedFolders()
+// The programs asked, one row each: what their folders are, how they are
+// run, and how their output is read.
+struct SearchProgram
 {
-    // The compiler the toolkit's programs are built with on this system,
-    // not one a user's file names: what runs is never the project's to say.
-    std::vector<wxString> folders;
+    // "The compiler's header folders are not known (%s); ..."
+    const char* missing;
+    std::vector<std::string> argv;
+    size_t maxBytes;
+    std::vector<wxString> (*folders)(const std::string& output);
+};
+
+// The compiler the toolkit's programs are built with on this system, not
+// one a user's file names: what runs is never the project's to say.
+const SearchProgram kSearchPrograms[] = {
+    {wxTRANSLATE("The compiler's header folders are not known (%s); names are written in full."),
+     {"g++", "-xc++", "-E", "-v", "-"},
+     1024 * 1024,
+     SearchListOfCompilerOutput},
+    {wxTRANSLATE("The toolkit's header folders are not known (%s); names are written in full."),
+     {"wx-config", "--cxxflags"},
+     64 * 1024,
+     FoldersOfCompilerFlags},
+};
+constexpr size_t kProgramCount = sizeof kSearchPrograms / sizeof kSearchPrograms[0];
+
+// One program's ask. Its thread writes only `end` and `output`, under the
+// lock, and only while `generation` is still the one it was started with.
+struct ProgramAsk
+{
+    enum class State { Unasked, Asking, Done };
+    State state = State::Unasked;
+    int generation = 0;
+    ProgramEnd end = ProgramEnd::NotRun;
+    int seconds = 0;
     std::string output;
-    if (RunProgramOutput({"g++", "-xc++", "-E", "-v", "-"}, 20, 1024 * 1024, &output))
-        folders = SearchListOfCompilerOutput(output);
-    if (RunProgramOutput({"wx-config", "--cxxflags"}, 20, 64 * 1024, &output))
-        for (const wxString& folder : FoldersOfCompilerFlags(output))
-            folders.push_back(folder);
-    return folders;
+    // Read from the output by whoever first needs them (never the thread).
+    std::optional<std::vector<wxString>> folders;
+
+    bool Failed() const { return state == State::Done && end != ProgramEnd::Answered; }
+};
+
+struct SearchAsks
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    ProgramAsk asks[kProgramCount];
+    std::optional<std::vector<wxString>> fixed;
+    int started = 0;
+    int seconds = 20;
+};
+
+// Never destroyed: a thread still asking when the program ends must find
+// it.
+SearchAsks& Asks()
+{
+    static SearchAsks* asks = new SearchAsks;
+    return *asks;
+}
+
+void StartLocked(SearchAsks& all, size_t index)
+{
+    ProgramAsk& ask = all.asks[index];
+    ask.state = ProgramAsk::State::Asking;
+    ask.seconds = all.seconds;
+    ask.output.clear();
+    ask.folders.reset();
+    const int generation = ++ask.generation;
+    ++all.started;
+    const int seconds = ask.seconds;
+    try {
+        // The thread holds its own copy of what it runs: it may outlive
+        // the program's statics when the program ends while it asks.
+        std::thread([index, generation, seconds, argv = kSearchPrograms[index].argv,
+                     maxBytes = kSearchPrograms[index].maxBytes] {
+            std::string output;
+            ProgramEnd end = ProgramEnd::NotRun;
+            RunProgramOutput(argv, seconds, maxBytes, &output, &end);
+            SearchAsks& all = Asks();
+            {
+                std::lock_guard<std::mutex> lock(all.mutex);
+                ProgramAsk& done = all.asks[index];
+                if (done.generation != generation)
+                    return;
+                done.state = ProgramAsk::State::Done;
+                done.end = end;
+                done.output = std::move(output);
+            }
+            all.changed.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        ask.state = ProgramAsk::State::Done;
+        ask.end = ProgramEnd::NotRun;
+    }
+}
+
+// Why the program's answer is missing, as the dialog says it.
+wxString MissingReason(const SearchProgram& program, const ProgramAsk& ask)
+{
+    const wxString name = wxString::FromUTF8(program.argv.front());
+    switch (ask.end) {
+    case ProgramEnd::Answered: break;
+    case ProgramEnd::NotRun: return wxString::Format(_("%s could not be run"), name);
+    case ProgramEnd::Failed: return wxString::Format(_("%s failed"), name);
+    case ProgramEnd::TimedOut: return wxString::Format(_("%s did not answer in %d s"), name, ask.seconds);
+    case ProgramEnd::TooLong: return wxString::Format(_("%s wrote more than was asked"), name);
+    }
+    return wxString();
 }
 
 }  // namespace
 
-std::vector<wxString> CompilerSearchFolders()
+void StartCompilerSearchAsk()
 {
-    std::lock_guard<std::mutex> lock(t_mutex);
-    if (!t_folders)
-        t_folders = AskedFolders();
-    return *t_folders;
+    SearchAsks& all = Asks();
+    std::lock_guard<std::mutex> lock(all.mutex);
+    if (all.fixed)
+        return;
+    for (size_t i = 0; i < kProgramCount; ++i)
+        if (all.asks[i].state == ProgramAsk::State::Unasked || all.asks[i].Failed())
+            StartLocked(all, i);
+}
+
+std::vector<wxString> CompilerSearchFolders(std::vector<wxString>* missing)
+{
+    SearchAsks& all = Asks();
+    std::unique_lock<std::mutex> lock(all.mutex);
+    if (all.fixed)
+        return *all.fixed;
+    for (size_t i = 0; i < kProgramCount; ++i)
+        if (all.asks[i].state == ProgramAsk::State::Unasked || all.asks[i].Failed())
+            StartLocked(all, i);
+    all.changed.wait(lock, [&all] {
+        for (const ProgramAsk& ask : all.asks)
+            if (ask.state == ProgramAsk::State::Asking)
+                return false;
+        return true;
+    });
+    std::vector<wxString> folders;
+    for (size_t i = 0; i < kProgramCount; ++i) {
+        ProgramAsk& ask = all.asks[i];
+        if (ask.state != ProgramAsk::State::Done)
+            continue;
+        if (ask.end != ProgramEnd::Answered) {
+            if (missing)
+                missing->push_back(
+                    wxString::Format(wxGetTranslation(kSearchPrograms[i].missing), MissingReason(kSearchPrograms[i], ask)));
+            continue;
+        }
+        if (!ask.folders) {
+            ask.folders = kSearchPrograms[i].folders(ask.output);
+            ask.output.clear();
+        }
+        folders.insert(folders.end(), ask.folders->begin(), ask.folders->end());
+    }
+    return folders;
+}
+
+int CompilerSearchAsksStarted()
+{
+    SearchAsks& all = Asks();
+    std::lock_guard<std::mutex> lock(all.mutex);
+    return all.started;
 }
 
 void SetCompilerSearchFoldersForTesting(std::optional<std::vector<wxString>> folders)
 {
-    std::lock_guard<std::mutex> lock(t_mutex);
-    t_folders = std::move(folders);
+    SearchAsks& all = Asks();
+    {
+        std::lock_guard<std::mutex> lock(all.mutex);
+        all.fixed = std::move(folders);
+        for (ProgramAsk& ask : all.asks) {
+            // A thread still asking keeps its answer to itself.
+            ++ask.generation;
+            ask.state = ProgramAsk::State::Unasked;
+            ask.output.clear();
+            ask.folders.reset();
+        }
+    }
+    all.changed.notify_all();
+}
+
+void SetCompilerSearchLimitForTesting(int seconds)
+{
+    SearchAsks& all = Asks();
+    std::lock_guard<std::mutex> lock(all.mutex);
+    all.seconds = seconds;
 }
 
 std::vector<wxString> SearchListOfCompilerOutput(const std::string& text)
@@ -92,9 +252,13 @@ std::vector<wxString> FoldersOfCompilerFlags(const std::string& text)
     return folders;
 }
 
-bool RunProgramOutput(const std::vector<std::string>& argv, int seconds, size_t maxBytes, std::string* output)
+bool RunProgramOutput(const std::vector<std::string>& argv, int seconds, size_t maxBytes, std::string* output,
+                      ProgramEnd* end)
 {
     output->clear();
+    ProgramEnd ended = ProgramEnd::NotRun;
+    if (end)
+        *end = ended;
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
         return false;
@@ -103,25 +267,32 @@ bool RunProgramOutput(const std::vector<std::string>& argv, int seconds, size_t 
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
+    // A group of its own, led by the program: what it starts (the
+    // compiler's own programs, a script's children) is killed with it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
     std::vector<char*> args;
     for (const std::string& arg : argv)
         args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
     pid_t pid = -1;
-    const int spawned = ::posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    const int spawned = ::posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeEnds[1]);
     if (spawned != 0) {
         ::close(pipeEnds[0]);
         return false;
     }
+    ended = ProgramEnd::Answered;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    bool ok = true;
     char buffer[4096];
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
-            ok = false;
+            ended = ProgramEnd::TimedOut;
             break;
         }
         pollfd wanted{pipeEnds[0], POLLIN, 0};
@@ -129,7 +300,7 @@ bool RunProgramOutput(const std::vector<std::string>& argv, int seconds, size_t 
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready <= 0) {
-            ok = false;
+            ended = ready == 0 ? ProgramEnd::TimedOut : ProgramEnd::Failed;
             break;
         }
         const ssize_t got = ::read(pipeEnds[0], buffer, sizeof buffer);
@@ -139,31 +310,41 @@ bool RunProgramOutput(const std::vector<std::string>& argv, int seconds, size_t 
             break;
         output->append(buffer, static_cast<size_t>(got));
         if (output->size() > maxBytes) {
-            ok = false;
+            ended = ProgramEnd::TooLong;
             break;
         }
     }
     ::close(pipeEnds[0]);
-    if (!ok)
-        ::kill(pid, SIGKILL);
+    // The group is killed while its leader is not yet reaped: until then no
+    // other process can take its number.
+    if (ended != ProgramEnd::Answered)
+        ::kill(-pid, SIGKILL);
     // A program that closed its output and doesn't end is waited for up
-    // to the same deadline.
-    int status = 0;
+    // to the same deadline. Its end is looked at without reaping it.
     for (;;) {
-        const pid_t waited = ::waitpid(pid, &status, ok ? WNOHANG : 0);
-        if (waited == pid || (waited < 0 && errno != EINTR))
+        siginfo_t info{};
+        const int waited = ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT | WNOHANG);
+        if (waited < 0 && errno == EINTR)
+            continue;
+        if (waited < 0 || info.si_pid == pid)
             break;
-        if (waited == 0) {
-            if (std::chrono::steady_clock::now() >= deadline) {
-                ok = false;
-                ::kill(pid, SIGKILL);
-            } else {
-                ::usleep(1000);
-            }
+        if (std::chrono::steady_clock::now() >= deadline && ended == ProgramEnd::Answered) {
+            ended = ProgramEnd::TimedOut;
+            ::kill(-pid, SIGKILL);
+        } else {
+            ::usleep(1000);
         }
     }
-    ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!ok)
+    // Whatever the program left running in its group ends with it.
+    ::kill(-pid, SIGKILL);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (ended == ProgramEnd::Answered && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        ended = ProgramEnd::Failed;
+    if (end)
+        *end = ended;
+    if (ended != ProgramEnd::Answered)
         output->clear();
-    return ok;
+    return ended == ProgramEnd::Answered;
 }

@@ -2,6 +2,12 @@
 // its own search list, as it prints it (`g++ -xc++ -E -v -`), and the
 // toolkit's folders (`wx-config --cxxflags`). A header found there declares
 // none of the user's names nor the generated code's.
+//
+// Asking the programs takes about a second (wx-config most of it), and a
+// program that hangs takes its whole time limit: so they are asked in the
+// background as soon as a C++ source editor opens, and a wizard waits only
+// for an answer that isn't there yet. An answer that failed is not kept:
+// the next wizard asks again (g++ may have been installed meanwhile).
 #pragma once
 
 #include <wx/string.h>
@@ -11,14 +17,29 @@
 #include <string>
 #include <vector>
 
-// The folders, asked once per process: each program is run without a
-// shell, with its input empty and a bounded wait; one that fails or takes
-// too long adds none.
-std::vector<wxString> CompilerSearchFolders();
+// Starts asking, each on a thread of its own, every program whose answer is
+// neither known nor being asked; nothing when all are. Called on the
+// window's thread as a C++ source editor opens; the threads touch nothing
+// of the toolkit and only run the programs and keep their output.
+void StartCompilerSearchAsk();
+
+// The folders: waits for the asks under way, and asks again (waiting for
+// it) whatever failed before or was never asked. Each program is run
+// without a shell, with its input empty, in a process group of its own
+// killed whole at the time limit; one that fails or takes too long adds no
+// folder, and `missing` (when given) gets one line for it, saying that
+// names are written in full.
+std::vector<wxString> CompilerSearchFolders(std::vector<wxString>* missing = nullptr);
+
+// How many times a program was started to ask it, since the process began.
+int CompilerSearchAsksStarted();
 
 // Tests: the answer CompilerSearchFolders gives from now on, instead of the
-// programs'; nullopt asks them again (once).
+// programs' (nothing is asked then); nullopt forgets every answer, so that
+// the programs are asked again.
 void SetCompilerSearchFoldersForTesting(std::optional<std::vector<wxString>> folders);
+// Tests: the time limit of each program, in seconds (20 unless set).
+void SetCompilerSearchLimitForTesting(int seconds);
 
 // The folders of the compiler's verbose output: the lines between
 // "#include <...> search starts here:" and "End of search list.".
@@ -26,8 +47,20 @@ std::vector<wxString> SearchListOfCompilerOutput(const std::string& text);
 // The -I and -isystem folders of compiler flags (wx-config's output).
 std::vector<wxString> FoldersOfCompilerFlags(const std::string& text);
 
+// How a program run ended.
+enum class ProgramEnd
+{
+    Answered,   // it exited with status 0
+    NotRun,     // it couldn't be started (not on PATH, say)
+    Failed,     // it ended otherwise
+    TimedOut,   // it ran past the limit and was killed
+    TooLong,    // it wrote more than the bound and was killed
+};
+
 // The standard output and standard error of the program `argv[0]` (found on
-// PATH), run with `argv` and no shell, its input empty; false when it can't
-// be run, fails, writes more than `maxBytes` or runs past `seconds` (it is
-// killed then).
-bool RunProgramOutput(const std::vector<std::string>& argv, int seconds, size_t maxBytes, std::string* output);
+// PATH), run with `argv` and no shell, its input empty, as the leader of a
+// process group of its own; false when it can't be run, fails, writes more
+// than `maxBytes` or runs past `seconds`: the whole group is killed then,
+// so no child it started outlives it. `end` (when given): how it ended.
+bool RunProgramOutput(const std::vector<std::string>& argv, int seconds, size_t maxBytes, std::string* output,
+                      ProgramEnd* end = nullptr);

@@ -4,11 +4,24 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+
+namespace {
+
+std::atomic<unsigned long> t_visits{0};
+
+}  // namespace
+
+unsigned long RegularFileVisits()
+{
+    return t_visits.load();
+}
 
 bool ReadRegularFile(const wxString& path, size_t maxBytes, std::string* bytes)
 {
     bytes->clear();
+    ++t_visits;
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a
     // writer. The check is made on the opened descriptor, so a file
     // swapped for a FIFO after a look at its name is still refused.
@@ -41,6 +54,7 @@ bool ReadRegularFile(const wxString& path, size_t maxBytes, std::string* bytes)
 
 bool IsRegularFile(const wxString& path)
 {
+    ++t_visits;
     struct stat status {};
     return ::stat(path.fn_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
@@ -71,6 +85,7 @@ bool FileStamp::operator==(const FileStamp& other) const
 
 FileFound StampOfFile(const wxString& path, FileStamp* stamp)
 {
+    ++t_visits;
     struct stat status {};
     if (::stat(path.fn_str(), &status) != 0)
         return FileFound::kNothing;
@@ -90,6 +105,7 @@ FileFound RegularFileStream::Open(const wxString& path, unsigned long long maxBy
         ::close(m_fd);
     m_done = 0;
     m_failed = false;
+    ++t_visits;
     // As ReadRegularFile: the check is made on the opened descriptor.
     m_fd = ::open(path.fn_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (m_fd < 0)

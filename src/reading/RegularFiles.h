@@ -20,6 +20,9 @@ bool ReadRegularFile(const wxString& path, size_t maxBytes, std::string* bytes);
 // Whether `path` names a regular file (symbolic links followed).
 bool IsRegularFile(const wxString& path);
 
+// How many times the functions here have looked at a file since the
+// process began: a window that reads the user's files once can be shown to.
+unsigned long RegularFileVisits();
 
 // What identifies one version of a file on disk: when a program writes it
 // or replaces it, at least one of these changes.

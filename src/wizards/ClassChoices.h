@@ -96,6 +96,8 @@ struct ClassTarget
     CSharpProgramFiles csharpProgram = CSharpProgramFiles();
     // Python: the folder it stands in (MergeTexts::pythonFolder).
     PythonFolder pythonFolder = PythonFolder();
+    // Perl: the file's path (MergeTexts::perlPath).
+    wxString perlPath = wxString();
 };
 
 // The lines to insert into one target: before the line with index insertAt

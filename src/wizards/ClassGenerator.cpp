@@ -361,6 +361,7 @@ void KeepReadingsOf(const std::vector<ClassTarget>& targets, ClassTargetReadings
         texts.included = target.included;
         texts.csharpProgram = target.csharpProgram;
         texts.pythonFolder = target.pythonFolder;
+        texts.perlPath = target.perlPath;
         texts.SetLines(target.file, *target.lines);
     }
 }

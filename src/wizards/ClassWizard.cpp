@@ -92,13 +92,26 @@ void RunClassWizard(EditorCommandContext& context)
     std::vector<ClassTarget> targets;
     for (size_t i = 0; i < lines.size(); ++i)
         targets.push_back({files.kinds[i], &lines[i], files.names[i]});
-    if (context.cpp)
+    // The build is read once for both files of the pair.
+    std::vector<wxString> notes;
+    if (context.cpp) {
+        const IncludedFiles included = IncludedBeside(*context.cpp, &notes);
         for (ClassTarget& target : targets)
-            target.included = IncludedBeside(*context.cpp);
-    if (auto* frame = dynamic_cast<ScriptFrame*>(&context.frame); frame && files.kinds.front() == MarkerFile::CSharp)
-        targets.front().csharpProgram = CSharpProgramOf(frame->GetView()->GetFileName());
+            target.included = included;
+    }
+    if (auto* frame = dynamic_cast<ScriptFrame*>(&context.frame); frame && files.kinds.front() == MarkerFile::CSharp) {
+        // Read now, once: what of it isn't known is a note.
+        if (const CSharpProgramFiles read = CSharpProgramOf(frame->GetView()->GetFileName())) {
+            const CSharpProgram program = read();
+            if (!program.unread.empty())
+                notes.push_back(CSharpProgramNote(program.unread));
+            targets.front().csharpProgram = [program] { return program; };
+        }
+    }
     if (auto* frame = dynamic_cast<ScriptFrame*>(&context.frame); frame && files.kinds.front() == MarkerFile::Python)
         targets.front().pythonFolder = PythonFolderOf(frame->GetView()->GetFileName());
+    if (auto* frame = dynamic_cast<ScriptFrame*>(&context.frame); frame && files.kinds.front() == MarkerFile::Perl)
+        targets.front().perlPath = frame->GetView()->GetFileName();
 
     // A file without its new-class marker gets no wizard at all.
     const wxString markerFault = ClassMarkersFault(targets);
@@ -132,6 +145,8 @@ void RunClassWizard(EditorCommandContext& context)
     ClassDialog dialog(parent, language, functions, [&](const ClassChoices& choices) {
         return PlanClass(targets, planned(choices), &readings);
     });
+    ShowWizardNotes(&dialog, notes);
+    dialog.Centre(wxBOTH);
     if (dialog.ShowModal() != wxID_OK)
         return;
     const ClassPlan plan = PlanClass(targets, planned(dialog.GetChoices()), &readings);

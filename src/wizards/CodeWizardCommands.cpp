@@ -15,11 +15,11 @@
 
 namespace {
 
-// What a command works on: the target of the merges and the texts read now.
+// What a command works on: the target of the merges, which reads the
+// texts now and keeps them for the wizard's window.
 struct Opening
 {
     MergeTarget target;
-    MergeTexts texts;
     wxWindow* parent;
     std::vector<wxString> classNames;
     std::vector<DialogFunctionEntry> dialogFunctions;
@@ -43,7 +43,7 @@ bool Open(EditorCommandContext& c, int wizard, Opening* opening)
         opening->parent = frame->GetView();
     }
     const CodeLanguage language = opening->target.Language();
-    opening->texts = opening->target.Read();
+    const MergeTexts& texts = opening->target.Read();
     opening->title = EditorWizardOf(wizard)->Title(language);
     const bool cpp = language == CodeLanguage::Cpp;
     const Marker marker = wizard != EdAddCppGetter ? Marker::HandlerDeclarations
@@ -51,33 +51,33 @@ bool Open(EditorCommandContext& c, int wizard, Opening* opening)
                                                   : Marker::Methods;
     // Markers only in comments: a string that quotes one holds none.
     const SourceLines& classLines =
-        opening->texts.MarkerLines(cpp ? MarkerFile::CppHeader : opening->texts.SourceFile());
+        texts.MarkerLines(cpp ? MarkerFile::CppHeader : texts.SourceFile());
     opening->classNames = CollectMarkerNames(classLines, marker);
     // C++: a class the source alone declares (a dialog class kept to one
     // .cpp file) is offered too; its markers there take its lines.
-    const SourceLines& sourceLines = opening->texts.MarkerLines(opening->texts.SourceFile());
+    const SourceLines& sourceLines = texts.MarkerLines(texts.SourceFile());
     if (cpp)
         for (const wxString& name : CollectMarkerNames(sourceLines, marker))
             if (std::find(opening->classNames.begin(), opening->classNames.end(), name) == opening->classNames.end())
                 opening->classNames.push_back(name);
     if (opening->classNames.empty()) {
         ShowWizardRefusal(opening->parent,
-                          MissingMarkerMessage(marker, cpp ? opening->texts.headerName : opening->texts.sourceName),
+                          MissingMarkerMessage(marker, cpp ? texts.headerName : texts.sourceName),
                           opening->title);
         return false;
     }
     // A name that is no class name (a comment glued to it, say) would go
     // into the code as it stands: the line is shown to be mended first.
-    const wxString nameFault = MarkerNamesFault(classLines, cpp ? MarkerFile::CppHeader : opening->texts.SourceFile(),
-                                                marker, cpp ? opening->texts.headerName : opening->texts.sourceName);
+    const wxString nameFault = MarkerNamesFault(classLines, cpp ? MarkerFile::CppHeader : texts.SourceFile(),
+                                                marker, cpp ? texts.headerName : texts.sourceName);
     const wxString sourceFault =
-        nameFault.empty() && cpp ? MarkerNamesFault(sourceLines, MarkerFile::CppSource, marker, opening->texts.sourceName)
+        nameFault.empty() && cpp ? MarkerNamesFault(sourceLines, MarkerFile::CppSource, marker, texts.sourceName)
                                  : wxString();
     if (!nameFault.empty() || !sourceFault.empty()) {
         ShowWizardRefusal(opening->parent, nameFault.empty() ? sourceFault : nameFault, opening->title);
         return false;
     }
-    opening->dialogFunctions = CollectDialogFunctions(opening->texts.MarkerLines(opening->texts.SourceFile()));
+    opening->dialogFunctions = CollectDialogFunctions(texts.MarkerLines(texts.SourceFile()));
     return true;
 }
 

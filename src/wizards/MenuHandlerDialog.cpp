@@ -6,6 +6,7 @@
 #include "layouts/WizardLayouts.h"
 #include "model/ResourceDocument.h"
 #include "views/MenuTree.h"
+#include "wizards/MergeEditors.h"
 #include "wizards/WizardDialogs.h"
 
 #include <wx/bitmap.h>
@@ -84,6 +85,7 @@ MenuHandlerDialog::MenuHandlerDialog(wxWindow* parent, const wxString& title,
             m_menuBarChoice->Append(doc->MenuBars().GetChild(static_cast<int>(i))->GetName());
     if (m_menuBarChoice->GetCount() > 0)
         ChooseMenuBar(0);
+    ShowWizardNotes(this, m_target.Notes());
     CentreOnParent(wxBOTH);
 
     m_menuBarChoice->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { ChooseMenuBar(event.GetSelection()); });

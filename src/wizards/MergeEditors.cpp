@@ -4,6 +4,7 @@
 #include "editor/EditorFrames.h"
 #include "editor/SourceEditor.h"
 #include "editor/SourceViews.h"
+#include "layouts/LayoutIds.h"
 #include "model/ResourceDocument.h"
 #include "reading/CSharpProgramFiles.h"
 #include "reading/CompileCommands.h"
@@ -14,7 +15,12 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
 
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <string_view>
 
 SourceLines EditorLines(const SourceEditor& editor)
@@ -35,18 +41,108 @@ SourceLines EditorLines(const SourceEditor& editor)
     return lines;
 }
 
-IncludedFiles IncludedBeside(const CppSourceView& view)
+// The pair's header as its editor holds it, which the reader of the
+// included files hands out for the header's path; `given` tells the reader
+// that it did.
+struct CppPairHeader
+{
+    wxFileName path;
+    SourceLines lines;
+    bool given = false;
+};
+
+namespace {
+
+std::shared_ptr<CppPairHeader> HeaderOf(const CppSourceView& view)
+{
+    auto header = std::make_shared<CppPairHeader>();
+    if (view.HasHeader()) {
+        header->path = wxFileName(view.GetHeaderFileName());
+        header->lines = EditorLines(*view.GetHeaderEditor());
+    }
+    return header;
+}
+
+IncludedFiles IncludedOfPair(const CppSourceView& view, std::shared_ptr<CppPairHeader> header,
+                             std::vector<wxString>* notes)
 {
     const wxFileName source(view.GetSourceFileName());
-    const wxFileName header(view.HasHeader() ? view.GetHeaderFileName() : wxString());
-    const SourceLines headerLines = view.HasHeader() ? EditorLines(*view.GetHeaderEditor()) : SourceLines();
-    return IncludedFilesOfBuild(source.IsAbsolute() ? source.GetFullPath() : wxString(),
-                                [header, headerLines](const wxString& path, SourceLines* lines) {
-                                    if (!header.IsOk() || !header.IsAbsolute() || !wxFileName(path).SameAs(header))
-                                        return false;
-                                    *lines = headerLines;
-                                    return true;
-                                });
+    return IncludedFilesOfBuild(
+        source.IsAbsolute() ? source.GetFullPath() : wxString(),
+        [header](const wxString& path, SourceLines* lines) {
+            if (!header->path.IsOk() || !header->path.IsAbsolute() || !wxFileName(path).SameAs(header->path))
+                return false;
+            *lines = header->lines;
+            header->given = true;
+            return true;
+        },
+        notes);
+}
+
+// The files `build` finds, each looked up and read from the disk once for
+// as long as the result is kept: a merge applied changes the pair's lines,
+// which then read the same #includes again. The header is asked for each
+// time: its editor's lines are the ones a merge changes.
+IncludedFiles IncludedOnce(const IncludedFiles& build, std::shared_ptr<CppPairHeader> header)
+{
+    struct Once
+    {
+        IncludedFiles build;
+        std::map<std::pair<wxString, wxString>, IncludeFound> found;
+        // nullopt: a file that couldn't be read.
+        std::map<wxString, std::optional<SourceLines>> read;
+    };
+    auto once = std::make_shared<Once>();
+    once->build = build;
+    IncludedFiles kept(
+        [once](const wxString& including, const wxString& written) {
+            const auto key = std::make_pair(including, written);
+            auto at = once->found.find(key);
+            if (at == once->found.end())
+                at = once->found.emplace(key, once->build.Find(including, written)).first;
+            return at->second;
+        },
+        [once, header](const wxString& path, SourceLines* lines) {
+            if (const auto at = once->read.find(path); at != once->read.end()) {
+                if (at->second)
+                    *lines = *at->second;
+                return at->second.has_value();
+            }
+            header->given = false;
+            const bool read = once->build(path, lines);
+            if (!header->given)
+                once->read.emplace(path, read ? std::optional<SourceLines>(*lines) : std::nullopt);
+            return read;
+        });
+    if (build.CommandLine())
+        kept.SetCommandLine(*build.CommandLine());
+    return kept;
+}
+
+// `read`, each name's answer kept after the first time it is asked.
+std::function<bool(const wxString&, SourceLines*)> ReadEachOnce(std::function<bool(const wxString&, SourceLines*)> read)
+{
+    if (!read)
+        return read;
+    auto kept = std::make_shared<std::map<wxString, std::optional<SourceLines>>>();
+    return [read, kept](const wxString& name, SourceLines* lines) {
+        auto at = kept->find(name);
+        if (at == kept->end()) {
+            SourceLines got;
+            const bool ok = read(name, &got);
+            at = kept->emplace(name, ok ? std::optional<SourceLines>(std::move(got)) : std::nullopt).first;
+        }
+        if (at->second)
+            *lines = *at->second;
+        return at->second.has_value();
+    };
+}
+
+}  // namespace
+
+IncludedFiles IncludedBeside(const CppSourceView& view, std::vector<wxString>* notes)
+{
+    return IncludedOfPair(view, HeaderOf(view), notes);
 }
 
 namespace {
@@ -88,26 +184,34 @@ CSharpProgramFiles CSharpProgramOf(const wxString& path)
     };
 }
 
+wxString CSharpProgramNote(const wxString& unread)
+{
+    return wxString::Format(_("Not all of the C# program is read (%s); names are written in full."), unread);
+}
+
+struct MergeTarget::Kept
+{
+    std::optional<MergeTexts> texts;
+    std::vector<wxString> notes;
+    // C++: the header as the included files' reader hands it out.
+    std::shared_ptr<CppPairHeader> header;
+};
+
 MergeTarget MergeTarget::ForCpp(CppSourceView& view)
 {
     MergeTarget target;
     target.m_language = CodeLanguage::Cpp;
     target.m_cpp = &view;
+    target.m_kept = std::make_shared<Kept>();
     return target;
 }
-
-struct MergeTarget::CSharpProgramKept
-{
-    std::shared_ptr<const CSharpProgramNames> names;
-};
 
 MergeTarget MergeTarget::ForScript(ScriptSourceView& view, CodeLanguage language)
 {
     MergeTarget target;
     target.m_language = language;
     target.m_script = &view;
-    if (language == CodeLanguage::CSharp)
-        target.m_csharpKept = std::make_shared<CSharpProgramKept>();
+    target.m_kept = std::make_shared<Kept>();
     return target;
 }
 
@@ -129,9 +233,11 @@ SourceEditor* MergeTarget::EditorOf(MarkerFile file) const
     return file == MarkerFile::CppHeader ? m_cpp->GetHeaderEditor() : m_cpp->GetSourceEditor();
 }
 
-MergeTexts MergeTarget::Read() const
+const MergeTexts& MergeTarget::Read() const
 {
-    MergeTexts texts;
+    if (m_kept->texts)
+        return *m_kept->texts;
+    MergeTexts& texts = m_kept->texts.emplace();
     texts.language = m_language;
     // The module the program writes from the document ("shop_pnx.py").
     if (const ResourceDocument* doc = Document(); doc && !doc->path.empty() && m_language == CodeLanguage::Python)
@@ -139,23 +245,53 @@ MergeTexts MergeTarget::Read() const
     if (m_script) {
         texts.SetLines(texts.SourceFile(), EditorLines(*m_script->GetEditor()));
         texts.sourceName = wxFileName(m_script->GetFileName()).GetFullName();
-        if (m_language == CodeLanguage::Python)
+        // Perl: where the modules the file uses are looked for.
+        if (m_language == CodeLanguage::Perl)
+            texts.perlPath = m_script->GetFileName();
+        if (m_language == CodeLanguage::Python) {
             texts.pythonFolder = PythonFolderOf(m_script->GetFileName());
-        if (m_csharpKept) {
+            texts.pythonFolder.readInit = ReadEachOnce(std::move(texts.pythonFolder.readInit));
+        }
+        // Read now, with the window, and kept with the texts: what of it
+        // isn't known is a note.
+        if (m_language == CodeLanguage::CSharp) {
             texts.csharpProgram = CSharpProgramOf(m_script->GetFileName());
-            if (!m_csharpKept->names)
-                m_csharpKept->names = texts.CSharpProgramRead();
-            texts.SetCSharpProgramRead(m_csharpKept->names);
+            if (const wxString unread = texts.CSharpProgramRead()->unread; !unread.empty())
+                m_kept->notes.push_back(CSharpProgramNote(unread));
         }
         return texts;
     }
+    m_kept->header = HeaderOf(*m_cpp);
     texts.SetLines(texts.SourceFile(), EditorLines(*m_cpp->GetSourceEditor()));
-    texts.SetLines(MarkerFile::CppHeader, EditorLines(*m_cpp->GetHeaderEditor()));
+    texts.SetLines(MarkerFile::CppHeader, m_kept->header->lines);
     texts.sourceName = wxFileName(m_cpp->GetSourceFileName()).GetFullName();
-    texts.included = IncludedBeside(*m_cpp);
+    texts.included = IncludedOnce(IncludedOfPair(*m_cpp, m_kept->header, &m_kept->notes), m_kept->header);
     // A pair without a header still names it in the messages.
     texts.headerName = m_cpp->HasHeader() ? wxFileName(m_cpp->GetHeaderFileName()).GetFullName() : _("the header file");
     return texts;
+}
+
+const std::vector<wxString>& MergeTarget::Notes() const
+{
+    Read();
+    return m_kept->notes;
+}
+
+void MergeTarget::ReadEditors(const MergeResult& applied) const
+{
+    if (!m_kept->texts)
+        return;
+    MergeTexts& texts = *m_kept->texts;
+    for (MarkerFile file : {texts.SourceFile(), MarkerFile::CppHeader}) {
+        const bool changed = std::any_of(applied.blocks.begin(), applied.blocks.end(),
+                                         [file](const MergeBlock& block) { return block.file == file; });
+        if (!changed || (file == MarkerFile::CppHeader && !m_cpp))
+            continue;
+        SourceLines lines = EditorLines(*EditorOf(file));
+        if (file == MarkerFile::CppHeader && m_kept->header)
+            m_kept->header->lines = lines;
+        texts.SetLines(file, std::move(lines));
+    }
 }
 
 bool MergeTarget::Apply(const MergeResult& result, wxWindow* parent, const wxString& caption) const
@@ -178,6 +314,7 @@ bool MergeTarget::Apply(const MergeResult& result, wxWindow* parent, const wxStr
             }
         }
     }
+    ReadEditors(result);
     for (const MergeCaret& caret : result.carets) {
         SourceEditor* editor = EditorOf(caret.file);
         editor->AdjustScrollbars();
@@ -193,6 +330,21 @@ bool MergeTarget::Apply(const MergeResult& result, wxWindow* parent, const wxStr
 const char* RefusalHelpPage(bool nameRefused, bool spellingRefused)
 {
     return nameRefused ? kWizardNamesHelpPage : spellingRefused ? kWizardSpellingHelpPage : kWizardRefusalHelpPage;
+}
+
+void ShowWizardNotes(wxWindow* dialog, const std::vector<wxString>& notes)
+{
+    auto* shown = wxDynamicCast(dialog->FindWindow(ID_WIZARD_NOTES), wxStaticText);
+    if (!shown)
+        return;
+    wxString text;
+    for (const wxString& note : notes)
+        text += (text.empty() ? wxString() : wxString("\n")) + note;
+    // Not the label's markup: a path may hold '&' or '<'.
+    shown->SetLabelText(text);
+    shown->Show(!notes.empty());
+    if (wxSizer* sizer = dialog->GetSizer())
+        sizer->SetSizeHints(dialog);
 }
 
 void ShowWizardMessage(wxWindow* parent, const wxString& message, const wxString& caption)

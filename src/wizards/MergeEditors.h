@@ -21,13 +21,18 @@ SourceLines EditorLines(const SourceEditor& editor);
 // The files a C++ pair includes, found as the source's build finds them
 // (reading/CompileCommands.h): the header's text as its editor holds it
 // (unsaved edits too), any other from the disk. For files never saved,
-// only the compiler's own headers are found.
-IncludedFiles IncludedBeside(const CppSourceView& view);
+// only the compiler's own headers are found. `notes` (when given) gets a
+// line for each thing of the build that couldn't be read or asked, which
+// makes names be written in full.
+IncludedFiles IncludedBeside(const CppSourceView& view, std::vector<wxString>* notes = nullptr);
 // C#: the other files of the program the file at `path` belongs to
 // (reading/CSharpProgramFiles.h): each as a C# editor that has it open
 // holds it (unsaved edits too), else from the disk, decoded as the editor
 // decodes a file. None for a file never saved.
 CSharpProgramFiles CSharpProgramOf(const wxString& path);
+// The wizards' note on a C# program not all read (CSharpProgram::unread,
+// CSharpProgramNames::unread): names are written in full then.
+wxString CSharpProgramNote(const wxString& unread);
 
 class MergeTarget
 {
@@ -35,27 +40,37 @@ public:
     static MergeTarget ForCpp(CppSourceView& view);
     static MergeTarget ForScript(ScriptSourceView& view, CodeLanguage language);
 
+    // What a wizard's window works on while it is up: the editors' text,
+    // and what the user's other files say (the files the C++ pair includes
+    // and the build that finds them, a Python file's folder, a C# file's
+    // program), read at the first Read and shared by every copy of the
+    // target. The window is modal, so the editors hold that text until it
+    // applies a merge; each Read after the first hands back what was read
+    // (a keystroke in a field only spells the lines again), and a merge
+    // applied reads the editors' lines again, never the files on the disk.
     CodeLanguage Language() const { return m_language; }
     // The document whose classes the view's files hold.
     ResourceDocument* Document() const;
     // The class of the document's generated C# code; empty without one.
     wxString CSharpClass() const;
-    MergeTexts Read() const;
+    const MergeTexts& Read() const;
+    // One line for each thing of the user's build the first Read couldn't
+    // read or ask (reading/CompileCommands.h): the window shows them.
+    const std::vector<wxString>& Notes() const;
     // Shows a refusal (caption: the wizard's title) and returns false, or
     // applies the result and returns true.
     bool Apply(const MergeResult& result, wxWindow* parent, const wxString& caption) const;
 
 private:
     SourceEditor* EditorOf(MarkerFile file) const;
+    // The lines of the editors a merge went into, into the texts kept.
+    void ReadEditors(const MergeResult& applied) const;
 
     CodeLanguage m_language = CodeLanguage::Cpp;
     CppSourceView* m_cpp = nullptr;
     ScriptSourceView* m_script = nullptr;
-    // C#: what the program's other files declare, read at the first Read
-    // and shared by every copy of the target (a wizard's window previews
-    // at each choice).
-    struct CSharpProgramKept;
-    std::shared_ptr<CSharpProgramKept> m_csharpKept;
+    struct Kept;
+    std::shared_ptr<Kept> m_kept;
 };
 
 // The help part a refusal's Help button shows: the part on names for a
@@ -66,6 +81,10 @@ inline const char* RefusalHelpPage(const MergeResult& result)
 {
     return RefusalHelpPage(result.nameRefused, result.spellingRefused);
 }
+
+// Shows the notes in the wizard's line of notes (ID_WIZARD_NOTES), one line
+// each, or hides it when there are none, and fits the dialog to it.
+void ShowWizardNotes(wxWindow* dialog, const std::vector<wxString>& notes);
 
 // The toolkit's modal message box of the wizards: OK and the exclamation icon.
 void ShowWizardMessage(wxWindow* parent, const wxString& message, const wxString& caption);

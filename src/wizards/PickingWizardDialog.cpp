@@ -2,6 +2,7 @@
 
 #include "layouts/LayoutIds.h"
 #include "views/DialogPreviewWindow.h"
+#include "wizards/MergeEditors.h"
 #include "wizards/WizardDialogs.h"
 
 #include <wx/choice.h>
@@ -22,7 +23,6 @@ PickingWizardDialog::~PickingWizardDialog() = default;
 void PickingWizardDialog::Finish(const std::vector<wxString>& classNames, PreviewPickTarget*& activeSlot,
                                  std::initializer_list<wxTextCtrl*> previewedFields)
 {
-    CentreOnParent(wxBOTH);
     m_classChoice = FindControl<wxChoice>(this, ID_HANDLER_CLASS);
     m_controlId = FindControl<wxTextCtrl>(this, ID_HANDLER_CONTROL_ID);
     m_methodName = FindControl<wxTextCtrl>(this, ID_HANDLER_METHOD);
@@ -36,6 +36,8 @@ void PickingWizardDialog::Finish(const std::vector<wxString>& classNames, Previe
     fields.push_back(m_methodName);
     BindWizardFields(this, fields, [this] { UpdatePreview(); }, [this] { Add(); });
     m_pickMode = std::make_unique<PickModeScope>(activeSlot, this);
+    ShowWizardNotes(this, m_target.Notes());
+    CentreOnParent(wxBOTH);
 }
 
 void PickingWizardDialog::ChooseDialog(int n)

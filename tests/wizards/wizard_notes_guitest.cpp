@@ -1,0 +1,206 @@
+// The compiler's folders for the C++ wizards: asked in the background as
+// soon as a C++ editor opens, so that the wizard finds them there; and when
+// the answer is missing, every C++ wizard says so on a line of its own,
+// under what it shows. The C# wizards say so of a program not all read. The programs are fakes on PATH, written by the test.
+// Pictures go to PANELSMITH_SCREENSHOT_DIR when it is set.
+#include "codegen/SourceSkeletons.h"
+#include "editor/EditorFrames.h"
+#include "editor/EditorWizards.h"
+#include "editor/SourceEditor.h"
+#include "editor/SourceViews.h"
+#include "items/ButtonItems.h"
+#include "items/DocumentBuilding.h"
+#include "items/SizerItem.h"
+#include "layouts/LayoutIds.h"
+#include "model/ResourceDocument.h"
+#include "reading/CompilerSearchPaths.h"
+#include "support/EditorFrameSupport.h"
+#include "support/TestSupport.h"
+#include "wizards/ClassDialog.h"
+#include "wizards/CodeWizardCommands.h"
+#include "wizards/class_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/dialog.h>
+#include <wx/filename.h>
+#include <wx/stattext.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+bool NotesScript(const std::string& path, const std::string& body)
+{
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << "#!/bin/sh\n" << body;
+        if (!out)
+            return false;
+    }
+    return ::chmod(path.c_str(), 0755) == 0;
+}
+
+std::string NotesJoined(const SourceLines& lines)
+{
+    std::string text;
+    for (const wxString& line : lines)
+        text += line.utf8_string() + "\n";
+    return text;
+}
+
+class WizardNotes : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GetEditorFrameHost().documentBaseName = [] { return wxString("app"); };
+        ConnectCodeWizards();
+        // No ask an editor of another test started is left under way while
+        // PATH changes.
+        CompilerSearchFolders();
+        if (const char* path = std::getenv("PATH"))
+            savedPath = path;
+        programs = TempDir() + "/programs";
+        wxFileName::Mkdir(programs, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        ::setenv("PATH", programs.fn_str(), 1);
+        SetCompilerSearchFoldersForTesting(std::nullopt);
+        auto* root = new SizerItem(desVBoxSizer, nullptr, 0, SizerAll, 5);
+        root->InsertChild(new ButtonItem(NewControlArgs(root, "ID_SEND").Size(90, 30), "Send"), -1);
+        AddDialogWithRoot(document, root, "MyDialogFunc", nullptr);
+    }
+
+    void TearDown() override
+    {
+        DestroyTopLevelWindows();
+        // No ask of the fakes is left under way.
+        CompilerSearchFolders();
+        ::setenv("PATH", savedPath.c_str(), 1);
+        SetCompilerSearchFoldersForTesting(std::nullopt);
+        GetEditorFrameHost() = EditorFrameHost();
+        for (EditorWizardRow& wizard : EditorWizards)
+            wizard.run = nullptr;
+    }
+
+    // The programs answer, with folders of their own.
+    void AnsweringPrograms()
+    {
+        ASSERT_TRUE(NotesScript((programs + "/g++").utf8_string(),
+                                "echo '#include <...> search starts here:'\necho ' /fake/include'\n"
+                                "echo 'End of search list.'\n"));
+        ASSERT_TRUE(NotesScript((programs + "/wx-config").utf8_string(), "echo '-I/fake/wx'\n"));
+    }
+
+    SourceFrame* OpenCpp(const wxString& name)
+    {
+        const wxString dir = TempDir() + "/notes";
+        wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        document.path = dir + "/app.pnx";
+        const wxString source = dir + "/" + name + ".cpp";
+        const wxString header = dir + "/" + name + ".h";
+        const SkeletonNames names{source, header, "app"};
+        EXPECT_TRUE(WriteFileBytes(source, NotesJoined(fixtures::SkeletonWithClass(MarkerFile::CppSource, names))));
+        EXPECT_TRUE(WriteFileBytes(header, NotesJoined(fixtures::SkeletonWithClass(MarkerFile::CppHeader, names))));
+        return OpenSourceFrame(&document, name, source, header, wxRect(20, 20, 700, 600));
+    }
+
+    // The notes line of the wizard the command opens, or "(hidden)".
+    std::string NotesOf(EditorFrame* frame, int command, const char* screenshot)
+    {
+        std::string shown = "(no wizard)";
+        ExpectModalCall(
+            [&](wxDialog* dialog) {
+                dialog->Show();
+                WaitForDrawn(dialog);
+                auto* notes = wxDynamicCast(dialog->FindWindow(ID_WIZARD_NOTES), wxStaticText);
+                EXPECT_NE(notes, nullptr);
+                shown = !notes ? "(none)" : notes->IsShown() ? notes->GetLabel().utf8_string() : "(hidden)";
+                if (notes && notes->IsShown()) {
+                    // Whole, within the dialog.
+                    EXPECT_TRUE(dialog->GetClientRect().Contains(notes->GetRect())) << screenshot;
+                    EXPECT_GE(notes->GetSize().x, notes->GetBestSize().x) << screenshot;
+                }
+                // ImageMagick is found on the program's own PATH.
+                ::setenv("PATH", savedPath.c_str(), 1);
+                ScreenshotIfAsked(dialog, screenshot);
+                ::setenv("PATH", programs.fn_str(), 1);
+                return int(wxID_CANCEL);
+            },
+            screenshot);
+        SendMenuCommand(frame, command);
+        CheckModalExpectations();
+        return shown;
+    }
+
+    ResourceDocument document;
+    std::string savedPath;
+    wxString programs;
+};
+
+const std::string kBothMissing =
+    "The compiler's header folders are not known (g++ could not be run); names are written in full.\n"
+    "The toolkit's header folders are not known (wx-config could not be run); names are written in full.";
+
+}  // namespace
+
+TEST_F(WizardNotes, AnEditorThatOpensAsksTheCompilerAndTheWizardFindsTheAnswer)
+{
+    AnsweringPrograms();
+    const int asked = CompilerSearchAsksStarted();
+    SourceFrame* frame = OpenCpp("first");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(CompilerSearchAsksStarted(), asked + 2) << "both programs, as the editor opened";
+    // The wizard takes the answer asked then.
+    EXPECT_EQ(NotesOf(frame, EdAddCppHandler, "handler-wizard-answered"), "(hidden)");
+    EXPECT_EQ(CompilerSearchAsksStarted(), asked + 2);
+    ASSERT_NE(OpenCpp("second"), nullptr);
+    EXPECT_EQ(CompilerSearchAsksStarted(), asked + 2) << "an answer is not asked for again";
+    frame->GetView()->GetHeaderEditor()->DiscardEdits();
+    frame->GetView()->GetSourceEditor()->DiscardEdits();
+}
+
+TEST_F(WizardNotes, EveryCppWizardSaysWhenTheAnswerIsMissingAndAsksAgain)
+{
+    SourceFrame* frame = OpenCpp("missing");
+    ASSERT_NE(frame, nullptr);
+    const struct
+    {
+        int command;
+        const char* screenshot;
+    } wizards[] = {
+        {EdAddCppHandler, "handler-wizard-notes"},
+        {EdAddCppMenuHandler, "menu-handler-wizard-notes"},
+        {EdAddCppGetter, "getter-wizard-notes"},
+        {EdAddCppClass, "class-wizard-notes"},
+    };
+    for (const auto& wizard : wizards)
+        EXPECT_EQ(NotesOf(frame, wizard.command, wizard.screenshot), kBothMissing) << wizard.screenshot;
+    // Installed meanwhile: the next wizard asks again, and has no note.
+    AnsweringPrograms();
+    EXPECT_EQ(NotesOf(frame, EdAddCppHandler, "handler-wizard-installed"), "(hidden)");
+}
+
+TEST_F(WizardNotes, TheCSharpWizardsSayWhenTheProgramIsNotAllRead)
+{
+    const wxString dir = TempDir() + "/csharp-notes";
+    wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    document.path = dir + "/app.pnx";
+    const wxString path = dir + "/mydialog.cs";
+    ASSERT_TRUE(WriteFileBytes(path, NotesJoined(fixtures::SkeletonWithClass(MarkerFile::CSharp, {path, "", "app"}))));
+    ScriptFrame* frame =
+        OpenScriptFrame(&document, "mydialog.cs", path, CodeLanguage::CSharp, true, wxRect(20, 20, 700, 600));
+    ASSERT_NE(frame, nullptr);
+    // A program all read: no note.
+    EXPECT_EQ(NotesOf(frame, EdAddScriptHandler, "csharp-handler-wizard"), "(hidden)");
+    ASSERT_TRUE(WriteFileBytes(dir + "/app.csproj", "not a project\n"));
+    const std::string note = "Not all of the C# program is read (the project file " + dir.utf8_string() +
+                             "/app.csproj can't be read or isn't XML); names are written in full.";
+    EXPECT_EQ(NotesOf(frame, EdAddScriptHandler, "csharp-handler-wizard-notes"), note);
+    EXPECT_EQ(NotesOf(frame, EdAddScriptGetter, "csharp-getter-wizard-notes"), note);
+    EXPECT_EQ(NotesOf(frame, EdAddScriptClass, "csharp-class-wizard-notes"), note);
+}
