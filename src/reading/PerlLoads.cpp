@@ -124,6 +124,27 @@ bool UsersModule(const std::string& module)
     return true;
 }
 
+// The folder perl found the module file at `path` in, where the file is
+// one: a ".pm" file whose package statement names the path below that
+// folder ("package Shop::Register;" in lib/Shop/Register.pm: lib/). The
+// program that loads it as that module has the folder in its @INC, where
+// the modules the file uses are found too. Empty otherwise.
+wxString ModuleRootOf(const wxString& path, const std::vector<PerlToken>& tokens)
+{
+    const wxString file = AbsoluteUnixPath(path, wxString());
+    for (size_t at = 0; at + 1 < tokens.size(); ++at) {
+        if (tokens[at].text != "package" || (at > 0 && tokens[at - 1].text != ";" && tokens[at - 1].text != "{" &&
+                                             tokens[at - 1].text != "}"))
+            continue;
+        wxString below = wxString::FromUTF8(tokens[at + 1].text);
+        below.Replace("::", "/");
+        below = "/" + below + ".pm";
+        if (file.length() > below.length() && file.EndsWith(below))
+            return file.Left(file.length() - below.length());
+    }
+    return wxString();
+}
+
 }  // namespace
 
 int PerlLoadOfPathOnLine(const std::vector<PerlToken>& tokens, int line)
@@ -168,15 +189,13 @@ int PerlLineNamingGeneratedCode(const SourceLines& lines, const BraceScan& scan)
     return -1;
 }
 
-bool PerlUsedModuleLoadsGeneratedCode(const wxString& path, const SourceLines& lines, const PerlFileReading& file)
+PerlUsedModules PerlUsedModulesOf(const wxString& path, const SourceLines& lines, const PerlFileReading& file)
 {
+    PerlUsedModules used;
     if (path.empty())
-        return false;
+        return used;
     const wxString folder = wxFileName(path).GetPath();
     const std::vector<PerlToken>& tokens = file.tokens;
-    // The folders, in perl's order: "use lib" puts each in front.
-    std::vector<wxString> folders;
-    std::vector<std::string> modules;
     for (size_t at = 0; at + 1 < tokens.size(); ++at) {
         if (tokens[at].text != "use" || (at > 0 && tokens[at - 1].text != ";" && tokens[at - 1].text != "{" &&
                                          tokens[at - 1].text != "}"))
@@ -187,20 +206,28 @@ bool PerlUsedModuleLoadsGeneratedCode(const wxString& path, const SourceLines& l
         if (end == tokens.size() || tokens[end].text != ";")
             continue;
         if (tokens[at + 1].text == "lib") {
+            // "use lib" puts each folder in front.
             std::vector<wxString> named;
             AddLibFolders(StatementText(lines, tokens, at + 1, end), folder, &named);
-            folders.insert(folders.begin(), named.begin(), named.end());
-        } else if (UsersModule(tokens[at + 1].text) && modules.size() < kMaxModulesRead) {
-            modules.push_back(tokens[at + 1].text);
+            used.folders.insert(used.folders.begin(), named.begin(), named.end());
+        } else if (UsersModule(tokens[at + 1].text) && used.modules.size() < kMaxModulesRead) {
+            used.modules.push_back(tokens[at + 1].text);
         }
     }
+    if (const wxString root = ModuleRootOf(path, tokens); !root.empty())
+        used.folders.push_back(root);
     for (const char* lib : {"lib", "../lib"})
-        folders.push_back(AbsoluteUnixPath(lib, folder));
-    for (const std::string& module : modules) {
+        used.folders.push_back(AbsoluteUnixPath(lib, folder));
+    return used;
+}
+
+bool PerlUsedModuleLoadsGeneratedCode(const PerlUsedModules& used)
+{
+    for (const std::string& module : used.modules) {
         std::string relative = module;
         for (size_t at = relative.find("::"); at != std::string::npos; at = relative.find("::", at))
             relative.replace(at, 2, "/");
-        for (const wxString& lib : folders) {
+        for (const wxString& lib : used.folders) {
             const wxString found = lib + "/" + wxString::FromUTF8(relative) + ".pm";
             if (!IsRegularFile(found))
                 continue;

@@ -8,6 +8,7 @@
 
 #include <wx/string.h>
 
+#include <string>
 #include <vector>
 
 // The line that loads the file whose path line `line` puts in a variable
@@ -24,17 +25,33 @@ int PerlLoadOfPathOnLine(const std::vector<PerlToken>& tokens, int line);
 // (PerlFileReading::scan).
 int PerlLineNamingGeneratedCode(const SourceLines& lines, const BraceScan& scan);
 
-// Whether a module that a "use" statement of the Perl file at `path` loads
-// while perl compiles the file ("use Shop::UI::Designer;") loads the
-// generated code in package main as perl loads the module: a "require" or
-// "do" of it in the module's file, in package main and in no sub. The
-// module's file is looked for as the program's perl finds it in a
-// distribution: in the folders the file's "use lib" names (a literal path,
-// or one below "$FindBin::Bin" or "$FindBin::RealBin", taken from the
-// file's folder), then in lib/ beside the file's folder or beside its
-// parent (bin/ and lib/ of a distribution). Only regular files are read
-// (reading/RegularFiles.h), at most a few modules of at most 1 MiB each, a
-// use of a pragma (a lowercase name) or of the toolkit's own modules
-// never. False where `path` is empty or nothing is found.
-bool PerlUsedModuleLoadsGeneratedCode(const wxString& path, const SourceLines& lines,
-                                      const PerlFileReading& file);
+// The modules a Perl file's "use" statements load while perl compiles the
+// file ("use Shop::UI::Designer;"), and the folders their files are looked
+// for in, in perl's order: the folders the file's "use lib" names (a
+// literal path, or one below "$FindBin::Bin" or "$FindBin::RealBin", taken
+// from the file's folder), then, where the file is a module ("package
+// Shop::Register;" in lib/Shop/Register.pm), the folder its package names
+// it below, then lib/ beside the file's folder or beside its parent (bin/
+// and lib/ of a distribution). A use of a pragma (a lowercase name) or of
+// the toolkit's own modules is none, and at most a few are kept. Made from
+// the file's path and lines alone: nothing is read.
+struct PerlUsedModules
+{
+    std::vector<wxString> folders;
+    std::vector<std::string> modules;
+
+    bool operator<(const PerlUsedModules& other) const
+    {
+        return folders != other.folders ? folders < other.folders : modules < other.modules;
+    }
+};
+
+// None where `path` is empty.
+PerlUsedModules PerlUsedModulesOf(const wxString& path, const SourceLines& lines, const PerlFileReading& file);
+
+// Whether one of the modules loads the generated code in package main as
+// perl loads the module: a "require" or "do" of it in the module's file, in
+// package main and in no sub. Each module's file is the first found in the
+// folders, as perl finds it. Only regular files are read
+// (reading/RegularFiles.h), each of at most 1 MiB.
+bool PerlUsedModuleLoadsGeneratedCode(const PerlUsedModules& used);

@@ -245,9 +245,12 @@ const MergeTexts& MergeTarget::Read() const
     if (m_script) {
         texts.SetLines(texts.SourceFile(), EditorLines(*m_script->GetEditor()));
         texts.sourceName = wxFileName(m_script->GetFileName()).GetFullName();
-        // Perl: where the modules the file uses are looked for.
-        if (m_language == CodeLanguage::Perl)
+        // Perl: where the modules the file uses are looked for; read now,
+        // with the window, and kept with the texts.
+        if (m_language == CodeLanguage::Perl) {
             texts.perlPath = m_script->GetFileName();
+            texts.PerlUsedModuleLoadsGeneratedCode();
+        }
         if (m_language == CodeLanguage::Python) {
             texts.pythonFolder = PythonFolderOf(m_script->GetFileName());
             texts.pythonFolder.readInit = ReadEachOnce(std::move(texts.pythonFolder.readInit));

@@ -58,24 +58,6 @@ wxString PerlGeneratedCodePackage(const MergeTexts& texts, int* line)
     return PackageAt(texts.Reading(MarkerFile::Perl), *line);
 }
 
-// Whether a module the file uses loads the generated code in main as perl
-// compiles the file (PerlUsedModuleLoadsGeneratedCode), read once for the
-// lines as they stand.
-struct PerlUsedModuleLoad
-{
-    bool loads = false;
-};
-
-bool UsedModuleLoadsGeneratedCode(const MergeTexts& texts)
-{
-    return texts
-        .Kept<PerlUsedModuleLoad>([&texts] {
-            return PerlUsedModuleLoad{
-                PerlUsedModuleLoadsGeneratedCode(texts.perlPath, texts.Source(), texts.PerlReading())};
-        })
-        .loads;
-}
-
 // Whether the code at line `line` runs as the file is compiled: in a BEGIN
 // block, at any depth ("BEGIN { require 'shop_pnx.pl'; }" on the line
 // itself too), or in a "use" statement.
@@ -176,7 +158,7 @@ public:
             if (Package().empty())
                 return wxString();
             if ((m_loadLine >= 0 && PerlRunsWhileCompiled(m_texts.PerlReading().tokens, m_loadLine)) ||
-                UsedModuleLoadsGeneratedCode(m_texts))
+                m_texts.PerlUsedModuleLoadsGeneratedCode())
                 return "$" + Package() + "::" + name;
             return "do { no warnings 'once'; $" + Package() + "::" + name + " }";
         case NameEntity::GeneratedFunction:

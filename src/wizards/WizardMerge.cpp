@@ -190,6 +190,20 @@ const PerlFileReading& MergeTexts::PerlReading() const
     return Kept<PerlFileReading>([this] { return ReadPerlFile(m_source.lines); });
 }
 
+bool MergeTexts::PerlUsedModuleLoadsGeneratedCode() const
+{
+    struct Used
+    {
+        PerlUsedModules modules;
+    };
+    const PerlUsedModules& used =
+        Kept<Used>([this] { return Used{PerlUsedModulesOf(perlPath, m_source.lines, PerlReading())}; }).modules;
+    auto at = m_perlUsedModulesRead.find(used);
+    if (at == m_perlUsedModulesRead.end())
+        at = m_perlUsedModulesRead.emplace(used, ::PerlUsedModuleLoadsGeneratedCode(used)).first;
+    return at->second;
+}
+
 const SourceLines& MergeTexts::Lines(MarkerFile file) const
 {
     return FileOf(file).lines;

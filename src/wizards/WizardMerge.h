@@ -11,6 +11,7 @@
 
 #include "codegen/Markers.h"
 #include "reading/CSharpNames.h"
+#include "reading/PerlLoads.h"
 #include "reading/PythonNames.h"
 #include "reading/PythonPlaces.h"
 #include "reading/SourceStructure.h"
@@ -93,6 +94,12 @@ public:
     // for the lines as they stand; the structure and the marker search's
     // lines (Reading, MarkerLines) are read from them too.
     const PerlFileReading& PerlReading() const;
+    // Perl: whether a module the source's "use" statements load, found
+    // through perlPath, loads the generated code in package main as perl
+    // compiles the file (reading/PerlLoads.h). The modules' files are read
+    // once for the modules and folders the lines name, however often the
+    // lines change: an Add that names no other module reads nothing.
+    bool PerlUsedModuleLoadsGeneratedCode() const;
     // Any other reading of the source that a speller or a merge makes for
     // itself (the imports of a Python file, the tokens of a Perl file):
     // made by read() the first time one of type Reading is asked for the
@@ -142,6 +149,8 @@ private:
     File m_header;
     mutable std::shared_ptr<CppIncludedReadings> m_includedReadings;
     mutable std::shared_ptr<const CSharpProgramNames> m_csharpProgram;
+    // Perl: what was read of the used modules, by the modules and folders.
+    mutable std::map<PerlUsedModules, bool> m_perlUsedModulesRead;
     mutable int m_readingsMade = 0;
 };
 

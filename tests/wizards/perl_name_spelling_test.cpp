@@ -197,6 +197,12 @@ TEST(PerlNameSpelling, AModuleTheFileUsesMayLoadTheGeneratedCode)
         {"use lib below FindBin's folder", "dist/bin/shop",
          "use FindBin;\nuse lib \"$FindBin::Bin/../mylib\";\nuse Shop::UI::Mine;\n", plain},
         {"use lib of a literal path", "dist/shop.pl", "use lib qw(mylib);\nuse Shop::UI::Mine;\n", plain},
+        // A module of the distribution: perl found it in the folder its
+        // package names it below, and finds the modules it uses there.
+        {"a module in lib/ that uses another", "dist/lib/Shop/Register.pm",
+         "package Shop::Register;\nuse Shop::UI::Designer;\n", plain},
+        {"a module in lib/ whose package names another path", "dist/lib/Shop/Register.pm",
+         "package Shop::Till;\nuse Shop::UI::Designer;\n", guarded},
         {"the module not found", "dist/shop.pl", "use Shop::UI::Missing;\n", guarded},
         {"a folder use lib doesn't name", "dist/shop.pl", "use Shop::UI::Mine;\n", guarded},
         {"the module loads the code only in a sub", "dist/shop.pl", "use Shop::UI::Late;\n", guarded},

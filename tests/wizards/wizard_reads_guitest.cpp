@@ -1,6 +1,6 @@
 // A wizard's window reads the user's files once, when it opens: the build
 // database and the headers it finds, a Python file's package, a C# file's
-// program. Typing a name only spells the lines again, and Add reads the
+// program, the modules a Perl file uses. Typing a name only spells the lines again, and Add reads the
 // editors again but not the disk; what Add put in is seen by the next Add
 // (the same name again is refused). Counted with the regular-file reader's
 // visits, through which every file of the user's project is read.
@@ -72,6 +72,9 @@ struct ReadCase
     std::function<OpenedFiles(const wxString& dir, ResourceDocument* document)> open;
     // A line of the handler's method head, with the method's name.
     std::string head;
+    // How the bindings name the button's identifier, through what was read
+    // when the window opened.
+    std::string id;
 };
 
 OpenedFiles OpenCppWithDatabase(const wxString& dir, ResourceDocument* document)
@@ -126,10 +129,33 @@ OpenedFiles OpenCSharpInProgram(const wxString& dir, ResourceDocument* document)
     return {frame, {frame->GetView()->GetEditor()}, EdAddScriptHandler};
 }
 
+OpenedFiles OpenPerlInDistribution(const wxString& dir, ResourceDocument* document)
+{
+    // The program in bin/ uses a module of lib/ that loads the generated
+    // code, which the wizards read to write its identifiers plainly.
+    wxFileName::Mkdir(dir + "/bin", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxFileName::Mkdir(dir + "/lib/Shop/UI", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    EXPECT_TRUE(WriteFileBytes(dir + "/lib/Shop/UI/Designer.pm", "package main;\nrequire 'Shop/UI/app_pnx.pl';\n1;\n"));
+    const wxString path = dir + "/bin/shop";
+    EXPECT_TRUE(WriteFileBytes(path, "#!/usr/bin/perl\nuse strict;\nuse warnings;\nuse FindBin;\n"
+                                     "use lib \"$FindBin::Bin/../lib\";\nuse Shop::UI::Designer;\nuse Wx;\n\n"
+                                     "# PNX: classes\n\npackage MyDialog;\nuse base 'Wx::Dialog';\n\nsub new {\n"
+                                     "    my $self = shift->SUPER::new(@_);\n"
+                                     "    # PNX: handler declarations for MyDialog\n    return $self;\n}\n\n"
+                                     "# PNX: methods for MyDialog\n\n# PNX: handler implementations for MyDialog\n\n"
+                                     "package main;\n1;\n"));
+    ScriptFrame* frame = OpenScriptFrame(document, "shop", path, CodeLanguage::Perl, true, wxRect(20, 20, 700, 600));
+    if (!frame)
+        return {};
+    return {frame, {frame->GetView()->GetEditor()}, EdAddScriptHandler};
+}
+
 const ReadCase kReadCases[] = {
-    {"C++ with a build database", OpenCppWithDatabase, "void MyDialog::"},
-    {"Python in a package", OpenPythonInPackage, "def "},
-    {"C# in a program", OpenCSharpInProgram, "public void "},
+    {"C++ with a build database", OpenCppWithDatabase, "void MyDialog::", "EVT_BUTTON( ID_SEND, "},
+    {"Python in a package", OpenPythonInPackage, "def ", "id=ID_SEND)"},
+    {"C# in a program", OpenCSharpInProgram, "public void ", "EVT_BUTTON(appPnxClass.ID_SEND, "},
+    // Plain: the module loads the generated code as perl compiles the file.
+    {"Perl using a module of the distribution", OpenPerlInDistribution, "sub ", "( $self, $main::ID_SEND, "},
 };
 
 class WizardReads : public ::testing::Test
@@ -202,6 +228,9 @@ TEST_F(WizardReads, TypingAndAddReadTheDiskNever)
                 auto* method = wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl);
                 auto* id = wxDynamicCast(wizard->FindWindow(ID_HANDLER_CONTROL_ID), wxTextCtrl);
                 opened = RegularFileVisits();
+                // A button's event: its binding names the identifier, which
+                // the speller reaches through what it read.
+                wizard->SetControlType("wxButton", true);
                 ReadsType(id, "ID_SEND");
                 ReadsType(method, "OnSendReceipt");
                 for (int line : {ID_CODE_PREVIEW_1, ID_CODE_PREVIEW_2, ID_CODE_PREVIEW_3})
@@ -233,6 +262,7 @@ TEST_F(WizardReads, TypingAndAddReadTheDiskNever)
             written += ReadsText(editor);
         EXPECT_EQ(ReadsCount(written, row.head + "OnSendReceipt"), 1u) << written;
         EXPECT_EQ(ReadsCount(written, row.head + "OnOther"), 1u) << written;
+        EXPECT_EQ(ReadsCount(written, row.id), 2u) << written;
         for (SourceEditor* editor : files.editors)
             editor->DiscardEdits();
         files.frame->Destroy();

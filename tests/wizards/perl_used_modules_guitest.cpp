@@ -1,0 +1,213 @@
+// The Perl wizards as a Perl editor frame runs them read the modules the
+// file's "use" statements load from the disk, found as the program's perl
+// finds them in a distribution (bin/ and lib/): where one of them loads
+// the generated code in package main while perl compiles the file, the
+// handler, menu handler and getter write the generated identifiers
+// plainly; where the module isn't found, with the guard that keeps
+// perl -w from taking a name used once for a typo.
+#include "editor/EditorFrames.h"
+#include "editor/EditorWizards.h"
+#include "editor/SourceEditor.h"
+#include "editor/SourceViews.h"
+#include "items/ButtonItems.h"
+#include "items/DocumentBuilding.h"
+#include "items/MenuBarItem.h"
+#include "items/MenuEntryItem.h"
+#include "items/SizerItem.h"
+#include "items/TextCtrlItem.h"
+#include "layouts/LayoutIds.h"
+#include "model/ResourceDocument.h"
+#include "support/EditorFrameSupport.h"
+#include "support/TestSupport.h"
+#include "wizards/CodeWizardCommands.h"
+#include "wizards/GetterDialog.h"
+#include "wizards/HandlerDialog.h"
+#include "wizards/MenuHandlerDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/filename.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The class BuyDialog below `head`, the lines that load what the program
+// uses.
+std::string PerlProgram(const std::string& head)
+{
+    return "#!/usr/bin/perl\nuse strict;\nuse warnings;\n" + head +
+           "use Wx;\n\n# PNX: classes\n\npackage BuyDialog;\nuse base 'Wx::Dialog';\n\nsub new {\n"
+           "    my $self = shift->SUPER::new(@_);\n"
+           "    # PNX: handler declarations for BuyDialog\n    return $self;\n}\n\n"
+           "# PNX: methods for BuyDialog\n\n# PNX: handler implementations for BuyDialog\n\npackage main;\n1;\n";
+}
+
+// The lines of the editor that name one of the generated identifiers,
+// without their indentation.
+std::vector<std::string> IdentifierLines(const SourceEditor* editor)
+{
+    std::vector<std::string> found;
+    for (int i = 0; i < editor->GetLineCount(); ++i) {
+        const wxString line = editor->GetLineText(i);
+        if (line.Contains("ID_BUY") || line.Contains("ID_NAME") || line.Contains("ID_OPEN"))
+            found.push_back(wxString(line).Trim(false).Trim().utf8_string());
+    }
+    return found;
+}
+
+void SetField(wxDialog* wizard, int id, const wxString& text)
+{
+    auto* field = wxDynamicCast(wizard->FindWindow(id), wxTextCtrl);
+    ASSERT_NE(field, nullptr) << id;
+    field->SetValue(text);
+}
+
+class PerlUsedModuleWizards : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GetEditorFrameHost().documentBaseName = [] { return wxString("shop"); };
+        ConnectCodeWizards();
+        auto* root = new SizerItem(desVBoxSizer, nullptr, 0, SizerAll, 5);
+        root->InsertChild(new ButtonItem(NewControlArgs(root, "ID_BUY").Size(90, 30), "Buy"), -1);
+        root->InsertChild(new TextCtrlItem(NewControlArgs(root, "ID_NAME").Size(160, -1, false, true), "name"), -1);
+        AddDialogWithRoot(document, root, "BuyDialogFunc", nullptr);
+        MenuBarResourceItem* bar = AddMenuBar(document, "ShopMenuBarFunc", nullptr, false);
+        auto* file = new MenuEntryItem(bar);
+        file->SetType(desMenuItem, desMenuItemSubMenu, 0);
+        file->SetLabel("&File");
+        file->SetName("&File");
+        file->SetIdName("ID_FILE_MENU");
+        bar->InsertChild(file, -1);
+        auto* open = new MenuEntryItem(file);
+        open->SetType(desMenuItem, desMenuItemNormal, 0);
+        open->SetLabel("&Open");
+        open->SetName("&Open");
+        open->SetIdName("ID_OPEN");
+        file->InsertChild(open, -1);
+    }
+
+    void TearDown() override
+    {
+        DestroyTopLevelWindows();
+        GetEditorFrameHost() = EditorFrameHost();
+        for (EditorWizardRow& wizard : EditorWizards)
+            wizard.run = nullptr;
+    }
+
+    ResourceDocument document;
+};
+
+}  // namespace
+
+// Failing first: a module of lib/ opened in the editor got
+// "do { no warnings 'once'; $main::ID_BUY }" from each wizard (the modules
+// it uses were looked for below its own folder only); without the
+// editor's path handed to the merge, every row did.
+TEST_F(PerlUsedModuleWizards, AModuleTheProgramUsesLoadsTheGeneratedCode)
+{
+    const std::string plain = "$main::";
+    const std::string guarded = "do { no warnings 'once'; $main::";
+    const struct
+    {
+        const char* name;
+        const char* path;  // the file the editor opens, below the distribution
+        std::string text;
+        const std::string& id;  // how each identifier starts
+    } cases[] = {
+        {"the program in bin/, the module through use lib", "bin/shop",
+         PerlProgram("use FindBin;\nuse lib \"$FindBin::Bin/../lib\";\nuse Shop::UI::Designer;\n"), plain},
+        {"the program in bin/, the module in lib/ beside it", "bin/shop", PerlProgram("use Shop::UI::Designer;\n"),
+         plain},
+        {"a module of the distribution's lib/", "lib/Shop/Register.pm",
+         PerlProgram("package Shop::Register;\nuse Shop::UI::Designer;\n"), plain},
+        {"the module not found", "bin/shop",
+         PerlProgram("use FindBin;\nuse lib \"$FindBin::Bin/../lib\";\nuse Shop::UI::Missing;\n"), guarded},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString dist = TempDir() + wxString::Format("/perl_used/%d", ++row);
+        ASSERT_TRUE(wxFileName::Mkdir(dist + "/lib/Shop/UI", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        ASSERT_TRUE(wxFileName::Mkdir(dist + "/bin", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        document.path = dist + "/shop.pnx";
+        ASSERT_TRUE(WriteFileBytes(dist + "/lib/Shop/UI/Designer.pm", "package main;\nrequire 'Shop/UI/shop_pnx.pl';\n1;\n"));
+        const wxString path = dist + "/" + c.path;
+        ASSERT_TRUE(WriteFileBytes(path, c.text));
+        ScriptFrame* frame = OpenScriptFrame(&document, c.path, path, CodeLanguage::Perl, true, wxRect(20, 20, 700, 600));
+        ASSERT_NE(frame, nullptr);
+
+        bool handled = false;
+        ExpectModalCall(
+            [&](wxDialog* dialog) {
+                auto* wizard = dynamic_cast<HandlerDialog*>(dialog);
+                EXPECT_NE(wizard, nullptr);
+                if (!wizard)
+                    return int(wxID_CANCEL);
+                wizard->SetControlType("wxButton", true);
+                SetField(wizard, ID_HANDLER_CONTROL_ID, "ID_BUY");
+                SetField(wizard, ID_HANDLER_METHOD, "OnBuy");
+                handled = wizard->Add();
+                return int(wxID_CANCEL);
+            },
+            "handler wizard");
+        SendMenuCommand(frame, EdAddScriptHandler);
+        CheckModalExpectations();
+        EXPECT_TRUE(handled);
+
+        bool menu = false;
+        ExpectModalCall(
+            [&](wxDialog* dialog) {
+                auto* wizard = dynamic_cast<MenuHandlerDialog*>(dialog);
+                EXPECT_NE(wizard, nullptr);
+                if (!wizard)
+                    return int(wxID_CANCEL);
+                wxTreeCtrl* tree = wizard->GetTree();
+                wxTreeItemIdValue cookie;
+                const wxTreeItemId fileMenu = tree->GetFirstChild(tree->GetRootItem(), cookie);
+                tree->SelectItem(tree->GetFirstChild(fileMenu, cookie));
+                EXPECT_TRUE(PumpUntil([&] { return wizard->Choices().controlId == "ID_OPEN"; }));
+                SetField(wizard, ID_HANDLER_METHOD, "OnOpen");
+                menu = wizard->Add();
+                return int(wxID_CANCEL);
+            },
+            "menu handler wizard");
+        SendMenuCommand(frame, EdAddScriptMenuHandler);
+        CheckModalExpectations();
+        EXPECT_TRUE(menu);
+
+        bool got = false;
+        ExpectModalCall(
+            [&](wxDialog* dialog) {
+                auto* wizard = dynamic_cast<GetterDialog*>(dialog);
+                EXPECT_NE(wizard, nullptr);
+                if (!wizard)
+                    return int(wxID_CANCEL);
+                SetField(wizard, ID_HANDLER_CONTROL_TYPE, "wxTextCtrl");
+                SetField(wizard, ID_HANDLER_CONTROL_ID, "ID_NAME");
+                SetField(wizard, ID_HANDLER_METHOD, "GetName");
+                got = wizard->Add();
+                return int(wxID_CANCEL);
+            },
+            "getter wizard");
+        SendMenuCommand(frame, EdAddScriptGetter);
+        CheckModalExpectations();
+        EXPECT_TRUE(got);
+
+        SourceEditor* editor = frame->GetView()->GetEditor();
+        const auto spelled = [&](const char* name) { return c.id + name + (&c.id == &plain ? "" : " }"); };
+        // The menu handler's binding goes in above the button's.
+        EXPECT_EQ(IdentifierLines(editor),
+                  (std::vector<std::string>{"Wx::Event::EVT_MENU( $self, " + spelled("ID_OPEN") + ", \\&OnOpen );",
+                                            "Wx::Event::EVT_BUTTON( $self, " + spelled("ID_BUY") + ", \\&OnBuy );",
+                                            "$_[0]->FindWindow( " + spelled("ID_NAME") + " );"}));
+        editor->DiscardEdits();
+        frame->Destroy();
+        PumpEvents();
+    }
+}
