@@ -126,9 +126,11 @@ TEST(CompileCommands, FindsTheNearestDatabaseAsTheLanguageServersDo)
     ASSERT_TRUE(WriteFileBytes(tree + "/a/compile_commands.json", "[]"));
     EXPECT_EQ(FindCompileCommands(source), tree + "/a/compile_commands.json");
     ASSERT_EQ(::mkfifo((tree + "/a/b/compile_commands.json").c_str(), 0644), 0);
-    EXPECT_EQ(FindCompileCommands(source), tree + "/a/compile_commands.json");
-    CompileFlags flags;
-    EXPECT_FALSE(ReadCompileFlags(source, &flags));
+    ReadsWithoutBlocking({wxString::FromUTF8(tree + "/a/b/compile_commands.json")}, [&] {
+        EXPECT_EQ(FindCompileCommands(source), tree + "/a/compile_commands.json");
+        CompileFlags flags;
+        EXPECT_FALSE(ReadCompileFlags(source, &flags));
+    }, "the search for the database");
 }
 
 TEST(CompilerSearchPaths, ReadsTheCompilersListAndTheToolkitsFolders)
@@ -215,21 +217,23 @@ TEST(IncludedFilesFound, ResolvesEachIncludeAsTheCompilerDoes)
     search.user = {wxString::FromUTF8(tree + "/i")};
     search.system = {wxString::FromUTF8(tree + "/s")};
     search.outside = {wxString::FromUTF8(tree + "/sys")};
-    const IncludedFiles included = IncludedFilesFound(wxString::FromUTF8(tree + "/src"), search);
-    for (const FoundCase& c : kFoundCases) {
-        SCOPED_TRACE(c.what);
-        const auto inTree = [&tree](std::string text) {
-            const size_t at = text.find("{tree}");
-            return at == std::string::npos ? text : text.replace(at, 6, tree);
-        };
-        const IncludeFound found = included.Find(wxString::FromUTF8(inTree(c.including)), c.written);
-        EXPECT_EQ(found.path.ToStdString(), inTree(c.path));
-        EXPECT_EQ(found.outside, c.outside);
-    }
-    // A FIFO found is not read, and reading it doesn't block.
-    SourceLines lines;
-    EXPECT_FALSE(included("fifo.h", &lines));
-    EXPECT_TRUE(included("a.h", &lines));
+    ReadsWithoutBlocking({wxString::FromUTF8(tree + "/src/fifo.h")}, [&] {
+        const IncludedFiles included = IncludedFilesFound(wxString::FromUTF8(tree + "/src"), search);
+        for (const FoundCase& c : kFoundCases) {
+            SCOPED_TRACE(c.what);
+            const auto inTree = [&tree](std::string text) {
+                const size_t at = text.find("{tree}");
+                return at == std::string::npos ? text : text.replace(at, 6, tree);
+            };
+            const IncludeFound found = included.Find(wxString::FromUTF8(inTree(c.including)), c.written);
+            EXPECT_EQ(found.path.ToStdString(), inTree(c.path));
+            EXPECT_EQ(found.outside, c.outside);
+        }
+        // A FIFO found is not read, and reading it doesn't block.
+        SourceLines lines;
+        EXPECT_FALSE(included("fifo.h", &lines));
+        EXPECT_TRUE(included("a.h", &lines));
+    }, "the search for included files");
 }
 
 }  // namespace compile_commands_test
