@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     choices.controlId = input.Name(1);
     choices.method = input.Name(2).empty() ? SuggestedGetterName(choices.controlId) : input.Name(2);
     choices.csharpClass = input.Name(3);
-    const MergeTexts texts = fuzz::MergeTextsOf(input);
+    const fuzz::InputTree tree(input);
+    const MergeTexts texts = fuzz::MergeTextsOf(input, tree);
     PreviewGetterLine(texts, choices);
     const MergeResult result = MergeGetter(texts, choices);
     fuzz::CheckMergeResult(texts, result);

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int eventType = static_cast<int>(input.choice[0] % (MenuEvents().count + 1));
     const HandlerChoices choices =
         MenuHandlerChoices(input.Name(0), input.Name(1), eventType, input.Name(2), input.Name(3));
-    const MergeTexts texts = fuzz::MergeTextsOf(input);
+    const fuzz::InputTree tree(input);
+    const MergeTexts texts = fuzz::MergeTextsOf(input, tree);
     const MergeResult result = MergeHandler(texts, choices);
     fuzz::CheckMergeResult(texts, result);
     fuzz::CheckMergedOnce(texts, result, [&](const MergeTexts& merged) { return MergeHandler(merged, choices); });
