@@ -312,9 +312,11 @@ public:
     {
         const wxString headerPath = m_header;
         const wxString root = wxString::FromUTF8(m_root);
-        return IncludedFilesOfBuild(m_source, [headerPath, header, root](const wxString& path, SourceLines* lines) {
+        // Shared: the reader is copied with every copy of the texts.
+        const auto headerLines = std::make_shared<const SourceLines>(header);
+        return IncludedFilesOfBuild(m_source, [headerPath, headerLines, root](const wxString& path, SourceLines* lines) {
             if (path == headerPath) {
-                *lines = header;
+                *lines = *headerLines;
                 return true;
             }
             if (Inside(root, path))
