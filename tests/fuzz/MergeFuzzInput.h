@@ -44,7 +44,6 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -128,8 +127,10 @@ inline bool DecodeMergeInput(const uint8_t* data, size_t size, MergeInput* input
     input->folder.clear();
     SourceLines* into = input->language == CodeLanguage::Cpp ? &input->header : &input->source;
     std::string* bytes = nullptr;
+    // The marker, then a blank.
     const auto starts = [](const std::string& line, const char* marker) {
-        return line.compare(0, strlen(marker) + 1, std::string(marker) + " ") == 0;
+        const size_t length = strlen(marker);
+        return line.size() > length && line[length] == ' ' && line.compare(0, length, marker) == 0;
     };
     for (size_t i = 1; i < lines.size(); ++i) {
         if (input->language == CodeLanguage::Cpp && lines[i] == kSourceMarker && into == &input->header) {
