@@ -20,7 +20,10 @@
 //              the other .cs files of the program. A line kFolderMarker, a
 //              blank and a path, anywhere, puts the file (and the C++
 //              header beside it) in that folder of the tree; else it
-//              stands at the tree's top.
+//              stands at the tree's top. A line kFifoMarker, a blank and
+//              a path puts a FIFO no one writes into there (the lines
+//              after it, up to the next marker, are not read): nothing a
+//              reader does may wait on it.
 // Lines end at "\n"; a line of bytes that is no UTF-8 of Unicode
 // characters is read as Latin-1.
 //
@@ -45,6 +48,8 @@
 #include <wx/log.h>
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,7 +60,10 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -64,6 +72,7 @@ namespace fuzz {
 const char kSourceMarker[] = "//@@ source";
 const char kFileMarker[] = "//@@ file";
 const char kFolderMarker[] = "//@@ folder";
+const char kFifoMarker[] = "//@@ fifo";
 const char kRootWord[] = "@@root";
 
 // One of the user's other files: its path, its lines, and its bytes as
@@ -74,6 +83,8 @@ struct OtherFile
     SourceLines lines;
     std::string pathBytes;
     std::string bytes;
+    // A FIFO, of no text.
+    bool fifo = false;
 };
 
 struct MergeInput
@@ -141,9 +152,10 @@ inline bool DecodeMergeInput(const uint8_t* data, size_t size, MergeInput* input
             input->folder = lines[i].substr(sizeof kFolderMarker);
             continue;
         }
-        if (starts(lines[i], kFileMarker)) {
-            const std::string path = lines[i].substr(sizeof kFileMarker);
-            input->files.push_back({DecodedLine(path), SourceLines(), path, std::string()});
+        if (starts(lines[i], kFileMarker) || starts(lines[i], kFifoMarker)) {
+            const bool fifo = starts(lines[i], kFifoMarker);
+            const std::string path = lines[i].substr(fifo ? sizeof kFifoMarker : sizeof kFileMarker);
+            input->files.push_back({DecodedLine(path), SourceLines(), path, std::string(), fifo});
             into = &input->files.back().lines;
             bytes = &input->files.back().bytes;
             continue;
@@ -162,11 +174,12 @@ inline std::string EndedText(const std::string& text)
 }
 
 // files: each other file's path and text; folder: the file's in the tree
-// (empty: its top).
+// (empty: its top); fifos: the paths of FIFOs.
 inline std::string EncodeMergeInput(int language, const uint8_t (&choice)[3], const std::string& names,
                                     const std::string& header, const std::string& source,
                                     const std::vector<std::pair<std::string, std::string>>& files = {},
-                                    const std::string& folder = std::string())
+                                    const std::string& folder = std::string(),
+                                    const std::vector<std::string>& fifos = {})
 {
     std::string bytes;
     bytes += static_cast<char>(language);
@@ -180,6 +193,8 @@ inline std::string EncodeMergeInput(int language, const uint8_t (&choice)[3], co
         bytes = EndedText(bytes) + kFolderMarker + " " + folder + "\n";
     for (const auto& [path, text] : files)
         bytes = EndedText(bytes) + kFileMarker + " " + path + "\n" + text;
+    for (const std::string& path : fifos)
+        bytes = EndedText(bytes) + kFifoMarker + " " + path + "\n";
     return bytes;
 }
 
@@ -287,8 +302,9 @@ public:
         m_header = wxString::FromUTF8(folder + "/user.h");
         size_t written = 0;
         for (const OtherFile& file : input.files)
-            if (written < kMostFiles && TreePath(file.pathBytes) && Write(m_root + "/" + file.pathBytes,
-                                                                          Rooted(file.bytes)))
+            if (written < kMostFiles && TreePath(file.pathBytes) &&
+                (file.fifo ? MakeFifo(m_root + "/" + file.pathBytes)
+                           : Write(m_root + "/" + file.pathBytes, Rooted(file.bytes))))
                 ++written;
         // Last: the file and its header are what the editors hold.
         Write(source, TextOf(input.source));
@@ -362,14 +378,27 @@ private:
         return text;
     }
 
-    // Writes the file, with the folders it needs; false where a file of
-    // the tree stands where a folder must be, or the other way round.
-    static bool Write(const std::string& path, const std::string& text)
+    // Makes the folders a file of the tree at `path` needs; false where a
+    // file of the tree stands where a folder must be.
+    static bool MakeFolders(const std::string& path)
     {
         for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
             if (::mkdir(path.substr(0, slash).c_str(), 0700) != 0 && errno != EEXIST)
                 return false;
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+        return true;
+    }
+
+    static bool MakeFifo(const std::string& path) { return MakeFolders(path) && ::mkfifo(path.c_str(), 0600) == 0; }
+
+    // Writes the file, with the folders it needs; false where a file of
+    // the tree stands where a folder must be, or the other way round.
+    static bool Write(const std::string& path, const std::string& text)
+    {
+        if (!MakeFolders(path))
+            return false;
+        // O_NONBLOCK: a FIFO of the input's at the path fails the open, where
+        // it would wait for a reader.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
         if (fd < 0)
             return false;
         size_t done = 0;
@@ -387,6 +416,79 @@ private:
     wxString m_source;
     wxString m_header;
 };
+
+// Runs each input's work on a thread of its own that the fuzzer's timer
+// signal (SIGALRM, -timeout) never interrupts: a read that waits on a FIFO
+// of the input's keeps waiting, and the fuzzer reports the input as a hang
+// once its limit is past; on the fuzzer's thread the signal would end the
+// wait, and the read would go on as if the file couldn't be opened. The
+// signal goes to the fuzzer's thread, which waits meanwhile. One thread
+// for the process: a thread made for each input would leave the fuzzer
+// allocations it counts as a leak to look for after every input.
+class UninterruptedThread
+{
+public:
+    static UninterruptedThread& Get()
+    {
+        static UninterruptedThread* const thread = new UninterruptedThread();
+        return *thread;
+    }
+
+    template <class Work>
+    void Run(const Work& work)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_work = [](const void* context) { (*static_cast<const Work*>(context))(); };
+        m_context = &work;
+        m_done = false;
+        m_started.notify_one();
+        m_ended.wait(lock, [this] { return m_done; });
+    }
+
+private:
+    UninterruptedThread()
+    {
+        sigset_t alarm;
+        sigset_t before;
+        sigemptyset(&alarm);
+        sigaddset(&alarm, SIGALRM);
+        // The thread takes the mask of the one that starts it.
+        pthread_sigmask(SIG_BLOCK, &alarm, &before);
+        std::thread([this] { Loop(); }).detach();
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    }
+
+    void Loop()
+    {
+        // The toolkit's switch is each thread's own but the main one's.
+        wxLog::EnableLogging(false);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_started.wait(lock, [this] { return m_work != nullptr; });
+            void (*work)(const void*) = m_work;
+            const void* context = m_context;
+            m_work = nullptr;
+            lock.unlock();
+            work(context);
+            lock.lock();
+            m_done = true;
+            m_ended.notify_one();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_started;
+    std::condition_variable m_ended;
+    void (*m_work)(const void*) = nullptr;
+    const void* m_context = nullptr;
+    bool m_done = false;
+};
+
+template <class Work>
+void RunUninterrupted(const Work& work)
+{
+    UninterruptedThread::Get().Run(work);
+}
 
 // The texts a merge reads, as the program's merge target reads them
 // (wizards/MergeEditors.h): the decoded files under the names the messages
@@ -557,6 +659,7 @@ inline void StartMergeFuzzing()
     });
     wxLog::EnableLogging(false);
     CheckAboveTheTrees();
+    UninterruptedThread::Get();
 }
 
 }  // namespace fuzz

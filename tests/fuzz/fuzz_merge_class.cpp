@@ -64,7 +64,7 @@ bool SamePlans(const ClassPlan& a, const ClassPlan& b)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+static int MergeOne(const uint8_t* data, size_t size)
 {
     fuzz::MergeInput input;
     if (!fuzz::DecodeMergeInput(data, size, &input))
@@ -106,5 +106,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckPlan(targets, checked);
     if (!SamePlans(checked, PlanClass(targets, choices, &readings)))
         fuzz::Finding("the plan applied differs from the one the dialog checked");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::RunUninterrupted([&] { MergeOne(data, size); });
     return 0;
 }

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+static int MergeOne(const uint8_t* data, size_t size)
 {
     fuzz::MergeInput input;
     if (!fuzz::DecodeMergeInput(data, size, &input))
@@ -27,5 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const MergeResult result = MergeHandler(texts, choices);
     fuzz::CheckMergeResult(texts, result);
     fuzz::CheckMergedOnce(texts, result, [&](const MergeTexts& merged) { return MergeHandler(merged, choices); });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::RunUninterrupted([&] { MergeOne(data, size); });
     return 0;
 }

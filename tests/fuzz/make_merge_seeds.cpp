@@ -74,17 +74,19 @@ std::string WithoutLastBreak(std::string text)
 // seed whose header or included file went into another part would seed
 // nothing of what it was written for.
 void CheckDecodes(const wxString& name, const std::string& bytes, const std::string& header, const std::string& source,
-                  const OtherFiles& files, const std::string& folder)
+                  const OtherFiles& files, const std::string& folder, const std::vector<std::string>& fifos)
 {
     fuzz::MergeInput input;
     bool same = fuzz::DecodeMergeInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &input) &&
                 input.folder == folder &&
                 WithoutLastBreak(Joined(input.header)) == WithoutLastBreak(header) &&
                 WithoutLastBreak(Joined(input.source)) == WithoutLastBreak(source) &&
-                input.files.size() == files.size();
+                input.files.size() == files.size() + fifos.size();
     for (size_t i = 0; same && i < files.size(); ++i)
-        same = input.files[i].path.utf8_string() == files[i].first &&
+        same = !input.files[i].fifo && input.files[i].path.utf8_string() == files[i].first &&
                WithoutLastBreak(Joined(input.files[i].lines)) == WithoutLastBreak(files[i].second);
+    for (size_t i = 0; same && i < fifos.size(); ++i)
+        same = input.files[files.size() + i].fifo && input.files[files.size() + i].pathBytes == fifos[i];
     if (!same) {
         fprintf(stderr, "the seed %s does not decode into the files it was written of\n",
                 static_cast<const char*>(name.utf8_str()));
@@ -95,29 +97,32 @@ void CheckDecodes(const wxString& name, const std::string& bytes, const std::str
 // Writes a merge target's seed of the files, checked.
 void WriteMergeSeed(const wxString& dir, const wxString& name, const Language& language, const uint8_t (&choice)[3],
                     const std::string& names, const std::string& header, const std::string& source,
-                    const OtherFiles& files, const std::string& folder = std::string())
+                    const OtherFiles& files, const std::string& folder = std::string(),
+                    const std::vector<std::string>& fifos = {})
 {
-    const std::string bytes = fuzz::EncodeMergeInput(language.code, choice, names, header, source, files, folder);
-    CheckDecodes(name, bytes, header, source, files, folder);
+    const std::string bytes =
+        fuzz::EncodeMergeInput(language.code, choice, names, header, source, files, folder, fifos);
+    CheckDecodes(name, bytes, header, source, files, folder, fifos);
     WriteSeed(dir, name, bytes);
 }
 
 // The merge targets' seeds of one pair of files: a new handler, menu
 // handler and getter of the fixture's class MyDialog.
 void WriteMergeSeeds(const wxString& corpus, const wxString& name, const Language& language, const std::string& header,
-                     const std::string& source, const OtherFiles& files = {}, const std::string& folder = std::string())
+                     const std::string& source, const OtherFiles& files = {}, const std::string& folder = std::string(),
+                     const std::vector<std::string>& fifos = {})
 {
     // The button's row and its click; a menu entry's selection; a button
     // as the getter's control type.
     const uint8_t handler[3] = {1, 0, 0};
     WriteMergeSeed(corpus + "/fuzz_merge_handler", name, language, handler,
-                   "MyDialog ID_BUY OnBuy docPnxClass doc_pnx", header, source, files, folder);
+                   "MyDialog ID_BUY OnBuy docPnxClass doc_pnx", header, source, files, folder, fifos);
     const uint8_t menu[3] = {0, 0, 0};
     WriteMergeSeed(corpus + "/fuzz_merge_menu_handler", name, language, menu,
-                   "MyDialog ID_OPEN OnOpen docPnxClass doc_pnx", header, source, files, folder);
+                   "MyDialog ID_OPEN OnOpen docPnxClass doc_pnx", header, source, files, folder, fifos);
     const uint8_t getter[3] = {1, 0, 0};
     WriteMergeSeed(corpus + "/fuzz_merge_getter", name, language, getter, "MyDialog ID_BUY  docPnxClass doc_pnx",
-                   header, source, files, folder);
+                   header, source, files, folder, fifos);
 }
 
 // ---- The shapes the readers and the spellers decide on -----------------------------
@@ -407,6 +412,8 @@ struct ProjectSeed
     OtherFiles files;
     // The file's folder in the tree.
     std::string folder;
+    // FIFOs no one writes into, where the readers look for files.
+    std::vector<std::string> fifos = {};
 };
 
 std::vector<ProjectSeed> ProjectSeeds()
@@ -626,6 +633,18 @@ def later():
           {"shop/gui/my-views/__init__.py", ""},
           {"shop/gui/2d/__init__.py", ""}},
          "shop/gui"},
+        // FIFOs where each reader looks: a nearer database, a header, an
+        // option file; a project and its props; a package's __init__.py
+        // and a module beside.
+        {"fifos_cpp", cpp,
+         CppTree("build/compile_commands.json", R"([{"directory": "@@root/build", "file": "@@root/src/user.cpp",
+  "command": "c++ -I@@root/include @flags.rsp -include fifo.h -c @@root/src/user.cpp"}]
+)"),
+         "src", {"src/compile_commands.json", "include/fifo.h", "build/flags.rsp", "build/fifo.h"}},
+        {"fifos_csharp", csharp, {{"Shared/Ids.cs", kCSharpOther}}, "app",
+         {"app/Shop.csproj", "Directory.Build.props", "app/Other.cs"}},
+        {"fifos_python", python, {{"shop/__init__.py", "from .doc_pnx import *\n"}}, "shop/gui",
+         {"shop/gui/__init__.py", "shop/gui/doc_pnx.py", "shop/doc_pnx.py"}},
     };
 }
 
@@ -638,10 +657,10 @@ void WriteProjectSeeds(const wxString& corpus)
         const std::string source = cpp                        ? kCppSource
                                    : seed.language.code == 1 ? kPython
                                                              : kCSharp;
-        WriteMergeSeeds(corpus, seed.name, seed.language, header, source, seed.files, seed.folder);
+        WriteMergeSeeds(corpus, seed.name, seed.language, header, source, seed.files, seed.folder, seed.fifos);
         WriteMergeSeed(corpus + "/fuzz_merge_class", seed.name, seed.language, other,
                        "Receipt2 MyDialogFunc sales::Receipt doc_pnx docPnxClass", header, source, seed.files,
-                       seed.folder);
+                       seed.folder, seed.fifos);
     }
 }
 
