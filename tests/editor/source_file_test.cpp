@@ -436,7 +436,9 @@ TEST(SourceFile, ReadingTellsMissingFromUnreadable)
     EXPECT_EQ(ReadSourceFile(dir, bytes, stamp, &error), SourceReadResult::Failed) << "a folder";
     EXPECT_FALSE(error.empty());
     ASSERT_EQ(mkfifo((dir + "/pipe").fn_str(), 0600), 0);
-    EXPECT_EQ(ReadSourceFile(dir + "/pipe", bytes, stamp, &error), SourceReadResult::Failed) << "never blocks";
+    ReadsWithoutBlocking({dir + "/pipe"}, [&] {
+        EXPECT_EQ(ReadSourceFile(dir + "/pipe", bytes, stamp, &error), SourceReadResult::Failed);
+    }, "opening a FIFO");
 
     WriteFileBytes(dir + "/a.cpp", "int a;\n");
     EXPECT_EQ(ReadSourceFile(dir + "/a.cpp", bytes, stamp, &error), SourceReadResult::Read);

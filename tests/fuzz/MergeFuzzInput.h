@@ -1,7 +1,7 @@
 // What the wizard merge targets share: the form of their input (the
-// language, the choices and the user's files in one byte string) and the
-// checks that what a merge hands back can go into the files as the editors
-// put it in.
+// language, the choices and the user's files in one byte string), the
+// folder tree the user's files stand in on the disk, and the checks that
+// what a merge hands back can go into the files as the editors put it in.
 //
 // The input:
 //   byte 0     the language: 0 C++, 1 Python, 2 Perl, 3 C# (modulo 4)
@@ -14,26 +14,56 @@
 //   the rest   the user's file; C++: the header, then a line
 //              kSourceMarker, then the source (no such line: no source);
 //              then the user's other files, each a line kFileMarker, a
-//              blank and its path, then its lines: for C++ the files the
-//              header and the source include by a quoted path, under the
-//              path the reader asks for ("defs.h", and "sub/more.h" for
-//              "more.h" included from "sub/defs.h"), for C# the other
-//              files of the program
+//              blank and its path in the project's tree, then its lines:
+//              headers, a compile_commands.json, a .csproj, a
+//              Directory.Build.props or .targets, a package's __init__.py,
+//              the other .cs files of the program. A line kFolderMarker, a
+//              blank and a path, anywhere, puts the file (and the C++
+//              header beside it) in that folder of the tree; else it
+//              stands at the tree's top. A line kFifoMarker, a blank and
+//              a path puts a FIFO no one writes into there (the lines
+//              after it, up to the next marker, are not read): nothing a
+//              reader does may wait on it.
 // Lines end at "\n"; a line of bytes that is no UTF-8 of Unicode
 // characters is read as Latin-1.
+//
+// The files are written into a folder tree of the input's own (InputTree),
+// with kRootWord in their text standing for the tree's absolute path (a
+// build database names its folders so), and read from there by the
+// program's own readers, as when the file was opened in the program: the
+// build database the C++ file's includes are found through
+// (IncludedFilesOfBuild), the C# project files that say what the program
+// compiles (ReadCSharpProgram), the packages a Python file stands in
+// (PythonFolderOf).
 #pragma once
 
+#include "reading/CSharpProgramFiles.h"
+#include "reading/CompileCommands.h"
+#include "reading/RegularFiles.h"
+#include "reading/SourceDecoding.h"
 #include "wizards/WizardMerge.h"
 
 #include <wx/arrstr.h>
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <memory>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -41,12 +71,20 @@ namespace fuzz {
 
 const char kSourceMarker[] = "//@@ source";
 const char kFileMarker[] = "//@@ file";
+const char kFolderMarker[] = "//@@ folder";
+const char kFifoMarker[] = "//@@ fifo";
+const char kRootWord[] = "@@root";
 
-// One of the user's other files: its path and its lines.
+// One of the user's other files: its path, its lines, and its bytes as
+// they are written into the tree (each line ended by "\n").
 struct OtherFile
 {
     wxString path;
     SourceLines lines;
+    std::string pathBytes;
+    std::string bytes;
+    // A FIFO, of no text.
+    bool fifo = false;
 };
 
 struct MergeInput
@@ -57,6 +95,8 @@ struct MergeInput
     SourceLines header;
     SourceLines source;
     std::vector<OtherFile> files;
+    // The folder of the tree the file stands in, as written.
+    std::string folder;
 
     // The n-th name, or empty.
     wxString Name(size_t n) const { return n < names.size() ? names[n] : wxString(); }
@@ -95,18 +135,34 @@ inline bool DecodeMergeInput(const uint8_t* data, size_t size, MergeInput* input
     for (const wxString& name : wxSplit(DecodedLine(lines[0]), ' ', '\0'))
         input->names.push_back(name);
     input->files.clear();
+    input->folder.clear();
     SourceLines* into = input->language == CodeLanguage::Cpp ? &input->header : &input->source;
+    std::string* bytes = nullptr;
+    // The marker, then a blank.
+    const auto starts = [](const std::string& line, const char* marker) {
+        const size_t length = strlen(marker);
+        return line.size() > length && line[length] == ' ' && line.compare(0, length, marker) == 0;
+    };
     for (size_t i = 1; i < lines.size(); ++i) {
         if (input->language == CodeLanguage::Cpp && lines[i] == kSourceMarker && into == &input->header) {
             into = &input->source;
             continue;
         }
-        if (lines[i].compare(0, sizeof kFileMarker, std::string(kFileMarker) + " ") == 0) {
-            input->files.push_back({DecodedLine(lines[i].substr(sizeof kFileMarker)), SourceLines()});
+        if (starts(lines[i], kFolderMarker)) {
+            input->folder = lines[i].substr(sizeof kFolderMarker);
+            continue;
+        }
+        if (starts(lines[i], kFileMarker) || starts(lines[i], kFifoMarker)) {
+            const bool fifo = starts(lines[i], kFifoMarker);
+            const std::string path = lines[i].substr(fifo ? sizeof kFifoMarker : sizeof kFileMarker);
+            input->files.push_back({DecodedLine(path), SourceLines(), path, std::string(), fifo});
             into = &input->files.back().lines;
+            bytes = &input->files.back().bytes;
             continue;
         }
         into->push_back(DecodedLine(lines[i]));
+        if (bytes)
+            *bytes += lines[i] + "\n";
     }
     return true;
 }
@@ -117,10 +173,13 @@ inline std::string EndedText(const std::string& text)
     return text.empty() || text.back() == '\n' ? text : text + "\n";
 }
 
-// files: each other file's path and text.
+// files: each other file's path and text; folder: the file's in the tree
+// (empty: its top); fifos: the paths of FIFOs.
 inline std::string EncodeMergeInput(int language, const uint8_t (&choice)[3], const std::string& names,
                                     const std::string& header, const std::string& source,
-                                    const std::vector<std::pair<std::string, std::string>>& files = {})
+                                    const std::vector<std::pair<std::string, std::string>>& files = {},
+                                    const std::string& folder = std::string(),
+                                    const std::vector<std::string>& fifos = {})
 {
     std::string bytes;
     bytes += static_cast<char>(language);
@@ -130,48 +189,311 @@ inline std::string EncodeMergeInput(int language, const uint8_t (&choice)[3], co
     if (language == 0)
         bytes += EndedText(header) + kSourceMarker + "\n";
     bytes += source;
+    if (!folder.empty())
+        bytes = EndedText(bytes) + kFolderMarker + " " + folder + "\n";
     for (const auto& [path, text] : files)
         bytes = EndedText(bytes) + kFileMarker + " " + path + "\n" + text;
+    for (const std::string& path : fifos)
+        bytes = EndedText(bytes) + kFifoMarker + " " + path + "\n";
     return bytes;
 }
 
-// C++: the user's other files as the reader asks for the files a file
-// includes by a quoted path: the one of that path. Reads past so many for
-// one input find none: the reader's own bound on what it reads is the
-// unit tests', and the fuzzer's time goes to other shapes.
-inline IncludedFiles IncludedFilesOf(const std::vector<OtherFile>& files)
+[[noreturn]] inline void Finding(const char* what)
 {
-    if (files.empty())
-        return IncludedFiles();
-    auto shared = std::make_shared<const std::vector<OtherFile>>(files);
-    auto reads = std::make_shared<int>(0);
-    return [shared, reads](const wxString& path, SourceLines* lines) {
-        for (const OtherFile& file : *shared)
-            if (file.path == path && ++*reads <= 256) {
-                *lines = file.lines;
+    fprintf(stderr, "%s\n", what);
+    abort();
+}
+
+// ---- The project's tree on the disk -------------------------------------------------
+
+// Where the trees are made: $TMPDIR, else /tmp.
+inline std::string TreeBase()
+{
+    const char* tmp = getenv("TMPDIR");
+    return tmp && *tmp ? tmp : "/tmp";
+}
+
+// The readers look for the build's database, the C# project and its
+// Directory.Build files in each folder up from the file, past the tree: a
+// folder above it that holds one would take part in every input (and its
+// files be read with the input's). Checked once; such a folder is a
+// finding that names it.
+inline void CheckAboveTheTrees()
+{
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::absolute(TreeBase(), error).lexically_normal();
+    for (;;) {
+        for (const char* name : {"compile_commands.json", "build/compile_commands.json", "Directory.Build.props",
+                                 "Directory.Build.targets"})
+            if (std::filesystem::exists(folder / name, error)) {
+                fprintf(stderr, "%s holds %s, which every input's files would be read with: set TMPDIR to a "
+                                "folder without one above it\n", folder.c_str(), name);
+                abort();
+            }
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+            if (entry.path().extension() == ".csproj") {
+                fprintf(stderr, "%s is the project of every input's C# file: set TMPDIR to a folder without "
+                                "one above it\n", entry.path().c_str());
+                abort();
+            }
+        if (folder == folder.root_path())
+            return;
+        folder = folder.parent_path();
+    }
+}
+
+// A path the tree holds a file at: relative, of a few parts, none of them
+// empty, "." or "..", and no NUL.
+inline bool TreePath(const std::string& path)
+{
+    if (path.empty() || path.size() > 160 || path[0] == '/' || path.find('\0') != std::string::npos)
+        return false;
+    size_t parts = 0;
+    for (size_t start = 0;; ++parts) {
+        const size_t slash = path.find('/', start);
+        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (part.empty() || part == "." || part == ".." || parts >= 6)
+            return false;
+        if (slash == std::string::npos)
+            return true;
+        start = slash + 1;
+    }
+}
+
+inline std::string TextOf(const SourceLines& lines)
+{
+    std::string text;
+    for (const wxString& line : lines)
+        text += line.utf8_string() + "\n";
+    return text;
+}
+
+// The input's files in a folder tree of their own under TreeBase(), made
+// fresh for the input and removed with this: the top folder's name is no
+// Python module (so the search for packages ends below it), its folder
+// "p" the project's. Each input's work stays small: at most kMostFiles of
+// the other files are written (and the source's text, with the C++
+// header beside it), each no longer than the input.
+//
+// What the readers read is the tree's: a file the C++ reader finds outside
+// it (the compiler's own headers, a folder the database names) is read as
+// empty, and the C# program's files are read only inside it.
+class InputTree
+{
+public:
+    static constexpr size_t kMostFiles = 16;
+
+    explicit InputTree(const MergeInput& input)
+    {
+        std::string top = TreeBase() + "/panelsmith-fuzz-XXXXXX";
+        if (!mkdtemp(&top[0]))
+            Finding("cannot make a folder for the input's files under $TMPDIR");
+        m_top = top;
+        m_root = top + "/p";
+        // A folder whose name is no UTF-8 names no file the editors open.
+        const bool folderOk = TreePath(input.folder) && wxString::FromUTF8(input.folder).utf8_string() == input.folder;
+        const std::string folder = folderOk ? m_root + "/" + input.folder : m_root;
+        const char* extension = input.language == CodeLanguage::Cpp      ? "cpp"
+                                : input.language == CodeLanguage::Python ? "py"
+                                : input.language == CodeLanguage::Perl   ? "pl"
+                                                                         : "cs";
+        const std::string source = folder + "/user." + extension;
+        m_source = wxString::FromUTF8(source);
+        m_header = wxString::FromUTF8(folder + "/user.h");
+        size_t written = 0;
+        for (const OtherFile& file : input.files)
+            if (written < kMostFiles && TreePath(file.pathBytes) &&
+                (file.fifo ? MakeFifo(m_root + "/" + file.pathBytes)
+                           : Write(m_root + "/" + file.pathBytes, Rooted(file.bytes))))
+                ++written;
+        // Last: the file and its header are what the editors hold.
+        Write(source, TextOf(input.source));
+        if (input.language == CodeLanguage::Cpp)
+            Write(folder + "/user.h", TextOf(input.header));
+    }
+    ~InputTree()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(m_top, error);
+    }
+    InputTree(const InputTree&) = delete;
+    InputTree& operator=(const InputTree&) = delete;
+
+    // The file's absolute path in the tree.
+    const wxString& SourcePath() const { return m_source; }
+
+    // C++: the files the header and the source include, found through the
+    // build's database as the program finds them (wizards/MergeEditors.h,
+    // IncludedBeside): the header's text as its editor holds it.
+    IncludedFiles Included(const SourceLines& header) const
+    {
+        const wxString headerPath = m_header;
+        const wxString root = wxString::FromUTF8(m_root);
+        // Shared: the reader is copied with every copy of the texts.
+        const auto headerLines = std::make_shared<const SourceLines>(header);
+        return IncludedFilesOfBuild(m_source, [headerPath, headerLines, root](const wxString& path, SourceLines* lines) {
+            if (path == headerPath) {
+                *lines = *headerLines;
                 return true;
             }
-        return false;
-    };
-}
+            if (Inside(root, path))
+                return false;
+            struct stat status {};
+            if (::stat(path.fn_str(), &status) != 0 || S_ISDIR(status.st_mode))
+                return false;
+            lines->assign(1, wxString());
+            return true;
+        });
+    }
 
-// C#: the user's other files as the program's other files (none: the
-// file is the whole program).
-inline CSharpProgramFiles CSharpProgramOf(const std::vector<OtherFile>& files)
+    // C#: the program's other files as the program finds them
+    // (wizards/MergeEditors.h, CSharpProgramOf), read from the disk.
+    CSharpProgramFiles CSharpProgram() const
+    {
+        const wxString source = m_source;
+        const wxString root = wxString::FromUTF8(m_root);
+        return [source, root] {
+            return ReadCSharpProgram(source, [root](const wxString& path, SourceLines* lines) {
+                std::string bytes;
+                return Inside(root, path) && ReadRegularFile(path, 32 * 1024 * 1024, &bytes) &&
+                       DecodedSourceLines(std::move(bytes), lines);
+            });
+        };
+    }
+
+    // Python: the folder the file stands in, read from the disk.
+    PythonFolder Python() const { return PythonFolderOf(m_source); }
+
+private:
+    static bool Inside(const wxString& root, const wxString& path)
+    {
+        return AbsoluteUnixPath(path, wxString()).StartsWith(root + "/");
+    }
+
+    std::string Rooted(std::string text) const
+    {
+        const std::string word = kRootWord;
+        for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + m_root.size()))
+            text.replace(at, word.size(), m_root);
+        return text;
+    }
+
+    // Makes the folders a file of the tree at `path` needs; false where a
+    // file of the tree stands where a folder must be.
+    static bool MakeFolders(const std::string& path)
+    {
+        for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+            if (::mkdir(path.substr(0, slash).c_str(), 0700) != 0 && errno != EEXIST)
+                return false;
+        return true;
+    }
+
+    static bool MakeFifo(const std::string& path) { return MakeFolders(path) && ::mkfifo(path.c_str(), 0600) == 0; }
+
+    // Writes the file, with the folders it needs; false where a file of
+    // the tree stands where a folder must be, or the other way round.
+    static bool Write(const std::string& path, const std::string& text)
+    {
+        if (!MakeFolders(path))
+            return false;
+        // O_NONBLOCK: a FIFO of the input's at the path fails the open, where
+        // it would wait for a reader.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+        if (fd < 0)
+            return false;
+        size_t done = 0;
+        while (done < text.size()) {
+            const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+            if (wrote <= 0)
+                break;
+            done += static_cast<size_t>(wrote);
+        }
+        return ::close(fd) == 0 && done == text.size();
+    }
+
+    std::string m_top;
+    std::string m_root;
+    wxString m_source;
+    wxString m_header;
+};
+
+// Runs each input's work on a thread of its own that the fuzzer's timer
+// signal (SIGALRM, -timeout) never interrupts: a read that waits on a FIFO
+// of the input's keeps waiting, and the fuzzer reports the input as a hang
+// once its limit is past; on the fuzzer's thread the signal would end the
+// wait, and the read would go on as if the file couldn't be opened. The
+// signal goes to the fuzzer's thread, which waits meanwhile. One thread
+// for the process: a thread made for each input would leave the fuzzer
+// allocations it counts as a leak to look for after every input.
+class UninterruptedThread
 {
-    if (files.empty())
-        return CSharpProgramFiles();
-    return [files] {
-        CSharpProgram program;
-        for (const OtherFile& file : files)
-            program.files.push_back({file.path, file.lines});
-        return program;
-    };
+public:
+    static UninterruptedThread& Get()
+    {
+        static UninterruptedThread* const thread = new UninterruptedThread();
+        return *thread;
+    }
+
+    template <class Work>
+    void Run(const Work& work)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_work = [](const void* context) { (*static_cast<const Work*>(context))(); };
+        m_context = &work;
+        m_done = false;
+        m_started.notify_one();
+        m_ended.wait(lock, [this] { return m_done; });
+    }
+
+private:
+    UninterruptedThread()
+    {
+        sigset_t alarm;
+        sigset_t before;
+        sigemptyset(&alarm);
+        sigaddset(&alarm, SIGALRM);
+        // The thread takes the mask of the one that starts it.
+        pthread_sigmask(SIG_BLOCK, &alarm, &before);
+        std::thread([this] { Loop(); }).detach();
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    }
+
+    void Loop()
+    {
+        // The toolkit's switch is each thread's own but the main one's.
+        wxLog::EnableLogging(false);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_started.wait(lock, [this] { return m_work != nullptr; });
+            void (*work)(const void*) = m_work;
+            const void* context = m_context;
+            m_work = nullptr;
+            lock.unlock();
+            work(context);
+            lock.lock();
+            m_done = true;
+            m_ended.notify_one();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_started;
+    std::condition_variable m_ended;
+    void (*m_work)(const void*) = nullptr;
+    const void* m_context = nullptr;
+    bool m_done = false;
+};
+
+template <class Work>
+void RunUninterrupted(const Work& work)
+{
+    UninterruptedThread::Get().Run(work);
 }
 
-// The texts a merge reads: the decoded files under the names the messages
-// give them.
-inline MergeTexts MergeTextsOf(const MergeInput& input)
+// The texts a merge reads, as the program's merge target reads them
+// (wizards/MergeEditors.h): the decoded files under the names the messages
+// give them, with what the tree around the file says.
+inline MergeTexts MergeTextsOf(const MergeInput& input, const InputTree& tree)
 {
     MergeTexts texts;
     texts.language = input.language;
@@ -181,17 +503,13 @@ inline MergeTexts MergeTextsOf(const MergeInput& input)
     texts.SetLines(texts.SourceFile(), input.source);
     if (input.language == CodeLanguage::Cpp) {
         texts.SetLines(MarkerFile::CppHeader, input.header);
-        texts.included = IncludedFilesOf(input.files);
+        texts.included = tree.Included(input.header);
     }
     if (input.language == CodeLanguage::CSharp)
-        texts.csharpProgram = CSharpProgramOf(input.files);
+        texts.csharpProgram = tree.CSharpProgram();
+    if (input.language == CodeLanguage::Python)
+        texts.pythonFolder = tree.Python();
     return texts;
-}
-
-[[noreturn]] inline void Finding(const char* what)
-{
-    fprintf(stderr, "%s\n", what);
-    abort();
 }
 
 // Whether two readings say the same of their file and of every file it
@@ -340,6 +658,8 @@ inline void StartMergeFuzzing()
         abort();
     });
     wxLog::EnableLogging(false);
+    CheckAboveTheTrees();
+    UninterruptedThread::Get();
 }
 
 }  // namespace fuzz

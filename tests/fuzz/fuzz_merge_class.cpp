@@ -9,8 +9,9 @@
 // constructor, 7: a destructor; bits 4 to 7 of byte 3: run-time type
 // macros, no event table); names: class, dialog function, other base,
 // Python module, generated C# class. The files after the source
-// (MergeFuzzInput.h) are those the C++ header and source include, or the
-// C# program's other files.
+// (MergeFuzzInput.h) are the tree the file stands in: the files the C++
+// header and source include and the build's database, the C# program's
+// project files and other files, Python's packages.
 #include "MergeFuzzInput.h"
 #include "wizards/ClassGenerator.h"
 
@@ -63,7 +64,7 @@ bool SamePlans(const ClassPlan& a, const ClassPlan& b)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+static int MergeOne(const uint8_t* data, size_t size)
 {
     fuzz::MergeInput input;
     if (!fuzz::DecodeMergeInput(data, size, &input))
@@ -86,14 +87,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     choices.pythonModule = input.Name(3);
     choices.csharpResourceClass = input.Name(4);
 
+    // As the class wizard reads them (wizards/ClassWizard.cpp).
+    const fuzz::InputTree tree(input);
     std::vector<ClassTarget> targets;
     if (input.language == CodeLanguage::Cpp) {
-        const IncludedFiles included = fuzz::IncludedFilesOf(input.files);
+        const IncludedFiles included = tree.Included(input.header);
         targets.push_back({MarkerFile::CppHeader, &input.header, "user.h", included});
         targets.push_back({MarkerFile::CppSource, &input.source, "user.cpp", included});
     } else {
         targets.push_back({ScriptMarkerFile(input.language), &input.source, "user.src", IncludedFiles(),
-                           fuzz::CSharpProgramOf(input.files)});
+                           input.language == CodeLanguage::CSharp ? tree.CSharpProgram() : CSharpProgramFiles(),
+                           input.language == CodeLanguage::Python ? tree.Python() : PythonFolder()});
     }
     if (!ClassMarkersFault(targets).empty())
         return 0;
@@ -102,5 +106,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckPlan(targets, checked);
     if (!SamePlans(checked, PlanClass(targets, choices, &readings)))
         fuzz::Finding("the plan applied differs from the one the dialog checked");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::RunUninterrupted([&] { MergeOne(data, size); });
     return 0;
 }

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+static int MergeOne(const uint8_t* data, size_t size)
 {
     fuzz::MergeInput input;
     if (!fuzz::DecodeMergeInput(data, size, &input))
@@ -29,10 +29,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     choices.controlId = input.Name(1);
     choices.method = input.Name(2).empty() ? SuggestedGetterName(choices.controlId) : input.Name(2);
     choices.csharpClass = input.Name(3);
-    const MergeTexts texts = fuzz::MergeTextsOf(input);
+    const fuzz::InputTree tree(input);
+    const MergeTexts texts = fuzz::MergeTextsOf(input, tree);
     PreviewGetterLine(texts, choices);
     const MergeResult result = MergeGetter(texts, choices);
     fuzz::CheckMergeResult(texts, result);
     fuzz::CheckMergedOnce(texts, result, [&](const MergeTexts& merged) { return MergeGetter(merged, choices); });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::RunUninterrupted([&] { MergeOne(data, size); });
     return 0;
 }

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+static int MergeOne(const uint8_t* data, size_t size)
 {
     fuzz::MergeInput input;
     if (!fuzz::DecodeMergeInput(data, size, &input))
@@ -22,9 +22,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int eventType = static_cast<int>(input.choice[0] % (MenuEvents().count + 1));
     const HandlerChoices choices =
         MenuHandlerChoices(input.Name(0), input.Name(1), eventType, input.Name(2), input.Name(3));
-    const MergeTexts texts = fuzz::MergeTextsOf(input);
+    const fuzz::InputTree tree(input);
+    const MergeTexts texts = fuzz::MergeTextsOf(input, tree);
     const MergeResult result = MergeHandler(texts, choices);
     fuzz::CheckMergeResult(texts, result);
     fuzz::CheckMergedOnce(texts, result, [&](const MergeTexts& merged) { return MergeHandler(merged, choices); });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::RunUninterrupted([&] { MergeOne(data, size); });
     return 0;
 }

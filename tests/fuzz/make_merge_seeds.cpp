@@ -5,7 +5,10 @@
 // ending), a fresh skeleton with its new-class marker, the class
 // wizard's start, and per language a file of the shapes the readers and
 // the spellers decide on (for C++ with the headers it includes, a chain of
-// them; for C# with another file of the program).
+// them; for C# with another file of the program), and one of each
+// construct of the files that say how the file is built or run (a build
+// database, a C# project and its Directory.Build files, Python packages'
+// __init__.py).
 // Usage: fuzz_make_merge_seeds CORPUS_DIRECTORY [FILE.py|FILE.pl|FILE.pm|FILE.cs...]
 #include "MergeFuzzInput.h"
 #include "codegen/SourceSkeletons.h"
@@ -71,16 +74,19 @@ std::string WithoutLastBreak(std::string text)
 // seed whose header or included file went into another part would seed
 // nothing of what it was written for.
 void CheckDecodes(const wxString& name, const std::string& bytes, const std::string& header, const std::string& source,
-                  const OtherFiles& files)
+                  const OtherFiles& files, const std::string& folder, const std::vector<std::string>& fifos)
 {
     fuzz::MergeInput input;
     bool same = fuzz::DecodeMergeInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &input) &&
+                input.folder == folder &&
                 WithoutLastBreak(Joined(input.header)) == WithoutLastBreak(header) &&
                 WithoutLastBreak(Joined(input.source)) == WithoutLastBreak(source) &&
-                input.files.size() == files.size();
+                input.files.size() == files.size() + fifos.size();
     for (size_t i = 0; same && i < files.size(); ++i)
-        same = input.files[i].path.utf8_string() == files[i].first &&
+        same = !input.files[i].fifo && input.files[i].path.utf8_string() == files[i].first &&
                WithoutLastBreak(Joined(input.files[i].lines)) == WithoutLastBreak(files[i].second);
+    for (size_t i = 0; same && i < fifos.size(); ++i)
+        same = input.files[files.size() + i].fifo && input.files[files.size() + i].pathBytes == fifos[i];
     if (!same) {
         fprintf(stderr, "the seed %s does not decode into the files it was written of\n",
                 static_cast<const char*>(name.utf8_str()));
@@ -91,29 +97,32 @@ void CheckDecodes(const wxString& name, const std::string& bytes, const std::str
 // Writes a merge target's seed of the files, checked.
 void WriteMergeSeed(const wxString& dir, const wxString& name, const Language& language, const uint8_t (&choice)[3],
                     const std::string& names, const std::string& header, const std::string& source,
-                    const OtherFiles& files)
+                    const OtherFiles& files, const std::string& folder = std::string(),
+                    const std::vector<std::string>& fifos = {})
 {
-    const std::string bytes = fuzz::EncodeMergeInput(language.code, choice, names, header, source, files);
-    CheckDecodes(name, bytes, header, source, files);
+    const std::string bytes =
+        fuzz::EncodeMergeInput(language.code, choice, names, header, source, files, folder, fifos);
+    CheckDecodes(name, bytes, header, source, files, folder, fifos);
     WriteSeed(dir, name, bytes);
 }
 
 // The merge targets' seeds of one pair of files: a new handler, menu
 // handler and getter of the fixture's class MyDialog.
 void WriteMergeSeeds(const wxString& corpus, const wxString& name, const Language& language, const std::string& header,
-                     const std::string& source, const OtherFiles& files = {})
+                     const std::string& source, const OtherFiles& files = {}, const std::string& folder = std::string(),
+                     const std::vector<std::string>& fifos = {})
 {
     // The button's row and its click; a menu entry's selection; a button
     // as the getter's control type.
     const uint8_t handler[3] = {1, 0, 0};
     WriteMergeSeed(corpus + "/fuzz_merge_handler", name, language, handler,
-                   "MyDialog ID_BUY OnBuy docPnxClass doc_pnx", header, source, files);
+                   "MyDialog ID_BUY OnBuy docPnxClass doc_pnx", header, source, files, folder, fifos);
     const uint8_t menu[3] = {0, 0, 0};
     WriteMergeSeed(corpus + "/fuzz_merge_menu_handler", name, language, menu,
-                   "MyDialog ID_OPEN OnOpen docPnxClass doc_pnx", header, source, files);
+                   "MyDialog ID_OPEN OnOpen docPnxClass doc_pnx", header, source, files, folder, fifos);
     const uint8_t getter[3] = {1, 0, 0};
     WriteMergeSeed(corpus + "/fuzz_merge_getter", name, language, getter, "MyDialog ID_BUY  docPnxClass doc_pnx",
-                   header, source, files);
+                   header, source, files, folder, fifos);
 }
 
 // ---- The shapes the readers and the spellers decide on -----------------------------
@@ -376,6 +385,285 @@ void WriteShapeSeeds(const wxString& corpus)
                        plan.files);
 }
 
+// ---- The project's files the readers read from the tree ----------------------------
+//
+// One seed of each construct of the files that say how the user's file is
+// built or run, each in a tree of the shapes' files (MergeFuzzInput.h:
+// "@@root" stands for the tree's absolute path).
+
+// C++: the source and its header in src/, the headers they include in
+// include/, found through the database's -I or -iquote.
+const OtherFiles kCppIncludeFolder = {{"include/shop_pnx.h", kCppGenerated},
+                                      {"include/sub/defs.h", kCppDefs},
+                                      {"include/sub/more.h", kCppMore}};
+
+OtherFiles CppTree(const std::string& databasePath, const std::string& database, OtherFiles more = {})
+{
+    OtherFiles files = kCppIncludeFolder;
+    files.emplace_back(databasePath, database);
+    files.insert(files.end(), more.begin(), more.end());
+    return files;
+}
+
+struct ProjectSeed
+{
+    const char* name;
+    const Language& language;
+    OtherFiles files;
+    // The file's folder in the tree.
+    std::string folder;
+    // FIFOs no one writes into, where the readers look for files.
+    std::vector<std::string> fifos = {};
+};
+
+std::vector<ProjectSeed> ProjectSeeds()
+{
+    const Language& cpp = kLanguages[0];
+    const Language& python = kLanguages[1];
+    const Language& csharp = kLanguages[3];
+    return {
+        // The database's "arguments" form, in build/ above the source: -I
+        // relative to the entry's directory, -D, -U.
+        {"database_arguments", cpp,
+         CppTree("build/compile_commands.json", R"([
+{
+  "directory": "@@root/build",
+  "arguments": ["/usr/bin/c++", "-I../include", "-DSHOP_LEVEL=2", "-DSHOP_API=", "-U", "SHOP_OLD",
+                "-std=c++17", "-o", "user.o", "-c", "@@root/src/user.cpp"],
+  "file": "../src/user.cpp",
+  "output": "user.o"
+}
+]
+)"),
+         "src"},
+        // The "command" form, split as a shell splits it: -iquote, -isystem
+        // of a folder with a blank, a joined -I, quotes and backslashes; the
+        // entry of the source's header's stem beside it.
+        {"database_command", cpp,
+         CppTree("src/compile_commands.json", R"([
+{"directory": "@@root", "file": "src/other.cpp", "command": "c++ -Iinclude -c src/other.cpp"},
+{"directory": "@@root", "file": "src/user.cc",
+ "command": "c++ -iquote include -isystem 'third party' -I\"include/sub\" -DNAME=\\\"shop\\\" -D 'SHOP_API=' -c src/user.cc"}
+]
+)",
+                 {{"third party/vector.h", "#define THIRD 1\n"}}),
+         "src"},
+        // Forced headers: -include of the generated header, which the
+        // header then needn't include; a relative one found in the entry's
+        // directory.
+        {"database_include", cpp,
+         CppTree("compile_commands.json", R"([{"directory": "@@root/src", "file": "user.cpp",
+  "arguments": ["g++", "-include", "../include/shop_pnx.h", "-include", "forced.h", "-DSHOP_LEVEL", "-c", "user.cpp"]}]
+)",
+                 {{"src/forced.h", "#define FORCED 1\nconst int ID_FORCED = 1;\n"}}),
+         "src"},
+        // What CMake writes for clang with a precompiled header, and an
+        // option file: -Xclang pairs, -include-pch, "@file".
+        {"database_pch", cpp,
+         CppTree("build/compile_commands.json", R"([{"directory": "@@root/build", "file": "@@root/src/user.cpp",
+  "command": "/usr/bin/clang++ -I@@root/include -Xclang -include-pch -Xclang cmake_pch.hxx.pch -Xclang -include -Xclang @@root/build/cmake_pch.hxx @flags.rsp -isysroot / -nostdinc++ -o user.o -c @@root/src/user.cpp"}]
+)",
+                 {{"build/cmake_pch.hxx", "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n"},
+                  {"build/flags.rsp", "-I@@root/include -DSHOP_LEVEL=3\n"}}),
+         "src"},
+        // Entries a reader skips: not objects, a relative directory, a file
+        // that is no string, escapes, a lone surrogate, and the file's own
+        // entry last.
+        {"database_odd", cpp,
+         CppTree("compile_commands.json", R"([1, "x", null, {},
+{"directory": "build", "file": "src/user.cpp", "arguments": ["c++", "-Iwrong"]},
+{"directory": "@@root", "file": 7, "command": "c++"},
+{"directory": "@@root", "file": "src/user.cpp", "arguments": ["c++", 5]},
+{"directory": "@@root/\u0073rc", "file": "\ud800.cpp", "command": "c++ -I\"unclosed"},
+{"directory": "@@root", "file": "src/user.cpp", "command": "c++ -I include -D \\\n -c src/user.cpp"}
+]
+)"),
+         "src"},
+        // C#: an SDK project beside the file, an item of a file above it,
+        // one taken out by a pattern.
+        {"csproj_sdk", csharp,
+         {{"app/Shop.csproj", R"(<Project Sdk="Microsoft.NET.Sdk">
+  <PropertyGroup>
+    <OutputType>WinExe</OutputType>
+    <TargetFramework>net8.0</TargetFramework>
+  </PropertyGroup>
+  <ItemGroup>
+    <Compile Include="..\Shared\Ids.cs" />
+    <Compile Remove="Legacy\**" />
+    <Compile Remove="**/*.Designer.cs" />
+  </ItemGroup>
+</Project>
+)"},
+          {"Shared/Ids.cs", kCSharpOther},
+          {"app/Legacy/Old.cs", "namespace Shop; public class MyDialog { }\n"},
+          {"app/Form.Designer.cs", "namespace Shop; static class docPnxClass { }\n"}},
+         "app"},
+        // An old-style project: only the files it lists, and the tools'
+        // import that makes it read the Directory.Build files.
+        {"csproj_old_style", csharp,
+         {{"app/Shop.csproj", R"(<?xml version="1.0" encoding="utf-8"?>
+<Project ToolsVersion="15.0" xmlns="http://schemas.microsoft.com/developer/msbuild/2003">
+  <ItemGroup>
+    <Compile Include="user.cs" />
+    <Compile Include="Ids.cs" />
+  </ItemGroup>
+  <Import Project="$(MSBuildToolsPath)\Microsoft.CSharp.targets" />
+</Project>
+)"},
+          {"app/Ids.cs", kCSharpOther},
+          {"app/Other.cs", "namespace Shop; public class Receipt { }\n"}},
+         "app"},
+        // Directory.Build.props with a wildcard item and the default items
+        // off, Directory.Build.targets taking a file out.
+        {"directory_build", csharp,
+         {{"Directory.Build.props", R"(<Project>
+  <PropertyGroup>
+    <EnableDefaultCompileItems>false</EnableDefaultCompileItems>
+  </PropertyGroup>
+  <ItemGroup>
+    <Compile Include="..\Shared\**\*.cs" />
+    <Compile Include="*.cs" />
+  </ItemGroup>
+</Project>
+)"},
+          {"Directory.Build.targets", R"(<Project>
+  <ItemGroup>
+    <Compile Remove="Shared/Old/*.cs" />
+  </ItemGroup>
+</Project>
+)"},
+          {"app/Shop.csproj", "<Project Sdk=\"Microsoft.NET.Sdk\"></Project>\n"},
+          {"Shared/Gen/Ids.cs", kCSharpOther},
+          {"Shared/Old/Ids.cs", "public static class docPnxClass { public const int ID_BUY = 1; }\n"}},
+         "app"},
+        // The SDK's global usings: Using items (an alias, a static one),
+        // ImplicitUsings.
+        {"csproj_using", csharp,
+         {{"app/Shop.csproj", R"(<Project Sdk="Microsoft.NET.Sdk">
+  <PropertyGroup>
+    <ImplicitUsings>enable</ImplicitUsings>
+  </PropertyGroup>
+  <ItemGroup>
+    <Using Include="wx" />
+    <Using Include="System.Math" Static="true" />
+    <Using Include="Shop.docPnxClass" Alias="Ids" />
+    <Using Remove="System.Linq" />
+  </ItemGroup>
+</Project>
+)"},
+          {"app/Ids.cs", kCSharpOther}},
+         "app"},
+        // A project file of the tree imported, with a plain item, and one
+        // of the tools'.
+        {"csproj_import", csharp,
+         {{"app/Shop.csproj", R"xml(<Project Sdk="Microsoft.NET.Sdk">
+  <Import Project="..\Common\common.targets" />
+  <Import Project="$(MSBuildExtensionsPath)\Sdk.targets" Condition="Exists('x')" />
+</Project>
+)xml"},
+          {"Common/common.targets", R"(<Project>
+  <ItemGroup>
+    <Compile Include="..\Shared\Ids.cs" />
+  </ItemGroup>
+</Project>
+)"},
+          {"Shared/Ids.cs", kCSharpOther}},
+         "app"},
+        // Items a Condition adds or takes out, a property in a path, a
+        // library referenced.
+        {"csproj_condition", csharp,
+         {{"app/Shop.csproj", R"(<Project Sdk="Microsoft.NET.Sdk">
+  <ItemGroup Condition="'$(Configuration)' == 'Debug'">
+    <Compile Include="..\Debug\Ids.cs" />
+  </ItemGroup>
+  <ItemGroup>
+    <Compile Remove="$(Legacy)\**" />
+    <Compile Include="Extra.cs" Condition="'$(OS)' != 'Windows_NT'" />
+    <ProjectReference Include="..\Lib\Lib.csproj" />
+  </ItemGroup>
+</Project>
+)"},
+          {"Debug/Ids.cs", kCSharpOther},
+          {"app/Extra.cs", "namespace Shop; class Extra { }\n"},
+          {"Lib/Lib.csproj", "<Project Sdk=\"Microsoft.NET.Sdk\"><PropertyGroup><OutputType>Library</OutputType>"
+                             "</PropertyGroup></Project>\n"},
+          {"Lib/Receipt.cs", "namespace Sales; public class Receipt { public int total; }\n"}},
+         "app"},
+        // Python: the file in a package whose __init__.py star-imports the
+        // generated module of a package below it.
+        {"package_star", python,
+         {{"shop/__init__.py", "from .gen.doc_pnx import *\n"},
+          {"shop/gen/__init__.py", ""},
+          {"shop/gen/doc_pnx.py", "import wx\nID_BUY = wx.NewIdRef()\ndef MyDialogFunc(parent, call_fit=True):\n    pass\n"},
+          {"shop/helpers.py", ""}},
+         "shop"},
+        // __all__ and a star import of the module beside, a package in a
+        // package.
+        {"package_all", python,
+         {{"shop/__init__.py", ""},
+          {"shop/gui/__init__.py", "from .doc_pnx import *\n__all__ = [\"MyDialogFunc\", \"ID_BUY\"]\n"
+                                   "__all__ += [\"ID_OPEN\"]\n"},
+          {"shop/gui/doc_pnx.py", "ID_BUY = 1\n"},
+          {"shop/gui/dialogs/__init__.py", ""}},
+         "shop/gui"},
+        // Imports that run or may not: TYPE_CHECKING, try, a del after the
+        // import, a function's.
+        {"package_conditional", python,
+         {{"shop/__init__.py", R"(from typing import TYPE_CHECKING
+if TYPE_CHECKING:
+    from .doc_pnx import MyDialogFunc
+try:
+    from .doc_pnx import *
+except ImportError:
+    pass
+from . import helpers
+del helpers
+def later():
+    from .doc_pnx import ID_BUY
+)"},
+          {"shop/doc_pnx.py", ""},
+          {"shop/helpers.py", ""}},
+         "shop"},
+        // Relative imports up and across: the file two packages down, a
+        // folder no module name names, a package folder of a digit.
+        {"package_relative", python,
+         {{"shop/__init__.py", "from .. import doc_pnx\nfrom ...far import x\nimport shop.gui.doc_pnx as d\n"},
+          {"shop/gui/__init__.py", "from . import doc_pnx\nfrom .doc_pnx import ID_BUY as ID_BUY\n"},
+          {"shop/gui/doc_pnx.py", ""},
+          {"shop/gui/my-views/__init__.py", ""},
+          {"shop/gui/2d/__init__.py", ""}},
+         "shop/gui"},
+        // FIFOs where each reader looks: a nearer database, a header, an
+        // option file; a project and its props; a package's __init__.py
+        // and a module beside.
+        {"fifos_cpp", cpp,
+         CppTree("build/compile_commands.json", R"([{"directory": "@@root/build", "file": "@@root/src/user.cpp",
+  "command": "c++ -I@@root/include @flags.rsp -include fifo.h -c @@root/src/user.cpp"}]
+)"),
+         "src", {"src/compile_commands.json", "include/fifo.h", "build/flags.rsp", "build/fifo.h"}},
+        {"fifos_csharp", csharp, {{"Shared/Ids.cs", kCSharpOther}}, "app",
+         {"app/Shop.csproj", "Directory.Build.props", "app/Other.cs"}},
+        {"fifos_python", python, {{"shop/__init__.py", "from .doc_pnx import *\n"}}, "shop/gui",
+         {"shop/gui/__init__.py", "shop/gui/doc_pnx.py", "shop/doc_pnx.py"}},
+    };
+}
+
+void WriteProjectSeeds(const wxString& corpus)
+{
+    const uint8_t other[3] = {0x06, 0x0f, 0x30};
+    for (const ProjectSeed& seed : ProjectSeeds()) {
+        const bool cpp = seed.language.code == 0;
+        const std::string header = cpp ? kCppHeader : std::string();
+        const std::string source = cpp                        ? kCppSource
+                                   : seed.language.code == 1 ? kPython
+                                                             : kCSharp;
+        WriteMergeSeeds(corpus, seed.name, seed.language, header, source, seed.files, seed.folder, seed.fifos);
+        WriteMergeSeed(corpus + "/fuzz_merge_class", seed.name, seed.language, other,
+                       "Receipt2 MyDialogFunc sales::Receipt doc_pnx docPnxClass", header, source, seed.files,
+                       seed.folder, seed.fifos);
+    }
+}
+
 std::string ReadFile(const wxString& path)
 {
     wxFFile file(path, "rb");
@@ -430,6 +718,7 @@ int main(int argc, char** argv)
                                          Text(fixtures::ClassWizardClass(language.file))));
     }
     WriteShapeSeeds(corpus);
+    WriteProjectSeeds(corpus);
     for (int i = 2; i < argc; ++i) {
         const wxFileName path(wxString::FromUTF8(argv[i]));
         const wxString ext = path.GetExt();

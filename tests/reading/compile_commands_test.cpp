@@ -131,16 +131,18 @@ TEST(CompileCommands, FindsTheNearestDatabaseAsTheLanguageServersDo)
     ASSERT_TRUE(WriteFileBytes(tree + "/a/compile_commands.json", "[]"));
     EXPECT_EQ(FindCompileCommands(source), tree + "/a/compile_commands.json");
     ASSERT_EQ(::mkfifo((tree + "/a/b/compile_commands.json").c_str(), 0644), 0);
-    EXPECT_EQ(FindCompileCommands(source), tree + "/a/compile_commands.json");
-    CompileFlags flags;
-    std::vector<wxString> notes;
-    EXPECT_FALSE(ReadCompileFlags(source, &flags, &notes));
-    // Each found and not read is named, from the project's folder.
-    EXPECT_EQ(Strings(notes), (std::vector<std::string>{
-                                  "b/compile_commands.json is not read: it is no regular file.",
-                                  "compile_commands.json is read, the newest of the 2 build databases found; "
-                                  "build/compile_commands.json is not.",
-                              }));
+    ReadsWithoutBlocking({wxString::FromUTF8(tree + "/a/b/compile_commands.json")}, [&] {
+        EXPECT_EQ(FindCompileCommands(source), tree + "/a/compile_commands.json");
+        CompileFlags flags;
+        std::vector<wxString> notes;
+        EXPECT_FALSE(ReadCompileFlags(source, &flags, &notes));
+        // Each found and not read is named, from the project's folder.
+        EXPECT_EQ(Strings(notes), (std::vector<std::string>{
+                                      "b/compile_commands.json is not read: it is no regular file.",
+                                      "compile_commands.json is read, the newest of the 2 build databases found; "
+                                      "build/compile_commands.json is not.",
+                                  }));
+    }, "the search for the database");
 }
 
 TEST(CompilerSearchPaths, ReadsTheCompilersListAndTheToolkitsFolders)
@@ -230,21 +232,23 @@ TEST(IncludedFilesFound, ResolvesEachIncludeAsTheCompilerDoes)
     search.system = {wxString::FromUTF8(tree + "/s")};
     search.outside = {wxString::FromUTF8(tree + "/sys")};
     search.after = {wxString::FromUTF8(tree + "/late")};
-    const IncludedFiles included = IncludedFilesFound(wxString::FromUTF8(tree + "/src"), search);
-    for (const FoundCase& c : kFoundCases) {
-        SCOPED_TRACE(c.what);
-        const auto inTree = [&tree](std::string text) {
-            const size_t at = text.find("{tree}");
-            return at == std::string::npos ? text : text.replace(at, 6, tree);
-        };
-        const IncludeFound found = included.Find(wxString::FromUTF8(inTree(c.including)), c.written);
-        EXPECT_EQ(found.path.ToStdString(), inTree(c.path));
-        EXPECT_EQ(found.outside, c.outside);
-    }
-    // A FIFO found is not read, and reading it doesn't block.
-    SourceLines lines;
-    EXPECT_FALSE(included("fifo.h", &lines));
-    EXPECT_TRUE(included("a.h", &lines));
+    ReadsWithoutBlocking({wxString::FromUTF8(tree + "/src/fifo.h")}, [&] {
+        const IncludedFiles included = IncludedFilesFound(wxString::FromUTF8(tree + "/src"), search);
+        for (const FoundCase& c : kFoundCases) {
+            SCOPED_TRACE(c.what);
+            const auto inTree = [&tree](std::string text) {
+                const size_t at = text.find("{tree}");
+                return at == std::string::npos ? text : text.replace(at, 6, tree);
+            };
+            const IncludeFound found = included.Find(wxString::FromUTF8(inTree(c.including)), c.written);
+            EXPECT_EQ(found.path.ToStdString(), inTree(c.path));
+            EXPECT_EQ(found.outside, c.outside);
+        }
+        // A FIFO found is not read, and reading it doesn't block.
+        SourceLines lines;
+        EXPECT_FALSE(included("fifo.h", &lines));
+        EXPECT_TRUE(included("a.h", &lines));
+    }, "the search for included files");
 }
 
 

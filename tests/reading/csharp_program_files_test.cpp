@@ -469,8 +469,8 @@ TEST(CSharpProgramReading, ReadsEachFileOnceWithinTheBounds)
 }
 
 // A FIFO where the project, its props, a file it imports or a file of the
-// program is expected counts as unread and never blocks: a read that waited
-// for a writer would hang the test here.
+// program is expected counts as unread and never blocks: a read that waits
+// for a writer fails the test at the limit.
 TEST(CSharpProgramReading, AFifoIsUnreadAndNeverBlocks)
 {
     const struct
@@ -496,9 +496,11 @@ TEST(CSharpProgramReading, AFifoIsUnreadAndNeverBlocks)
             ASSERT_TRUE(Write(root, path, text));
         wxFileName::Mkdir(wxFileName(root + "/" + c.fifo).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         ASSERT_EQ(mkfifo((root + "/" + c.fifo).fn_str(), 0600), 0) << c.fifo;
-        const CSharpProgram program = ReadCSharpProgram(root + "/" + kSource, read);
-        EXPECT_NE(program.unread, "") << c.fifo;
-        EXPECT_TRUE(program.files.empty()) << c.fifo;
+        ReadsWithoutBlocking({root + "/" + c.fifo}, [&] {
+            const CSharpProgram program = ReadCSharpProgram(root + "/" + kSource, read);
+            EXPECT_NE(program.unread, "") << c.fifo;
+            EXPECT_TRUE(program.files.empty()) << c.fifo;
+        }, "the program's reading beside " + std::string(c.fifo));
     }
 }
 

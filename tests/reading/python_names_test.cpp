@@ -419,25 +419,27 @@ TEST(PythonNames, TheFolderAFileRunsIn)
     ASSERT_EQ(mkfifo((root + "/shop/pipe/__init__.py").fn_str(), 0600), 0);
     ASSERT_EQ(mkfifo((root + "/script/__init__.py").fn_str(), 0600), 0);
 
-    const PythonFolder shop = PythonFolderOf(root + "/shop/app.py");
-    EXPECT_EQ(shop.package, "shop");
-    std::vector<wxString> neighbours = shop.neighbours;
-    std::sort(neighbours.begin(), neighbours.end());
-    EXPECT_EQ(neighbours, (std::vector<wxString>{"app", "big", "gui", "helpers"}));
-    ASSERT_TRUE(shop.readInit);
-    SourceLines lines;
-    EXPECT_TRUE(shop.readInit("shop", &lines));
-    EXPECT_EQ(lines.front(), "from .gen.shop_pnx import *");
-    EXPECT_TRUE(shop.readInit("shop.gui", &lines));
-    EXPECT_FALSE(shop.readInit("shop.pipe", &lines));  // no regular file
-    EXPECT_FALSE(shop.readInit("shop.big", &lines));   // past the bound
-    EXPECT_FALSE(shop.readInit("shop.data", &lines));  // no __init__.py
-    EXPECT_FALSE(shop.readInit("store", &lines));      // another project's
-    EXPECT_EQ(PythonFolderOf(root + "/shop/gui/x.py").package, "shop.gui");
-    EXPECT_EQ(PythonFolderOf(root + "/my-shop/app.py").package, "");
-    EXPECT_EQ(PythonFolderOf(root + "/script/app.py").package, "");
-    EXPECT_EQ(PythonFolderOf(root + "/shop/pipe/x.py").package, "");
-    EXPECT_EQ(PythonFolderOf("shop/app.py").package, "");
+    ReadsWithoutBlocking({root + "/shop/pipe/__init__.py", root + "/script/__init__.py"}, [&] {
+        const PythonFolder shop = PythonFolderOf(root + "/shop/app.py");
+        EXPECT_EQ(shop.package, "shop");
+        std::vector<wxString> neighbours = shop.neighbours;
+        std::sort(neighbours.begin(), neighbours.end());
+        EXPECT_EQ(neighbours, (std::vector<wxString>{"app", "big", "gui", "helpers"}));
+        ASSERT_TRUE(shop.readInit);
+        SourceLines lines;
+        EXPECT_TRUE(shop.readInit("shop", &lines));
+        EXPECT_EQ(lines.front(), "from .gen.shop_pnx import *");
+        EXPECT_TRUE(shop.readInit("shop.gui", &lines));
+        EXPECT_FALSE(shop.readInit("shop.pipe", &lines));  // no regular file
+        EXPECT_FALSE(shop.readInit("shop.big", &lines));   // past the bound
+        EXPECT_FALSE(shop.readInit("shop.data", &lines));  // no __init__.py
+        EXPECT_FALSE(shop.readInit("store", &lines));      // another project's
+        EXPECT_EQ(PythonFolderOf(root + "/shop/gui/x.py").package, "shop.gui");
+        EXPECT_EQ(PythonFolderOf(root + "/my-shop/app.py").package, "");
+        EXPECT_EQ(PythonFolderOf(root + "/script/app.py").package, "");
+        EXPECT_EQ(PythonFolderOf(root + "/shop/pipe/x.py").package, "");
+        EXPECT_EQ(PythonFolderOf("shop/app.py").package, "");
+    }, "the folders' reading");
 }
 
 }  // namespace

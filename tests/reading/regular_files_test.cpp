@@ -31,8 +31,7 @@ TEST(RegularFiles, ReadsOnlyRegularFilesWithinTheBound)
     const wxString link = dir + "/link.h";
     ASSERT_EQ(symlink(plain.fn_str(), link.fn_str()), 0);
     // A FIFO no one writes into: an open for reading without O_NONBLOCK
-    // would wait here forever, so the test itself is the check that the
-    // reader doesn't block.
+    // would wait for a writer, and fail the case at the limit.
     const wxString fifo = dir + "/app.csproj";
     ASSERT_EQ(mkfifo(fifo.fn_str(), 0600), 0);
     const wxString fifoLink = dir + "/fifo-link.h";
@@ -64,12 +63,13 @@ TEST(RegularFiles, ReadsOnlyRegularFilesWithinTheBound)
         {dir + "/missing.h", 100, false, ""},
         {"/dev/zero", 100, false, ""},  // a device that never ends
     };
-    for (const Case& c : cases) {
-        std::string bytes = "left over";
-        EXPECT_EQ(ReadRegularFile(c.path, c.bound, &bytes), c.read) << c.path << " bound " << c.bound;
-        EXPECT_EQ(bytes, c.bytes) << c.path;
-        EXPECT_EQ(IsRegularFile(c.path), c.path == plain || c.path == link || c.path == empty) << c.path;
-    }
+    for (const Case& c : cases)
+        ReadsWithoutBlocking({fifo}, [&] {
+            std::string bytes = "left over";
+            EXPECT_EQ(ReadRegularFile(c.path, c.bound, &bytes), c.read) << c.path << " bound " << c.bound;
+            EXPECT_EQ(bytes, c.bytes) << c.path;
+            EXPECT_EQ(IsRegularFile(c.path), c.path == plain || c.path == link || c.path == empty) << c.path;
+        }, "reading " + c.path.ToStdString());
     close(sock);
 }
 

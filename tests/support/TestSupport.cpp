@@ -22,12 +22,15 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -182,6 +185,47 @@ wxString ShellQuote(const wxString& text)
     wxString quoted = text;
     quoted.Replace("'", "'\\''");
     return "'" + quoted + "'";
+}
+
+bool ReadsWithoutBlocking(const std::vector<wxString>& fifos, const std::function<void()>& read,
+                          const std::string& what, int limitMs)
+{
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    std::thread reader([&] {
+        read();
+        const std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+        ended.notify_all();
+    });
+    std::unique_lock<std::mutex> lock(mutex);
+    if (ended.wait_for(lock, std::chrono::milliseconds(limitMs), [&] { return done; })) {
+        lock.unlock();
+        reader.join();
+        return true;
+    }
+    ADD_FAILURE() << what << ": still reading after " << limitMs / 1000 << " s, blocked on a FIFO";
+    // A writer's open lets an open for reading that waits for one return,
+    // and its close ends a read: the reader sees an empty file. It may meet
+    // another FIFO after, so this goes on until it ends.
+    for (int tries = 0; !done && tries < 600; ++tries) {
+        lock.unlock();
+        for (const wxString& fifo : fifos) {
+            const int fd = ::open(fifo.fn_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0)
+                ::close(fd);
+        }
+        lock.lock();
+        ended.wait_for(lock, std::chrono::milliseconds(100), [&] { return done; });
+    }
+    if (!done) {
+        fprintf(stderr, "%s: still blocked after its FIFOs were written to; the test program stops\n", what.c_str());
+        std::abort();
+    }
+    lock.unlock();
+    reader.join();
+    return false;
 }
 
 LoggedErrors::LoggedErrors() : m_previous(wxLog::SetActiveTarget(this)) {}

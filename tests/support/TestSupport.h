@@ -19,6 +19,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 class wxDialog;
 class wxImage;
@@ -57,6 +58,19 @@ std::map<wxString, std::string> DirectoryState(const wxString& dir);
 int RunCommand(const wxString& command, std::string* output);
 // text in single quotes for the shell.
 wxString ShellQuote(const wxString& text);
+
+// How long a read of files among FIFOs no one writes into may take: only
+// a read blocked on one takes this long, however busy the machine is.
+constexpr int kBlockedReadMs = 60 * 1000;
+// Runs read() on a thread of its own, where it may read the `fifos` (paths
+// of FIFOs no one writes into) or files beside them. A read that hasn't
+// ended after limitMs is blocked on one: the running test fails, naming
+// `what`, and each FIFO is opened for writing and closed again, which ends
+// an open or a read waiting on it, so that the read returns and the tests
+// go on (a read that still doesn't end stops the test program, saying
+// so). Whether read() ended within the limit.
+bool ReadsWithoutBlocking(const std::vector<wxString>& fifos, const std::function<void()>& read,
+                          const std::string& what, int limitMs = kBlockedReadMs);
 
 // Collects the warnings and errors logged while it lives: it is the active
 // log target from construction to destruction.

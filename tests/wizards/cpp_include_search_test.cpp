@@ -254,12 +254,14 @@ void CheckCases()
         files["src/shop_pnx.h"] = kGenerated;
         for (const char* system : {"stdio.h", "unistd.h", "sys/stat.h", "sqlite3.h", "vector"})
             files.emplace(std::string("sys/") + system, "// the compiler's own\n");
+        std::vector<wxString> fifos;
         for (const auto& [path, text] : files) {
             const std::string full = tree + "/" + path;
             MakeFolders(full);
-            if (text == kFifo)
+            if (text == kFifo) {
                 ASSERT_EQ(::mkfifo(full.c_str(), 0644), 0);
-            else
+                fifos.push_back(wxString::FromUTF8(full));
+            } else
                 ASSERT_TRUE(WriteFileBytes(full, Replaced(text, "{tree}", tree)));
         }
         const CompilerFolders folders({wxString::FromUTF8(tree + "/sys")});
@@ -270,7 +272,6 @@ void CheckCases()
         texts.sourceName = "buy.cpp";
         texts.SetLines(MarkerFile::CppHeader, Lines(kHeader));
         texts.SetLines(MarkerFile::CppSource, Lines(Replaced(kSource, "{includes}", c.includes)));
-        texts.included = IncludedFilesOfBuild(wxString::FromUTF8(tree + "/src/buy.cpp"));
         HandlerChoices choices;
         choices.className = "BuyDialog";
         choices.row = FindControlEvents(c.controlType);
@@ -279,7 +280,12 @@ void CheckCases()
                 choices.event = event;
         choices.controlId = c.control;
         choices.method = "OnBuy";
-        const MergeResult result = MergeHandler(texts, choices);
+        // The database and the headers are read here.
+        MergeResult result;
+        ReadsWithoutBlocking(fifos, [&] {
+            texts.included = IncludedFilesOfBuild(wxString::FromUTF8(tree + "/src/buy.cpp"));
+            result = MergeHandler(texts, choices);
+        }, c.what);
         const std::string refusal = "refused: ";
         if (std::string(c.expected).compare(0, refusal.size(), refusal) == 0) {
             EXPECT_FALSE(result.Ok());
