@@ -41,6 +41,7 @@
 #include "reading/CompileCommands.h"
 #include "reading/RegularFiles.h"
 #include "reading/SourceDecoding.h"
+#include "reading/UnixPaths.h"
 #include "wizards/WizardMerge.h"
 
 #include <wx/arrstr.h>
