@@ -85,12 +85,11 @@ void StartLocked(SearchAsks& all, size_t index)
 {
     ProgramAsk& ask = all.asks[index];
     ask.state = ProgramAsk::State::Asking;
-    ask.seconds = all.seconds;
     ask.output.clear();
     ask.folders.reset();
     const int generation = ++ask.generation;
     ++all.started;
-    const int seconds = ask.seconds;
+    const int seconds = all.seconds;
     try {
         // The thread holds its own copy of what it runs: it may outlive
         // the program's statics when the program ends while it asks.
@@ -107,6 +106,7 @@ void StartLocked(SearchAsks& all, size_t index)
                     return;
                 done.state = ProgramAsk::State::Done;
                 done.end = end;
+                done.seconds = seconds;
                 done.output = std::move(output);
             }
             all.changed.notify_all();
@@ -153,17 +153,18 @@ std::vector<wxString> CompilerSearchFolders(std::vector<wxString>* missing)
     for (size_t i = 0; i < kProgramCount; ++i)
         if (all.asks[i].state == ProgramAsk::State::Unasked || all.asks[i].Failed())
             StartLocked(all, i);
+    // A program that ran past its limit last time is asked again in the
+    // background only: waiting for it would hold up the window for the
+    // whole limit at every wizard. Until it answers, its last end is said.
     all.changed.wait(lock, [&all] {
         for (const ProgramAsk& ask : all.asks)
-            if (ask.state == ProgramAsk::State::Asking)
+            if (ask.state == ProgramAsk::State::Asking && ask.end != ProgramEnd::TimedOut)
                 return false;
         return true;
     });
     std::vector<wxString> folders;
     for (size_t i = 0; i < kProgramCount; ++i) {
         ProgramAsk& ask = all.asks[i];
-        if (ask.state != ProgramAsk::State::Done)
-            continue;
         if (ask.end != ProgramEnd::Answered) {
             if (missing)
                 missing->push_back(
@@ -196,6 +197,7 @@ void SetCompilerSearchFoldersForTesting(std::optional<std::vector<wxString>> fol
             // A thread still asking keeps its answer to itself.
             ++ask.generation;
             ask.state = ProgramAsk::State::Unasked;
+            ask.end = ProgramEnd::NotRun;
             ask.output.clear();
             ask.folders.reset();
         }

@@ -24,7 +24,9 @@
 void StartCompilerSearchAsk();
 
 // The folders: waits for the asks under way, and asks again (waiting for
-// it) whatever failed before or was never asked. Each program is run
+// it) whatever failed before or was never asked; a program that ran past
+// its limit last time is asked again without waiting, and counts as
+// missing until it answers. Each program is run
 // without a shell, with its input empty, in a process group of its own
 // killed whole at the time limit; one that fails or takes too long adds no
 // folder, and `missing` (when given) gets one line for it, saying that

@@ -281,12 +281,15 @@ DatabasePlace FindDatabasePlace(const wxString& source)
     using namespace dbplaces;
     const wxString start = dbplaces::FolderOf(AbsoluteUnixPath(source, wxString()));
     DatabasePlace place;
-    // Named once the project's folder is known.
+    // Named once the project's folder is known, and once it is known
+    // whether another database is read in their place: without one, the
+    // names are written in full.
     std::vector<wxString> notRegular;
     const auto noteNotRegular = [&] {
+        const wxString cost = place.database.empty() ? "; names are written in full." : ".";
         for (const wxString& path : notRegular)
             place.notes.insert(place.notes.begin() + static_cast<std::ptrdiff_t>(&path - notRegular.data()),
-                               NameInProject(path, place.project) + " is not read: it is no regular file.");
+                               NameInProject(path, place.project) + " is not read: it is no regular file" + cost);
     };
     for (wxString folder = start;; folder = dbplaces::FolderOf(folder)) {
         std::vector<wxString> paths = {folder + "/compile_commands.json", folder + "/build/compile_commands.json",

@@ -145,6 +145,22 @@ TEST(CompileCommands, FindsTheNearestDatabaseAsTheLanguageServersDo)
     }, "the search for the database");
 }
 
+// A database that can't be read, with no other read in its place: the note
+// says what it costs, as the notes of a database read in part do.
+TEST(CompileCommands, NotesThatNamesAreWrittenInFullWhenOnlyAFifoIsFound)
+{
+    const std::string tree = TempDir().ToStdString();
+    ASSERT_EQ(::mkdir((tree + "/build").c_str(), 0755), 0);
+    ASSERT_EQ(::mkfifo((tree + "/build/compile_commands.json").c_str(), 0644), 0);
+    CompileFlags flags;
+    std::vector<wxString> notes;
+    EXPECT_FALSE(ReadCompileFlags(wxString::FromUTF8(tree + "/shop.cpp"), &flags, &notes));
+    EXPECT_EQ(Strings(notes), (std::vector<std::string>{
+                                  "build/compile_commands.json is not read: it is no regular file; "
+                                  "names are written in full.",
+                              }));
+}
+
 TEST(CompilerSearchPaths, ReadsTheCompilersListAndTheToolkitsFolders)
 {
     const std::string verbose = "Using built-in specs.\n#include \"...\" search starts here:\n"

@@ -178,6 +178,19 @@ TEST(CompilerSearchAsk, AnAskThatTimesOutSaysSo)
                   "The compiler's header folders are not known (g++ did not answer in 1 s); names are written in full.",
                   "The toolkit's header folders are not known (wx-config could not be run); names are written in "
                   "full."}));
+    // The next wizard asks again, and doesn't wait for a program that ran
+    // past its limit: the note still gives the last ask's end (1 s), where
+    // waiting would give this ask's (a limit that only a hang reaches).
+    ASSERT_TRUE(WriteScript(dir + "/g++", "exec /bin/sleep 200\n"));
+    SetCompilerSearchLimitForTesting(180);
+    missing.clear();
+    EXPECT_TRUE(CompilerSearchFolders(&missing).empty());
+    EXPECT_EQ(CompilerSearchAsksStarted(), asked + 4) << "both asked again";
+    EXPECT_EQ(Strings(missing),
+              (std::vector<std::string>{
+                  "The compiler's header folders are not known (g++ did not answer in 1 s); names are written in full.",
+                  "The toolkit's header folders are not known (wx-config could not be run); names are written in "
+                  "full."}));
     SetCompilerSearchLimitForTesting(20);
     SetCompilerSearchFoldersForTesting(std::nullopt);
 }
