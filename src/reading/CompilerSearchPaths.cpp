@@ -14,7 +14,9 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
+#include <set>
 #include <system_error>
 #include <thread>
 
@@ -115,6 +117,46 @@ void StartLocked(SearchAsks& all, size_t index)
         ask.state = ProgramAsk::State::Done;
         ask.end = ProgramEnd::NotRun;
     }
+}
+
+// The process groups of the programs running now. A program that hangs is
+// asked on a thread that ends with the process; its group would outlive
+// it, so whatever still runs when the process ends is killed then.
+struct RunningGroups
+{
+    std::mutex mutex;
+    std::set<pid_t> groups;
+};
+
+// Never destroyed: the handler at the process's end still finds it.
+RunningGroups& Running()
+{
+    static RunningGroups* running = new RunningGroups;
+    return *running;
+}
+
+void KillRunningGroups()
+{
+    RunningGroups& running = Running();
+    std::lock_guard<std::mutex> lock(running.mutex);
+    for (const pid_t group : running.groups)
+        ::kill(-group, SIGKILL);
+}
+
+void AddRunningGroup(pid_t group)
+{
+    static std::once_flag registered;
+    std::call_once(registered, [] { std::atexit(KillRunningGroups); });
+    RunningGroups& running = Running();
+    std::lock_guard<std::mutex> lock(running.mutex);
+    running.groups.insert(group);
+}
+
+void RemoveRunningGroup(pid_t group)
+{
+    RunningGroups& running = Running();
+    std::lock_guard<std::mutex> lock(running.mutex);
+    running.groups.erase(group);
 }
 
 // Why the program's answer is missing, as the dialog says it.
@@ -269,6 +311,9 @@ bool RunProgramOutput(const std::vector<std::string>& argv, int seconds, size_t 
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
+    // Nothing else of this process's: a descriptor it inherited would be
+    // held open by whatever it leaves running.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     // A group of its own, led by the program: what it starts (the
     // compiler's own programs, a script's children) is killed with it.
     posix_spawnattr_t attributes;
@@ -288,6 +333,7 @@ bool RunProgramOutput(const std::vector<std::string>& argv, int seconds, size_t 
         ::close(pipeEnds[0]);
         return false;
     }
+    AddRunningGroup(pid);
     ended = ProgramEnd::Answered;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     char buffer[4096];
@@ -337,8 +383,10 @@ bool RunProgramOutput(const std::vector<std::string>& argv, int seconds, size_t 
             ::usleep(1000);
         }
     }
-    // Whatever the program left running in its group ends with it.
+    // Whatever the program left running in its group ends with it; the
+    // group's number is free again once its leader is reaped.
     ::kill(-pid, SIGKILL);
+    RemoveRunningGroup(pid);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }

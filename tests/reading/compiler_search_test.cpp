@@ -116,6 +116,45 @@ TEST(CompilerSearchAsk, AProgramThatHangsIsKilledWithWhatItStarted)
         ::kill(started, SIGKILL);
 }
 
+// A program still asked when the process ends (its ask's thread ends with
+// the process) is killed then, with what it started: a g++ that hangs
+// would otherwise run on after the program that asked it.
+TEST(CompilerSearchAsk, AProgramStillAskedWhenTheProcessEndsIsKilled)
+{
+    // The copy runs this test from its start: it takes this process's
+    // folder, not one of its own.
+    const char* given = std::getenv("PANELSMITH_AT_EXIT_FOLDER");
+    const std::string dir = given ? std::string(given) : Folder("at_exit");
+    ::setenv("PANELSMITH_AT_EXIT_FOLDER", dir.c_str(), 1);
+    const std::string child = dir + "/child";
+    if (!given)
+        ::unlink(child.c_str());
+    ASSERT_TRUE(WriteScript(dir + "/g++", "sleep 600 &\necho $! > " + child + ".new\nmv " + child + ".new " + child +
+                                              "\nexec sleep 600\n"));
+    // The process that asks and ends is a copy of this test program.
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            std::thread([&dir] {
+                std::string output;
+                RunProgramOutput({dir + "/g++", "-xc++", "-E", "-v", "-"}, 600, 1024, &output);
+            }).detach();
+            while (PidIn(child) == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    ::unsetenv("PANELSMITH_AT_EXIT_FOLDER");
+    const pid_t started = PidIn(child);
+    ASSERT_NE(started, 0) << "the fake never started its child";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (Runs(started) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(Runs(started)) << "the child of the program asked outlived the process that asked";
+    if (Runs(started))
+        ::kill(started, SIGKILL);
+}
+
 // No g++ nor wx-config at the first ask: no folder, a note for each; once
 // they are there, the next ask finds them.
 TEST(CompilerSearchAsk, AFailedAskIsAskedAgain)
