@@ -3,6 +3,8 @@
 #include "reading/RegularFiles.h"
 #include "reading/UnixPaths.h"
 
+#include <wx/hashmap.h>
+
 #include <algorithm>
 #include <cstring>
 #include <string_view>

@@ -1,5 +1,7 @@
 #include "reading/PathPatterns.h"
 
+#include <wx/arrstr.h>
+
 #include <algorithm>
 #include <utility>
 
