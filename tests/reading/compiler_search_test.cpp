@@ -95,9 +95,9 @@ TEST(CompilerSearchAsk, AProgramThatHangsIsKilledWithWhatItStarted)
     // (a busy machine may take long): the verdict is what lives after it.
     ProgramEnd end = ProgramEnd::Answered;
     std::string output;
-    for (int seconds = 1; seconds <= 64 && PidIn(child) == 0; seconds *= 2) {
+    for (int limit = 1; limit <= 64 && PidIn(child) == 0; limit *= 2) {
         ::unlink(parent.c_str());
-        EXPECT_FALSE(RunProgramOutput({dir + "/g++", "-xc++", "-E", "-v", "-"}, seconds, 1024, &output, &end));
+        EXPECT_FALSE(RunProgramOutput({dir + "/g++", "-xc++", "-E", "-v", "-"}, limit, 1024, &output, &end));
     }
     const pid_t started = PidIn(child);
     const pid_t program = PidIn(parent);

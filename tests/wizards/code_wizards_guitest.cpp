@@ -31,6 +31,7 @@
 #include "wizards/MenuHandlerDialog.h"
 #include "wizards/MergeEditors.h"
 #include "wizards/class_fixtures.h"
+#include "wizards/wizard_test_document.h"
 
 #include <gtest/gtest.h>
 
@@ -107,26 +108,10 @@ protected:
         wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         document.path = dir + "/app.pnx";
 
-        auto* root = new SizerItem(desVBoxSizer, nullptr, 0, SizerAll, 5);
-        send = new ButtonItem(NewControlArgs(root, "ID_SEND").Size(90, 30), "Send");
-        root->InsertChild(send, -1);
-        name = new TextCtrlItem(NewControlArgs(root, "ID_NAME").Size(160, -1, false, true), "name");
-        root->InsertChild(name, -1);
-        AddDialogWithRoot(document, root, "MyDialogFunc", nullptr);
-
-        MenuBarResourceItem* bar = AddMenuBar(document, "MyMenuBarFunc", nullptr, false);
-        auto* file = new MenuEntryItem(bar);
-        file->SetType(desMenuItem, desMenuItemSubMenu, 0);
-        file->SetLabel("&File");
-        file->SetName("&File");
-        file->SetIdName("ID_FILE_MENU");
-        bar->InsertChild(file, -1);
-        auto* open = new MenuEntryItem(file);
-        open->SetType(desMenuItem, desMenuItemNormal, 0);
-        open->SetLabel("&Open");
-        open->SetName("&Open");
-        open->SetIdName("ID_OPEN");
-        file->InsertChild(open, -1);
+        const WizardTestControls controls =
+            AddWizardTestDocument(document, "ID_SEND", "Send", "MyDialogFunc", "MyMenuBarFunc");
+        send = controls.button;
+        name = controls.name;
     }
 
     void TearDown() override

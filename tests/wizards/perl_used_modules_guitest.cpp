@@ -23,6 +23,7 @@
 #include "wizards/GetterDialog.h"
 #include "wizards/HandlerDialog.h"
 #include "wizards/MenuHandlerDialog.h"
+#include "wizards/wizard_test_document.h"
 
 #include <gtest/gtest.h>
 
@@ -73,23 +74,7 @@ protected:
     {
         GetEditorFrameHost().documentBaseName = [] { return wxString("shop"); };
         ConnectCodeWizards();
-        auto* root = new SizerItem(desVBoxSizer, nullptr, 0, SizerAll, 5);
-        root->InsertChild(new ButtonItem(NewControlArgs(root, "ID_BUY").Size(90, 30), "Buy"), -1);
-        root->InsertChild(new TextCtrlItem(NewControlArgs(root, "ID_NAME").Size(160, -1, false, true), "name"), -1);
-        AddDialogWithRoot(document, root, "BuyDialogFunc", nullptr);
-        MenuBarResourceItem* bar = AddMenuBar(document, "ShopMenuBarFunc", nullptr, false);
-        auto* file = new MenuEntryItem(bar);
-        file->SetType(desMenuItem, desMenuItemSubMenu, 0);
-        file->SetLabel("&File");
-        file->SetName("&File");
-        file->SetIdName("ID_FILE_MENU");
-        bar->InsertChild(file, -1);
-        auto* open = new MenuEntryItem(file);
-        open->SetType(desMenuItem, desMenuItemNormal, 0);
-        open->SetLabel("&Open");
-        open->SetName("&Open");
-        open->SetIdName("ID_OPEN");
-        file->InsertChild(open, -1);
+        AddWizardTestDocument(document, "ID_BUY", "Buy", "BuyDialogFunc", "ShopMenuBarFunc");
     }
 
     void TearDown() override

@@ -27,6 +27,7 @@
 #include "wizards/HandlerDialog.h"
 #include "wizards/MenuHandlerDialog.h"
 #include "wizards/class_wizard_host.h"
+#include "wizards/wizard_test_document.h"
 
 #include <gtest/gtest.h>
 
@@ -139,23 +140,7 @@ protected:
     {
         InstallClassWizardHost();
         dir = TempDir() + "/says_why";
-        auto* root = new SizerItem(desVBoxSizer, nullptr, 0, SizerAll, 5);
-        root->InsertChild(new ButtonItem(NewControlArgs(root, "ID_SEND").Size(90, 30), "Send"), -1);
-        root->InsertChild(new TextCtrlItem(NewControlArgs(root, "ID_NAME").Size(160, -1, false, true), "name"), -1);
-        AddDialogWithRoot(document, root, "MyDialogFunc", nullptr);
-        MenuBarResourceItem* bar = AddMenuBar(document, "MyMenuBarFunc", nullptr, false);
-        auto* file = new MenuEntryItem(bar);
-        file->SetType(desMenuItem, desMenuItemSubMenu, 0);
-        file->SetLabel("&File");
-        file->SetName("&File");
-        file->SetIdName("ID_FILE_MENU");
-        bar->InsertChild(file, -1);
-        auto* open = new MenuEntryItem(file);
-        open->SetType(desMenuItem, desMenuItemNormal, 0);
-        open->SetLabel("&Open");
-        open->SetName("&Open");
-        open->SetIdName("ID_OPEN");
-        file->InsertChild(open, -1);
+        AddWizardTestDocument(document, "ID_SEND", "Send", "MyDialogFunc", "MyMenuBarFunc");
     }
     void TearDown() override
     {
