@@ -64,6 +64,7 @@
 #include <wx/utils.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -950,6 +951,86 @@ bool SearchListRows(const wxString& dir, int runs)
     return ok;
 }
 
+// The first wizard of a process against the second, with a g++ first on
+// PATH that answers at once and leaves something running: a child of a
+// child holding its output, a child that left its group holding it, or
+// the program itself running on with its output closed. Wall-clock
+// seconds of each opening, and how many times g++ was started.
+bool LeftRunningCompilerRows(const wxString& dir)
+{
+    std::printf("\nThe first and the second handler wizard with a g++ that leaves something running;\n"
+                "wall-clock seconds of the opening, one run, no database\n");
+    std::printf("%-44s %8s %8s %6s\n", "g++", "first", "second", "asked");
+    const wxString rowDir = dir + "/left-running";
+    wxFileName::Mkdir(rowDir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const std::string programs = (rowDir + "/programs").utf8_string();
+    ::mkdir(programs.c_str(), 0755);
+    const std::string answer = "echo '#include <...> search starts here:'\necho ' /usr/include'\n"
+                               "echo 'End of search list.'\n";
+    const struct
+    {
+        const char* what;
+        std::string script;
+    } rows[] = {
+        {"a child of a child holds its output", "( sleep 600 & echo $! >> " + programs + "/child )\n" + answer},
+        {"a child that left its group holds its output",
+         "rm -f " + programs + "/ready\nmkfifo " + programs + "/ready\nsetsid sh -c 'echo $$ > " + programs +
+             "/ready; exec sleep 600' &\nread left < " + programs + "/ready\necho $left >> " + programs + "/child\n" +
+             answer},
+        {"it closes its output and runs on",
+         "echo $$ >> " + programs + "/child\n" + answer + "exec >&- 2>&-\nexec sleep 600\n"},
+    };
+    std::string savedPath;
+    if (const char* path = std::getenv("PATH"))
+        savedPath = path;
+    const BenchFiles files = WriteFiles(rowDir, kLanguages[0]);
+    bool ok = true;
+    for (const auto& row : rows) {
+        const std::string gxx = programs + "/g++";
+        std::ofstream(gxx, std::ios::trunc) << "#!/bin/sh\necho x >> " << programs << "/asked\n" << row.script;
+        ::chmod(gxx.c_str(), 0755);
+        ::unlink((programs + "/asked").c_str());
+        ::setenv("PATH", (programs + ":" + savedPath).c_str(), 1);
+        SetCompilerSearchFoldersForTesting(std::nullopt);
+        OpenView view = Open(kLanguages[0], files);
+        double figures[2] = {0, 0};
+        for (double& figure : figures) {
+            const double start = WallSeconds();
+            const MergeTarget target = MergeTarget::ForCpp(*view.cpp);
+            auto* dialog = new HandlerDialog(view.frame, "Bench", {kClass}, {}, target);
+            figure = WallSeconds() - start;
+            dialog->Destroy();
+            Pump();
+        }
+        Close(view);
+        int asked = 0;
+        {
+            std::ifstream in(programs + "/asked");
+            for (std::string line; std::getline(in, line);)
+                ++asked;
+        }
+        std::printf("%-44s %8.3f %8.3f %6d\n", row.what, figures[0], figures[1], asked);
+        std::fflush(stdout);
+        // What the fake left running, and what a new ask may still run.
+        std::ifstream children(programs + "/child");
+        for (long child = 0; children >> child;)
+            if (child > 0)
+                ::kill(static_cast<pid_t>(child), SIGKILL);
+        children.close();
+        ::unlink((programs + "/child").c_str());
+        ::setenv("PATH", savedPath.c_str(), 1);
+        CompilerSearchFolders();
+    }
+    SetCompilerSearchFoldersForTesting(std::nullopt);
+    for (const char* name : {"/g++", "/asked", "/ready"})
+        ::unlink((programs + name).c_str());
+    ::rmdir(programs.c_str());
+    wxRemoveFile(files.source);
+    wxRemoveFile(files.header);
+    wxFileName::Rmdir(rowDir);
+    return ok;
+}
+
 class BenchApp : public wxApp
 {
 public:
@@ -1031,6 +1112,12 @@ int main(int argc, char** argv)
         // PANELSMITH_BENCH_ONLY="window": only the wizard's window rows.
         if (!only || std::string(only) == "window") {
             if (!SearchListRows(dir, runs) || !DatabaseRows(dir, runs))
+                status = 1;
+        }
+        // PANELSMITH_BENCH_ONLY="compilers": only the rows of a g++ that
+        // leaves something running.
+        if (!only || std::string(only) == "window" || std::string(only) == "compilers") {
+            if (!LeftRunningCompilerRows(dir))
                 status = 1;
         }
         wxFileName::Rmdir(dir);

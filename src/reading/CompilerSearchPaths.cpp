@@ -6,15 +6,21 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <wx/intl.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -33,19 +39,41 @@ struct SearchProgram
     std::vector<std::string> argv;
     size_t maxBytes;
     std::vector<wxString> (*folders)(const std::string& output);
+    // Whether the output holds the whole answer: one the program wrote
+    // before closing its output counts, whatever it does after.
+    bool (*whole)(const std::string& output);
 };
+
+bool SearchListWhole(const std::string& output)
+{
+    const std::string end = "End of search list.";
+    for (size_t at = output.find(end); at != std::string::npos; at = output.find(end, at + 1))
+        if (at == 0 || output[at - 1] == '\n')
+            return true;
+    return false;
+}
+
+// wx-config writes its flags on one line.
+bool FlagsLineWhole(const std::string& output)
+{
+    return !output.empty() && output.back() == '\n';
+}
 
 // The compiler the toolkit's programs are built with on this system, not
 // one a user's file names: what runs is never the project's to say.
 const SearchProgram kSearchPrograms[] = {
-    {wxTRANSLATE("The compiler's header folders are not known (%s); names are written in full."),
+    {wxTRANSLATE("The compiler's header folders are not known (%s); names below an #include not found are "
+                 "written in full."),
      {"g++", "-xc++", "-E", "-v", "-"},
      1024 * 1024,
-     SearchListOfCompilerOutput},
-    {wxTRANSLATE("The toolkit's header folders are not known (%s); names are written in full."),
+     SearchListOfCompilerOutput,
+     SearchListWhole},
+    {wxTRANSLATE("The toolkit's header folders are not known (%s); names below an #include not found are "
+                 "written in full."),
      {"wx-config", "--cxxflags"},
      64 * 1024,
-     FoldersOfCompilerFlags},
+     FoldersOfCompilerFlags,
+     FlagsLineWhole},
 };
 constexpr size_t kProgramCount = sizeof kSearchPrograms / sizeof kSearchPrograms[0];
 
@@ -58,11 +86,27 @@ struct ProgramAsk
     int generation = 0;
     ProgramEnd end = ProgramEnd::NotRun;
     int seconds = 0;
+    // The program asked last (ProgramIdentity), and its output.
+    std::string identity;
     std::string output;
-    // Read from the output by whoever first needs them (never the thread).
-    std::optional<std::vector<wxString>> folders;
+    // The folders of each program that answered, by its identity: read
+    // from the output by whoever first needs them (never the thread). A
+    // program that answered is not asked again.
+    std::map<std::string, std::vector<wxString>> answers;
 
-    bool Failed() const { return state == State::Done && end != ProgramEnd::Answered; }
+    // Whether the program `who` is to be asked: neither answered nor being
+    // asked, or its last ask failed.
+    bool Wanted(const std::string& who) const
+    {
+        if (answers.count(who))
+            return false;
+        switch (state) {
+        case State::Unasked: return true;
+        case State::Asking: return false;
+        case State::Done: return end != ProgramEnd::Answered || identity != who;
+        }
+        return true;
+    }
 };
 
 struct SearchAsks
@@ -83,12 +127,60 @@ SearchAsks& Asks()
     return *asks;
 }
 
-void StartLocked(SearchAsks& all, size_t index)
+// What the program `name` is where PATH finds it now, as execvp finds it:
+// its path and the file's identity (device, inode, size, times). Another
+// program first on PATH, or the same path holding another file, is
+// another program. Empty where none is found.
+std::string ProgramIdentity(const std::string& name)
+{
+    const auto identity = [](const std::string& path) {
+        struct stat status;
+        if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || ::access(path.c_str(), X_OK) != 0)
+            return std::string();
+        return path + '\n' + std::to_string(status.st_dev) + ':' + std::to_string(status.st_ino) + ':' +
+               std::to_string(status.st_size) + ':' + std::to_string(status.st_mtim.tv_sec) + '.' +
+               std::to_string(status.st_mtim.tv_nsec) + ':' + std::to_string(status.st_ctim.tv_sec) + '.' +
+               std::to_string(status.st_ctim.tv_nsec);
+    };
+    if (name.find('/') != std::string::npos)
+        return identity(name);
+    const char* path = std::getenv("PATH");
+    const std::string folders = path ? path : "/bin:/usr/bin";
+    for (size_t start = 0;;) {
+        const size_t colon = folders.find(':', start);
+        const std::string folder = folders.substr(start, colon == std::string::npos ? colon : colon - start);
+        const std::string found = identity((folder.empty() ? std::string(".") : folder) + "/" + name);
+        if (!found.empty() || colon == std::string::npos)
+            return found;
+        start = colon + 1;
+    }
+}
+
+// The identities of the programs where PATH finds them now, one per row.
+std::vector<std::string> ProgramIdentities()
+{
+    std::vector<std::string> identities;
+    for (const SearchProgram& program : kSearchPrograms)
+        identities.push_back(ProgramIdentity(program.argv.front()));
+    return identities;
+}
+
+// Keeps the folders of the ask's answer, once it is there.
+void KeepAnswerLocked(ProgramAsk& ask, size_t index)
+{
+    if (ask.state != ProgramAsk::State::Done || ask.end != ProgramEnd::Answered || ask.answers.count(ask.identity))
+        return;
+    ask.answers[ask.identity] = kSearchPrograms[index].folders(ask.output);
+    ask.output.clear();
+}
+
+void StartLocked(SearchAsks& all, size_t index, const std::string& identity)
 {
     ProgramAsk& ask = all.asks[index];
+    KeepAnswerLocked(ask, index);
     ask.state = ProgramAsk::State::Asking;
+    ask.identity = identity;
     ask.output.clear();
-    ask.folders.reset();
     const int generation = ++ask.generation;
     ++all.started;
     const int seconds = all.seconds;
@@ -96,10 +188,10 @@ void StartLocked(SearchAsks& all, size_t index)
         // The thread holds its own copy of what it runs: it may outlive
         // the program's statics when the program ends while it asks.
         std::thread([index, generation, seconds, argv = kSearchPrograms[index].argv,
-                     maxBytes = kSearchPrograms[index].maxBytes] {
+                     maxBytes = kSearchPrograms[index].maxBytes, whole = kSearchPrograms[index].whole] {
             std::string output;
             ProgramEnd end = ProgramEnd::NotRun;
-            RunProgramOutput(argv, seconds, maxBytes, &output, &end);
+            RunProgramOutput(argv, seconds, maxBytes, &output, &end, whole);
             SearchAsks& all = Asks();
             {
                 std::lock_guard<std::mutex> lock(all.mutex);
@@ -159,6 +251,62 @@ void RemoveRunningGroup(pid_t group)
     running.groups.erase(group);
 }
 
+// How long the program's end goes unseen at most where the system has no
+// descriptor for it (a kernel before 5.3).
+constexpr long long kExitLookMs = 20;
+
+std::atomic<bool> g_exitWatchOff{false};
+
+// A descriptor that becomes readable when the child `pid` exits; -1 where
+// the system has none.
+int OpenExitWatch(pid_t pid)
+{
+#ifdef SYS_pidfd_open
+    if (!g_exitWatchOff)
+        return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+#else
+    (void)pid;
+#endif
+    return -1;
+}
+
+// Whether the child `pid` has exited; it is not reaped, so its number
+// stays its own.
+bool Exited(pid_t pid)
+{
+    for (;;) {
+        siginfo_t info{};
+        const int waited = ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT | WNOHANG);
+        if (waited < 0 && errno == EINTR)
+            continue;
+        return waited < 0 || info.si_pid == pid;
+    }
+}
+
+// Adds what the pipe holds now (one byte past `maxBytes` at most), without
+// waiting for more: a descendant that still holds it open may write on,
+// and that is not the program's answer.
+void TakeWaiting(int fd, std::string* output, size_t maxBytes)
+{
+    int waiting = 0;
+    if (::ioctl(fd, FIONREAD, &waiting) != 0 || waiting <= 0)
+        return;
+    size_t wanted = std::min(static_cast<size_t>(waiting), maxBytes + 1 - std::min(maxBytes, output->size()));
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0)
+        return;
+    char buffer[4096];
+    while (wanted > 0) {
+        const ssize_t got = ::read(fd, buffer, std::min(wanted, sizeof buffer));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        output->append(buffer, static_cast<size_t>(got));
+        wanted -= static_cast<size_t>(got);
+    }
+}
+
 // Why the program's answer is missing, as the dialog says it.
 wxString MissingReason(const SearchProgram& program, const ProgramAsk& ask)
 {
@@ -177,24 +325,26 @@ wxString MissingReason(const SearchProgram& program, const ProgramAsk& ask)
 
 void StartCompilerSearchAsk()
 {
+    const std::vector<std::string> identities = ProgramIdentities();
     SearchAsks& all = Asks();
     std::lock_guard<std::mutex> lock(all.mutex);
     if (all.fixed)
         return;
     for (size_t i = 0; i < kProgramCount; ++i)
-        if (all.asks[i].state == ProgramAsk::State::Unasked || all.asks[i].Failed())
-            StartLocked(all, i);
+        if (all.asks[i].Wanted(identities[i]))
+            StartLocked(all, i, identities[i]);
 }
 
 std::vector<wxString> CompilerSearchFolders(std::vector<wxString>* missing)
 {
+    const std::vector<std::string> identities = ProgramIdentities();
     SearchAsks& all = Asks();
     std::unique_lock<std::mutex> lock(all.mutex);
     if (all.fixed)
         return *all.fixed;
     for (size_t i = 0; i < kProgramCount; ++i)
-        if (all.asks[i].state == ProgramAsk::State::Unasked || all.asks[i].Failed())
-            StartLocked(all, i);
+        if (all.asks[i].Wanted(identities[i]))
+            StartLocked(all, i, identities[i]);
     // A program that ran past its limit last time is asked again in the
     // background only: waiting for it would hold up the window for the
     // whole limit at every wizard. Until it answers, its last end is said.
@@ -207,17 +357,15 @@ std::vector<wxString> CompilerSearchFolders(std::vector<wxString>* missing)
     std::vector<wxString> folders;
     for (size_t i = 0; i < kProgramCount; ++i) {
         ProgramAsk& ask = all.asks[i];
-        if (ask.end != ProgramEnd::Answered) {
+        KeepAnswerLocked(ask, i);
+        const auto answer = ask.answers.find(identities[i]);
+        if (answer == ask.answers.end()) {
             if (missing)
                 missing->push_back(
                     wxString::Format(wxGetTranslation(kSearchPrograms[i].missing), MissingReason(kSearchPrograms[i], ask)));
             continue;
         }
-        if (!ask.folders) {
-            ask.folders = kSearchPrograms[i].folders(ask.output);
-            ask.output.clear();
-        }
-        folders.insert(folders.end(), ask.folders->begin(), ask.folders->end());
+        folders.insert(folders.end(), answer->second.begin(), answer->second.end());
     }
     return folders;
 }
@@ -240,8 +388,9 @@ void SetCompilerSearchFoldersForTesting(std::optional<std::vector<wxString>> fol
             ++ask.generation;
             ask.state = ProgramAsk::State::Unasked;
             ask.end = ProgramEnd::NotRun;
+            ask.identity.clear();
             ask.output.clear();
-            ask.folders.reset();
+            ask.answers.clear();
         }
     }
     all.changed.notify_all();
@@ -297,7 +446,7 @@ std::vector<wxString> FoldersOfCompilerFlags(const std::string& text)
 }
 
 bool RunProgramOutput(const std::vector<std::string>& argv, int seconds, size_t maxBytes, std::string* output,
-                      ProgramEnd* end)
+                      ProgramEnd* end, const std::function<bool(const std::string&)>& whole)
 {
     output->clear();
     ProgramEnd ended = ProgramEnd::NotRun;
@@ -335,7 +484,12 @@ bool RunProgramOutput(const std::vector<std::string>& argv, int seconds, size_t 
     }
     AddRunningGroup(pid);
     ended = ProgramEnd::Answered;
+    const int exitWatch = OpenExitWatch(pid);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    // The program ended by itself (else it answered with its output closed,
+    // or it is killed).
+    bool exited = false;
+    bool outputOpen = true;
     char buffer[4096];
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
@@ -343,58 +497,78 @@ bool RunProgramOutput(const std::vector<std::string>& argv, int seconds, size_t 
             ended = ProgramEnd::TimedOut;
             break;
         }
-        pollfd wanted{pipeEnds[0], POLLIN, 0};
-        const int ready = ::poll(&wanted, 1, static_cast<int>(left.count()));
+        pollfd wanted[2];
+        nfds_t count = 0;
+        if (outputOpen)
+            wanted[count++] = {pipeEnds[0], POLLIN, 0};
+        if (exitWatch >= 0)
+            wanted[count++] = {exitWatch, POLLIN, 0};
+        // Without a descriptor for the program's end, it is looked at
+        // between waits this long.
+        const long long wait = exitWatch >= 0 ? left.count() : std::min<long long>(left.count(), kExitLookMs);
+        const int ready = ::poll(wanted, count, static_cast<int>(wait));
         if (ready < 0 && errno == EINTR)
             continue;
-        if (ready <= 0) {
-            ended = ready == 0 ? ProgramEnd::TimedOut : ProgramEnd::Failed;
+        if (ready < 0) {
+            ended = ProgramEnd::Failed;
             break;
         }
+        // The program's end first: what it wrote before it is in the pipe,
+        // and nothing else counts.
+        if (exitWatch >= 0 ? (ready > 0 && (wanted[count - 1].revents & POLLIN) != 0) : Exited(pid)) {
+            exited = true;
+            if (outputOpen)
+                TakeWaiting(pipeEnds[0], output, maxBytes);
+            if (output->size() > maxBytes)
+                ended = ProgramEnd::TooLong;
+            break;
+        }
+        if (!outputOpen || ready == 0 || wanted[0].revents == 0)
+            continue;
         const ssize_t got = ::read(pipeEnds[0], buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got <= 0)
+        if (got < 0) {
+            ended = ProgramEnd::Failed;
             break;
+        }
+        if (got == 0) {
+            // Nothing more can come. A whole answer is taken, whatever the
+            // program goes on doing; else its end decides.
+            outputOpen = false;
+            if (whole && whole(*output))
+                break;
+            continue;
+        }
         output->append(buffer, static_cast<size_t>(got));
         if (output->size() > maxBytes) {
             ended = ProgramEnd::TooLong;
             break;
         }
     }
+    if (exitWatch >= 0)
+        ::close(exitWatch);
     ::close(pipeEnds[0]);
-    // The group is killed while its leader is not yet reaped: until then no
-    // other process can take its number.
-    if (ended != ProgramEnd::Answered)
-        ::kill(-pid, SIGKILL);
-    // A program that closed its output and doesn't end is waited for up
-    // to the same deadline. Its end is looked at without reaping it.
-    for (;;) {
-        siginfo_t info{};
-        const int waited = ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT | WNOHANG);
-        if (waited < 0 && errno == EINTR)
-            continue;
-        if (waited < 0 || info.si_pid == pid)
-            break;
-        if (std::chrono::steady_clock::now() >= deadline && ended == ProgramEnd::Answered) {
-            ended = ProgramEnd::TimedOut;
-            ::kill(-pid, SIGKILL);
-        } else {
-            ::usleep(1000);
-        }
-    }
-    // Whatever the program left running in its group ends with it; the
-    // group's number is free again once its leader is reaped.
+    // Whatever still runs in its group ends with it: what the program left
+    // behind, or the program itself when it runs past its limit or on
+    // after its answer. The group is killed while its leader is not yet
+    // reaped: until then no other process can take its number. A
+    // descendant that left the group is not waited for.
     ::kill(-pid, SIGKILL);
     RemoveRunningGroup(pid);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    if (ended == ProgramEnd::Answered && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+    if (ended == ProgramEnd::Answered && exited && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
         ended = ProgramEnd::Failed;
     if (end)
         *end = ended;
     if (ended != ProgramEnd::Answered)
         output->clear();
     return ended == ProgramEnd::Answered;
+}
+
+void SetExitLookingForTesting(bool looking)
+{
+    g_exitWatchOff = looking;
 }

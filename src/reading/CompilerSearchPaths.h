@@ -6,8 +6,10 @@
 // Asking the programs takes about a second (wx-config most of it), and a
 // program that hangs takes its whole time limit: so they are asked in the
 // background as soon as a C++ source editor opens, and a wizard waits only
-// for an answer that isn't there yet. An answer that failed is not kept:
-// the next wizard asks again (g++ may have been installed meanwhile).
+// for an answer that isn't there yet. A program that answered is not asked
+// again; another one found first on PATH (or another file at its path) is
+// asked in its turn. An answer that failed is not kept: the next wizard
+// asks again (g++ may have been installed meanwhile).
 #pragma once
 
 #include <wx/string.h>
@@ -62,7 +64,19 @@ enum class ProgramEnd
 // The standard output and standard error of the program `argv[0]` (found on
 // PATH), run with `argv` and no shell, its input empty, as the leader of a
 // process group of its own; false when it can't be run, fails, writes more
-// than `maxBytes` or runs past `seconds`: the whole group is killed then,
-// so no child it started outlives it. `end` (when given): how it ended.
+// than `maxBytes` or runs past `seconds`. The program is done when it
+// exits: what it wrote by then is its answer, and what it left running
+// keeps no one waiting (a child holding its output open). When the output
+// ends first and `whole` (when given) finds the answer whole, that is the
+// answer too, whatever the program goes on doing. Whatever still runs in
+// its group is killed then, so no child it started outlives the ask; one
+// that left the group is not waited for. `end` (when given): how it ended.
+// The program's end is watched through a descriptor of it, without waking
+// until something happens (on a kernel without one, it is looked at every
+// 20 ms).
 bool RunProgramOutput(const std::vector<std::string>& argv, int seconds, size_t maxBytes, std::string* output,
-                      ProgramEnd* end = nullptr);
+                      ProgramEnd* end = nullptr, const std::function<bool(const std::string&)>& whole = {});
+
+// Tests: watch a program's end as on a kernel without a descriptor for it
+// (true), or as this one allows (false).
+void SetExitLookingForTesting(bool looking);

@@ -169,9 +169,10 @@ TEST(CompilerSearchAsk, AFailedAskIsAskedAgain)
     EXPECT_TRUE(CompilerSearchFolders(&missing).empty());
     EXPECT_EQ(Strings(missing),
               (std::vector<std::string>{
-                  "The compiler's header folders are not known (g++ could not be run); names are written in full.",
-                  "The toolkit's header folders are not known (wx-config could not be run); names are written in "
-                  "full."}));
+                  "The compiler's header folders are not known (g++ could not be run); names below an #include "
+                  "not found are written in full.",
+                  "The toolkit's header folders are not known (wx-config could not be run); names below an #include "
+                  "not found are written in full."}));
     EXPECT_EQ(CompilerSearchAsksStarted(), asked + 2);
 
     ASSERT_TRUE(WriteScript(dir + "/g++", "echo '#include <...> search starts here:'\necho ' /fake/include'\n"
@@ -193,7 +194,8 @@ TEST(CompilerSearchAsk, AFailedAskIsAskedAgain)
     EXPECT_EQ(Strings(CompilerSearchFolders(&missing)), std::vector<std::string>{"/fake/wx"});
     EXPECT_EQ(Strings(missing),
               std::vector<std::string>{
-                  "The compiler's header folders are not known (g++ failed); names are written in full."});
+                  "The compiler's header folders are not known (g++ failed); names below an #include "
+                  "not found are written in full."});
     SetCompilerSearchFoldersForTesting(std::nullopt);
 }
 
@@ -214,9 +216,10 @@ TEST(CompilerSearchAsk, AnAskThatTimesOutSaysSo)
     EXPECT_EQ(CompilerSearchAsksStarted(), asked + 2);
     EXPECT_EQ(Strings(missing),
               (std::vector<std::string>{
-                  "The compiler's header folders are not known (g++ did not answer in 1 s); names are written in full.",
-                  "The toolkit's header folders are not known (wx-config could not be run); names are written in "
-                  "full."}));
+                  "The compiler's header folders are not known (g++ did not answer in 1 s); names below an #include "
+                  "not found are written in full.",
+                  "The toolkit's header folders are not known (wx-config could not be run); names below an #include "
+                  "not found are written in full."}));
     // The next wizard asks again, and doesn't wait for a program that ran
     // past its limit: the note still gives the last ask's end (1 s), where
     // waiting would give this ask's (a limit that only a hang reaches).
@@ -227,9 +230,236 @@ TEST(CompilerSearchAsk, AnAskThatTimesOutSaysSo)
     EXPECT_EQ(CompilerSearchAsksStarted(), asked + 4) << "both asked again";
     EXPECT_EQ(Strings(missing),
               (std::vector<std::string>{
-                  "The compiler's header folders are not known (g++ did not answer in 1 s); names are written in full.",
-                  "The toolkit's header folders are not known (wx-config could not be run); names are written in "
-                  "full."}));
+                  "The compiler's header folders are not known (g++ did not answer in 1 s); names below an #include "
+                  "not found are written in full.",
+                  "The toolkit's header folders are not known (wx-config could not be run); names below an #include "
+                  "not found are written in full."}));
+    SetCompilerSearchLimitForTesting(20);
+    SetCompilerSearchFoldersForTesting(std::nullopt);
+}
+
+namespace compiler_search_test {
+
+// A fake g++ of the shapes compiler wrappers take: each answers at once and
+// leaves something running that holds its output open, or runs on itself.
+// "{dir}" stands for the row's folder; every fake adds a line to
+// {dir}/asked each time it is started.
+struct LeftRunningCase
+{
+    const char* what;
+    const char* script;
+    // Whether what the fake left running (its number added to {dir}/child) still
+    // runs once the ask is over: it left the program's group, which alone
+    // is killed.
+    bool childRuns;
+};
+
+const char kAnswer[] = "echo '#include <...> search starts here:'\necho ' /fake/include'\n"
+                       "echo 'End of search list.'\n";
+
+const LeftRunningCase kLeftRunning[] = {
+    // The subshell ends at once; its sleep, adopted elsewhere, keeps the
+    // output open.
+    {"a child of a child holds the output", "( sleep 600 & echo $! >> {dir}/child )\n{answer}exit 0\n", false},
+    // The answer waits until the child has left the group.
+    {"a child that left the group holds the output",
+     "rm -f {dir}/ready\nmkfifo {dir}/ready\nsetsid sh -c 'echo $$ > {dir}/ready; exec sleep 600' &\n"
+     "read left < {dir}/ready\necho $left >> {dir}/child\n{answer}exit 0\n",
+     true},
+    // The program itself runs on, its output closed: the answer it wrote
+    // is whole.
+    {"the program closes its output and runs on", "echo $$ >> {dir}/child\n{answer}exec >&- 2>&-\nexec sleep 600\n",
+     false},
+};
+
+std::string Replaced(std::string text, const std::string& what, const std::string& with)
+{
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+int LinesIn(const std::string& path)
+{
+    std::ifstream in(path);
+    int lines = 0;
+    for (std::string line; std::getline(in, line);)
+        ++lines;
+    return lines;
+}
+
+// Every number in the file, one a line.
+std::vector<pid_t> PidsIn(const std::string& path)
+{
+    std::ifstream in(path);
+    std::vector<pid_t> pids;
+    for (long pid = 0; in >> pid;)
+        pids.push_back(static_cast<pid_t>(pid));
+    return pids;
+}
+
+// Waits (a minute at most: only a hang takes that long) until the process
+// no longer runs.
+bool Ends(pid_t pid)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (Runs(pid) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return !Runs(pid);
+}
+
+}  // namespace compiler_search_test
+
+// The fake's long sleep (600 s) outlasts the time limit (120 s, which only
+// a hang reaches): an answer taken is one taken without waiting for what
+// the fake left running. Asked twice, as two wizards would, it is started
+// once. The program's end is watched both ways: through its descriptor,
+// and as a kernel without one has it looked at.
+TEST(CompilerSearchAsk, AProgramIsDoneWhenItExitsWhateverItLeavesRunning)
+{
+    int row = 0;
+    for (const bool looking : {false, true}) {
+        SetExitLookingForTesting(looking);
+        for (const LeftRunningCase& c : kLeftRunning) {
+            SCOPED_TRACE(std::string(c.what) + (looking ? ", its end looked at" : ", its end watched"));
+            const std::string dir = Folder(("left_running_" + std::to_string(row++)).c_str());
+            const std::string child = dir + "/child";
+            ::unlink(child.c_str());
+            ::unlink((dir + "/asked").c_str());
+            ASSERT_TRUE(WriteScript(dir + "/g++", Replaced(Replaced("echo x >> {dir}/asked\n" + std::string(c.script),
+                                                                    "{answer}", kAnswer),
+                                                           "{dir}", dir)));
+            ASSERT_TRUE(WriteScript(dir + "/wx-config", "echo '-I/fake/wx'\n"));
+            PathOf path(dir + ":/usr/bin:/bin");
+            SetCompilerSearchLimitForTesting(120);
+            SetCompilerSearchFoldersForTesting(std::nullopt);
+            StartCompilerSearchAsk();
+            std::vector<wxString> missing;
+            EXPECT_EQ(Strings(CompilerSearchFolders(&missing)),
+                      (std::vector<std::string>{"/fake/include", "/fake/wx"}));
+            EXPECT_EQ(Strings(missing), std::vector<std::string>());
+            // The next wizard takes the same answer.
+            StartCompilerSearchAsk();
+            EXPECT_EQ(Strings(CompilerSearchFolders()), (std::vector<std::string>{"/fake/include", "/fake/wx"}));
+            EXPECT_EQ(LinesIn(dir + "/asked"), 1) << "g++ asked once";
+            const pid_t left = PidIn(child);
+            EXPECT_NE(left, 0) << "the fake left nothing running";
+            if (left != 0) {
+                if (c.childRuns)
+                    EXPECT_TRUE(Runs(left)) << "not waited for, and not of the group";
+                else
+                    EXPECT_TRUE(Ends(left)) << "killed with the program's group";
+            }
+            // Whatever each start of the fake left.
+            for (const pid_t pid : PidsIn(child))
+                ::kill(pid, SIGKILL);
+        }
+    }
+    SetExitLookingForTesting(false);
+    SetCompilerSearchLimitForTesting(20);
+    SetCompilerSearchFoldersForTesting(std::nullopt);
+}
+
+// Another g++ first on PATH is another program: it is asked, and the first
+// is not asked again when it comes back first.
+TEST(CompilerSearchAsk, EachProgramOnPathIsAskedOnce)
+{
+    const std::string first = Folder("first_gxx");
+    const std::string second = Folder("second_gxx");
+    for (const std::string& dir : {first, second}) {
+        ::unlink((dir + "/asked").c_str());
+        ASSERT_TRUE(WriteScript(dir + "/g++", "echo x >> " + dir + "/asked\necho '#include <...> search starts here:'\n"
+                                "echo ' " + dir + "/include'\necho 'End of search list.'\n"));
+        ASSERT_TRUE(WriteScript(dir + "/wx-config", "echo '-I/fake/wx'\n"));
+    }
+    SetCompilerSearchFoldersForTesting(std::nullopt);
+    const struct
+    {
+        const std::string& dir;
+        int firstAsked;
+        int secondAsked;
+    } rows[] = {{first, 1, 0}, {second, 1, 1}, {first, 1, 1}, {second, 1, 1}};
+    for (const auto& row : rows) {
+        PathOf path(row.dir);
+        SCOPED_TRACE(row.dir);
+        std::vector<wxString> missing;
+        EXPECT_EQ(Strings(CompilerSearchFolders(&missing)),
+                  (std::vector<std::string>{row.dir + "/include", "/fake/wx"}));
+        EXPECT_EQ(Strings(missing), std::vector<std::string>());
+        EXPECT_EQ(LinesIn(first + "/asked"), row.firstAsked);
+        EXPECT_EQ(LinesIn(second + "/asked"), row.secondAsked);
+    }
+    SetCompilerSearchFoldersForTesting(std::nullopt);
+}
+
+namespace compiler_search_test {
+
+// A program run while a child it left holds its output open: what it wrote
+// until it exits is all that is read, and its exit status decides.
+struct ExitCase
+{
+    const char* what;
+    const char* script;  // after the line that leaves the child
+    ProgramEnd end;
+    size_t outputBytes;
+};
+
+const ExitCase kExits[] = {
+    {"it fails", "echo half\nexit 3\n", ProgramEnd::Failed, 0},
+    // More than the pipe holds: the program waits for it to be read before
+    // it exits, and what is left in the pipe then is read whole.
+    {"it writes more than the pipe holds and exits", "head -c 200000 /dev/zero\nexit 0\n", ProgramEnd::Answered,
+     200000},
+};
+
+}  // namespace compiler_search_test
+
+TEST(CompilerSearchPaths, WhatAProgramWroteUntilItExitedIsItsAnswer)
+{
+    int row = 0;
+    for (const bool looking : {false, true}) {
+        SetExitLookingForTesting(looking);
+        for (const ExitCase& c : kExits) {
+            SCOPED_TRACE(std::string(c.what) + (looking ? ", its end looked at" : ", its end watched"));
+            const std::string dir = Folder(("exits_" + std::to_string(row++)).c_str());
+            const std::string child = dir + "/child";
+            ::unlink(child.c_str());
+            ASSERT_TRUE(WriteScript(dir + "/program", "( sleep 600 & echo $! >> " + child + " )\n" + c.script));
+            std::string output;
+            ProgramEnd end = ProgramEnd::NotRun;
+            // The limit only catches a hang: the child sleeps longer.
+            EXPECT_EQ(RunProgramOutput({dir + "/program"}, 120, 1024 * 1024, &output, &end),
+                      c.end == ProgramEnd::Answered);
+            EXPECT_EQ(end, c.end);
+            EXPECT_EQ(output.size(), c.outputBytes);
+            const pid_t left = PidIn(child);
+            EXPECT_NE(left, 0);
+            if (left != 0) {
+                EXPECT_TRUE(Ends(left)) << "killed with the program's group";
+            }
+            for (const pid_t pid : PidsIn(child))
+                ::kill(pid, SIGKILL);
+        }
+    }
+    SetExitLookingForTesting(false);
+}
+
+// A g++ that writes half its answer, closes its output and runs on has not
+// answered: it is given its time, and the note says so.
+TEST(CompilerSearchAsk, HalfAnAnswerIsNone)
+{
+    const std::string dir = Folder("half");
+    ASSERT_TRUE(WriteScript(dir + "/g++", "echo '#include <...> search starts here:'\necho ' /fake/include'\n"
+                                          "exec >&- 2>&-\nexec /bin/sleep 600\n"));
+    ASSERT_TRUE(WriteScript(dir + "/wx-config", "echo '-I/fake/wx'\n"));
+    PathOf path(dir);
+    SetCompilerSearchLimitForTesting(1);
+    SetCompilerSearchFoldersForTesting(std::nullopt);
+    std::vector<wxString> missing;
+    EXPECT_EQ(Strings(CompilerSearchFolders(&missing)), std::vector<std::string>{"/fake/wx"});
+    EXPECT_EQ(Strings(missing),
+              std::vector<std::string>{"The compiler's header folders are not known (g++ did not answer in 1 s); names "
+                                       "below an #include not found are written in full."});
     SetCompilerSearchLimitForTesting(20);
     SetCompilerSearchFoldersForTesting(std::nullopt);
 }

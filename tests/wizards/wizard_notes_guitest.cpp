@@ -143,8 +143,10 @@ protected:
 };
 
 const std::string kBothMissing =
-    "The compiler's header folders are not known (g++ could not be run); names are written in full.\n"
-    "The toolkit's header folders are not known (wx-config could not be run); names are written in full.";
+    "The compiler's header folders are not known (g++ could not be run); names below an #include not found are "
+    "written in full.\n"
+    "The toolkit's header folders are not known (wx-config could not be run); names below an #include not found "
+    "are written in full.";
 
 }  // namespace
 
