@@ -327,40 +327,48 @@ TEST(PythonNames, WhatAStarImportOfThePackageBinds)
         const char* name;
         bool binds;      // "package.NAME"
         bool starBinds;  // "from package import *"
+        // "from package import *" may bind the name, the module's or any
+        // other: false only where a literal __all__ leaves it out, so that
+        // an __all__ that can't be read differs from one read as empty.
+        bool starMayBind;
     };
     const char* const kAll = "__all__ = [\"BuyDialogFunc\", \"ID_NAME\", \"ID_GIFT\"]\n"
                              "try:\n    from .shop_pnx import *\nexcept ImportError:\n    pass\n";
     const Case cases[] = {
-        {kAll, "ID_BUY", true, false},
-        {kAll, "ID_GIFT", true, true},
-        {"from .shop_pnx import *\n__all__ = ('ID_GIFT',)", "ID_GIFT", true, true},
-        {"from .shop_pnx import *\n__all__ = ('ID_GIFT',)", "ID_BUY", true, false},
-        {"from .shop_pnx import *\n__all__ = 'ID_GIFT', 'ID_BUY'", "ID_BUY", true, true},
-        {"from .shop_pnx import *\n__all__ = [\n    'ID_GIFT',  # the gift\n    'ID_BUY',\n]", "ID_BUY", true, true},
-        {"from .shop_pnx import *\n__all__ = ['ID_GIFT']\n__all__ += ['ID_BUY']", "ID_BUY", true, true},
-        {"from .shop_pnx import *\n__all__ = ['ID_GIFT']\n__all__.append('ID_BUY')", "ID_BUY", true, true},
-        {"from .shop_pnx import *\n__all__ = []\n__all__.extend(('ID_GIFT', 'ID_BUY'))", "ID_BUY", true, true},
-        {"from .shop_pnx import *\n__all__ = ['ID_GIFT']\n__all__.append('ID_OPEN')", "ID_BUY", true, false},
-        {"from .shop_pnx import *", "ID_BUY", true, true},
+        {kAll, "ID_BUY", true, false, false},
+        {kAll, "ID_GIFT", true, true, true},
+        {"from .shop_pnx import *\n__all__ = ('ID_GIFT',)", "ID_GIFT", true, true, true},
+        {"from .shop_pnx import *\n__all__ = ('ID_GIFT',)", "ID_BUY", true, false, false},
+        {"from .shop_pnx import *\n__all__ = 'ID_GIFT', 'ID_BUY'", "ID_BUY", true, true, true},
+        {"from .shop_pnx import *\n__all__ = [\n    'ID_GIFT',  # the gift\n    'ID_BUY',\n]", "ID_BUY", true, true,
+         true},
+        {"from .shop_pnx import *\n__all__ = ['ID_GIFT']\n__all__ += ['ID_BUY']", "ID_BUY", true, true, true},
+        {"from .shop_pnx import *\n__all__ = ['ID_GIFT']\n__all__.append('ID_BUY')", "ID_BUY", true, true, true},
+        {"from .shop_pnx import *\n__all__ = []\n__all__.extend(('ID_GIFT', 'ID_BUY'))", "ID_BUY", true, true, true},
+        {"from .shop_pnx import *\n__all__ = ['ID_GIFT']\n__all__.append('ID_OPEN')", "ID_BUY", true, false, false},
+        {"from .shop_pnx import *", "ID_BUY", true, true, true},
+        {"from .shop_pnx import *\n__all__ = []", "ID_BUY", true, false, false},
         // Computed, conditional or changed otherwise: unknown.
-        {"from .shop_pnx import *\n__all__ = [n for n in dir() if n.startswith('ID_')]", "ID_BUY", true, false},
-        {"from .shop_pnx import *\n__all__ = ['ID_' + 'BUY']", "ID_BUY", true, false},
-        {"from .shop_pnx import *\nif x:\n    __all__ = ['ID_BUY']", "ID_BUY", true, false},
-        {"from .shop_pnx import *\n__all__ = ['ID_BUY']\n__all__.remove('ID_BUY')", "ID_BUY", true, false},
-        {"from .shop_pnx import *\n__all__ = ['ID_BUY']\n__all__ += extra", "ID_BUY", true, false},
-        {"from .shop_pnx import *\n__all__ = [u'ID_BUY']", "ID_BUY", true, false},
-        {"from .shop_pnx import *\n__all__ = ['''ID_BUY''']", "ID_BUY", true, false},
-        {"from .shop_pnx import *\nfrom .names import __all__", "ID_BUY", true, false},
+        {"from .shop_pnx import *\n__all__ = [n for n in dir() if n.startswith('ID_')]", "ID_BUY", true, false,
+         true},
+        {"from .shop_pnx import *\n__all__ = ['ID_' + 'BUY']", "ID_BUY", true, false, true},
+        {"from .shop_pnx import *\nif x:\n    __all__ = ['ID_BUY']", "ID_BUY", true, false, true},
+        {"from .shop_pnx import *\n__all__ = ['ID_BUY']\n__all__.remove('ID_BUY')", "ID_BUY", true, false, true},
+        {"from .shop_pnx import *\n__all__ = ['ID_BUY']\n__all__ += extra", "ID_BUY", true, false, true},
+        {"from .shop_pnx import *\n__all__ = [u'ID_BUY']", "ID_BUY", true, false, true},
+        {"from .shop_pnx import *\n__all__ = ['''ID_BUY''']", "ID_BUY", true, false, true},
+        {"from .shop_pnx import *\nfrom .names import __all__", "ID_BUY", true, false, true},
         // What a line below the star import takes away.
-        {"from .shop_pnx import *\ndel ID_BUY\n__all__ = ['ID_BUY']", "ID_BUY", false, false},
-        {"from .shop_pnx import *\ndel ID_BUY", "ID_GIFT", true, true},
-        {"ID_BUY = None\nfrom .shop_pnx import *", "ID_BUY", true, true},
-        {"from .shop_pnx import *\nID_BUY = None", "ID_BUY", false, false},
+        {"from .shop_pnx import *\ndel ID_BUY\n__all__ = ['ID_BUY']", "ID_BUY", false, false, true},
+        {"from .shop_pnx import *\ndel ID_BUY", "ID_GIFT", true, true, true},
+        {"ID_BUY = None\nfrom .shop_pnx import *", "ID_BUY", true, true, true},
+        {"from .shop_pnx import *\nID_BUY = None", "ID_BUY", false, false, true},
     };
     for (const Case& c : cases) {
         const PythonPackageExports exports = ReadPythonPackageExports(Placed(c.init), "shop_pnx");
         EXPECT_EQ(exports.Binds(c.name), c.binds) << c.init << " / " << c.name;
         EXPECT_EQ(exports.StarBinds(c.name), c.starBinds) << c.init << " / " << c.name;
+        EXPECT_EQ(exports.StarMayBind(c.name), c.starMayBind) << c.init << " / " << c.name;
     }
     // What else a star import of the package may bind: what __all__ lists.
     EXPECT_FALSE(ReadPythonPackageExports(Placed(kAll), "shop_pnx").StarMayBind("wx"));
