@@ -599,8 +599,10 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
     sought.ways = kGeneratedWays;
     sought.spelling = [&](const PythonImport& import, Way way) -> wxString {
         switch (way) {
-        case Way::Itself:
-            return import.name == name && GivesName(import.module, name, false) ? import.bound : wxString();
+        case Way::Itself:  // "from shop_pnx import ID_BUY", "from . import build_buy" the package gives
+            return !import.name.empty() && import.name != "*" && GivesAs(import.module, name, import.name)
+                       ? import.bound
+                       : wxString();
         case Way::AllNames:
             return import.name == "*" && GivesName(import.module, name, true) ? name : wxString();
         case Way::Module: {  // the module, or the module from its package
@@ -626,6 +628,7 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
         if (import.name == "*")
             return GivesName(import.module, name, true);
         return GivesName(import.module, name, false) || IsGeneratedModule(import.name, module) ||
+               (!import.name.empty() && GivesAs(import.module, name, import.name)) ||
                (GeneratedSubmodule(import) && GivesName(SubmodulePath(import), name, false));
     };
     const IntendedImport& intended = sought.intended;

@@ -376,6 +376,65 @@ TEST(PythonNames, WhatAStarImportOfThePackageBinds)
     EXPECT_TRUE(ReadPythonPackageExports(Placed("from .shop_pnx import *"), "shop_pnx").StarMayBind("wx"));
 }
 
+// A package gives the generated module's names that a listed import of
+// the module binds at its top, under the name the import binds, where the
+// import runs each time the package is imported and no line below takes
+// the name away.
+TEST(PythonNames, WhatAListedImportOfTheModuleGives)
+{
+    struct Case
+    {
+        const char* init;
+        const char* name;
+        const char* as;
+        bool bindsAs;
+    };
+    const char* const kListed = "from .shop_pnx import BuyDialogFunc as build_buy\n"
+                                "from .shop_pnx import ID_BUY, ID_GIFT, ID_NAME\n"
+                                "__all__ = ['build_buy', 'ID_BUY', 'ID_GIFT', 'ID_NAME']\n";
+    const Case cases[] = {
+        {kListed, "ID_BUY", "ID_BUY", true},
+        {kListed, "BuyDialogFunc", "build_buy", true},
+        {kListed, "BuyDialogFunc", "BuyDialogFunc", false},
+        {kListed, "ID_OPEN", "ID_OPEN", false},
+        {"from .gen.shop_pnx import (ID_BUY,\n    ID_GIFT)", "ID_GIFT", "ID_GIFT", true},
+        {"try:\n    from .shop_pnx import ID_BUY\nexcept ImportError:\n    pass", "ID_BUY", "ID_BUY", true},
+        {"from .shop_pnx import ID_BUY\nfrom .shop_pnx import ID_BUY", "ID_BUY", "ID_BUY", true},
+        {"ID_BUY = 3\nfrom .shop_pnx import ID_BUY\ndel ID_GIFT", "ID_BUY", "ID_BUY", true},
+        // Not each time the package is imported, or of another module.
+        {"if TYPE_CHECKING:\n    from .shop_pnx import ID_BUY", "ID_BUY", "ID_BUY", false},
+        {"import sys\nif sys.platform == 'win32':\n    from .shop_pnx import ID_BUY", "ID_BUY", "ID_BUY", false},
+        {"def load():\n    from .shop_pnx import ID_BUY", "ID_BUY", "ID_BUY", false},
+        {"from .other_pnx import ID_BUY", "ID_BUY", "ID_BUY", false},
+        {"from . import shop_pnx", "shop_pnx", "shop_pnx", false},
+        // Taken away below: bound again, deleted, made a function's
+        // global, or perhaps bound by another module's star import.
+        {"from .shop_pnx import ID_BUY\nID_BUY = 3", "ID_BUY", "ID_BUY", false},
+        {"from .shop_pnx import ID_BUY\ndel ID_BUY", "ID_BUY", "ID_BUY", false},
+        {"from .shop_pnx import ID_BUY\ndef reset():\n    global ID_BUY\n    ID_BUY = 0", "ID_BUY", "ID_BUY",
+         false},
+        {"from .shop_pnx import ID_BUY\nfrom .widgets import *", "ID_BUY", "ID_BUY", false},
+        {"from .shop_pnx import BuyDialogFunc as build_buy\nfrom .shop_pnx import GiftDialogFunc as build_buy",
+         "BuyDialogFunc", "build_buy", false},
+        {"try:\n    from .shop_pnx import ID_BUY\nexcept ImportError:\n    ID_BUY = None", "ID_BUY", "ID_BUY",
+         false},
+    };
+    for (const Case& c : cases) {
+        const PythonPackageExports exports = ReadPythonPackageExports(Placed(c.init), "shop_pnx");
+        EXPECT_EQ(exports.BindsAs(c.name, c.as), c.bindsAs) << c.init << " / " << c.name << " as " << c.as;
+        if (wxString(c.name) == c.as) {
+            EXPECT_EQ(exports.Binds(c.name), c.bindsAs) << c.init << " / " << c.name;
+        }
+    }
+    // A star import of the package binds them as its __all__ lists them;
+    // they prove nothing of the module's other names.
+    const PythonPackageExports listed = ReadPythonPackageExports(Placed(kListed), "shop_pnx");
+    EXPECT_TRUE(listed.StarBinds("ID_BUY"));
+    EXPECT_FALSE(listed.StarBinds("ID_OPEN"));
+    EXPECT_FALSE(listed.module);
+    EXPECT_FALSE(PythonInitExportsAll(Placed(kListed), "shop_pnx"));
+}
+
 TEST(PythonNames, HowAFileImportsItsNeighbours)
 {
     using N = PythonNeighbourImports;
