@@ -640,7 +640,14 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
         RefuseUnreached(unreached, name);
         return wxString();
     }
-    if (unreached.hidden >= 0) {
+    // The file's own package by a relative path ("from . import build_buy"):
+    // no import binds it by a name, and the generated module beside the
+    // file stands for it, as where the file imports nothing of it.
+    const auto ownPackage = [&](size_t i) {
+        const wxString path = GeneratedModulePath(m_imports[i], module, GeneratedSubmodule(m_imports[i]));
+        return !path.empty() && path.find_first_not_of('.') == wxString::npos;
+    };
+    if (unreached.hidden >= 0 && !ownPackage(static_cast<size_t>(unreached.hidden))) {
         const size_t hidden = static_cast<size_t>(unreached.hidden);
         // Written through the module's last part, which the added import binds.
         const wxString qualified = Qualify(
@@ -662,7 +669,7 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
     bool named = false;
     for (size_t i = 0; i < m_imports.size(); ++i) {
         const PythonImport& import = m_imports[i];
-        if (!intended(import) && !(import.name == "*" && GivesName(import.module, name, false)))
+        if ((!intended(import) && !(import.name == "*" && GivesName(import.module, name, false))) || ownPackage(i))
             continue;
         if (!OtherBranches(i, intended).empty()) {
             if (unreached.line >= 0)

@@ -432,6 +432,12 @@ TEST(PythonNameSpelling, WhereTheFileRuns)
         {"import wx\nimport shop", "shop", kReexports, "shop.ID_GIFT", NameEntity::GeneratedId, "ID_GIFT"},
         {"import wx\nfrom . import build_buy, ID_NAME", "shop", kReexports,
          "shop_pnx.ID_OPEN +1:from . import shop_pnx", NameEntity::GeneratedId, "ID_OPEN"},
+        // A name the file binds again below goes through the module beside
+        // the file, which the package's relative path doesn't name.
+        {"import wx\nfrom . import build_buy, ID_NAME\nID_BUY = 3", "shop", kReexports,
+         "shop_pnx.ID_BUY +1:from . import shop_pnx"},
+        {"import wx\nfrom . import BuyDialogFunc\nID_BUY = 3", "shop", kExports,
+         "shop_pnx.ID_BUY +1:from . import shop_pnx"},
         {"import wx\nfrom . import build_buy, ID_NAME", "shop", "from .shop_pnx import BuyDialogFunc as build_buy\n"
          "build_buy = None\n", "shop_pnx.BuyDialogFunc +1:from . import shop_pnx", NameEntity::GeneratedFunction,
          "BuyDialogFunc"},
