@@ -458,12 +458,12 @@ bool ReadHas(const SourceLines& lines, const std::vector<PerlToken>& tokens, siz
     }
     if (!PlainPerlName(name))
         return false;
-    // The options: in brackets, or up to the statement's end.
-    size_t from = at + 1, end = stop;
-    if (is(from, "(")) {
-        end = std::min(PerlClosingBracket(tokens, from), stop);
+    // The options: in brackets (up to the one that closes them), or up to
+    // the statement's end.
+    size_t from = at + 1;
+    const size_t end = stop;
+    if (is(from, "("))
         ++from;
-    }
     wxString kind, reader, writer, accessor;
     int depth = 0;
     for (size_t i = from; i < end && depth >= 0; ++i) {
