@@ -438,6 +438,10 @@ TEST(PythonNameSpelling, WhereTheFileRuns)
          "shop_pnx.ID_BUY +1:from . import shop_pnx"},
         {"import wx\nfrom . import BuyDialogFunc\nID_BUY = 3", "shop", kExports,
          "shop_pnx.ID_BUY +1:from . import shop_pnx"},
+        {"import wx\nfrom . import helpers\nID_BUY = 3", "shop", kExports,
+         "shop_pnx.ID_BUY +1:from . import shop_pnx"},
+        {"import wx\nfrom . import helpers\nfrom .widgets import *", "shop", kReexports,
+         "shop_pnx.ID_BUY +1:from . import shop_pnx"},
         {"import wx\nfrom . import build_buy, ID_NAME", "shop", "from .shop_pnx import BuyDialogFunc as build_buy\n"
          "build_buy = None\n", "shop_pnx.BuyDialogFunc +1:from . import shop_pnx", NameEntity::GeneratedFunction,
          "BuyDialogFunc"},
