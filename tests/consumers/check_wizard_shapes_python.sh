@@ -40,8 +40,10 @@
 # written).
 # Shapes in a package run as python3 -m runs them (its imports relative or
 # through the package: by name, whole, its star import under an __all__
-# that leaves names out, a re-export a del takes away or that runs only on
-# another platform, the package's module by "from pkg import screens") or
+# that leaves names out, the names it imports by name (the dialog
+# function under a name of its own), a re-export a del takes away or that
+# runs only on another platform, the package's module by "from pkg import
+# screens") or
 # as a script in the package's folder; a folder without __init__.py whose
 # file imports relatively runs as a namespace package; a plugin loaded by
 # its path gets the generated module beside it through a call.
