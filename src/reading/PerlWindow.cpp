@@ -398,6 +398,161 @@ void ReadMenuBarWindow(WindowRead* read, const SourceLines& lines, const std::ve
     read->line = bar.line;
 }
 
+// An attribute a Moo, Moose or Mouse class declares ("has dialog => (is
+// => 'rwp');"): the method that reads it and those that set it.
+struct PerlAttribute
+{
+    wxString reader;
+    std::vector<wxString> writers;
+};
+
+// Whether `name` is a plain Perl name ("dialog", "_set_dialog").
+bool PlainPerlName(const wxString& name)
+{
+    if (name.empty() || (name[0] >= '0' && name[0] <= '9'))
+        return false;
+    for (const wxUniChar c : name)
+        if (!(c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+// The name a quoted string after token `before` holds ('rwp', "dialog"),
+// which the tokens leave out: the text up to the next token on the line
+// (or the line's end); empty unless it is one plain name in quotes.
+wxString QuotedNameAfter(const SourceLines& lines, const std::vector<PerlToken>& tokens, size_t before)
+{
+    const PerlToken& from = tokens[before];
+    if (from.line < 0 || static_cast<size_t>(from.line) >= lines.size())
+        return wxString();
+    const wxString& line = lines[static_cast<size_t>(from.line)];
+    size_t end = line.length();
+    if (before + 1 < tokens.size() && tokens[before + 1].line == from.line)
+        end = tokens[before + 1].column;
+    if (end <= from.end)
+        return wxString();
+    wxString text = line.Mid(from.end, end - from.end);
+    text.Trim(false).Trim();
+    if (text.length() < 3 || (text[0] != '\'' && text[0] != '"') || text.Last() != text[0])
+        return wxString();
+    text = text.Mid(1, text.length() - 2);
+    return PlainPerlName(text) ? text : wxString();
+}
+
+// Reads "has NAME => ( OPTIONS );" (or "has 'NAME' => OPTIONS;") from the
+// token `has`, its options not past `stop`: the accessors that Moo,
+// Moose and Mouse make of "is" ('rw': NAME reads and sets it; 'rwp':
+// NAME reads it, _set_NAME sets it; 'ro', 'lazy': NAME reads it), and of
+// "reader", "writer" and "accessor" named in quotes.
+bool ReadHas(const SourceLines& lines, const std::vector<PerlToken>& tokens, size_t has, size_t stop,
+             PerlAttribute* attribute)
+{
+    const auto is = [&](size_t at, const char* text) { return at < stop && tokens[at].text == text; };
+    size_t at = has + 1;
+    wxString name;
+    if (at < stop && tokens[at].kind == PerlTokenKind::Word && (is(at + 1, "=>") || is(at + 1, ","))) {
+        name = wxString::FromUTF8(tokens[at].text);
+        ++at;
+    } else if (is(at, "=>") || is(at, ",")) {
+        name = QuotedNameAfter(lines, tokens, has);
+    }
+    if (!PlainPerlName(name))
+        return false;
+    // The options: in brackets (up to the one that closes them), or up to
+    // the statement's end.
+    size_t from = at + 1;
+    const size_t end = stop;
+    if (is(from, "("))
+        ++from;
+    wxString kind, reader, writer, accessor;
+    int depth = 0;
+    for (size_t i = from; i < end && depth >= 0; ++i) {
+        ++t_windowWork;
+        if (tokens[i].text == ";")
+            break;
+        depth += PerlBracketStep(tokens[i]);
+        if (depth != 0 || tokens[i].kind != PerlTokenKind::Word || !is(i + 1, "=>"))
+            continue;
+        // A value that is a quoted name alone.
+        if (i + 2 < end && !is(i + 2, ",") && !is(i + 2, ")") && !is(i + 2, ";"))
+            continue;
+        const std::string& key = tokens[i].text;
+        const wxString value = QuotedNameAfter(lines, tokens, i + 1);
+        if (key == "is")
+            kind = value;
+        else if (key == "reader")
+            reader = value;
+        else if (key == "writer")
+            writer = value;
+        else if (key == "accessor")
+            accessor = value;
+    }
+    if (!accessor.empty()) {
+        attribute->reader = accessor;
+        attribute->writers.push_back(accessor);
+    } else if (kind == "rw" && reader.empty() && writer.empty()) {
+        attribute->reader = name;
+        attribute->writers.push_back(name);
+    } else if (kind == "rw" || kind == "rwp" || kind == "ro" || kind == "lazy" || !reader.empty()) {
+        attribute->reader = reader.empty() ? name : reader;
+        if (kind == "rwp")
+            attribute->writers.push_back("_set_" + name);
+    }
+    if (!writer.empty())
+        attribute->writers.push_back(writer);
+    return true;
+}
+
+// The attributes the package of the sub `marked` declares with "has"
+// (each at a statement's start, in that package), where the package uses
+// Moo, Moose or Mouse (whose "has" it is); empty otherwise. Each token is
+// visited once: the packages of the statements that start with "has" or
+// "use" are found in one pass over them and the packages (as
+// MenuBarTracer lists subs).
+std::vector<PerlAttribute> ReadPackageAttributes(const SourceLines& lines, const std::vector<PerlToken>& tokens,
+                                                 const PerlSub& marked)
+{
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        ++t_windowWork;
+        const bool start = i == 0 || tokens[i - 1].text == ";" || tokens[i - 1].text == "{" ||
+                           tokens[i - 1].text == "}";
+        if (start && tokens[i].kind == PerlTokenKind::Word && (tokens[i].text == "has" || tokens[i].text == "use"))
+            starts.push_back(i);
+    }
+    if (starts.empty())
+        return {};
+    const SourceStructure structure = ReadPerlStructure(lines);
+    const std::vector<DeclaredClass>& classes = structure.classes;
+    const wxString package = PackageAt(structure, tokens[marked.head].line);
+    std::vector<size_t> open;
+    size_t next = 0;
+    bool moo = false;
+    std::vector<PerlAttribute> attributes;
+    for (size_t k = 0; k < starts.size(); ++k) {
+        ++t_windowWork;
+        const size_t at = starts[k];
+        const int line = tokens[at].line;
+        for (; next < classes.size() && classes[next].head <= line; ++next)
+            open.push_back(next);
+        while (!open.empty() && classes[open.back()].end <= line)
+            open.pop_back();
+        if ((open.empty() ? wxString("main") : classes[open.back()].name) != package)
+            continue;
+        if (tokens[at].text == "use") {
+            const std::string used = at + 1 < tokens.size() ? tokens[at + 1].text : std::string();
+            moo = moo || used == "Moo" || used == "Moose" || used == "Mouse";
+            continue;
+        }
+        // Up to the next such statement at most: each token is read once.
+        const size_t stop = k + 1 < starts.size() ? starts[k + 1] : tokens.size();
+        PerlAttribute attribute;
+        if (ReadHas(lines, tokens, at, stop, &attribute))
+            attributes.push_back(attribute);
+    }
+    return moo ? attributes : std::vector<PerlAttribute>();
+}
+
 BindingRead ReadBinding(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,
                         const wxString& fileName, bool menu)
 {
@@ -482,14 +637,34 @@ wxString PerlWindowOfObject(const SourceLines& lines, const std::vector<PerlToke
             for (const WindowField& field : block.fields)
                 if (field.variable == read.variable && field.object == bound.object)
                     return invocant + field.access;
+        // A variable the object's attribute is set to through its writer
+        // ("$self->_set_dialog( $dialog );"), read through its reader.
+        bool attributesRead = false;
+        std::vector<PerlAttribute> attributes;
+        for (const WindowBlock& block : read.blocks)
+            for (const MethodCall& call : block.methodCalls) {
+                if (call.argument.empty() || call.argument != read.variable || call.variable != bound.object)
+                    continue;
+                if (!attributesRead) {
+                    attributes = ReadPackageAttributes(lines, tokens, read.sub);
+                    attributesRead = true;
+                }
+                const wxString method = wxString::FromUTF8(call.method);
+                for (const PerlAttribute& attribute : attributes)
+                    if (!attribute.reader.empty() &&
+                        std::find(attribute.writers.begin(), attribute.writers.end(), method) !=
+                            attribute.writers.end())
+                        return invocant + "->" + attribute.reader;
+            }
     }
     int made = read.line;
     HoldsOf(read, read.variable, &made);
     *fault = wxString::Format(_("%s, line %d: the window the handlers are bound to, %s, is neither the class's object "
                                 "(made by SUPER::new or blessed) nor kept in a field of it, so a method of the class, "
                                 "which runs on the object, can't reach it. Keep the window in a field of the object "
-                                "as you make it (my $dlg = $self->{dlg} = Wx::Dialog->new(...)) or make the object the "
-                                "window."),
+                                "as you make it (my $dlg = $self->{dlg} = Wx::Dialog->new(...)), or set an attribute "
+                                "of the class to it through its writer ($self->_set_dlg($dlg) for has dlg => (is => "
+                                "'rwp')), or make the object the window."),
                               fileName, made + 1, read.window);
     return wxString();
 }

@@ -22,7 +22,11 @@
 // parent's constructor, a window or a hash blessed ("bless {}, $class" is
 // an object that is no window), a method's first argument. The window was
 // made in another ("Wx::Panel->new( $self, -1 )"), or is kept in a field
-// of it, as the lines above write it.
+// of it, as the lines above write it: "$self->{dlg} = $dlg", or an
+// attribute that the package (using Moo, Moose or Mouse) declares with
+// "has" set through its writer ("$self->_set_dialog($dlg)" for "is =>
+// 'rwp'", "$self->dialog($dlg)" for 'rw', a "writer" named), which the
+// class's methods read through its reader ("->dialog").
 #pragma once
 
 #include "codegen/Markers.h"
@@ -74,7 +78,8 @@ PerlHandlerPlace PerlHandlerBinding(const SourceLines& lines, const std::vector<
 // where the object is that window or an ancestor of it (the toolkit's
 // FindWindow searches every window below), "$_[0]->{dlg}" or
 // "$_[0]->window" where the object keeps it in a field or reaches it by an
-// accessor. Where the object can't reach the window, or the reader can't
+// accessor (or an attribute's reader, where the lines above set the
+// attribute to it through its writer). Where the object can't reach the window, or the reader can't
 // tell it (as PerlHandlerBinding), *fault is the refusal, naming the line
 // that decides and what to write.
 wxString PerlWindowOfObject(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,

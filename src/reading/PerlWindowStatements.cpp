@@ -498,7 +498,11 @@ private:
             return;
         if (!Is(at + 4, ";") && !Is(at + 4, "("))
             return;
-        m_blocks.back().methodCalls.push_back({variable, m_tokens[at + 3].text, m_tokens[at].line, at});
+        // "( $VAR );": the one variable the call hands the method.
+        std::string argument;
+        if (Is(at + 4, "(") && Is(at + 7, ")") && Is(at + 8, ";") && at + 8 < m_mark)
+            argument = PerlScalarAt(m_tokens, at + 5);
+        m_blocks.back().methodCalls.push_back({variable, m_tokens[at + 3].text, m_tokens[at].line, at, argument});
     }
 
     // The dialog function's call from its "(": its first argument.

@@ -70,13 +70,16 @@ struct MenuBarCall
 
 // A method called at a statement's start ("$self->_build_menus;",
 // "$self->_build_menus( ... );"): its invocant, name, line and the index
-// of the statement's first token.
+// of the statement's first token; where the call is the statement and
+// hands the method one variable ("$self->_set_dialog( $dialog );", an
+// attribute's writer), that variable.
 struct MethodCall
 {
     std::string variable;
     std::string method;
     int line;
     size_t order;
+    std::string argument;
 };
 
 // A frame made ("$self->{frame} = Wx::Frame->new( ... )", "my $frame =

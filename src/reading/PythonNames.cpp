@@ -779,7 +779,17 @@ void ReadAll(const std::vector<PlacedPythonLine>& placed, const JoinedStatement&
 
 bool PythonPackageExports::Binds(const wxString& name) const
 {
-    return module && !anyLost && std::find(lost.begin(), lost.end(), name) == lost.end();
+    if (module && !anyLost && std::find(lost.begin(), lost.end(), name) == lost.end())
+        return true;
+    return BindsAs(name, name);
+}
+
+bool PythonPackageExports::BindsAs(const wxString& name, const wxString& as) const
+{
+    if (as == name && module && !anyLost && std::find(lost.begin(), lost.end(), name) == lost.end())
+        return true;
+    return std::any_of(reexports.begin(), reexports.end(),
+                       [&](const Reexport& reexport) { return reexport.name == name && reexport.bound == as; });
 }
 
 bool PythonPackageExports::StarBinds(const wxString& name) const
@@ -810,6 +820,29 @@ PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine
             break;
         }
     exports.module = star >= 0;
+    // The listed imports of the module that run each time, with their
+    // lines; a line below may take each away.
+    struct Listed
+    {
+        PythonPackageExports::Reexport reexport;
+        int line;
+        bool lost;
+    };
+    std::vector<Listed> reexports;
+    for (const PythonImport& import : imports)
+        if (!import.name.empty() && import.name != "*" && import.scope < 0 && import.runs &&
+            IsExportedModule(import.module, module) && runs[static_cast<size_t>(import.line)])
+            reexports.push_back({{import.name, import.bound}, import.line, false});
+    const auto takeAway = [&](const wxString& name, int line) {
+        for (Listed& listed : reexports)
+            listed.lost = listed.lost || (line > listed.line && (name.empty() || listed.reexport.bound == name));
+    };
+    for (const PythonImport& import : imports)
+        if (import.name == "*" && import.scope < 0 && !IsExportedModule(import.module, module))
+            takeAway(wxString(), import.line);
+    for (const PythonDeletion& deletion : ReadPythonDeletions(init))
+        if (deletion.scope < 0)
+            takeAway(deletion.name, deletion.line);
     // Instead of the import, never after it: the other branches of its try.
     const auto instead = [&](int line) {
         for (const PythonLineRange& branch : branches)
@@ -837,9 +870,33 @@ PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine
                 ReadAll(init, statement, &exports);
                 break;
             }
+        // Read once for the names the statement binds, where any may be lost.
+        PythonStatement read;
+        if (star >= 0 || !reexports.empty())
+            read = ReadPythonStatement(statement.code, statement.opensBlock);
+        if (!reexports.empty()) {
+            for (const PythonBinding& binding : read.bindings) {
+                if (binding.inner || !binding.owner.empty())
+                    continue;
+                const bool global = binding.declared && init[i].scoped.scope >= 0;
+                const bool own = !binding.declared && init[i].scoped.scope < 0;
+                if (!global && !own)
+                    continue;
+                const wxString name = Utf8(PythonNameFolded(binding.name));
+                for (Listed& listed : reexports) {
+                    if (listed.reexport.bound != name || (own && static_cast<int>(i) <= listed.line))
+                        continue;
+                    // The same name of the module imported again under it.
+                    bool again = false;
+                    for (const PythonImportedName& imported : read.imports)
+                        again = again || (Utf8(imported.bound) == name && Utf8(imported.name) == listed.reexport.name &&
+                                          IsExportedModule(Utf8(imported.module), module));
+                    listed.lost = listed.lost || !again;
+                }
+            }
+        }
         if (star >= 0) {
             const bool below = static_cast<int>(i) > star && !instead(static_cast<int>(i));
-            const PythonStatement read = ReadPythonStatement(statement.code, statement.opensBlock);
             for (const PythonBinding& binding : read.bindings) {
                 if (binding.inner || !binding.owner.empty())
                     continue;
@@ -860,6 +917,9 @@ PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine
         }
         i = statement.end - 1;
     }
+    for (const Listed& listed : reexports)
+        if (!listed.lost)
+            exports.reexports.push_back(listed.reexport);
     return exports;
 }
 

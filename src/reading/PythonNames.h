@@ -145,10 +145,24 @@ struct PythonPackageExports
     enum class All { None, Listed, Unknown };
     All all = All::None;
     std::vector<wxString> listed;
+    // The module's names that a listed import of it binds in the package
+    // ("from .shop_pnx import ID_BUY", "... import BuyDialogFunc as
+    // build_buy"), where it runs each time the package is imported (at the
+    // top, or in a try's body there) and no line below binds the name
+    // again, deletes it, or may bind it (another module's star import).
+    struct Reexport
+    {
+        wxString name;   // the module's name: "BuyDialogFunc"
+        wxString bound;  // the package's: "build_buy"
+    };
+    std::vector<Reexport> reexports;
 
-    // Whether the package binds the module's `name`: "package.NAME",
-    // "from package import NAME".
+    // Whether the package binds the module's `name` under that name:
+    // "package.NAME", "from package import NAME".
     bool Binds(const wxString& name) const;
+    // Whether the package binds the module's `name` as `as`: under its own
+    // name (Binds), or under the name a listed import gives it.
+    bool BindsAs(const wxString& name, const wxString& as) const;
     // Whether "from package import *" binds the module's `name`.
     bool StarBinds(const wxString& name) const;
     // Whether "from package import *" may bind `name` (the module's or any

@@ -222,6 +222,11 @@ private:
     // Whether `module` gives the generated module's `name`: as
     // "module.NAME" (`star` false), or to "from module import *".
     bool GivesName(const wxString& module, const wxString& name, bool star) const;
+    // Whether "from module import AS" binds the generated module's `name`:
+    // AS is the name itself, or the name a package of the project gives it
+    // ("from .shop_pnx import BuyDialogFunc as build_buy" in its
+    // __init__.py).
+    bool GivesAs(const wxString& module, const wxString& name, const wxString& as) const;
     // Whether "from PACKAGE import NAME" binds a module of the project
     // that gives the generated module's names ("from kiosk import screens").
     bool GeneratedSubmodule(const PythonImport& import) const;

@@ -599,8 +599,10 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
     sought.ways = kGeneratedWays;
     sought.spelling = [&](const PythonImport& import, Way way) -> wxString {
         switch (way) {
-        case Way::Itself:
-            return import.name == name && GivesName(import.module, name, false) ? import.bound : wxString();
+        case Way::Itself:  // "from shop_pnx import ID_BUY", "from . import build_buy" the package gives
+            return !import.name.empty() && import.name != "*" && GivesAs(import.module, name, import.name)
+                       ? import.bound
+                       : wxString();
         case Way::AllNames:
             return import.name == "*" && GivesName(import.module, name, true) ? name : wxString();
         case Way::Module: {  // the module, or the module from its package
@@ -626,6 +628,7 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
         if (import.name == "*")
             return GivesName(import.module, name, true);
         return GivesName(import.module, name, false) || IsGeneratedModule(import.name, module) ||
+               (!import.name.empty() && GivesAs(import.module, name, import.name)) ||
                (GeneratedSubmodule(import) && GivesName(SubmodulePath(import), name, false));
     };
     const IntendedImport& intended = sought.intended;
@@ -637,7 +640,14 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
         RefuseUnreached(unreached, name);
         return wxString();
     }
-    if (unreached.hidden >= 0) {
+    // The file's own package by a relative path ("from . import build_buy"):
+    // no import binds it by a name, and the generated module beside the
+    // file stands for it, as where the file imports nothing of it.
+    const auto ownPackage = [&](size_t i) {
+        const wxString path = GeneratedModulePath(m_imports[i], module, GeneratedSubmodule(m_imports[i]));
+        return !path.empty() && path.find_first_not_of('.') == wxString::npos;
+    };
+    if (unreached.hidden >= 0 && !ownPackage(static_cast<size_t>(unreached.hidden))) {
         const size_t hidden = static_cast<size_t>(unreached.hidden);
         // Written through the module's last part, which the added import binds.
         const wxString qualified = Qualify(
@@ -659,7 +669,7 @@ wxString PythonNameSpeller::SpellGenerated(const wxString& name)
     bool named = false;
     for (size_t i = 0; i < m_imports.size(); ++i) {
         const PythonImport& import = m_imports[i];
-        if (!intended(import) && !(import.name == "*" && GivesName(import.module, name, false)))
+        if ((!intended(import) && !(import.name == "*" && GivesName(import.module, name, false))) || ownPackage(i))
             continue;
         if (!OtherBranches(i, intended).empty()) {
             if (unreached.line >= 0)

@@ -319,6 +319,14 @@ bool PythonNameSpeller::GivesName(const wxString& module, const wxString& name, 
     return exports && (star ? exports->StarBinds(name) : exports->Binds(name));
 }
 
+bool PythonNameSpeller::GivesAs(const wxString& module, const wxString& name, const wxString& as) const
+{
+    if (IsGeneratedModule(module, m_module))
+        return as == name;
+    const PythonPackageExports* exports = Exports(module);
+    return exports && exports->BindsAs(name, as);
+}
+
 bool PythonNameSpeller::GeneratedSubmodule(const PythonImport& import) const
 {
     return !import.name.empty() && import.name != "*" && !IsGeneratedModule(import.name, m_module) &&

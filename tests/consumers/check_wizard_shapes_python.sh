@@ -40,8 +40,10 @@
 # written).
 # Shapes in a package run as python3 -m runs them (its imports relative or
 # through the package: by name, whole, its star import under an __all__
-# that leaves names out, a re-export a del takes away or that runs only on
-# another platform, the package's module by "from pkg import screens") or
+# that leaves names out, the names it imports by name (the dialog
+# function under a name of its own), a re-export a del takes away or that
+# runs only on another platform, the package's module by "from pkg import
+# screens") or
 # as a script in the package's folder; a folder without __init__.py whose
 # file imports relatively runs as a namespace package; a plugin loaded by
 # its path gets the generated module beside it through a call.
@@ -64,7 +66,7 @@ fi
 # refuse only where the file takes the module's own name too (or, in a
 # try that imports it by two paths, can't say which), beside a binding
 # that hides the shorter spelling.
-declare -A held=([handler]=128 [menu]=129 [getter]=131 [class]=131 [new_handler]=128 [new_getter]=131)
+declare -A held=([handler]=134 [menu]=135 [getter]=137 [class]=137 [new_handler]=134 [new_getter]=137)
 
 # The verdicts of judge.
 declare -A verdicts=([0]="passes" [1]="the writer failed" [2]="not the results held"

@@ -9,7 +9,8 @@
 // beside the module's own name taken; in a package run with python3 -m
 // whose file imports its neighbours relatively, or gets the generated names
 // through the package, its star import under an __all__, a re-export
-// deleted or conditional, or its module bound by "from pkg import
+// deleted or conditional, names it imports by name (one under a name of
+// its own), or its module bound by "from pkg import
 // screens"; in a package's folder run as a script's; in a folder without
 // __init__.py run as a namespace package; a plugin loaded by its path that
 // gets the module through a call); the name
@@ -165,6 +166,12 @@ const ModuleImport kModuleImports[] = {
     {"pkg_conditional", "from {pkg} import (MyDialogFunc,\n    ID_ENTRY)", "", "MyDialogFunc", "", Run::Package,
      "from .check_pnx import MyDialogFunc, ID_ENTRY\nimport sys\nif sys.platform == 'win32':\n"
      "    from .check_pnx import *\n"},
+    // A package that imports some of the names by name, the dialog
+    // function under a name of its own, which the file imports from it:
+    // those names go through the file's own, ID_OPEN through the module.
+    {"pkg_listed", "from . import build_it, ID_ENTRY", "", "build_it", "", Run::Package,
+     "from .check_pnx import MyDialogFunc as build_it\nfrom .check_pnx import ID_SEND, ID_ENTRY\n"
+     "__all__ = ['build_it', 'ID_SEND', 'ID_ENTRY']\n"},
     // The package's module that re-exports the names, by a from-import.
     {"pkg_submodule", "from {pkg} import screens", "", "screens.MyDialogFunc", "", Run::Package, "", "",
      "from ..check_pnx import *\n"},

@@ -327,45 +327,112 @@ TEST(PythonNames, WhatAStarImportOfThePackageBinds)
         const char* name;
         bool binds;      // "package.NAME"
         bool starBinds;  // "from package import *"
+        // "from package import *" may bind the name, the module's or any
+        // other: false only where a literal __all__ leaves it out, so that
+        // an __all__ that can't be read differs from one read as empty.
+        bool starMayBind;
     };
     const char* const kAll = "__all__ = [\"BuyDialogFunc\", \"ID_NAME\", \"ID_GIFT\"]\n"
                              "try:\n    from .shop_pnx import *\nexcept ImportError:\n    pass\n";
     const Case cases[] = {
-        {kAll, "ID_BUY", true, false},
-        {kAll, "ID_GIFT", true, true},
-        {"from .shop_pnx import *\n__all__ = ('ID_GIFT',)", "ID_GIFT", true, true},
-        {"from .shop_pnx import *\n__all__ = ('ID_GIFT',)", "ID_BUY", true, false},
-        {"from .shop_pnx import *\n__all__ = 'ID_GIFT', 'ID_BUY'", "ID_BUY", true, true},
-        {"from .shop_pnx import *\n__all__ = [\n    'ID_GIFT',  # the gift\n    'ID_BUY',\n]", "ID_BUY", true, true},
-        {"from .shop_pnx import *\n__all__ = ['ID_GIFT']\n__all__ += ['ID_BUY']", "ID_BUY", true, true},
-        {"from .shop_pnx import *\n__all__ = ['ID_GIFT']\n__all__.append('ID_BUY')", "ID_BUY", true, true},
-        {"from .shop_pnx import *\n__all__ = []\n__all__.extend(('ID_GIFT', 'ID_BUY'))", "ID_BUY", true, true},
-        {"from .shop_pnx import *\n__all__ = ['ID_GIFT']\n__all__.append('ID_OPEN')", "ID_BUY", true, false},
-        {"from .shop_pnx import *", "ID_BUY", true, true},
+        {kAll, "ID_BUY", true, false, false},
+        {kAll, "ID_GIFT", true, true, true},
+        {"from .shop_pnx import *\n__all__ = ('ID_GIFT',)", "ID_GIFT", true, true, true},
+        {"from .shop_pnx import *\n__all__ = ('ID_GIFT',)", "ID_BUY", true, false, false},
+        {"from .shop_pnx import *\n__all__ = 'ID_GIFT', 'ID_BUY'", "ID_BUY", true, true, true},
+        {"from .shop_pnx import *\n__all__ = [\n    'ID_GIFT',  # the gift\n    'ID_BUY',\n]", "ID_BUY", true, true,
+         true},
+        {"from .shop_pnx import *\n__all__ = ['ID_GIFT']\n__all__ += ['ID_BUY']", "ID_BUY", true, true, true},
+        {"from .shop_pnx import *\n__all__ = ['ID_GIFT']\n__all__.append('ID_BUY')", "ID_BUY", true, true, true},
+        {"from .shop_pnx import *\n__all__ = []\n__all__.extend(('ID_GIFT', 'ID_BUY'))", "ID_BUY", true, true, true},
+        {"from .shop_pnx import *\n__all__ = ['ID_GIFT']\n__all__.append('ID_OPEN')", "ID_BUY", true, false, false},
+        {"from .shop_pnx import *", "ID_BUY", true, true, true},
+        {"from .shop_pnx import *\n__all__ = []", "ID_BUY", true, false, false},
         // Computed, conditional or changed otherwise: unknown.
-        {"from .shop_pnx import *\n__all__ = [n for n in dir() if n.startswith('ID_')]", "ID_BUY", true, false},
-        {"from .shop_pnx import *\n__all__ = ['ID_' + 'BUY']", "ID_BUY", true, false},
-        {"from .shop_pnx import *\nif x:\n    __all__ = ['ID_BUY']", "ID_BUY", true, false},
-        {"from .shop_pnx import *\n__all__ = ['ID_BUY']\n__all__.remove('ID_BUY')", "ID_BUY", true, false},
-        {"from .shop_pnx import *\n__all__ = ['ID_BUY']\n__all__ += extra", "ID_BUY", true, false},
-        {"from .shop_pnx import *\n__all__ = [u'ID_BUY']", "ID_BUY", true, false},
-        {"from .shop_pnx import *\n__all__ = ['''ID_BUY''']", "ID_BUY", true, false},
-        {"from .shop_pnx import *\nfrom .names import __all__", "ID_BUY", true, false},
+        {"from .shop_pnx import *\n__all__ = [n for n in dir() if n.startswith('ID_')]", "ID_BUY", true, false,
+         true},
+        {"from .shop_pnx import *\n__all__ = ['ID_' + 'BUY']", "ID_BUY", true, false, true},
+        {"from .shop_pnx import *\nif x:\n    __all__ = ['ID_BUY']", "ID_BUY", true, false, true},
+        {"from .shop_pnx import *\n__all__ = ['ID_BUY']\n__all__.remove('ID_BUY')", "ID_BUY", true, false, true},
+        {"from .shop_pnx import *\n__all__ = ['ID_BUY']\n__all__ += extra", "ID_BUY", true, false, true},
+        {"from .shop_pnx import *\n__all__ = [u'ID_BUY']", "ID_BUY", true, false, true},
+        {"from .shop_pnx import *\n__all__ = ['''ID_BUY''']", "ID_BUY", true, false, true},
+        {"from .shop_pnx import *\nfrom .names import __all__", "ID_BUY", true, false, true},
         // What a line below the star import takes away.
-        {"from .shop_pnx import *\ndel ID_BUY\n__all__ = ['ID_BUY']", "ID_BUY", false, false},
-        {"from .shop_pnx import *\ndel ID_BUY", "ID_GIFT", true, true},
-        {"ID_BUY = None\nfrom .shop_pnx import *", "ID_BUY", true, true},
-        {"from .shop_pnx import *\nID_BUY = None", "ID_BUY", false, false},
+        {"from .shop_pnx import *\ndel ID_BUY\n__all__ = ['ID_BUY']", "ID_BUY", false, false, true},
+        {"from .shop_pnx import *\ndel ID_BUY", "ID_GIFT", true, true, true},
+        {"ID_BUY = None\nfrom .shop_pnx import *", "ID_BUY", true, true, true},
+        {"from .shop_pnx import *\nID_BUY = None", "ID_BUY", false, false, true},
     };
     for (const Case& c : cases) {
         const PythonPackageExports exports = ReadPythonPackageExports(Placed(c.init), "shop_pnx");
         EXPECT_EQ(exports.Binds(c.name), c.binds) << c.init << " / " << c.name;
         EXPECT_EQ(exports.StarBinds(c.name), c.starBinds) << c.init << " / " << c.name;
+        EXPECT_EQ(exports.StarMayBind(c.name), c.starMayBind) << c.init << " / " << c.name;
     }
     // What else a star import of the package may bind: what __all__ lists.
     EXPECT_FALSE(ReadPythonPackageExports(Placed(kAll), "shop_pnx").StarMayBind("wx"));
     EXPECT_TRUE(ReadPythonPackageExports(Placed(kAll), "shop_pnx").StarMayBind("ID_GIFT"));
     EXPECT_TRUE(ReadPythonPackageExports(Placed("from .shop_pnx import *"), "shop_pnx").StarMayBind("wx"));
+}
+
+// A package gives the generated module's names that a listed import of
+// the module binds at its top, under the name the import binds, where the
+// import runs each time the package is imported and no line below takes
+// the name away.
+TEST(PythonNames, WhatAListedImportOfTheModuleGives)
+{
+    struct Case
+    {
+        const char* init;
+        const char* name;
+        const char* as;
+        bool bindsAs;
+    };
+    const char* const kListed = "from .shop_pnx import BuyDialogFunc as build_buy\n"
+                                "from .shop_pnx import ID_BUY, ID_GIFT, ID_NAME\n"
+                                "__all__ = ['build_buy', 'ID_BUY', 'ID_GIFT', 'ID_NAME']\n";
+    const Case cases[] = {
+        {kListed, "ID_BUY", "ID_BUY", true},
+        {kListed, "BuyDialogFunc", "build_buy", true},
+        {kListed, "BuyDialogFunc", "BuyDialogFunc", false},
+        {kListed, "ID_OPEN", "ID_OPEN", false},
+        {"from .gen.shop_pnx import (ID_BUY,\n    ID_GIFT)", "ID_GIFT", "ID_GIFT", true},
+        {"try:\n    from .shop_pnx import ID_BUY\nexcept ImportError:\n    pass", "ID_BUY", "ID_BUY", true},
+        {"from .shop_pnx import ID_BUY\nfrom .shop_pnx import ID_BUY", "ID_BUY", "ID_BUY", true},
+        {"ID_BUY = 3\nfrom .shop_pnx import ID_BUY\ndel ID_GIFT", "ID_BUY", "ID_BUY", true},
+        // Not each time the package is imported, or of another module.
+        {"if TYPE_CHECKING:\n    from .shop_pnx import ID_BUY", "ID_BUY", "ID_BUY", false},
+        {"import sys\nif sys.platform == 'win32':\n    from .shop_pnx import ID_BUY", "ID_BUY", "ID_BUY", false},
+        {"def load():\n    from .shop_pnx import ID_BUY", "ID_BUY", "ID_BUY", false},
+        {"from .other_pnx import ID_BUY", "ID_BUY", "ID_BUY", false},
+        {"from . import shop_pnx", "shop_pnx", "shop_pnx", false},
+        // Taken away below: bound again, deleted, made a function's
+        // global, or perhaps bound by another module's star import.
+        {"from .shop_pnx import ID_BUY\nID_BUY = 3", "ID_BUY", "ID_BUY", false},
+        {"from .shop_pnx import ID_BUY\ndel ID_BUY", "ID_BUY", "ID_BUY", false},
+        {"from .shop_pnx import ID_BUY\ndef reset():\n    global ID_BUY\n    ID_BUY = 0", "ID_BUY", "ID_BUY",
+         false},
+        {"from .shop_pnx import ID_BUY\nfrom .widgets import *", "ID_BUY", "ID_BUY", false},
+        {"from .shop_pnx import BuyDialogFunc as build_buy\nfrom .shop_pnx import GiftDialogFunc as build_buy",
+         "BuyDialogFunc", "build_buy", false},
+        {"try:\n    from .shop_pnx import ID_BUY\nexcept ImportError:\n    ID_BUY = None", "ID_BUY", "ID_BUY",
+         false},
+    };
+    for (const Case& c : cases) {
+        const PythonPackageExports exports = ReadPythonPackageExports(Placed(c.init), "shop_pnx");
+        EXPECT_EQ(exports.BindsAs(c.name, c.as), c.bindsAs) << c.init << " / " << c.name << " as " << c.as;
+        if (wxString(c.name) == c.as) {
+            EXPECT_EQ(exports.Binds(c.name), c.bindsAs) << c.init << " / " << c.name;
+        }
+    }
+    // A star import of the package binds them as its __all__ lists them;
+    // they prove nothing of the module's other names.
+    const PythonPackageExports listed = ReadPythonPackageExports(Placed(kListed), "shop_pnx");
+    EXPECT_TRUE(listed.StarBinds("ID_BUY"));
+    EXPECT_FALSE(listed.StarBinds("ID_OPEN"));
+    EXPECT_FALSE(listed.module);
+    EXPECT_FALSE(PythonInitExportsAll(Placed(kListed), "shop_pnx"));
 }
 
 TEST(PythonNames, HowAFileImportsItsNeighbours)

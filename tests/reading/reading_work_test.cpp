@@ -109,6 +109,36 @@ TEST(ReadingWork, PerlWindowReadsEachTokenOnce)
     }
 }
 
+// Perl: the attributes of a Moo class ("has") are read once each, up to
+// the next statement that may declare one, however many stand in
+// brackets left open (each read on to the statement's end was the square).
+TEST(ReadingWork, PerlAttributesAreReadOnce)
+{
+    size_t work[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+        const int units = k == 0 ? 300 : 1200;
+        std::string file = "package Shop;\nuse Moo;\nhas dialog => (is => 'rwp');\n";
+        for (int i = 0; i < units; ++i)
+            file += "has w => ({\n";
+        file += "sub BUILD {\n    my ($self) = @_;\n    my $dialog = Wx::Dialog->new(undef, -1, 'Buy');\n"
+                "    $self->_set_dialog($dialog);\n    # PNX: handler declarations for Shop\n}\n";
+        for (int i = 0; i < units; ++i)
+            file += "})";
+        file += ";\n";
+        const SourceLines lines = TextLines(file);
+        const int mark = 3 + units + 4;
+        ASSERT_TRUE(lines[static_cast<size_t>(mark)].Contains("handler declarations"));
+        const std::vector<PerlToken> tokens = PerlFileTokens(lines);
+        const size_t before = PerlWindowWork();
+        wxString fault;
+        const wxString window = PerlWindowOfObject(lines, tokens, mark, "$_[0]", "shop.pl", &fault);
+        work[k] = PerlWindowWork() - before;
+        EXPECT_EQ(window.ToStdString(), "$_[0]->dialog") << units << " " << fault;
+    }
+    EXPECT_GT(work[0], 0u);
+    EXPECT_LT(work[1], 5 * work[0]) << work[0] << " then " << work[1];
+}
+
 // Perl: a menu bar set in a method the constructor calls is found by
 // following each method of the class once, whatever calls it and however
 // many methods of other packages share its name (each call looking them

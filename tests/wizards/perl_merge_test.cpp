@@ -40,6 +40,18 @@ std::string WithSubs(std::string file, const std::string& subs)
 // with it): the file's dialog function is BuyDialogFunc.
 const std::string kDialogMark = "    # PNX: dialog function BuyDialogFunc for BuyDialog\n";
 
+// A class of Moo, Moose or Mouse (`module`) that declares the attribute
+// `has` and makes its dialog in BUILD, then sets it by `set`; the window's
+// line is 12 where `has` is one line.
+std::string AttributeClassFile(const std::string& module, const std::string& has, const std::string& set)
+{
+    return "use strict;\n\n# PNX: classes\n\npackage BuyDialog;\nuse " + module + ";\n\n" + has +
+           "\n\nsub BUILD {\n    my ($self, $args) = @_;\n    my $dialog = Wx::Dialog->new(undef, -1, 'Buy');\n    " +
+           set + "\n" + kDialogMark +
+           "    &main::BuyDialogFunc( $dialog, 1 );\n    # PNX: handler declarations for BuyDialog\n}\n\n"
+           "# PNX: methods for BuyDialog\n\n# PNX: handler implementations for BuyDialog\n\npackage main;\n1;\n";
+}
+
 // The binding line the handler and the menu-handler wizards write, or
 // "refused: " and the message (the file's lines as the editor gives them,
 // every character kept, a NUL too).
@@ -250,6 +262,38 @@ TEST(PerlHandlerBinding, RunsOnTheClassesObject)
                        "    my $dlg = Wx::Dialog->new(@_);\n" + kDialogMark, "$dlg"),
          "refused: shop.pl, line 14: both $self and $other may be the class's object", "",
          "refused: shop.pl, line 14: both $self and $other"},
+        // An attribute set through its writer keeps the window as a field
+        // does: the getter reads it through its reader.
+        {"a Moo attribute set by its private writer",
+         AttributeClassFile("Moo", "has dialog => (is => 'rwp');", "$self->_set_dialog($dialog);"), "$dialog",
+         "$self", "    $_[0]->dialog->FindWindow( "},
+        {"a Moose attribute set by its accessor",
+         AttributeClassFile("Moose", "has 'dialog' => (is => 'rw', isa => 'Wx::Dialog');",
+                            "$self->dialog( $dialog );"),
+         "$dialog", "$self", "    $_[0]->dialog->FindWindow( "},
+        {"a Mouse attribute set by the writer it names",
+         AttributeClassFile("Mouse", "has window => (is => 'ro', writer => 'set_window');",
+                            "$self->set_window($dialog);"),
+         "$dialog", "$self", "    $_[0]->window->FindWindow( "},
+        {"a private attribute read by the reader it names",
+         AttributeClassFile("Moo", "has _dialog => (\n    is => 'rwp',\n    reader => \"dialog\"\n);",
+                            "$self->_set__dialog($dialog);"),
+         "$dialog", "$self", "    $_[0]->dialog->FindWindow( "},
+        // What sets no attribute the class declares keeps no field.
+        {"a read-only attribute",
+         AttributeClassFile("Moo", "has dialog => (is => 'ro');", "$self->dialog($dialog);"), "$dialog", "$self",
+         "refused: shop.pl, line 12: the window the handlers are bound to, $dialog, is neither"},
+        {"another attribute's writer",
+         AttributeClassFile("Moo", "has other => (is => 'rwp');", "$self->_set_dialog($dialog);"), "$dialog",
+         "$self", "refused: shop.pl, line 12: the window the handlers are bound to, $dialog, is neither"},
+        {"a has that is no Moo's",
+         AttributeClassFile("parent -norequire, 'Base'", "has dialog => (is => 'rwp');",
+                            "$self->_set_dialog($dialog);"),
+         "$dialog", "$self", "refused: shop.pl, line 12: the window the handlers are bound to, $dialog, is neither"},
+        {"an attribute of another package",
+         "package Shop::Base;\nuse Moo;\nhas dialog => (is => 'rwp');\n" +
+             AttributeClassFile("Moo", "", "$self->_set_dialog($dialog);"),
+         "$dialog", "$self", "refused: shop.pl, line 15: the window the handlers are bound to, $dialog, is neither"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

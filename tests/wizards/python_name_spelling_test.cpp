@@ -374,6 +374,10 @@ TEST(PythonNameSpelling, WhereTheFileRuns)
     const char* const kExports = "\"\"\"The shop.\"\"\"\nfrom .gen.shop_pnx import *\n";
     const char* const kListed = "__all__ = ['BuyDialogFunc', 'ID_GIFT']\ntry:\n    from .shop_pnx import *\n"
                                 "except ImportError:\n    pass\n";
+    // Listed imports of the module, one under a name of the package's own.
+    const char* const kReexports = "from .shop_pnx import BuyDialogFunc as build_buy\n"
+                                   "from .shop_pnx import ID_BUY, ID_GIFT, ID_NAME\n"
+                                   "__all__ = ['build_buy', 'ID_BUY', 'ID_GIFT', 'ID_NAME']\n";
     const Case cases[] = {
         {"import wx\nimport helpers", "", "", "shop_pnx.ID_BUY +1:import shop_pnx"},
         {"import wx", "", "", "shop_pnx.ID_BUY +1:import shop_pnx"},
@@ -413,6 +417,34 @@ TEST(PythonNameSpelling, WhereTheFileRuns)
         {"import wx\nfrom shop import *", "shop", kExports, "ID_BUY"},
         {"import wx\nfrom shop import BuyDialogFunc\nID_BUY = 3", "shop", kExports,
          "shop.ID_BUY +2:import shop"},
+        // Through the package whose __init__.py imports the names by name:
+        // each under the name the package gives it; a name it doesn't
+        // import goes through the module.
+        {"import wx\nfrom . import build_buy, ID_NAME", "shop", kReexports, "ID_BUY +2:from . import ID_BUY"},
+        {"import wx\nfrom . import build_buy, ID_NAME", "shop", kReexports, "build_buy",
+         NameEntity::GeneratedFunction, "BuyDialogFunc"},
+        {"import wx\nfrom . import build_buy as buy", "shop", kReexports, "buy", NameEntity::GeneratedFunction,
+         "BuyDialogFunc"},
+        {"import wx\nfrom . import build_buy, ID_NAME", "shop", kReexports, "ID_NAME", NameEntity::GeneratedId,
+         "ID_NAME"},
+        {"import wx\nfrom . import (build_buy,\n    ID_NAME)", "shop", kReexports, "ID_GIFT +2:    ID_GIFT,",
+         NameEntity::GeneratedId, "ID_GIFT"},
+        {"import wx\nimport shop", "shop", kReexports, "shop.ID_GIFT", NameEntity::GeneratedId, "ID_GIFT"},
+        {"import wx\nfrom . import build_buy, ID_NAME", "shop", kReexports,
+         "shop_pnx.ID_OPEN +1:from . import shop_pnx", NameEntity::GeneratedId, "ID_OPEN"},
+        // A name the file binds again below goes through the module beside
+        // the file, which the package's relative path doesn't name.
+        {"import wx\nfrom . import build_buy, ID_NAME\nID_BUY = 3", "shop", kReexports,
+         "shop_pnx.ID_BUY +1:from . import shop_pnx"},
+        {"import wx\nfrom . import BuyDialogFunc\nID_BUY = 3", "shop", kExports,
+         "shop_pnx.ID_BUY +1:from . import shop_pnx"},
+        {"import wx\nfrom . import helpers\nID_BUY = 3", "shop", kExports,
+         "shop_pnx.ID_BUY +1:from . import shop_pnx"},
+        {"import wx\nfrom . import helpers\nfrom .widgets import *", "shop", kReexports,
+         "shop_pnx.ID_BUY +1:from . import shop_pnx"},
+        {"import wx\nfrom . import build_buy, ID_NAME", "shop", "from .shop_pnx import BuyDialogFunc as build_buy\n"
+         "build_buy = None\n", "shop_pnx.BuyDialogFunc +1:from . import shop_pnx", NameEntity::GeneratedFunction,
+         "BuyDialogFunc"},
         // What isn't proven, isn't taken: an __init__.py that binds other
         // names, binds them only for type checkers, can't be read, or a
         // package of another project.

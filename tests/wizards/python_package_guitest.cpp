@@ -3,7 +3,8 @@
 // file imports its neighbours relatively, an import of the generated module
 // the file lacks is relative too, as python3 -m finds it; through the
 // package, whose __init__.py imports all the generated names, the names go
-// through the package. The class wizard reads the folder too.
+// through the package; through the names it imports by name, the file's
+// own import of them. The class wizard reads the folder too.
 #include "codegen/FileWriters.h"
 #include "editor/EditorFrames.h"
 #include "editor/EditorWizards.h"
@@ -115,6 +116,24 @@ TEST(PythonPackageWizards, ReadTheFoldersPackageFromTheDisk)
     const MergeTarget target = MergeTarget::ForScript(*frame->GetView(), CodeLanguage::Python);
     EXPECT_EQ(LinesWith(Written(MergeHandler(target.Read(), choices)), "ID_SEND"),
               std::vector<std::string>{"self.Bind(wx.EVT_BUTTON, self.OnSend, id=shop.ID_SEND)"});
+
+    // Through the names the package imports by name, the dialog function
+    // under a name of its own, as the file imports them from it.
+    frame->GetView()->GetEditor()->DiscardEdits();
+    frame->Destroy();
+    PumpEvents();
+    ASSERT_TRUE(WriteFileBytes(dir + "/__init__.py", "from .demo_pnx import MyDialogFunc as build_it\n"
+                                                     "from .demo_pnx import ID_SEND, ID_NOTE\n"
+                                                     "__all__ = ['build_it', 'ID_SEND', 'ID_NOTE']\n"));
+    ASSERT_TRUE(WriteFileBytes(path, wxString::Format(kDialogFile, "from . import build_it, ID_NOTE", "build_it")
+                                         .ToStdString()));
+    frame = new ScriptFrame(nullptr, wxID_ANY, "dialogs.py", wxPoint(20, 20), wxSize(600, 500), wxDEFAULT_FRAME_STYLE,
+                            &document, CodeLanguage::Python, true);
+    frame->LoadFile(path);
+    const MergeTarget listed = MergeTarget::ForScript(*frame->GetView(), CodeLanguage::Python);
+    EXPECT_EQ(LinesWith(Written(MergeHandler(listed.Read(), choices)), "ID_SEND"),
+              (std::vector<std::string>{"self.Bind(wx.EVT_BUTTON, self.OnSend, id=ID_SEND)",
+                                        "from . import ID_SEND"}));
 
     frame->GetView()->GetEditor()->DiscardEdits();
     frame->Destroy();
