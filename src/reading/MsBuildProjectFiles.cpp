@@ -4,6 +4,7 @@
 #include "reading/ReadingWork.h"
 #include "reading/RegularFiles.h"
 
+#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/xml/xml.h>
@@ -122,12 +123,13 @@ void ReadImport(const wxXmlNode* node, const wxString& path, bool conditioned, P
     const wxString resolved = WithKnownProperties(imported.Strip(wxString::both), context->projectFolder, fileFolder);
     const auto unknown = [&](const wxString& why) {
         if (file->unread.empty())
-            file->unread = wxString::Format(_("the project file %s imports %s, %s"), path, imported, why);
+            file->unread = wxString::Format(_("the project file %s imports %s, %s"), PathInTree(path, context->tree),
+                                            imported, why);
     };
     if (resolved.empty() || resolved.find_first_of("*?$@%;") != wxString::npos)
         return unknown(_("which names what the reading doesn't know"));
     const wxString target = AbsoluteFrom(resolved, fileFolder);
-    if (!target.StartsWith(context->tree + "/"))
+    if (target == context->tree || !InsideTree(target, context->tree))
         return unknown(_("which lies outside the project's tree"));
     // The build reads a file once, however often it is imported: a cycle
     // ends there.
@@ -188,7 +190,8 @@ bool ReadInto(const wxString& path, bool conditionedAll, ProjectImports* context
         } else if (Named(node, "Compile")) {
             if (inTarget) {
                 if (file->unread.empty())
-                    file->unread = wxString::Format(_("the project file %s adds files to compile in a target"), path);
+                    file->unread = wxString::Format(_("the project file %s adds files to compile in a target"),
+                                                    PathInTree(path, context->tree));
                 continue;
             }
             if (node->HasAttribute("Include"))
@@ -308,6 +311,39 @@ wxString AbsoluteFrom(wxString path, const wxString& folder)
     return file.GetFullPath();
 }
 
+wxString MsBuildTreeOf(const wxString& projectFolder)
+{
+    wxFileName at = wxFileName::DirName(projectFolder);
+    while (true) {
+        wxDir dir;
+        wxString solution;
+        if (wxFileName::Exists(at.GetPath() + "/.git") ||
+            (wxDir::Exists(at.GetPath()) && dir.Open(at.GetPath()) && dir.GetFirst(&solution, "*.sln", wxDIR_FILES)))
+            return at.GetPath(wxPATH_GET_VOLUME);
+        if (at.GetDirCount() == 0)
+            break;
+        at.RemoveLastDir();
+    }
+    at = wxFileName::DirName(projectFolder);
+    if (at.GetDirCount() > 0)
+        at.RemoveLastDir();
+    return at.GetPath();
+}
+
+bool InsideTree(const wxString& path, const wxString& tree)
+{
+    if (tree.empty())
+        return false;
+    return path == tree || path.StartsWith(tree.EndsWith("/") ? tree : tree + "/");
+}
+
+wxString PathInTree(const wxString& path, const wxString& tree)
+{
+    if (!InsideTree(path, tree) || path == tree)
+        return path;
+    return path.Mid(tree.EndsWith("/") ? tree.length() : tree.length() + 1);
+}
+
 ProjectFile ReadProjectFile(const wxString& path, ProjectImports* context)
 {
     ProjectFile file;
@@ -318,7 +354,8 @@ ProjectFile ReadProjectFile(const wxString& path, ProjectImports* context)
     if (!file.read) {
         file = ProjectFile();
         file.path = path;
-        file.unread = wxString::Format(_("the project file %s can't be read or isn't XML"), path);
+        file.unread =
+            wxString::Format(_("the project file %s can't be read or isn't XML"), PathInTree(path, context->tree));
     }
     return file;
 }

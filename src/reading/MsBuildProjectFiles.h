@@ -95,6 +95,17 @@ wxString WithKnownProperties(const wxString& item, const wxString& folder, const
 // An absolute path of a path as written, relative to `folder`.
 wxString AbsoluteFrom(wxString path, const wxString& folder);
 
+// The folder of the project's tree: the nearest at or above the project's
+// folder that holds a solution or a repository, else the one above the
+// project's. The reading follows imports and walks wildcards inside it
+// only.
+wxString MsBuildTreeOf(const wxString& projectFolder);
+// Whether the absolute `path` is the tree's folder or lies below it.
+bool InsideTree(const wxString& path, const wxString& tree);
+// A path as the notes name it: relative to the tree where it lies inside
+// it (an absolute path can be as long as the screen is wide), else whole.
+wxString PathInTree(const wxString& path, const wxString& tree);
+
 // A project's global usings, as the build adds and removes them in order.
 // A Remove matches the Include it names (in any case of its letters, as the
 // build compares items), and each using is taken or made uncertain once at
