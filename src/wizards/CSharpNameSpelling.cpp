@@ -6,9 +6,12 @@
 // before the namespaces those import and the types "using static" imports
 // (their nested types and static members). A name two of those hold is
 // ambiguous; one no level holds is unknown. So a toolkit's type is
-// written bare only where that search reaches the toolkit's; else with its
-// namespace ("wx.Event"), and with "global::" where the namespace's own
-// name is taken at the line (a class "wx" of the user's).
+// written bare only where that search reaches the toolkit's; else through
+// an alias of its namespace that the line reaches as that alias ("using W
+// = wx;", a project's <Using Include="wx" Alias="W" />: "W.Event", as the
+// file writes its own), else with its namespace ("wx.Event"), and with
+// "global::" where the namespace's own name is taken at the line (a class
+// "wx" of the user's).
 //
 // The members of a type around the line include those of its base classes
 // (a nested "class Event" of the base hides the toolkit's as well).
@@ -306,17 +309,19 @@ private:
     }
 
     // What the simple name `name` reaches at the place: the entity of that
-    // name in namespace `expectedSpace` ("" for the global namespace),
-    // another thing, or nothing.
-    Reach Lookup(const wxString& name, const wxString& expectedSpace) const
+    // name in namespace `expectedSpace` ("" for the global namespace), or
+    // where `aliasOf` is given, an alias of that name for the namespace
+    // `aliasOf` ("using W = wx;"); another thing, or nothing.
+    Reach Lookup(const wxString& name, const wxString& expectedSpace, const wxString& aliasOf = wxString()) const
     {
         if (m_unproven || m_members.count(name) > 0)
             return Reach::Other;
-        const wxString expected = expectedSpace.empty() ? name : expectedSpace + "." + name;
+        const bool viaAlias = !aliasOf.empty();
+        const wxString expected = viaAlias ? aliasOf : expectedSpace.empty() ? name : expectedSpace + "." + name;
         for (const CSharpNamespaceLevel& level : m_names.levels) {
             // The namespace that holds the entity (the global one for a
             // global name; wx itself for a line in a namespace wx).
-            if (level.path == expectedSpace)
+            if (!viaAlias && level.path == expectedSpace)
                 return Reach::Expected;
             if (Declares(level.path, name))
                 return Reach::Other;
@@ -340,7 +345,7 @@ private:
                     ++holders;
                 } else if (!u.isStatic && Holds(u.target, name, expectedSpace)) {
                     ++holders;
-                    theExpected = theExpected || u.target == expectedSpace;
+                    theExpected = theExpected || (!viaAlias && u.target == expectedSpace);
                 }
             }
             if (global)
@@ -370,8 +375,35 @@ private:
         if (Lookup(type, space) == Reach::Expected)
             return type;
         RefuseTakenRoot(space.BeforeFirst('.'), type);
+        // Where the file reaches the namespace through an alias of its own
+        // or of the project's ("using W = wx;", <Using Include="wx"
+        // Alias="W" />), it writes the namespace's names through it.
+        if (const wxString alias = AliasOf(space); !alias.empty())
+            return alias + "." + type;
         return Global(space.BeforeFirst('.')) + (space.Contains(".") ? "." + space.AfterFirst('.') : wxString()) +
                "." + type;
+    }
+
+    // The name of an alias for the namespace `space` that the line reaches
+    // as that alias, the innermost first; empty where there is none.
+    wxString AliasOf(const wxString& space)
+    {
+        const auto known = m_aliases.find(space);
+        if (known != m_aliases.end())
+            return known->second;
+        wxString found;
+        for (const CSharpNamespaceLevel& level : m_names.levels) {
+            for (const CSharpUsing& u : level.usings)
+                if (!u.isStatic && !u.unread && !u.alias.empty() && u.target == space &&
+                    Lookup(u.alias, wxString(), space) == Reach::Expected) {
+                    found = u.alias;
+                    break;
+                }
+            if (!found.empty())
+                break;
+        }
+        m_aliases.emplace(space, found);
+        return found;
     }
 
     // A type of the program's in the global namespace named like the root
@@ -482,6 +514,9 @@ private:
     std::multimap<wxString, const CSharpTypeHead*> m_heads;
     // Some declaration that could take a name at the place is unread.
     bool m_unproven = false;
+    // The alias each namespace asked for is reached through at the place
+    // (empty: none).
+    std::map<wxString, wxString> m_aliases;
     // The locals and parameters at the place (in statements), the members
     // of the types around it and of their bases: any of them comes before
     // every namespace's name, and none is the toolkit's or the generated

@@ -434,6 +434,44 @@ public class BuyDialog : global::wx.Dialog
 }
 )";
 
+// The file reaches the toolkit through an alias of its own: its names are
+// written through it. An alias of an outer block whose name a type of the
+// line's namespace takes is passed over for one the line reaches.
+const char kFileAlias[] = R"(
+using System.Drawing;
+using W = wx;
+
+namespace Shop
+{
+    using X = wx;
+    namespace Ui
+    {
+        class X { }
+        public class BuyDialog : W.Dialog
+        {
+            public BuyDialog(W.Window parent) : base(parent, -1, "Buy")
+            {
+                // HERE
+            }
+        }
+    }
+}
+)";
+
+const char kInnerFileAlias[] = R"(
+namespace Shop
+{
+    using Ui = global::wx;
+    public class BuyDialog : Ui.Dialog
+    {
+        public BuyDialog()
+        {
+            // HERE
+        }
+    }
+}
+)";
+
 struct SpellingCase
 {
     const char* name;
@@ -542,6 +580,13 @@ const SpellingCase kSpellingCases[] = {
     {"AliasRebindsEvent", kRebindingAliases, kToolkit, "wxEvent", "wx.Event", kNewMember},
     {"InnerAliasRebindsButton", kRebindingAliases, kToolkit, "wxButton", "wx.Button", kNewMember},
     {"AliasesLeaveOthers", kRebindingAliases, kToolkit, "wxPanel", "Panel", kNewClass},
+    // The file's own alias of the toolkit's namespace.
+    {"FileAliasEvent", kFileAlias, kToolkit, "wxEvent", "W.Event", kNewMember},
+    {"FileAliasStockId", kFileAlias, kId, "wxID_OK", "W.Window.wxID_OK"},
+    {"FileAliasMenuStockId", kFileAlias, kId, "wxID_ABOUT", "(int)W.MenuIDs.wxID_ABOUT", NamePlace::Scope::Statements,
+     "(int)MenuIDs."},
+    {"FileAliasDefaultPosition", kFileAlias, kToolkit, "wxDefaultPosition", "W.Window.wxDefaultPosition"},
+    {"InnerFileAliasNewClass", kInnerFileAlias, kToolkit, "wxPanel", "Ui.Panel", kNewClass},
 };
 
 class CSharpSpellingTest : public ::testing::TestWithParam<SpellingCase>
@@ -945,6 +990,10 @@ const ProjectCase kProjectCases[] = {
        "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Using Include=\"wx\" Condition=\"'$(Os)' == 'x'\" />"
        "</ItemGroup></Project>"}},
      "wxEvent", "wx.Event"},
+    {"UsingItemAliasOfTheToolkit", "", "W.Dialog",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Using Include=\"wx\" Alias=\"W\" /></ItemGroup></Project>"}},
+     "wxEvent", "W.Event"},
     {"UsingItemAliasTakesEvent", "using wx;", "global::wx.Dialog",
      {{"app/Shop.csproj",
        "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Using Include=\"System.EventArgs\" Alias=\"Event\" />"
@@ -1184,6 +1233,22 @@ const WizardCase kWizardCases[] = {
       "            EVT_BUTTON(wx.Window.wxID_OK, new EventListener(OnOk));", "        }",
       "        // PNX: methods for Voucher", "        // PNX: handler implementations for Voucher",
       "        public void OnOk(object sender, Event e)", "        {", "            e.Skip();", "        }", "    }"}},
+    // The file reaches the toolkit through its alias, or the program's.
+    {"HandlerThroughTheFilesAlias", "using W = wx;", "", 'h',
+     {"            dlg.EVT_BUTTON(ShopPnx.ID_BUY, new W.EventListener(dlg.OnBuy));",
+      "        public void OnBuy(object sender, W.Event e)", "        {", "        }"}},
+    {"GetterThroughTheProgramsAlias", "", "", 'g',
+     {"        public W.Button GetBuy() { return (W.Button) FindWindow( ShopPnx.ID_BUY ); }"}, true,
+     {"global using W = global::wx;"}},
+    {"ClassThroughTheFilesAlias", "using W = wx;\nusing System.Drawing;", "", 'c',
+     {"    public class Voucher: W.Panel", "    {",
+      "        public Voucher(W.Window parent, int id, Point pos, Size size, uint style)",
+      "            : base( parent, id, pos, size, style)", "        {", "            // PNX: dialog function "
+      "BuyDialogFunc for Voucher", "            ShopPnx.BuyDialogFunc( this, true );",
+      "            // PNX: handler declarations for Voucher",
+      "            EVT_BUTTON(W.Window.wxID_OK, new W.EventListener(OnOk));", "        }",
+      "        // PNX: methods for Voucher", "        // PNX: handler implementations for Voucher",
+      "        public void OnOk(object sender, W.Event e)", "        {", "            e.Skip();", "        }", "    }"}},
     // Types of the file's namespace that another file of the program
     // declares.
     {"HandlerBesideEventElsewhere", "using wx;", "", 'h',
