@@ -207,7 +207,8 @@ bool ReadInto(const wxString& path, bool conditionedAll, ProjectImports* context
             const wxString isStatic = Metadata(node, "Static");
             file->usings.push_back({remove && !inTarget, inTarget ? wxString("$(Target)") : value,
                                     Metadata(node, "Alias"), isStatic.Strip(wxString::both).IsSameAs("true", false),
-                                    conditioned || inTarget || isStatic.Contains("$(")});
+                                    conditioned || inTarget || isStatic.Contains("$("),
+                                    PathInTree(path, context->tree)});
             continue;
         } else if (Named(node, "ProjectReference")) {
             if (!inTarget && node->HasAttribute("Include"))
@@ -360,9 +361,12 @@ ProjectFile ReadProjectFile(const wxString& path, ProjectImports* context)
     return file;
 }
 
-void ProjectUsings::Add(const wxString& target, const wxString& alias, bool isStatic, bool maybe)
+void ProjectUsings::Add(const wxString& target, const wxString& alias, bool isStatic, bool maybe,
+                        const wxString& file, const wxString& sdk)
 {
     Entry entry;
+    entry.directive.file = file;
+    entry.directive.sdk = sdk;
     entry.directive.target = UsingTarget(target);
     entry.directive.alias = alias.Strip(wxString::both);
     entry.directive.isStatic = isStatic;
@@ -413,7 +417,7 @@ void ApplyUsings(const ProjectFile& file, ProjectUsings* usings)
             if (step.remove)
                 usings->Remove(value, !step.conditioned);
             else
-                usings->Add(value, step.alias, step.isStatic, step.conditioned);
+                usings->Add(value, step.alias, step.isStatic, step.conditioned, step.file);
         }
 }
 
@@ -433,14 +437,15 @@ void AddImplicitUsings(const std::vector<const ProjectFile*>& files, ProjectUsin
         return;
     const bool maybe = on == ProjectSwitch::Open;
     for (const char* space : kImplicitUsings)
-        usings->Add(space, wxString(), false, maybe);
+        usings->Add(space, wxString(), false, maybe, wxString(), "Microsoft.NET.Sdk");
     for (const auto& row : kSdkImplicitUsings)
         if (sdks.count(row.sdk) > 0)
             for (const char* space : row.adds)
-                usings->Add(space, wxString(), false, maybe);
+                usings->Add(space, wxString(), false, maybe, wxString(), row.sdk);
     if (forms == ProjectSwitch::On || forms == ProjectSwitch::Open)
         for (const char* space : kWindowsFormsUsings)
-            usings->Add(space, wxString(), false, maybe || forms == ProjectSwitch::Open);
+            usings->Add(space, wxString(), false, maybe || forms == ProjectSwitch::Open, wxString(),
+                        "Microsoft.NET.Sdk");
     if (wpf == ProjectSwitch::On || wpf == ProjectSwitch::Open)
         for (const char* space : kWpfRemovedUsings)
             usings->Remove(space, wpf == ProjectSwitch::On);

@@ -35,6 +35,7 @@ struct ProjectUsingStep
     wxString alias;
     bool isStatic = false;
     bool conditioned = false;
+    wxString file;  // the file that holds it, by its name in the project's tree
 };
 
 // A switch a project file may set: not set, off, on, or left open by a
@@ -113,7 +114,9 @@ wxString PathInTree(const wxString& path, const wxString& tree);
 class ProjectUsings
 {
 public:
-    void Add(const wxString& target, const wxString& alias, bool isStatic, bool maybe);
+    // `file`, `sdk`: where it is written (CSharpUsing::file and sdk).
+    void Add(const wxString& target, const wxString& alias, bool isStatic, bool maybe,
+             const wxString& file = wxString(), const wxString& sdk = wxString());
     // A Remove: surely, or one that may hold or not; one with a property or
     // a pattern may take any.
     void Remove(const wxString& target, bool sure);

@@ -256,6 +256,25 @@ private:
         return true;
     }
 
+    // Whether an imported namespace is one the reading can't see into (a
+    // package's, the framework's beyond the few it knows): it may hold a
+    // type of any name (Holds says so of it).
+    bool Foreign(const wxString& space) const
+    {
+        return space != "wx" && space != "System.Drawing" && !IsPlainNamespace(space) && !FrameworkTypes(space) &&
+               m_knownSpaces.count(space) == 0;
+    }
+
+    // While the notes ask why the toolkit's names are long: an import of a
+    // foreign namespace left out of the lookups, but for those of
+    // m_noteKept (one directive, or the implicit usings of the SDK
+    // m_noteKeptSdk).
+    bool Skipped(const CSharpUsing& u) const
+    {
+        return m_noteSkips && u.alias.empty() && !u.isStatic && !u.unread && Foreign(u.target) &&
+               &u != m_noteKept && (m_noteKeptSdk.empty() || u.sdk != m_noteKeptSdk);
+    }
+
     // Whether the file declares a type or namespace `name` in `space`.
     bool Declares(const wxString& space, const wxString& name) const
     {
@@ -339,7 +358,7 @@ private:
             int holders = 0;
             bool theExpected = false;
             for (const CSharpUsing& u : level.usings) {
-                if (!u.alias.empty())
+                if (!u.alias.empty() || Skipped(u))
                     continue;
                 if (u.unread || (u.isStatic && StaticallyImports(u.target, name))) {
                     ++holders;
@@ -350,7 +369,7 @@ private:
             }
             if (global)
                 for (const CSharpUsing& u : m_besideUsings)
-                    if (u.alias.empty() &&
+                    if (u.alias.empty() && !Skipped(u) &&
                         (u.unread || (u.isStatic && StaticallyImports(u.target, name)) ||
                          (!u.isStatic && u.target != expectedSpace && Holds(u.target, name, expectedSpace))))
                         ++holders;
@@ -406,6 +425,64 @@ private:
         return found;
     }
 
+public:
+    // The imports of foreign namespaces without which the toolkit's Event
+    // would be written bare at the place, where it is written long with
+    // them: each one that alone keeps it long (the SDK's implicit usings
+    // as one), and the long spelling written.
+    struct LongBecause
+    {
+        std::vector<const CSharpUsing*> usings;
+        wxString written;
+    };
+    LongBecause WhyToolkitNamesAreLong()
+    {
+        LongBecause why;
+        const wxString probe = "Event";
+        if (Lookup(probe, "wx") == Reach::Expected)
+            return why;
+        m_noteSkips = true;
+        if (Lookup(probe, "wx") == Reach::Expected) {
+            std::set<wxString> sdks;
+            const auto ask = [&](const CSharpUsing& u) {
+                // A namespace a file of the program declares (one maybe
+                // compiled) is no stranger's: the note would say otherwise.
+                if (!u.alias.empty() || u.isStatic || u.unread || !Foreign(u.target) ||
+                    m_names.declared.count(u.target) > 0)
+                    return;
+                if (!u.sdk.empty() && !sdks.insert(u.sdk).second)
+                    return;
+                m_noteKept = u.sdk.empty() ? &u : nullptr;
+                m_noteKeptSdk = u.sdk;
+                if (Lookup(probe, "wx") != Reach::Expected)
+                    why.usings.push_back(&u);
+            };
+            for (const CSharpNamespaceLevel& level : m_names.levels)
+                for (const CSharpUsing& u : level.usings)
+                    ask(u);
+            for (const CSharpUsing& u : m_besideUsings)
+                ask(u);
+            m_noteKept = nullptr;
+            m_noteKeptSdk.clear();
+        }
+        m_noteSkips = false;
+        if (!why.usings.empty())
+            why.written = Type(probe);
+        return why;
+    }
+
+    // The foreign namespaces the implicit usings of `sdk` import.
+    std::vector<wxString> ForeignImplicitUsings(const wxString& sdk) const
+    {
+        std::vector<wxString> spaces;
+        for (const CSharpNamespaceLevel& level : m_names.levels)
+            for (const CSharpUsing& u : level.usings)
+                if (u.sdk == sdk && u.alias.empty() && !u.isStatic && Foreign(u.target))
+                    spaces.push_back(u.target);
+        return spaces;
+    }
+
+private:
     // A type of the program's in the global namespace named like the root
     // of the namespace that holds `type` ("wx", "System") comes before that
     // namespace even after "global::": no spelling reaches the type then.
@@ -517,6 +594,10 @@ private:
     // The alias each namespace asked for is reached through at the place
     // (empty: none).
     std::map<wxString, wxString> m_aliases;
+    // While WhyToolkitNamesAreLong asks (Skipped).
+    bool m_noteSkips = false;
+    const CSharpUsing* m_noteKept = nullptr;
+    wxString m_noteKeptSdk;
     // The locals and parameters at the place (in statements), the members
     // of the types around it and of their bases: any of them comes before
     // every namespace's name, and none is the toolkit's or the generated
@@ -524,9 +605,65 @@ private:
     std::set<wxString> m_members;
 };
 
+// The top-level types whose bodies the notes ask in, at most: a file
+// holds a few.
+constexpr size_t kMaxNotePlaces = 8;
+
+// "A", "A and B", "A and 3 more namespaces".
+wxString NamesInBrief(const std::vector<wxString>& names)
+{
+    if (names.size() <= 1)
+        return names.empty() ? wxString() : names[0];
+    if (names.size() == 2)
+        return names[0] + _(" and ") + names[1];
+    return wxString::Format(_("%s and %zu more namespaces"), names[0], names.size() - 1);
+}
+
+// Where a directive is written, as the note names it.
+wxString WhereWritten(const CSharpUsing& u, const wxString& sourceName)
+{
+    if (u.file.empty())
+        return wxString::Format(_("%s, line %d imports"), sourceName, u.line + 1);
+    if (u.line < 0)
+        return wxString::Format(_("a Using item of %s imports"), u.file);
+    return wxString::Format(_("%s, line %d (global using) imports"), u.file, u.line + 1);
+}
+
 }  // namespace
 
 std::unique_ptr<NameSpeller> MakeCSharpNameSpeller(const MergeTexts& texts, const NamePlace& place)
 {
     return std::make_unique<CSharpNameSpeller>(texts, place);
+}
+
+std::vector<wxString> CSharpToolkitNameNotes(const MergeTexts& texts)
+{
+    std::vector<wxString> notes;
+    size_t places = 0;
+    for (const DeclaredClass& type : texts.Reading(texts.SourceFile()).classes) {
+        if (type.outer >= 0 || type.end <= type.head + 1)
+            continue;
+        if (++places > kMaxNotePlaces)
+            break;
+        // Inside the type's body, before the line of its closing brace:
+        // where a handler or a getter goes, and where the namespace's
+        // usings hold as for a new class beside it.
+        CSharpNameSpeller speller(texts, ClassPlace(texts.SourceFile(), type.end - 1, type.name,
+                                                    NamePlace::Scope::NewMember));
+        const CSharpNameSpeller::LongBecause why = speller.WhyToolkitNamesAreLong();
+        for (const CSharpUsing* u : why.usings) {
+            // The conclusion first: it stays whole where the line is cut.
+            const wxString note =
+                u->sdk.empty()
+                    ? wxString::Format(_("Toolkit names are written in full (%s): %s %s, which isn't read and may "
+                                         "hold the same names."),
+                                       why.written, WhereWritten(*u, texts.sourceName), u->target)
+                    : wxString::Format(_("Toolkit names are written in full (%s): the implicit usings of the SDK %s "
+                                         "import %s, which aren't read and may hold the same names."),
+                                       why.written, u->sdk, NamesInBrief(speller.ForeignImplicitUsings(u->sdk)));
+            if (std::find(notes.begin(), notes.end(), note) == notes.end())
+                notes.push_back(note);
+        }
+    }
+    return notes;
 }
