@@ -629,6 +629,17 @@ wxString WhereWritten(const CSharpUsing& u, const wxString& sourceName)
     return wxString::Format(_("%s, line %d (global using) imports"), u.file, u.line + 1);
 }
 
+// The note on an SDK's implicit usings that import `spaces`.
+wxString ImplicitUsingsNote(const wxString& written, const wxString& sdk, const std::vector<wxString>& spaces)
+{
+    return wxString::Format(spaces.size() == 1
+                                ? _("Toolkit names are written in full (%s): the implicit usings of the SDK %s import "
+                                    "%s, which isn't read and may hold the same names.")
+                                : _("Toolkit names are written in full (%s): the implicit usings of the SDK %s import "
+                                    "%s, which aren't read and may hold the same names."),
+                            written, sdk, NamesInBrief(spaces));
+}
+
 }  // namespace
 
 std::unique_ptr<NameSpeller> MakeCSharpNameSpeller(const MergeTexts& texts, const NamePlace& place)
@@ -658,9 +669,7 @@ std::vector<wxString> CSharpToolkitNameNotes(const MergeTexts& texts)
                     ? wxString::Format(_("Toolkit names are written in full (%s): %s %s, which isn't read and may "
                                          "hold the same names."),
                                        why.written, WhereWritten(*u, texts.sourceName), u->target)
-                    : wxString::Format(_("Toolkit names are written in full (%s): the implicit usings of the SDK %s "
-                                         "import %s, which aren't read and may hold the same names."),
-                                       why.written, u->sdk, NamesInBrief(speller.ForeignImplicitUsings(u->sdk)));
+                    : ImplicitUsingsNote(why.written, u->sdk, speller.ForeignImplicitUsings(u->sdk));
             if (std::find(notes.begin(), notes.end(), note) == notes.end())
                 notes.push_back(note);
         }

@@ -1148,6 +1148,13 @@ const NotesCase kNotesCases[] = {
       {"app/Ui/Buy.cs", BuyWith("")}},
      {"Toolkit names are written in full (wx.Event): the implicit usings of the SDK Microsoft.NET.Sdk.Web import "
       "Microsoft.AspNetCore.Builder and 8 more namespaces, which aren't read and may hold the same names."}},
+    {"WindowsFormsImplicitUsings",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><PropertyGroup><ImplicitUsings>enable</ImplicitUsings>"
+       "<UseWindowsForms>true</UseWindowsForms></PropertyGroup></Project>"},
+      {"app/Ui/Buy.cs", BuyWith("")}},
+     {"Toolkit names are written in full (wx.Event): the implicit usings of the SDK Microsoft.NET.Sdk import "
+      "System.Windows.Forms, which isn't read and may hold the same names."}},
     {"UsingItemOfAPackage",
      {{"app/Shop.csproj",
        "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Using Include=\"Serilog\" /></ItemGroup></Project>"},
