@@ -26,8 +26,8 @@ struct CSharpUsing
     // Shop.Audit<int>;"): what it brings into scope is unknown.
     bool unread = false;
     // Where it is written, where that is not the file itself: another
-    // file of the program or a project file (by its name in the project's
-    // tree), or the SDK whose implicit usings give it.
+    // file of the program (by its name), a project file (by its path in
+    // the project's tree), or the SDK whose implicit usings give it.
     wxString file;
     wxString sdk;
 };

@@ -43,9 +43,10 @@
 //
 // What is not known keeps the program unread (CSharpProgram::unread), so
 // that names stay in their long form: a Compile item with a property the
-// reading doesn't know, a wildcard or an import outside the tree or with such a
-// property, Compile items a target adds, a project file that can't be read
-// or isn't XML, and more files, folders or bytes than are read at all.
+// reading doesn't know, a wildcard or an import outside the tree or with
+// such a property, Compile items a target adds, a project file that can't
+// be read or isn't XML, and more files, folders or bytes than are read at
+// all.
 #pragma once
 
 #include "reading/CSharpNames.h"
