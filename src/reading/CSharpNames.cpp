@@ -9,6 +9,7 @@
 #include "reading/WordLists.h"
 
 #include <wx/arrstr.h>
+#include <wx/filename.h>
 
 #include <algorithm>
 #include <limits>
@@ -637,7 +638,10 @@ CSharpProgramNames ReadCSharpProgramNames(const CSharpProgram& program)
         std::vector<CSharpUsing>& usings =
             file.role == CSharpFileRole::Compiled ? names.globalUsings : names.besideUsings;
         if (file.role != CSharpFileRole::Referenced)
-            usings.insert(usings.end(), scan.GlobalUsings().begin(), scan.GlobalUsings().end());
+            for (CSharpUsing global : scan.GlobalUsings()) {
+                global.file = wxFileName(file.path).GetFullName();
+                usings.push_back(global);
+            }
         std::vector<CSharpTypeHead> heads = ReadTypeHeads(build->tokens);
         names.heads.insert(names.heads.end(), heads.begin(), heads.end());
         const SourceStructure structure = ReadCSharpStructure(*build);

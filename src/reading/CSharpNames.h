@@ -25,6 +25,11 @@ struct CSharpUsing
     // A directive the reading can't take apart ("using static
     // Shop.Audit<int>;"): what it brings into scope is unknown.
     bool unread = false;
+    // Where it is written, where that is not the file itself: another
+    // file of the program (by its name), a project file (by its path in
+    // the project's tree), or the SDK whose implicit usings give it.
+    wxString file;
+    wxString sdk;
 };
 
 // One namespace a line stands in, and the using directives that the

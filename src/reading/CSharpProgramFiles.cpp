@@ -2,6 +2,7 @@
 
 #include "reading/MsBuildProjectFiles.h"
 #include "reading/PathPatterns.h"
+#include "reading/ReadingWork.h"
 
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -26,6 +27,8 @@ constexpr size_t kMaxPatterns = 256;
 // The folder entries a wildcard's walk looks at, at most.
 constexpr size_t kMaxEntriesVisited = 200000;
 
+thread_local size_t t_foldersListed = 0;
+
 wxString FullPath(const wxString& path)
 {
     wxFileName name(path);
@@ -41,6 +44,7 @@ std::vector<wxString> Entries(const wxString& folder, const wxString& pattern, i
     wxDir dir;
     if (!wxDir::Exists(folder) || !dir.Open(folder))
         return entries;
+    ++t_foldersListed;
     wxString name;
     for (bool more = dir.GetFirst(&name, pattern, flags | wxDIR_NO_FOLLOW); more; more = dir.GetNext(&name))
         entries.push_back(name);
@@ -60,6 +64,9 @@ struct ProjectCompile
     size_t patterns = 0;  // the Remove patterns matched so far
     size_t folders = 0;   // the folders walked so far, by all the walks
     size_t visited = 0;   // the folder entries looked at by the wildcards' walks
+    // The project's tree: wildcards walk no folder outside it, and notes
+    // name files relative to it.
+    wxString tree;
     wxString unread;
 };
 
@@ -118,10 +125,21 @@ bool Walk(const wxString& folder, const PathPattern& pattern, const PathPattern:
     return true;
 }
 
-// The files a pattern (absolute, '/' between its parts) names, in sorted
-// order; false past the bounds.
-bool Expand(const wxString& absolute, const CSharpProgramBounds& bounds, ProjectCompile* compile,
-            std::vector<wxString>* paths)
+// Why a pattern (absolute, '/' between its parts) isn't expanded.
+enum class Expansion
+{
+    Done,
+    PastTheBounds,
+    OutsideTheTree
+};
+
+// The files a pattern names, in sorted order. Its walk starts at the
+// folder before its first part with a wildcard, which must lie in the
+// project's tree: one above it ("/**", "../../**") would walk folders of
+// the system's that no project of the tree compiles, in as long as they
+// take.
+Expansion Expand(const wxString& absolute, const CSharpProgramBounds& bounds, ProjectCompile* compile,
+                 std::vector<wxString>* paths)
 {
     const std::vector<wxString> parts = PathPatternParts(absolute);
     // The walk starts at the folder before the first part with a wildcard.
@@ -131,13 +149,15 @@ bool Expand(const wxString& absolute, const CSharpProgramBounds& bounds, Project
         base += "/" + parts[fixed++];
     if (base.empty())
         base = "/";
+    if (!InsideTree(base, compile->tree))
+        return Expansion::OutsideTheTree;
     const PathPattern pattern(std::vector<wxString>(parts.begin() + static_cast<std::ptrdiff_t>(fixed), parts.end()));
     std::vector<wxString> found;
     if (wxDir::Exists(base) && !Walk(base, pattern, pattern.Start(), 0, bounds, compile, &found))
-        return false;
+        return Expansion::PastTheBounds;
     std::sort(found.begin(), found.end());
     paths->insert(paths->end(), found.begin(), found.end());
-    return true;
+    return Expansion::Done;
 }
 
 // Takes from `paths` (sorted) those that an item's Exclude names: its
@@ -190,27 +210,31 @@ void Include(const ProjectItemStep& step, const ProjectFile& file, const wxStrin
              const CSharpProgramBounds& bounds, ProjectCompile* compile)
 {
     std::vector<wxString> paths;
+    const wxString shown = PathInTree(file.path, compile->tree);
     for (const wxString& item : ValueParts(step.value)) {
         wxString path;
         if (!ItemPath(item, folder, step.fileFolder, &path)) {
             if (compile->unread.empty())
-                compile->unread = wxString::Format(_("the project file %s compiles \"%s\""), file.path, item);
+                compile->unread = wxString::Format(_("the project file %s compiles \"%s\""), shown, item);
             return;
         }
-        if (!HasWildcard(path)) {
+        const Expansion expanded = HasWildcard(path) ? Expand(path, bounds, compile, &paths) : Expansion::Done;
+        if (!HasWildcard(path))
             paths.push_back(path);
-        } else if (!Expand(path, bounds, compile, &paths)) {
+        if (expanded != Expansion::Done) {
             if (compile->unread.empty())
-                compile->unread = wxString::Format(_("the project file %s compiles \"%s\": more files or folders "
-                                                     "than are read"),
-                                                   file.path, item);
+                compile->unread = wxString::Format(
+                    expanded == Expansion::OutsideTheTree
+                        ? _("the project file %s compiles \"%s\", which reaches outside the project's tree")
+                        : _("the project file %s compiles \"%s\": more files or folders than are read"),
+                    shown, item);
             return;
         }
     }
     std::sort(paths.begin(), paths.end());
     if (!Exclude(step, folder, &paths)) {
         if (compile->unread.empty())
-            compile->unread = wxString::Format(_("the project file %s leaves out \"%s\""), file.path, step.exclude);
+            compile->unread = wxString::Format(_("the project file %s leaves out \"%s\""), shown, step.exclude);
         return;
     }
     for (const wxString& path : paths) {
@@ -307,7 +331,8 @@ void FilesBelow(const wxString& folder, int depth, const CSharpProgramBounds& bo
     if (!compile->unread.empty())
         return;
     if (++compile->folders > kMaxFolders || depth > kMaxDepth) {
-        compile->unread = wxString::Format(_("the project's folder %s holds more folders than are read"), folder);
+        compile->unread = wxString::Format(_("the project's folder %s holds more folders than are read"),
+                                           PathInTree(folder, compile->tree));
         return;
     }
     for (const wxString& name : Entries(folder, "*.cs", wxDIR_FILES)) {
@@ -325,24 +350,6 @@ void FilesBelow(const wxString& folder, int depth, const CSharpProgramBounds& bo
     }
 }
 
-// The folder of the project's tree: the nearest at or above the project's
-// that holds a solution or a repository, else the one above the project's.
-wxString TreeOf(const wxString& projectFolder)
-{
-    wxFileName at = wxFileName::DirName(projectFolder);
-    while (true) {
-        if (wxFileName::Exists(at.GetPath() + "/.git") || !Entries(at.GetPath(), "*.sln", wxDIR_FILES).empty())
-            return at.GetPath(wxPATH_GET_VOLUME);
-        if (at.GetDirCount() == 0)
-            break;
-        at.RemoveLastDir();
-    }
-    at = wxFileName::DirName(projectFolder);
-    if (at.GetDirCount() > 0)
-        at.RemoveLastDir();
-    return at.GetPath();
-}
-
 // What one project compiles, as the build reads it with the nearest
 // Directory.Build.props before it and the nearest Directory.Build.targets
 // after it, and the global usings they give.
@@ -352,7 +359,7 @@ void CompileOf(const wxString& projectPath, const CSharpProgramBounds& bounds, s
     const wxString folder = wxFileName(projectPath).GetPath();
     ProjectImports context;
     context.projectFolder = folder;
-    context.tree = TreeOf(folder);
+    context.tree = MsBuildTreeOf(folder);
     const ProjectFile project = ReadProjectFile(projectPath, &context);
     // The build tools import the Directory.Build files; a project that
     // imports none of the tools' files reads neither.
@@ -363,7 +370,7 @@ void CompileOf(const wxString& projectPath, const CSharpProgramBounds& bounds, s
             return ProjectFile();
         ProjectFile build = ReadProjectFile(path, &context);
         if (!build.read)
-            build.unread = wxString::Format(_("%s can't be read or isn't XML"), path);
+            build.unread = wxString::Format(_("%s can't be read or isn't XML"), PathInTree(path, context.tree));
         return build;
     };
     const ProjectFile props = buildFile("Directory.Build.props");
@@ -380,6 +387,7 @@ void CompileOf(const wxString& projectPath, const CSharpProgramBounds& bounds, s
         SetSwitch(file->defaultCompileItems, &compileItems);
     }
     compile->folders = *folders;
+    compile->tree = context.tree;
     if (project.sdk && items != ProjectSwitch::Off && compileItems != ProjectSwitch::Off)
         FilesBelow(folder, 0, bounds,
                    items == ProjectSwitch::Open || compileItems == ProjectSwitch::Open ? CSharpFileRole::Beside
@@ -436,8 +444,13 @@ std::map<wxString, CSharpFileRole> LibraryFiles(std::vector<wxString> references
 
 }  // namespace
 
+size_t CSharpFoldersListed()
+{
+    return t_foldersListed;
+}
+
 std::vector<CSharpFoundFile> FindCSharpProgramFiles(const wxString& sourcePath, const CSharpProgramBounds& bounds,
-                                                    wxString* unread, CSharpProjectUsings* usings)
+                                                    wxString* unread, CSharpProjectUsings* usings, wxString* tree)
 {
     unread->clear();
     if (usings)
@@ -456,6 +469,8 @@ std::vector<CSharpFoundFile> FindCSharpProgramFiles(const wxString& sourcePath, 
             break;
         folder.RemoveLastDir();
     }
+    if (tree)
+        *tree = MsBuildTreeOf(projects.empty() ? wxFileName(source).GetPath() : folder.GetPath());
     ProjectCompile program;
     if (projects.empty()) {
         // No project says which of them the compiler is given with it.
@@ -513,7 +528,9 @@ CSharpProgram ReadCSharpProgram(const wxString& sourcePath, const CSharpFileRead
 {
     CSharpProgram program;
     CSharpProjectUsings usings;
-    const std::vector<CSharpFoundFile> found = FindCSharpProgramFiles(sourcePath, bounds, &program.unread, &usings);
+    wxString tree;
+    const std::vector<CSharpFoundFile> found =
+        FindCSharpProgramFiles(sourcePath, bounds, &program.unread, &usings, &tree);
     program.globalUsings = std::move(usings.sure);
     program.besideUsings = std::move(usings.maybe);
     if (!program.unread.empty())
@@ -542,7 +559,7 @@ CSharpProgram ReadCSharpProgram(const wxString& sourcePath, const CSharpFileRead
             return program;
         }
         program.unread = past ? wxString::Format(_("the program's files hold more than %llu bytes"), bounds.bytes)
-                              : wxString::Format(_("%s can't be read"), file.path);
+                              : wxString::Format(_("%s can't be read"), PathInTree(file.path, tree));
         return program;
     }
     return program;

@@ -36,13 +36,17 @@
 // nested at most 16 deep and 64 files, a file imported again read once
 // (as the build reads it), so that a cycle ends there. A Compile item's wildcards ("..\Shared\**\*.cs") are
 // expanded as MSBuild expands them, within the bounds of the folders and
-// files the walk of a project's folder visits; its Exclude taken out.
+// files the walk of a project's folder visits; its Exclude taken out. A
+// wildcard's walk starts inside the project's tree or not at all ("/**",
+// "../../../**" would walk the system's folders): such an item leaves the
+// program unread. Notes name the tree's files relative to it.
 //
 // What is not known keeps the program unread (CSharpProgram::unread), so
 // that names stay in their long form: a Compile item with a property the
-// reading doesn't know, an import outside the tree or with such a
-// property, Compile items a target adds, a project file that can't be read
-// or isn't XML, and more files, folders or bytes than are read at all.
+// reading doesn't know, a wildcard or an import outside the tree or with
+// such a property, Compile items a target adds, a project file that can't
+// be read or isn't XML, and more files, folders or bytes than are read at
+// all.
 #pragma once
 
 #include "reading/CSharpNames.h"
@@ -77,9 +81,11 @@ struct CSharpProjectUsings
 // The program's other .cs files (not `sourcePath` itself), in a stable
 // order: the program's, then its libraries'; *unread why they may not be
 // all (empty when they are); *usings (where given) what its project files
-// import for every file.
+// import for every file; *tree (where given) the project's tree, which
+// the notes name files relative to.
 std::vector<CSharpFoundFile> FindCSharpProgramFiles(const wxString& sourcePath, const CSharpProgramBounds& bounds,
-                                                    wxString* unread, CSharpProjectUsings* usings = nullptr);
+                                                    wxString* unread, CSharpProjectUsings* usings = nullptr,
+                                                    wxString* tree = nullptr);
 
 // The program's other files read through `read`, each once, within the
 // bounds; a file of the program past them or one `read` can't read makes

@@ -4,6 +4,7 @@
 #include "reading/ReadingWork.h"
 #include "reading/RegularFiles.h"
 
+#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/xml/xml.h>
@@ -122,12 +123,13 @@ void ReadImport(const wxXmlNode* node, const wxString& path, bool conditioned, P
     const wxString resolved = WithKnownProperties(imported.Strip(wxString::both), context->projectFolder, fileFolder);
     const auto unknown = [&](const wxString& why) {
         if (file->unread.empty())
-            file->unread = wxString::Format(_("the project file %s imports %s, %s"), path, imported, why);
+            file->unread = wxString::Format(_("the project file %s imports %s, %s"), PathInTree(path, context->tree),
+                                            imported, why);
     };
     if (resolved.empty() || resolved.find_first_of("*?$@%;") != wxString::npos)
         return unknown(_("which names what the reading doesn't know"));
     const wxString target = AbsoluteFrom(resolved, fileFolder);
-    if (!target.StartsWith(context->tree + "/"))
+    if (target == context->tree || !InsideTree(target, context->tree))
         return unknown(_("which lies outside the project's tree"));
     // The build reads a file once, however often it is imported: a cycle
     // ends there.
@@ -188,7 +190,8 @@ bool ReadInto(const wxString& path, bool conditionedAll, ProjectImports* context
         } else if (Named(node, "Compile")) {
             if (inTarget) {
                 if (file->unread.empty())
-                    file->unread = wxString::Format(_("the project file %s adds files to compile in a target"), path);
+                    file->unread = wxString::Format(_("the project file %s adds files to compile in a target"),
+                                                    PathInTree(path, context->tree));
                 continue;
             }
             if (node->HasAttribute("Include"))
@@ -204,7 +207,8 @@ bool ReadInto(const wxString& path, bool conditionedAll, ProjectImports* context
             const wxString isStatic = Metadata(node, "Static");
             file->usings.push_back({remove && !inTarget, inTarget ? wxString("$(Target)") : value,
                                     Metadata(node, "Alias"), isStatic.Strip(wxString::both).IsSameAs("true", false),
-                                    conditioned || inTarget || isStatic.Contains("$(")});
+                                    conditioned || inTarget || isStatic.Contains("$("),
+                                    PathInTree(path, context->tree)});
             continue;
         } else if (Named(node, "ProjectReference")) {
             if (!inTarget && node->HasAttribute("Include"))
@@ -308,6 +312,39 @@ wxString AbsoluteFrom(wxString path, const wxString& folder)
     return file.GetFullPath();
 }
 
+wxString MsBuildTreeOf(const wxString& projectFolder)
+{
+    wxFileName at = wxFileName::DirName(projectFolder);
+    while (true) {
+        wxDir dir;
+        wxString solution;
+        if (wxFileName::Exists(at.GetPath() + "/.git") ||
+            (wxDir::Exists(at.GetPath()) && dir.Open(at.GetPath()) && dir.GetFirst(&solution, "*.sln", wxDIR_FILES)))
+            return at.GetPath(wxPATH_GET_VOLUME);
+        if (at.GetDirCount() == 0)
+            break;
+        at.RemoveLastDir();
+    }
+    at = wxFileName::DirName(projectFolder);
+    if (at.GetDirCount() > 0)
+        at.RemoveLastDir();
+    return at.GetPath();
+}
+
+bool InsideTree(const wxString& path, const wxString& tree)
+{
+    if (tree.empty())
+        return false;
+    return path == tree || path.StartsWith(tree.EndsWith("/") ? tree : tree + "/");
+}
+
+wxString PathInTree(const wxString& path, const wxString& tree)
+{
+    if (!InsideTree(path, tree) || path == tree)
+        return path;
+    return path.Mid(tree.EndsWith("/") ? tree.length() : tree.length() + 1);
+}
+
 ProjectFile ReadProjectFile(const wxString& path, ProjectImports* context)
 {
     ProjectFile file;
@@ -318,14 +355,18 @@ ProjectFile ReadProjectFile(const wxString& path, ProjectImports* context)
     if (!file.read) {
         file = ProjectFile();
         file.path = path;
-        file.unread = wxString::Format(_("the project file %s can't be read or isn't XML"), path);
+        file.unread =
+            wxString::Format(_("the project file %s can't be read or isn't XML"), PathInTree(path, context->tree));
     }
     return file;
 }
 
-void ProjectUsings::Add(const wxString& target, const wxString& alias, bool isStatic, bool maybe)
+void ProjectUsings::Add(const wxString& target, const wxString& alias, bool isStatic, bool maybe,
+                        const wxString& file, const wxString& sdk)
 {
     Entry entry;
+    entry.directive.file = file;
+    entry.directive.sdk = sdk;
     entry.directive.target = UsingTarget(target);
     entry.directive.alias = alias.Strip(wxString::both);
     entry.directive.isStatic = isStatic;
@@ -376,7 +417,7 @@ void ApplyUsings(const ProjectFile& file, ProjectUsings* usings)
             if (step.remove)
                 usings->Remove(value, !step.conditioned);
             else
-                usings->Add(value, step.alias, step.isStatic, step.conditioned);
+                usings->Add(value, step.alias, step.isStatic, step.conditioned, step.file);
         }
 }
 
@@ -396,14 +437,15 @@ void AddImplicitUsings(const std::vector<const ProjectFile*>& files, ProjectUsin
         return;
     const bool maybe = on == ProjectSwitch::Open;
     for (const char* space : kImplicitUsings)
-        usings->Add(space, wxString(), false, maybe);
+        usings->Add(space, wxString(), false, maybe, wxString(), "Microsoft.NET.Sdk");
     for (const auto& row : kSdkImplicitUsings)
         if (sdks.count(row.sdk) > 0)
             for (const char* space : row.adds)
-                usings->Add(space, wxString(), false, maybe);
+                usings->Add(space, wxString(), false, maybe, wxString(), row.sdk);
     if (forms == ProjectSwitch::On || forms == ProjectSwitch::Open)
         for (const char* space : kWindowsFormsUsings)
-            usings->Add(space, wxString(), false, maybe || forms == ProjectSwitch::Open);
+            usings->Add(space, wxString(), false, maybe || forms == ProjectSwitch::Open, wxString(),
+                        "Microsoft.NET.Sdk");
     if (wpf == ProjectSwitch::On || wpf == ProjectSwitch::Open)
         for (const char* space : kWpfRemovedUsings)
             usings->Remove(space, wpf == ProjectSwitch::On);

@@ -35,6 +35,7 @@ struct ProjectUsingStep
     wxString alias;
     bool isStatic = false;
     bool conditioned = false;
+    wxString file;  // the file that holds it, by its name in the project's tree
 };
 
 // A switch a project file may set: not set, off, on, or left open by a
@@ -95,6 +96,17 @@ wxString WithKnownProperties(const wxString& item, const wxString& folder, const
 // An absolute path of a path as written, relative to `folder`.
 wxString AbsoluteFrom(wxString path, const wxString& folder);
 
+// The folder of the project's tree: the nearest at or above the project's
+// folder that holds a solution or a repository, else the one above the
+// project's. The reading follows imports and walks wildcards inside it
+// only.
+wxString MsBuildTreeOf(const wxString& projectFolder);
+// Whether the absolute `path` is the tree's folder or lies below it.
+bool InsideTree(const wxString& path, const wxString& tree);
+// A path as the notes name it: relative to the tree where it lies inside
+// it (an absolute path can be as long as the screen is wide), else whole.
+wxString PathInTree(const wxString& path, const wxString& tree);
+
 // A project's global usings, as the build adds and removes them in order.
 // A Remove matches the Include it names (in any case of its letters, as the
 // build compares items), and each using is taken or made uncertain once at
@@ -102,7 +114,9 @@ wxString AbsoluteFrom(wxString path, const wxString& folder);
 class ProjectUsings
 {
 public:
-    void Add(const wxString& target, const wxString& alias, bool isStatic, bool maybe);
+    // `file`, `sdk`: where it is written (CSharpUsing::file and sdk).
+    void Add(const wxString& target, const wxString& alias, bool isStatic, bool maybe,
+             const wxString& file = wxString(), const wxString& sdk = wxString());
     // A Remove: surely, or one that may hold or not; one with a property or
     // a pattern may take any.
     void Remove(const wxString& target, bool sure);

@@ -17,6 +17,9 @@ size_t CppIncludedLinesRead();
 // C#: the project files' bytes handed to the XML parser and the elements
 // of their trees looked at (reading/CSharpProgramFiles.h).
 size_t CSharpProjectWork();
+// C#: the folders listed to find a program's files (its project, the
+// default items, the wildcards' walks).
+size_t CSharpFoldersListed();
 // Perl: the tokens visited to read where a handler's binding goes at a
 // line (the file's subs, then the statements of the sub above the line).
 size_t PerlWindowWork();

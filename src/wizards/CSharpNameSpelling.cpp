@@ -6,9 +6,12 @@
 // before the namespaces those import and the types "using static" imports
 // (their nested types and static members). A name two of those hold is
 // ambiguous; one no level holds is unknown. So a toolkit's type is
-// written bare only where that search reaches the toolkit's; else with its
-// namespace ("wx.Event"), and with "global::" where the namespace's own
-// name is taken at the line (a class "wx" of the user's).
+// written bare only where that search reaches the toolkit's; else through
+// an alias of its namespace that the line reaches as that alias ("using W
+// = wx;", a project's <Using Include="wx" Alias="W" />: "W.Event", as the
+// file writes its own), else with its namespace ("wx.Event"), and with
+// "global::" where the namespace's own name is taken at the line (a class
+// "wx" of the user's).
 //
 // The members of a type around the line include those of its base classes
 // (a nested "class Event" of the base hides the toolkit's as well).
@@ -253,6 +256,25 @@ private:
         return true;
     }
 
+    // Whether an imported namespace is one the reading can't see into (a
+    // package's, the framework's beyond the few it knows): it may hold a
+    // type of any name (Holds says so of it).
+    bool Foreign(const wxString& space) const
+    {
+        return space != "wx" && space != "System.Drawing" && !IsPlainNamespace(space) && !FrameworkTypes(space) &&
+               m_knownSpaces.count(space) == 0;
+    }
+
+    // While the notes ask why the toolkit's names are long: an import of a
+    // foreign namespace left out of the lookups, but for those of
+    // m_noteKept (one directive, or the implicit usings of the SDK
+    // m_noteKeptSdk).
+    bool Skipped(const CSharpUsing& u) const
+    {
+        return m_noteSkips && u.alias.empty() && !u.isStatic && !u.unread && Foreign(u.target) &&
+               &u != m_noteKept && (m_noteKeptSdk.empty() || u.sdk != m_noteKeptSdk);
+    }
+
     // Whether the file declares a type or namespace `name` in `space`.
     bool Declares(const wxString& space, const wxString& name) const
     {
@@ -306,17 +328,19 @@ private:
     }
 
     // What the simple name `name` reaches at the place: the entity of that
-    // name in namespace `expectedSpace` ("" for the global namespace),
-    // another thing, or nothing.
-    Reach Lookup(const wxString& name, const wxString& expectedSpace) const
+    // name in namespace `expectedSpace` ("" for the global namespace), or
+    // where `aliasOf` is given, an alias of that name for the namespace
+    // `aliasOf` ("using W = wx;"); another thing, or nothing.
+    Reach Lookup(const wxString& name, const wxString& expectedSpace, const wxString& aliasOf = wxString()) const
     {
         if (m_unproven || m_members.count(name) > 0)
             return Reach::Other;
-        const wxString expected = expectedSpace.empty() ? name : expectedSpace + "." + name;
+        const bool viaAlias = !aliasOf.empty();
+        const wxString expected = viaAlias ? aliasOf : expectedSpace.empty() ? name : expectedSpace + "." + name;
         for (const CSharpNamespaceLevel& level : m_names.levels) {
             // The namespace that holds the entity (the global one for a
             // global name; wx itself for a line in a namespace wx).
-            if (level.path == expectedSpace)
+            if (!viaAlias && level.path == expectedSpace)
                 return Reach::Expected;
             if (Declares(level.path, name))
                 return Reach::Other;
@@ -334,18 +358,18 @@ private:
             int holders = 0;
             bool theExpected = false;
             for (const CSharpUsing& u : level.usings) {
-                if (!u.alias.empty())
+                if (!u.alias.empty() || Skipped(u))
                     continue;
                 if (u.unread || (u.isStatic && StaticallyImports(u.target, name))) {
                     ++holders;
                 } else if (!u.isStatic && Holds(u.target, name, expectedSpace)) {
                     ++holders;
-                    theExpected = theExpected || u.target == expectedSpace;
+                    theExpected = theExpected || (!viaAlias && u.target == expectedSpace);
                 }
             }
             if (global)
                 for (const CSharpUsing& u : m_besideUsings)
-                    if (u.alias.empty() &&
+                    if (u.alias.empty() && !Skipped(u) &&
                         (u.unread || (u.isStatic && StaticallyImports(u.target, name)) ||
                          (!u.isStatic && u.target != expectedSpace && Holds(u.target, name, expectedSpace))))
                         ++holders;
@@ -370,10 +394,95 @@ private:
         if (Lookup(type, space) == Reach::Expected)
             return type;
         RefuseTakenRoot(space.BeforeFirst('.'), type);
+        // Where the file reaches the namespace through an alias of its own
+        // or of the project's ("using W = wx;", <Using Include="wx"
+        // Alias="W" />), it writes the namespace's names through it.
+        if (const wxString alias = AliasOf(space); !alias.empty())
+            return alias + "." + type;
         return Global(space.BeforeFirst('.')) + (space.Contains(".") ? "." + space.AfterFirst('.') : wxString()) +
                "." + type;
     }
 
+    // The name of an alias for the namespace `space` that the line reaches
+    // as that alias, the innermost first; empty where there is none.
+    wxString AliasOf(const wxString& space)
+    {
+        const auto known = m_aliases.find(space);
+        if (known != m_aliases.end())
+            return known->second;
+        wxString found;
+        for (const CSharpNamespaceLevel& level : m_names.levels) {
+            for (const CSharpUsing& u : level.usings)
+                if (!u.isStatic && !u.unread && !u.alias.empty() && u.target == space &&
+                    Lookup(u.alias, wxString(), space) == Reach::Expected) {
+                    found = u.alias;
+                    break;
+                }
+            if (!found.empty())
+                break;
+        }
+        m_aliases.emplace(space, found);
+        return found;
+    }
+
+public:
+    // The imports of foreign namespaces without which the toolkit's Event
+    // would be written bare at the place, where it is written long with
+    // them: each one that alone keeps it long (the SDK's implicit usings
+    // as one), and the long spelling written.
+    struct LongBecause
+    {
+        std::vector<const CSharpUsing*> usings;
+        wxString written;
+    };
+    LongBecause WhyToolkitNamesAreLong()
+    {
+        LongBecause why;
+        const wxString probe = "Event";
+        if (Lookup(probe, "wx") == Reach::Expected)
+            return why;
+        m_noteSkips = true;
+        if (Lookup(probe, "wx") == Reach::Expected) {
+            std::set<wxString> sdks;
+            const auto ask = [&](const CSharpUsing& u) {
+                // A namespace a file of the program declares (one maybe
+                // compiled) is no stranger's: the note would say otherwise.
+                if (!u.alias.empty() || u.isStatic || u.unread || !Foreign(u.target) ||
+                    m_names.declared.count(u.target) > 0)
+                    return;
+                if (!u.sdk.empty() && !sdks.insert(u.sdk).second)
+                    return;
+                m_noteKept = u.sdk.empty() ? &u : nullptr;
+                m_noteKeptSdk = u.sdk;
+                if (Lookup(probe, "wx") != Reach::Expected)
+                    why.usings.push_back(&u);
+            };
+            for (const CSharpNamespaceLevel& level : m_names.levels)
+                for (const CSharpUsing& u : level.usings)
+                    ask(u);
+            for (const CSharpUsing& u : m_besideUsings)
+                ask(u);
+            m_noteKept = nullptr;
+            m_noteKeptSdk.clear();
+        }
+        m_noteSkips = false;
+        if (!why.usings.empty())
+            why.written = Type(probe);
+        return why;
+    }
+
+    // The foreign namespaces the implicit usings of `sdk` import.
+    std::vector<wxString> ForeignImplicitUsings(const wxString& sdk) const
+    {
+        std::vector<wxString> spaces;
+        for (const CSharpNamespaceLevel& level : m_names.levels)
+            for (const CSharpUsing& u : level.usings)
+                if (u.sdk == sdk && u.alias.empty() && !u.isStatic && Foreign(u.target))
+                    spaces.push_back(u.target);
+        return spaces;
+    }
+
+private:
     // A type of the program's in the global namespace named like the root
     // of the namespace that holds `type` ("wx", "System") comes before that
     // namespace even after "global::": no spelling reaches the type then.
@@ -482,6 +591,13 @@ private:
     std::multimap<wxString, const CSharpTypeHead*> m_heads;
     // Some declaration that could take a name at the place is unread.
     bool m_unproven = false;
+    // The alias each namespace asked for is reached through at the place
+    // (empty: none).
+    std::map<wxString, wxString> m_aliases;
+    // While WhyToolkitNamesAreLong asks (Skipped).
+    bool m_noteSkips = false;
+    const CSharpUsing* m_noteKept = nullptr;
+    wxString m_noteKeptSdk;
     // The locals and parameters at the place (in statements), the members
     // of the types around it and of their bases: any of them comes before
     // every namespace's name, and none is the toolkit's or the generated
@@ -489,9 +605,74 @@ private:
     std::set<wxString> m_members;
 };
 
+// The top-level types whose bodies the notes ask in, at most: a file
+// holds a few.
+constexpr size_t kMaxNotePlaces = 8;
+
+// "A", "A and B", "A and 3 more namespaces".
+wxString NamesInBrief(const std::vector<wxString>& names)
+{
+    if (names.size() <= 1)
+        return names.empty() ? wxString() : names[0];
+    if (names.size() == 2)
+        return names[0] + _(" and ") + names[1];
+    return wxString::Format(_("%s and %zu more namespaces"), names[0], names.size() - 1);
+}
+
+// Where a directive is written, as the note names it.
+wxString WhereWritten(const CSharpUsing& u, const wxString& sourceName)
+{
+    if (u.file.empty())
+        return wxString::Format(_("%s, line %d imports"), sourceName, u.line + 1);
+    if (u.line < 0)
+        return wxString::Format(_("a Using item of %s imports"), u.file);
+    return wxString::Format(_("%s, line %d (global using) imports"), u.file, u.line + 1);
+}
+
+// The note on an SDK's implicit usings that import `spaces`.
+wxString ImplicitUsingsNote(const wxString& written, const wxString& sdk, const std::vector<wxString>& spaces)
+{
+    return wxString::Format(spaces.size() == 1
+                                ? _("Toolkit names are written in full (%s): the implicit usings of the SDK %s import "
+                                    "%s, which isn't read and may hold the same names.")
+                                : _("Toolkit names are written in full (%s): the implicit usings of the SDK %s import "
+                                    "%s, which aren't read and may hold the same names."),
+                            written, sdk, NamesInBrief(spaces));
+}
+
 }  // namespace
 
 std::unique_ptr<NameSpeller> MakeCSharpNameSpeller(const MergeTexts& texts, const NamePlace& place)
 {
     return std::make_unique<CSharpNameSpeller>(texts, place);
+}
+
+std::vector<wxString> CSharpToolkitNameNotes(const MergeTexts& texts)
+{
+    std::vector<wxString> notes;
+    size_t places = 0;
+    for (const DeclaredClass& type : texts.Reading(texts.SourceFile()).classes) {
+        if (type.outer >= 0 || type.end <= type.head + 1)
+            continue;
+        if (++places > kMaxNotePlaces)
+            break;
+        // Inside the type's body, before the line of its closing brace:
+        // where a handler or a getter goes, and where the namespace's
+        // usings hold as for a new class beside it.
+        CSharpNameSpeller speller(texts, ClassPlace(texts.SourceFile(), type.end - 1, type.name,
+                                                    NamePlace::Scope::NewMember));
+        const CSharpNameSpeller::LongBecause why = speller.WhyToolkitNamesAreLong();
+        for (const CSharpUsing* u : why.usings) {
+            // The conclusion first: it stays whole where the line is cut.
+            const wxString note =
+                u->sdk.empty()
+                    ? wxString::Format(_("Toolkit names are written in full (%s): %s %s, which isn't read and may "
+                                         "hold the same names."),
+                                       why.written, WhereWritten(*u, texts.sourceName), u->target)
+                    : ImplicitUsingsNote(why.written, u->sdk, speller.ForeignImplicitUsings(u->sdk));
+            if (std::find(notes.begin(), notes.end(), note) == notes.end())
+                notes.push_back(note);
+        }
+    }
+    return notes;
 }

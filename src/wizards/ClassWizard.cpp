@@ -8,6 +8,7 @@
 #include "model/ResourceItem.h"
 #include "reading/PythonNames.h"
 #include "wizards/ClassDialog.h"
+#include "wizards/NameSpelling.h"
 #include "wizards/MergeEditors.h"
 
 #include <wx/filename.h>
@@ -106,6 +107,13 @@ void RunClassWizard(EditorCommandContext& context)
             if (!program.unread.empty())
                 notes.push_back(CSharpProgramNote(program.unread));
             targets.front().csharpProgram = [program] { return program; };
+            MergeTexts texts;
+            texts.language = CodeLanguage::CSharp;
+            texts.sourceName = files.names.front();
+            texts.SetLines(MarkerFile::CSharp, lines.front());
+            texts.csharpProgram = targets.front().csharpProgram;
+            for (const wxString& note : CSharpToolkitNameNotes(texts))
+                notes.push_back(note);
         }
     }
     if (auto* frame = dynamic_cast<ScriptFrame*>(&context.frame); frame && files.kinds.front() == MarkerFile::Python)

@@ -11,6 +11,7 @@
 #include "reading/PythonNames.h"
 #include "reading/RegularFiles.h"
 #include "reading/SourceDecoding.h"
+#include "wizards/NameSpelling.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -261,6 +262,8 @@ const MergeTexts& MergeTarget::Read() const
             texts.csharpProgram = CSharpProgramOf(m_script->GetFileName());
             if (const wxString unread = texts.CSharpProgramRead()->unread; !unread.empty())
                 m_kept->notes.push_back(CSharpProgramNote(unread));
+            for (const wxString& note : CSharpToolkitNameNotes(texts))
+                m_kept->notes.push_back(note);
         }
         return texts;
     }

@@ -140,6 +140,14 @@ std::unique_ptr<NameSpeller> MakeCSharpNameSpeller(const MergeTexts& texts, cons
 std::unique_ptr<NameSpeller> MakePythonNameSpeller(const MergeTexts& texts, const NamePlace& place);
 std::unique_ptr<NameSpeller> MakePerlNameSpeller(const MergeTexts& texts, const NamePlace& place);
 
+// C#: why the toolkit's names are written in full in the file's types,
+// where a directive does that: an import of a namespace that the program's
+// files don't declare (a package's) may hold a type of any name, so beside
+// "using wx;" the toolkit's names are ambiguous there. One note for each
+// such import, naming its file and line, its project file's Using item, or
+// the SDK's implicit usings; the wizards show them under the preview.
+std::vector<wxString> CSharpToolkitNameNotes(const MergeTexts& texts);
+
 // ---- The spelling a skeleton uses ---------------------------------------------------
 
 // The names as a skeleton the program writes spells them, whatever the file

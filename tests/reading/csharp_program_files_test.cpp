@@ -301,6 +301,73 @@ TEST_P(CSharpProgramLayoutTest, FindsWhatTheNearestProjectCompiles)
 INSTANTIATE_TEST_SUITE_P(Layouts, CSharpProgramLayoutTest, ::testing::ValuesIn(kLayouts),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
 
+// An item that reaches outside the project's tree (the folder above the
+// project's here, no solution or repository being above it) leaves the
+// program unread without walking a folder there: the note names the item,
+// and the project file relative to the tree. The folders listed are
+// counted: the nearest project's search lists one folder, a walk of `/` or
+// of the fixture's root many.
+struct OutsideCase
+{
+    const char* name;
+    const char* folder;  // the project's folder, below the root
+    std::vector<std::pair<std::string, std::string>> files;  // besides folder/Ui/Buy.cs and folder/Shop.csproj
+    const char* project;
+    const char* note;  // "%s" stands for the project file, relative to the tree
+};
+
+void PrintTo(const OutsideCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const OutsideCase kOutsideCases[] = {
+    {"EverythingFromTheRoot", "shop/app", {},
+     "<Project><ItemGroup><Compile Include=\"/**/*.cs\" /></ItemGroup></Project>",
+     "the project file app/Shop.csproj compiles \"/**/*.cs\", which reaches outside the project's tree"},
+    {"ASystemFolder", "shop/app", {},
+     "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Compile Include=\"/usr/**/*.cs\" /></ItemGroup></Project>",
+     "the project file app/Shop.csproj compiles \"/usr/**/*.cs\", which reaches outside the project's tree"},
+    {"FourFoldersUp", "a/b/c/app", {{"Stray.cs", ""}, {"x/y/Other.cs", ""}},
+     "<Project><ItemGroup><Compile Include=\"Ui\\Buy.cs;..\\..\\..\\..\\**\\*.cs\" /></ItemGroup></Project>",
+     "the project file app/Shop.csproj compiles \"..\\..\\..\\..\\**\\*.cs\", which reaches outside the "
+     "project's tree"},
+    {"FromABuildPropsAbove", "shop/app", {{"shop/Directory.Build.props",
+       "<Project><ItemGroup><Compile Include=\"$(MSBuildThisFileDirectory)../*/*.cs\" /></ItemGroup></Project>"}},
+     "<Project Sdk=\"Microsoft.NET.Sdk\" />",
+     "the project file Directory.Build.props compiles \"$(MSBuildThisFileDirectory)../*/*.cs\", which reaches "
+     "outside the project's tree"},
+    {"ImportBesideASolution", "shop/app", {{"shop/app/Shop.sln", ""}, {"shop/common.props", "<Project />"}},
+     "<Project Sdk=\"Microsoft.NET.Sdk\"><Import Project=\"..\\common.props\" /></Project>",
+     "the project file Shop.csproj imports ..\\common.props, which lies outside the project's tree"},
+};
+
+class CSharpOutsideTheTreeTest : public ::testing::TestWithParam<OutsideCase>
+{
+};
+
+TEST_P(CSharpOutsideTheTreeTest, WalksNoFolderOutsideTheProjectsTree)
+{
+    const OutsideCase& c = GetParam();
+    const wxString root = TempDir();
+    const std::string folder = c.folder;
+    ASSERT_TRUE(Write(root, folder + "/Ui/Buy.cs", "class Buy { }\n"));
+    ASSERT_TRUE(Write(root, folder + "/Shop.csproj", c.project));
+    for (const auto& [path, text] : c.files)
+        ASSERT_TRUE(Write(root, path, text));
+    wxString unread;
+    const size_t before = CSharpFoldersListed();
+    FindCSharpProgramFiles(root + "/" + folder + "/Ui/Buy.cs", CSharpProgramBounds(), &unread);
+    const size_t listed = CSharpFoldersListed() - before;
+    EXPECT_EQ(unread, wxString(c.note));
+    // The project's search, and a Directory.Build.props' SDK project's
+    // own folder and its Ui folder (each listed for files and folders).
+    EXPECT_LE(listed, 6u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, CSharpOutsideTheTreeTest, ::testing::ValuesIn(kOutsideCases),
+                         [](const ::testing::TestParamInfo<OutsideCase>& info) { return info.param.name; });
+
 // The "global using" directives the project files give: each row's files
 // (beside kSource), the directives that surely hold and those that may
 // ("?" before them), sorted, as "wx", "W=wx", "static Shop.Audit", and
@@ -454,7 +521,9 @@ TEST(CSharpProgramReading, ReadsEachFileOnceWithinTheBounds)
 
     failAudit = true;
     program = ReadCSharpProgram(source, read);
-    EXPECT_TRUE(program.unread.StartsWith(root + "/app/Ui/Audit.cs can't be read")) << program.unread;
+    // Named in the tree (the folder above the file's, no project being
+    // above it).
+    EXPECT_TRUE(program.unread.StartsWith("Ui/Audit.cs can't be read")) << program.unread;
 
     // The two files hold 32 bytes: a bound of 31 is past them.
     failAudit = false;

@@ -434,6 +434,44 @@ public class BuyDialog : global::wx.Dialog
 }
 )";
 
+// The file reaches the toolkit through an alias of its own: its names are
+// written through it. An alias of an outer block whose name a type of the
+// line's namespace takes is passed over for one the line reaches.
+const char kFileAlias[] = R"(
+using System.Drawing;
+using W = wx;
+
+namespace Shop
+{
+    using X = wx;
+    namespace Ui
+    {
+        class X { }
+        public class BuyDialog : W.Dialog
+        {
+            public BuyDialog(W.Window parent) : base(parent, -1, "Buy")
+            {
+                // HERE
+            }
+        }
+    }
+}
+)";
+
+const char kInnerFileAlias[] = R"(
+namespace Shop
+{
+    using Ui = global::wx;
+    public class BuyDialog : Ui.Dialog
+    {
+        public BuyDialog()
+        {
+            // HERE
+        }
+    }
+}
+)";
+
 struct SpellingCase
 {
     const char* name;
@@ -542,6 +580,13 @@ const SpellingCase kSpellingCases[] = {
     {"AliasRebindsEvent", kRebindingAliases, kToolkit, "wxEvent", "wx.Event", kNewMember},
     {"InnerAliasRebindsButton", kRebindingAliases, kToolkit, "wxButton", "wx.Button", kNewMember},
     {"AliasesLeaveOthers", kRebindingAliases, kToolkit, "wxPanel", "Panel", kNewClass},
+    // The file's own alias of the toolkit's namespace.
+    {"FileAliasEvent", kFileAlias, kToolkit, "wxEvent", "W.Event", kNewMember},
+    {"FileAliasStockId", kFileAlias, kId, "wxID_OK", "W.Window.wxID_OK"},
+    {"FileAliasMenuStockId", kFileAlias, kId, "wxID_ABOUT", "(int)W.MenuIDs.wxID_ABOUT", NamePlace::Scope::Statements,
+     "(int)MenuIDs."},
+    {"FileAliasDefaultPosition", kFileAlias, kToolkit, "wxDefaultPosition", "W.Window.wxDefaultPosition"},
+    {"InnerFileAliasNewClass", kInnerFileAlias, kToolkit, "wxPanel", "Ui.Panel", kNewClass},
 };
 
 class CSharpSpellingTest : public ::testing::TestWithParam<SpellingCase>
@@ -945,6 +990,10 @@ const ProjectCase kProjectCases[] = {
        "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Using Include=\"wx\" Condition=\"'$(Os)' == 'x'\" />"
        "</ItemGroup></Project>"}},
      "wxEvent", "wx.Event"},
+    {"UsingItemAliasOfTheToolkit", "", "W.Dialog",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Using Include=\"wx\" Alias=\"W\" /></ItemGroup></Project>"}},
+     "wxEvent", "W.Event"},
     {"UsingItemAliasTakesEvent", "using wx;", "global::wx.Dialog",
      {{"app/Shop.csproj",
        "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Using Include=\"System.EventArgs\" Alias=\"Event\" />"
@@ -1051,6 +1100,121 @@ TEST_P(CSharpProjectSpellingTest, ReadsTheProgramAsItsProjectSays)
 
 INSTANTIATE_TEST_SUITE_P(Cases, CSharpProjectSpellingTest, ::testing::ValuesIn(kProjectCases),
                          [](const ::testing::TestParamInfo<ProjectCase>& info) { return info.param.name; });
+
+// ---- Why the toolkit's names are long -------------------------------------------------
+
+// A namespace the program doesn't declare (a package's) may hold a type of
+// any name: beside "using wx;" it makes the toolkit's names long, and the
+// notes say which import does, where it is written. Each row: a tree
+// (app/Ui/Buy.cs and the files given), the notes, in order.
+struct NotesCase
+{
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> files;  // path: text, Buy.cs among them
+    std::vector<std::string> notes;
+};
+
+void PrintTo(const NotesCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const char kBuyWithUsings[] =
+    "using System;\nusing wx;\n@USINGS@\nnamespace Shop.Ui\n{\n    public class BuyDialog : Dialog\n    {\n"
+    "        public BuyDialog(Window parent) : base(parent, -1, \"Buy\") { }\n    }\n}\n";
+
+std::string BuyWith(const std::string& usings)
+{
+    std::string text = kBuyWithUsings;
+    text.replace(text.find("@USINGS@"), 8, usings);
+    return text;
+}
+
+const NotesCase kNotesCases[] = {
+    {"UsingOfAPackage",
+     {{"app/Shop.csproj", kSdkProject}, {"app/Ui/Buy.cs", BuyWith("using Microsoft.Extensions.Logging;")}},
+     {"Toolkit names are written in full (wx.Event): Buy.cs, line 3 imports Microsoft.Extensions.Logging, which "
+      "isn't read and may hold the same names."}},
+    // Through the file's alias, the long form is the alias's.
+    {"UsingOfAPackageBesideAnAlias",
+     {{"app/Shop.csproj", kSdkProject},
+      {"app/Ui/Buy.cs", BuyWith("using Newtonsoft.Json;\nusing W = wx;")}},
+     {"Toolkit names are written in full (W.Event): Buy.cs, line 3 imports Newtonsoft.Json, which isn't read and "
+      "may hold the same names."}},
+    {"WebSdkImplicitUsings",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk.Web\"><PropertyGroup><ImplicitUsings>enable</ImplicitUsings>"
+       "</PropertyGroup></Project>"},
+      {"app/Ui/Buy.cs", BuyWith("")}},
+     {"Toolkit names are written in full (wx.Event): the implicit usings of the SDK Microsoft.NET.Sdk.Web import "
+      "Microsoft.AspNetCore.Builder and 8 more namespaces, which aren't read and may hold the same names."}},
+    {"WindowsFormsImplicitUsings",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><PropertyGroup><ImplicitUsings>enable</ImplicitUsings>"
+       "<UseWindowsForms>true</UseWindowsForms></PropertyGroup></Project>"},
+      {"app/Ui/Buy.cs", BuyWith("")}},
+     {"Toolkit names are written in full (wx.Event): the implicit usings of the SDK Microsoft.NET.Sdk import "
+      "System.Windows.Forms, which isn't read and may hold the same names."}},
+    {"UsingItemOfAPackage",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Using Include=\"Serilog\" /></ItemGroup></Project>"},
+      {"app/Ui/Buy.cs", BuyWith("")}},
+     {"Toolkit names are written in full (wx.Event): a Using item of app/Shop.csproj imports Serilog, which isn't "
+      "read and may hold the same names."}},
+    {"GlobalUsingOfAnotherFile",
+     {{"app/Shop.csproj", kSdkProject}, {"app/Usings.cs", "// Shared.\nglobal using Serilog;\n"},
+      {"app/Ui/Buy.cs", BuyWith("")}},
+     {"Toolkit names are written in full (wx.Event): Usings.cs, line 2 (global using) imports Serilog, which isn't "
+      "read and may hold the same names."}},
+    // Only the import that makes the names long: one in the namespace's
+    // block beside its "using wx;", not one of the compilation unit, which
+    // the block's import comes before (it only may take the name "wx"
+    // itself); none of a namespace the program declares.
+    {"OnlyTheImportThatDecides",
+     {{"app/Shop.csproj", kSdkProject}, {"app/Model/Audit.cs", "namespace Shop.Model { class Audit { } }\n"},
+      {"app/Ui/Buy.cs",
+       "using Microsoft.Extensions.Logging;\n\nnamespace Shop.Ui\n{\n    using wx;\n    using Shop.Model;\n"
+       "    using Newtonsoft.Json;\n    public class BuyDialog : Dialog\n    {\n    }\n}\n"}},
+     {"Toolkit names are written in full (global::wx.Event): Buy.cs, line 7 imports Newtonsoft.Json, which isn't "
+      "read and may hold the same names."}},
+};
+
+class CSharpNotesTest : public ::testing::TestWithParam<NotesCase>
+{
+};
+
+TEST_P(CSharpNotesTest, SayWhichImportMakesTheToolkitsNamesLong)
+{
+    const NotesCase& c = GetParam();
+    const wxString root = TempDir();
+    std::string buy;
+    for (const auto& [path, bytes] : c.files) {
+        const wxString full = root + "/" + wxString::FromUTF8(path);
+        wxFileName::Mkdir(wxFileName(full).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        ASSERT_TRUE(WriteFileBytes(full, bytes));
+        if (path == "app/Ui/Buy.cs")
+            buy = bytes;
+    }
+    MergeTexts texts = CSharpTexts(buy.c_str());
+    texts.sourceName = "Buy.cs";
+    const wxString source = root + "/app/Ui/Buy.cs";
+    texts.csharpProgram = [source] {
+        return ReadCSharpProgram(source, [](const wxString& path, SourceLines* lines) {
+            wxString all;
+            if (!wxFile(path).ReadAll(&all))
+                return false;
+            *lines = LinesOf(all.utf8_str());
+            return true;
+        });
+    };
+    std::vector<std::string> notes;
+    for (const wxString& note : CSharpToolkitNameNotes(texts))
+        notes.push_back(note.utf8_string());
+    EXPECT_EQ(notes, c.notes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CSharpNotesTest, ::testing::ValuesIn(kNotesCases),
+                         [](const ::testing::TestParamInfo<NotesCase>& info) { return info.param.name; });
 
 // ---- The wizards on the files --------------------------------------------------------
 
@@ -1184,6 +1348,22 @@ const WizardCase kWizardCases[] = {
       "            EVT_BUTTON(wx.Window.wxID_OK, new EventListener(OnOk));", "        }",
       "        // PNX: methods for Voucher", "        // PNX: handler implementations for Voucher",
       "        public void OnOk(object sender, Event e)", "        {", "            e.Skip();", "        }", "    }"}},
+    // The file reaches the toolkit through its alias, or the program's.
+    {"HandlerThroughTheFilesAlias", "using W = wx;", "", 'h',
+     {"            dlg.EVT_BUTTON(ShopPnx.ID_BUY, new W.EventListener(dlg.OnBuy));",
+      "        public void OnBuy(object sender, W.Event e)", "        {", "        }"}},
+    {"GetterThroughTheProgramsAlias", "", "", 'g',
+     {"        public W.Button GetBuy() { return (W.Button) FindWindow( ShopPnx.ID_BUY ); }"}, true,
+     {"global using W = global::wx;"}},
+    {"ClassThroughTheFilesAlias", "using W = wx;\nusing System.Drawing;", "", 'c',
+     {"    public class Voucher: W.Panel", "    {",
+      "        public Voucher(W.Window parent, int id, Point pos, Size size, uint style)",
+      "            : base( parent, id, pos, size, style)", "        {", "            // PNX: dialog function "
+      "BuyDialogFunc for Voucher", "            ShopPnx.BuyDialogFunc( this, true );",
+      "            // PNX: handler declarations for Voucher",
+      "            EVT_BUTTON(W.Window.wxID_OK, new W.EventListener(OnOk));", "        }",
+      "        // PNX: methods for Voucher", "        // PNX: handler implementations for Voucher",
+      "        public void OnOk(object sender, W.Event e)", "        {", "            e.Skip();", "        }", "    }"}},
     // Types of the file's namespace that another file of the program
     // declares.
     {"HandlerBesideEventElsewhere", "using wx;", "", 'h',

@@ -5,7 +5,10 @@
 // and written in Latin-1 (read as the editor decodes it), makes the
 // handler's event type long; a file the editor refuses to read makes every
 // name take its longest form; a file open in a C# editor is read as the
-// editor holds it. The class wizard reads the program too.
+// editor holds it. The class wizard reads the program too. Where an import
+// of a package's namespace makes the toolkit's names long, each wizard's
+// dialog says so under its preview, naming the import's line (pictures go
+// to PANELSMITH_SCREENSHOT_DIR when it is set).
 #include "codegen/FileWriters.h"
 #include "editor/EditorFrames.h"
 #include "editor/EditorWizards.h"
@@ -14,11 +17,13 @@
 #include "items/ButtonItems.h"
 #include "items/DocumentBuilding.h"
 #include "items/SizerItem.h"
+#include "layouts/LayoutIds.h"
 #include "model/ResourceDocument.h"
 #include "support/EditorFrameSupport.h"
 #include "support/TestSupport.h"
 #include "wizards/ClassDialog.h"
 #include "wizards/ClassWizard.h"
+#include "wizards/CodeWizardCommands.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/MergeEditors.h"
 #include "wizards/class_wizard_host.h"
@@ -28,6 +33,7 @@
 #include <wx/checkbox.h>
 #include <wx/filename.h>
 #include <wx/radiobut.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <string>
@@ -160,6 +166,70 @@ TEST(CSharpProgramWizards, TheClassWizardReadsTheProgramToo)
         if (editor->GetLineText(i).Contains("class Tool"))
             heads.push_back(editor->GetLineText(i).Trim().ToStdString());
     EXPECT_EQ(heads, std::vector<std::string>{"public class Tool: wx.Panel"});
+
+    frame->GetView()->GetEditor()->DiscardEdits();
+    DestroyTopLevelWindows();
+    GetEditorFrameHost() = EditorFrameHost();
+    for (EditorWizardRow& wizard : EditorWizards)
+        wizard.run = nullptr;
+}
+
+TEST(CSharpProgramWizards, TheDialogsSayWhichImportMakesTheToolkitsNamesLong)
+{
+    GetEditorFrameHost().documentBaseName = [] { return wxString("app"); };
+    ConnectCodeWizards();
+    const wxString dir = TempDir() + "/package-import";
+    ASSERT_TRUE(wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ResourceDocument document;
+    document.path = dir + "/app.pnx";
+    auto* root = new SizerItem(desVBoxSizer, nullptr, 0, SizerAll, 5);
+    root->InsertChild(new ButtonItem(NewControlArgs(root, "ID_SEND").Size(90, 30), "Send"), -1);
+    AddDialogWithRoot(document, root, "MyDialogFunc", nullptr);
+    ASSERT_TRUE(WriteFileBytes(dir + "/app.csproj", "<Project Sdk=\"Microsoft.NET.Sdk\">\n</Project>\n"));
+    const wxString path = dir + "/mydialog.cs";
+    std::string skeleton = "using Microsoft.Extensions.Logging;\n";
+    for (const wxString& line : fixtures::SkeletonWithClass(MarkerFile::CSharp, {path, "", "app"}))
+        skeleton += line.ToStdString() + "\n";
+    ASSERT_TRUE(WriteFileBytes(path, skeleton));
+    ScriptFrame* frame =
+        OpenScriptFrame(&document, "mydialog.cs", path, CodeLanguage::CSharp, true, wxRect(20, 20, 700, 600));
+    ASSERT_NE(frame, nullptr);
+
+    // What the handler wizard writes, and what its window says.
+    const MergeTarget target = MergeTarget::ForScript(*frame->GetView(), CodeLanguage::CSharp);
+    EXPECT_EQ(WrittenWith(MergeHandler(target.Read(), fixtures::ButtonClickChoices("OnSend", GetCSharpClassName(document))),
+                          "object sender"),
+              std::vector<std::string>{"public void OnSend(object sender, wx.Event e)"});
+    const std::string note = "Toolkit names are written in full (wx.Event): mydialog.cs, line 1 imports "
+                             "Microsoft.Extensions.Logging, which isn't read and may hold the same names.";
+    EXPECT_EQ(target.Notes(), std::vector<wxString>{wxString::FromUTF8(note)});
+    const auto notesOf = [&](int command, const char* screenshot) {
+        std::string shown = "(no wizard)";
+        ExpectModalCall(
+            [&](wxDialog* dialog) {
+                dialog->Show();
+                WaitForDrawn(dialog);
+                auto* notes = wxDynamicCast(dialog->FindWindow(ID_WIZARD_NOTES), wxStaticText);
+                shown = !notes ? "(none)" : notes->IsShown() ? notes->GetLabel().utf8_string() : "(hidden)";
+                ScreenshotIfAsked(dialog, screenshot);
+                return int(wxID_CANCEL);
+            },
+            screenshot);
+        SendMenuCommand(frame, command);
+        CheckModalExpectations();
+        return shown;
+    };
+    EXPECT_EQ(notesOf(EdAddScriptHandler, "csharp-handler-wizard-package-note"), note);
+    EXPECT_EQ(notesOf(EdAddScriptGetter, "csharp-getter-wizard-package-note"), note);
+    EXPECT_EQ(notesOf(EdAddScriptClass, "csharp-class-wizard-package-note"), note);
+
+    // A wildcard that reaches outside the project's tree: not walked, and
+    // the note names the project file in the tree.
+    ASSERT_TRUE(WriteFileBytes(dir + "/app.csproj", "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup>"
+                                                    "<Compile Include=\"/**/*.cs\" /></ItemGroup></Project>\n"));
+    EXPECT_EQ(notesOf(EdAddScriptHandler, "csharp-handler-wizard-wildcard-note"),
+              "Not all of the C# program is read (the project file package-import/app.csproj compiles \"/**/*.cs\", "
+              "which reaches outside the project's tree); names are written in full.");
 
     frame->GetView()->GetEditor()->DiscardEdits();
     DestroyTopLevelWindows();

@@ -200,8 +200,9 @@ TEST_F(WizardNotes, TheCSharpWizardsSayWhenTheProgramIsNotAllRead)
     // A program all read: no note.
     EXPECT_EQ(NotesOf(frame, EdAddScriptHandler, "csharp-handler-wizard"), "(hidden)");
     ASSERT_TRUE(WriteFileBytes(dir + "/app.csproj", "not a project\n"));
-    const std::string note = "Not all of the C# program is read (the project file " + dir.utf8_string() +
-                             "/app.csproj can't be read or isn't XML); names are written in full.";
+    // The project file named in its tree (the folder above the project's).
+    const std::string note = "Not all of the C# program is read (the project file csharp-notes/app.csproj can't be "
+                             "read or isn't XML); names are written in full.";
     EXPECT_EQ(NotesOf(frame, EdAddScriptHandler, "csharp-handler-wizard-notes"), note);
     EXPECT_EQ(NotesOf(frame, EdAddScriptGetter, "csharp-getter-wizard-notes"), note);
     EXPECT_EQ(NotesOf(frame, EdAddScriptClass, "csharp-class-wizard-notes"), note);
