@@ -138,7 +138,9 @@ protected:
     }
 
     // The notes line of the wizard the command opens, or "(hidden)".
-    std::string NotesOf(EditorFrame* frame, int command, const char* screenshot)
+    // `widen`: the dialog is then made that much wider, and its notes are
+    // read whole again, on fewer lines.
+    std::string NotesOf(EditorFrame* frame, int command, const char* screenshot, int widen = 0)
     {
         std::string shown = "(no wizard)";
         ExpectModalCall(
@@ -153,6 +155,20 @@ protected:
                 // Whole, within the dialog.
                 if (notes && notes->IsShown())
                     ExpectWholeNotes(dialog, notes, screenshot);
+                if (notes && notes->IsShown() && widen > 0) {
+                    const size_t lines = wxSplit(notes->GetLabel(), '\n', '\0').size();
+                    const int width = dialog->GetSize().x + widen;
+                    dialog->SetSize(width, dialog->GetSize().y);
+                    EXPECT_TRUE(WaitFor(
+                        [&] {
+                            return dialog->GetSize().x == width &&
+                                   wxSplit(notes->GetLabel(), '\n', '\0').size() < lines &&
+                                   notes->GetSize().y == notes->GetBestSize().y;
+                        },
+                        "the notes wrapped to the wider dialog"))
+                        << screenshot;
+                    ExpectWholeNotes(dialog, notes, screenshot);
+                }
                 // ImageMagick is found on the program's own PATH.
                 ::setenv("PATH", savedPath.c_str(), 1);
                 ScreenshotIfAsked(dialog, screenshot);
@@ -257,12 +273,13 @@ TEST_F(WizardNotes, ALongNoteIsReadWholeInsideTheDialog)
     {
         int command;
         const char* screenshot;
+        int widen;
     } wizards[] = {
-        {EdAddCppHandler, "handler-wizard-long-note"},
-        {EdAddCppMenuHandler, "menu-handler-wizard-long-note"},
-        {EdAddCppGetter, "getter-wizard-long-note"},
-        {EdAddCppClass, "class-wizard-long-note"},
+        {EdAddCppHandler, "handler-wizard-long-note", 250},
+        {EdAddCppMenuHandler, "menu-handler-wizard-long-note", 0},
+        {EdAddCppGetter, "getter-wizard-long-note", 0},
+        {EdAddCppClass, "class-wizard-long-note", 0},
     };
     for (const auto& wizard : wizards)
-        EXPECT_EQ(NotesOf(frame, wizard.command, wizard.screenshot), note) << wizard.screenshot;
+        EXPECT_EQ(NotesOf(frame, wizard.command, wizard.screenshot, wizard.widen), note) << wizard.screenshot;
 }
