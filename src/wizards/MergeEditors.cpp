@@ -387,7 +387,7 @@ void ShowWizardNotes(wxWindow* dialog, const std::vector<wxString>& notes)
         shown->Bind(wxEVT_SIZE, [shown, dialog](wxSizeEvent& event) {
             event.Skip();
             auto* notes = static_cast<WizardNotesText*>(shown->GetClientObject());
-            if (!notes || !shown->IsShown() || notes->width == event.GetSize().x)
+            if (!notes || !shown->IsShown() || event.GetSize().x <= 0 || notes->width == event.GetSize().x)
                 return;
             WrapNotes(shown, *notes, event.GetSize().x);
             dialog->CallAfter([dialog] { dialog->Layout(); });
@@ -409,7 +409,12 @@ void ShowWizardNotes(wxWindow* dialog, const std::vector<wxString>& notes)
     if (notes.empty())
         return;
     shown->Show();
-    WrapNotes(shown, *kept, NotesWidth(shown));
+    // A dialog not laid out yet has no width to wrap to: the notes stand as
+    // given until it has one.
+    if (const int width = NotesWidth(shown); width > 0)
+        WrapNotes(shown, *kept, width);
+    else
+        shown->SetLabelText(kept->text);
     if (sizer)
         sizer->SetSizeHints(dialog);
 }
