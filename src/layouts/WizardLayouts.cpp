@@ -77,8 +77,9 @@ constexpr char kGetterTip[] = wxTRANSLATE("Choose a dialog on the right hand sid
     {nullptr, "top", Make(LayoutClass::TextCtrl), id, Text("-", Untranslated), kDefaultSize,              \
      wxTE_READONLY, {0, flags, 5}}
 
-// The notes on what of the user's build the wizard couldn't read, one line
-// each, under what the wizard shows; hidden while there are none.
+// The notes on what of the user's build the wizard couldn't read, under
+// what the wizard shows, wrapped to the dialog's width (the wizards' own
+// ShowWizardNotes); hidden while there are none.
 #define WIZARD_NOTES                                                                                      \
     {nullptr, "top", Make(LayoutClass::StaticText), ID_WIZARD_NOTES, Text("", Untranslated), kDefaultSize, \
      0, {0, SizerGrow | SizerLeft | SizerRight | SizerBottom, 5}}

@@ -515,7 +515,8 @@ bool BraceLineScanner::ReadHeredocHead(std::string_view line, size_t& at)
     }
     const size_t quote = SkipBlankBytes(line, i);
     size_t end = std::string_view::npos;
-    if (quote < line.size() && (line[quote] == '"' || line[quote] == '\'')) {
+    // "<<`CMD`" quotes a command, which perl hands the shell as it stands.
+    if (quote < line.size() && (line[quote] == '"' || line[quote] == '\'' || line[quote] == '`')) {
         const size_t close = line.find(line[quote], quote + 1);
         if (close != std::string_view::npos) {
             heredoc.terminator = std::string(line.substr(quote + 1, close - quote - 1));

@@ -30,6 +30,30 @@ bool CompileFlagsOf(const std::string& database, const wxString& source, Compile
 
 namespace {
 
+// A database as a note names it: relative to the project's tree, through
+// ".." where it stands beside the tree (a .clangd or a preset may name a
+// build folder anywhere); in full where the two share no folder but the
+// root, which a relative name would only lengthen.
+wxString NameFromProject(const wxString& path, const wxString& project)
+{
+    const wxString inside = NameInProject(path, project);
+    if (inside != path || project.empty() || !path.StartsWith("/") || !project.StartsWith("/"))
+        return inside;
+    // The folders of the tree, and the length of the path they share.
+    const wxString tree = project.EndsWith("/") ? project : project + "/";
+    size_t shared = 0;
+    for (size_t i = 0; i < tree.length() && i < path.length() && tree[i] == path[i]; ++i)
+        if (tree[i] == '/')
+            shared = i + 1;
+    if (shared <= 1)
+        return path;
+    wxString name;
+    for (size_t i = shared; i < tree.length(); ++i)
+        if (tree[i] == '/')
+            name += "../";
+    return name + path.Mid(shared);
+}
+
 // The flags of `source` in the database found at `place`, with the notes of
 // how it was found and read.
 bool FlagsAt(const DatabasePlace& place, const wxString& source, CompileFlags* flags, std::vector<wxString>* notes)
@@ -40,7 +64,7 @@ bool FlagsAt(const DatabasePlace& place, const wxString& source, CompileFlags* f
         return false;
     const std::shared_ptr<const CompileDatabase> database = ReadCompileDatabase(place.database);
     if (notes)
-        for (const wxString& note : CompileDatabaseNotes(*database, NameInProject(place.database, place.project)))
+        for (const wxString& note : CompileDatabaseNotes(*database, NameFromProject(place.database, place.project)))
             notes->push_back(note);
     return database->FlagsOf(source, flags);
 }

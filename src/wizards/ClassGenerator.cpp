@@ -4,7 +4,6 @@
 #include "model/SafePath.h"
 #include "wizards/ClassTables.h"
 #include "wizards/NameSpelling.h"
-#include "reading/MarkerLines.h"
 #include "reading/SourceStructure.h"
 #include "wizards/PythonMerge.h"
 #include "wizards/SourceDeclarations.h"
@@ -204,29 +203,15 @@ int ClassCaretOffset(MarkerFile file)
 
 namespace {
 
-// Each target's lines as the search for markers reads them: a marker is a
-// comment, and a string, a block comment or a group under "#if 0" that
-// spells one holds none. Every search of a target's markers reads these.
-std::vector<SourceLines> TargetMarkerLines(const std::vector<ClassTarget>& targets)
-{
-    std::vector<SourceLines> markerLines;
-    markerLines.reserve(targets.size());
-    for (const ClassTarget& target : targets)
-        markerLines.push_back(MarkerSearchLines(LanguageOfMarkerFile(target.file), *target.lines));
-    return markerLines;
-}
-
-MarkerSearch FindNewClassMarker(const ClassTarget& target, const SourceLines& markerLines)
-{
-    return FindMarker(markerLines, target.file, NewClassMarker(target.file), wxString(), target.fileName);
-}
-
+// Each target's new-class marker, found as every wizard finds its marks
+// (FindFileMark): in the lines its texts read for marks, where a string, a
+// block comment or a group under "#if 0" that spells one holds none.
 std::vector<MarkerSearch> NewClassMarkerSearches(const std::vector<ClassTarget>& targets,
-                                                 const std::vector<SourceLines>& markerLines)
+                                                 const std::vector<MergeTexts>& texts)
 {
     std::vector<MarkerSearch> searches;
     for (size_t i = 0; i < targets.size(); ++i)
-        searches.push_back(FindNewClassMarker(targets[i], markerLines[i]));
+        searches.push_back(FindFileMark(texts[i], targets[i].file, NewClassMarker(targets[i].file)));
     return searches;
 }
 
@@ -240,11 +225,6 @@ wxString NewClassMarkersFault(const std::vector<MarkerSearch>& searches)
 }
 
 }  // namespace
-
-wxString ClassMarkersFault(const std::vector<ClassTarget>& targets)
-{
-    return NewClassMarkersFault(NewClassMarkerSearches(targets, TargetMarkerLines(targets)));
-}
 
 namespace {
 
@@ -368,6 +348,16 @@ void KeepReadingsOf(const std::vector<ClassTarget>& targets, ClassTargetReadings
 
 }  // namespace
 
+wxString ClassMarkersFault(const std::vector<ClassTarget>& targets, ClassTargetReadings* kept)
+{
+    ClassTargetReadings own;
+    ClassTargetReadings& read = kept ? *kept : own;
+    KeepReadingsOf(targets, read);
+    if (read.newClassMarkers.size() != targets.size())
+        read.newClassMarkers = NewClassMarkerSearches(targets, read.texts);
+    return NewClassMarkersFault(read.newClassMarkers);
+}
+
 ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices& choices,
                     ClassTargetReadings* kept)
 {
@@ -383,7 +373,7 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
             read.markerLines.push_back(read.texts[i].MarkerLines(targets[i].file));
     const std::vector<SourceLines>& markerLines = read.markerLines;
     if (read.newClassMarkers.size() != targets.size())
-        read.newClassMarkers = NewClassMarkerSearches(targets, markerLines);
+        read.newClassMarkers = NewClassMarkerSearches(targets, read.texts);
     plan.message = NewClassMarkersFault(read.newClassMarkers);
     if (plan.message.empty())
         plan.nameRefused = !(plan.message = ClassChoicesFault(targets, choices)).empty();

@@ -41,10 +41,6 @@ int ClassCaretOffset(MarkerFile file);
 // already declares \"Colour\" too.").
 wxString ClassChoicesFault(const std::vector<ClassTarget>& targets, const ClassChoices& choices);
 
-// Whether every target has its new-class marker exactly once: the message
-// for the first that has not, or empty. Asked before the dialog opens.
-wxString ClassMarkersFault(const std::vector<ClassTarget>& targets);
-
 // What a plan reads of each target's lines: the lines as the marker search
 // reads them, the reader's structure of the file and the file's
 // indentation unit, its new-class marker, all made through the target's texts, which keep the
@@ -68,6 +64,12 @@ struct ClassTargetReadings
     // found it (or why not).
     std::vector<MarkerSearch> newClassMarkers;
 };
+
+// Whether every target has its new-class marker exactly once: the message
+// for the first that has not, or empty. Asked before the dialog opens;
+// handed the readings the plans will take, it reads the targets for them,
+// as a plan would, and a plan reads nothing again.
+wxString ClassMarkersFault(const std::vector<ClassTarget>& targets, ClassTargetReadings* readings = nullptr);
 
 // Checks the markers, the choices, that each target can be read for sure and
 // that no target has a class of that name yet (by its markers, or any name

@@ -121,8 +121,12 @@ void RunClassWizard(EditorCommandContext& context)
     if (auto* frame = dynamic_cast<ScriptFrame*>(&context.frame); frame && files.kinds.front() == MarkerFile::Perl)
         targets.front().perlPath = frame->GetView()->GetFileName();
 
+    // The files don't change while the wizard runs: what the check of the
+    // markers, the dialog's check on OK and the plan applied read of them
+    // is read once.
+    ClassTargetReadings readings;
     // A file without its new-class marker gets no wizard at all.
-    const wxString markerFault = ClassMarkersFault(targets);
+    const wxString markerFault = ClassMarkersFault(targets, &readings);
     if (!markerFault.empty()) {
         ShowWizardRefusal(parent, markerFault, caption);
         return;
@@ -147,9 +151,6 @@ void RunClassWizard(EditorCommandContext& context)
         choices.pythonModule = pythonModule;
         return choices;
     };
-    // The files don't change while the dialog is up: what its check on OK
-    // read of them, the plan applied reads again.
-    ClassTargetReadings readings;
     ClassDialog dialog(parent, language, functions, [&](const ClassChoices& choices) {
         return PlanClass(targets, planned(choices), &readings);
     });

@@ -117,9 +117,8 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
 
     const bool cpp = texts.language == CodeLanguage::Cpp;
     const MarkerFile file = cpp ? MarkerFile::CppHeader : texts.SourceFile();
-    const MarkerSearches found = FindClassMarkers(texts.MarkerLines(file), file,
-                                                  {cpp ? Marker::MethodDeclarations : Marker::Methods},
-                                                  choices.className, cpp ? texts.headerName : texts.sourceName);
+    const MarkerSearches found =
+        FindClassMarks(texts, file, {cpp ? Marker::MethodDeclarations : Marker::Methods}, choices.className);
     if (!found.Found())
         return MergeResult::Refused(found.message);
     const wxString outside = MarkerPlacesRefusal(texts, file, found, choices.className);

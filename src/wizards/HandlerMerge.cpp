@@ -57,15 +57,14 @@ ScriptShape ShapeOf(CodeLanguage language)
 // The source's markers of the class's event table and handler bodies.
 MarkerSearches CppSourceMarkers(const MergeTexts& texts, const wxString& className)
 {
-    return FindClassMarkers(texts.MarkerLines(MarkerFile::CppSource), MarkerFile::CppSource,
-                            {Marker::EventTable, Marker::HandlerImplementations}, className, texts.sourceName);
+    return FindClassMarks(texts, MarkerFile::CppSource, {Marker::EventTable, Marker::HandlerImplementations},
+                          className);
 }
 
 MergeResult MergeCpp(const MergeTexts& texts, const HandlerChoices& choices)
 {
-    const MarkerSearches header = FindClassMarkers(texts.MarkerLines(MarkerFile::CppHeader), MarkerFile::CppHeader,
-                                                   {Marker::HandlerDeclarations},
-                                                   choices.className, texts.headerName);
+    const MarkerSearches header =
+        FindClassMarks(texts, MarkerFile::CppHeader, {Marker::HandlerDeclarations}, choices.className);
     if (!header.Found())
         return MergeResult::Refused(header.message);
     const MarkerSearches source = CppSourceMarkers(texts, choices.className);
@@ -205,8 +204,7 @@ MergeResult MergeScript(const MergeTexts& texts, const HandlerChoices& choices)
 {
     const MarkerFile file = texts.SourceFile();
     const MarkerSearches found =
-        FindClassMarkers(texts.MarkerLines(file), file, {Marker::HandlerDeclarations, Marker::HandlerImplementations},
-                         choices.className, texts.sourceName);
+        FindClassMarks(texts, file, {Marker::HandlerDeclarations, Marker::HandlerImplementations}, choices.className);
     if (!found.Found())
         return MergeResult::Refused(found.message);
     wxString outside = MarkerPlacesRefusal(texts, file, found, choices.className);

@@ -12,6 +12,7 @@
 #include "reading/RegularFiles.h"
 #include "reading/SourceDecoding.h"
 #include "wizards/NameSpelling.h"
+#include "wizards/NoteLines.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -338,19 +339,94 @@ const char* RefusalHelpPage(bool nameRefused, bool spellingRefused)
     return nameRefused ? kWizardNamesHelpPage : spellingRefused ? kWizardSpellingHelpPage : kWizardRefusalHelpPage;
 }
 
+namespace {
+
+// The notes as given, and the width they were last wrapped to, kept on
+// the notes' line: a dialog made wider wraps them anew.
+struct WizardNotesText : wxClientData
+{
+    wxString text;
+    int width = -1;
+};
+
+// The width the notes' line has in the dialog as laid out without it: the
+// width of the box that holds it, less its borders.
+int NotesWidth(wxStaticText* shown)
+{
+    wxSizer* box = shown->GetContainingSizer();
+    if (!box)
+        return shown->GetSize().x;
+    int width = box->GetSize().x;
+    if (const wxSizerItem* item = box->GetItem(shown)) {
+        if (item->GetFlag() & wxLEFT)
+            width -= item->GetBorder();
+        if (item->GetFlag() & wxRIGHT)
+            width -= item->GetBorder();
+    }
+    return width;
+}
+
+// Wraps the notes to `width`, as the line's own font measures them.
+void WrapNotes(wxStaticText* shown, WizardNotesText& notes, int width)
+{
+    notes.width = width;
+    shown->SetLabelText(
+        WrappedNoteText(notes.text, width, [shown](const wxString& line) { return shown->GetTextExtent(line).x; }));
+}
+
+}  // namespace
+
 void ShowWizardNotes(wxWindow* dialog, const std::vector<wxString>& notes)
 {
     auto* shown = wxDynamicCast(dialog->FindWindow(ID_WIZARD_NOTES), wxStaticText);
     if (!shown)
         return;
-    wxString text;
+    auto* kept = static_cast<WizardNotesText*>(shown->GetClientObject());
+    if (!kept) {
+        kept = new WizardNotesText;
+        shown->SetClientObject(kept);
+        // A dialog the user makes wider (or narrower, down to the width it
+        // opened with) shows the notes wrapped to its width.
+        shown->Bind(wxEVT_SIZE, [shown, dialog](wxSizeEvent& event) {
+            event.Skip();
+            auto* notes = static_cast<WizardNotesText*>(shown->GetClientObject());
+            if (!notes || !shown->IsShown() || event.GetSize().x <= 0 || notes->width == event.GetSize().x)
+                return;
+            WrapNotes(shown, *notes, event.GetSize().x);
+            dialog->CallAfter([dialog] { dialog->Layout(); });
+        });
+    }
+    kept->text.clear();
     for (const wxString& note : notes)
-        text += (text.empty() ? wxString() : wxString("\n")) + note;
-    // Not the label's markup: a path may hold '&' or '<'.
-    shown->SetLabelText(text);
-    shown->Show(!notes.empty());
-    if (wxSizer* sizer = dialog->GetSizer())
+        kept->text += (kept->text.empty() ? wxString() : wxString("\n")) + note;
+    // The dialog's width is what it shows besides the notes: they are
+    // wrapped to it, never widen it. Not the label's markup: a path may
+    // hold '&' or '<'.
+    shown->SetLabelText(wxString());
+    shown->Hide();
+    wxSizer* sizer = dialog->GetSizer();
+    if (sizer) {
         sizer->SetSizeHints(dialog);
+        dialog->Layout();
+    }
+    if (notes.empty())
+        return;
+    shown->Show();
+    // A dialog not laid out yet has no width to wrap to: the notes stand as
+    // given until it has one.
+    if (const int width = NotesWidth(shown); width > 0)
+        WrapNotes(shown, *kept, width);
+    else
+        shown->SetLabelText(kept->text);
+    if (sizer)
+        sizer->SetSizeHints(dialog);
+}
+
+wxString ShownWizardNotes(wxWindow* dialog)
+{
+    auto* shown = wxDynamicCast(dialog->FindWindow(ID_WIZARD_NOTES), wxStaticText);
+    const auto* notes = shown ? static_cast<const WizardNotesText*>(shown->GetClientObject()) : nullptr;
+    return notes && shown->IsShown() ? notes->text : wxString();
 }
 
 void ShowWizardMessage(wxWindow* parent, const wxString& message, const wxString& caption)

@@ -82,9 +82,14 @@ inline const char* RefusalHelpPage(const MergeResult& result)
     return RefusalHelpPage(result.nameRefused, result.spellingRefused);
 }
 
-// Shows the notes in the wizard's line of notes (ID_WIZARD_NOTES), one line
-// each, or hides it when there are none, and fits the dialog to it.
+// Shows the notes in the wizard's line of notes (ID_WIZARD_NOTES), each on
+// lines of its own wrapped to the dialog's width (WrappedNoteText), or
+// hides it when there are none, and fits the dialog's height to them: the
+// dialog is as wide as what it shows besides them.
 void ShowWizardNotes(wxWindow* dialog, const std::vector<wxString>& notes);
+// The notes ShowWizardNotes shows in the dialog, one a line, as given
+// (before they are wrapped); empty when it shows none.
+wxString ShownWizardNotes(wxWindow* dialog);
 
 // The toolkit's modal message box of the wizards: OK and the exclamation icon.
 void ShowWizardMessage(wxWindow* parent, const wxString& message, const wxString& caption);

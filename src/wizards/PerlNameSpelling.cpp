@@ -272,22 +272,16 @@ private:
     }
 
     // The window as a method reaches it from its object: read where the
-    // class's bindings go (its handler declarations marker); the object
-    // itself where the file has none.
+    // class's bindings go (its handler declarations marker, found as the
+    // handler wizards find it); the object itself where the file has none.
     wxString ObjectsWindow(const wxString& invocant)
     {
-        const SourceLines& lines = m_texts.Source();
-        int at = -1;
-        for (size_t i = 0; i < lines.size() && at < 0; ++i) {
-            wxString name;
-            if (MarkerClassName(lines[i], Marker::HandlerDeclarations, &name) && name == m_place.className)
-                at = static_cast<int>(i);
-        }
+        const int at = FirstClassMark(m_texts, MarkerFile::Perl, Marker::HandlerDeclarations, m_place.className);
         if (at < 0)
             return invocant;
         wxString fault;
-        const wxString window =
-            PerlWindowOfObject(lines, m_texts.PerlReading().tokens, at, invocant, m_texts.sourceName, &fault);
+        const wxString window = PerlWindowOfObject(m_texts.Source(), m_texts.PerlReading().tokens, at, invocant,
+                                                   m_texts.sourceName, &fault);
         if (!fault.empty())
             Refuse(fault);
         return window;

@@ -218,6 +218,39 @@ wxString ClassIndentUnit(const MergeTexts& texts, MarkerFile file, const wxStrin
     return IndentUnitOf(file == MarkerFile::CppHeader ? CodeLanguage::Cpp : texts.language, lines, first, end);
 }
 
+// ---- The marks -------------------------------------------------------------------
+
+namespace {
+
+const wxString& MarkedFileName(const MergeTexts& texts, MarkerFile file)
+{
+    return file == MarkerFile::CppHeader ? texts.headerName : texts.sourceName;
+}
+
+}  // namespace
+
+MarkerSearches FindClassMarks(const MergeTexts& texts, MarkerFile file, std::initializer_list<Marker> markers,
+                              const wxString& className)
+{
+    return FindClassMarkers(texts.MarkerLines(file), file, markers, className, MarkedFileName(texts, file));
+}
+
+MarkerSearch FindFileMark(const MergeTexts& texts, MarkerFile file, Marker marker)
+{
+    return FindMarker(texts.MarkerLines(file), file, marker, wxString(), MarkedFileName(texts, file));
+}
+
+int FirstClassMark(const MergeTexts& texts, MarkerFile file, Marker marker, const wxString& className)
+{
+    const SourceLines& lines = texts.MarkerLines(file);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        wxString name;
+        if (MayHoldMarker(lines[i]) && MarkerClassName(lines[i], marker, &name) && name == className)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 // ---- The class's lines ----------------------------------------------------------
 
 void ClassMarkerRange(const SourceLines& lines, const wxString& className, int* first, int* end)

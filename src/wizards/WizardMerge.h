@@ -18,6 +18,7 @@
 
 #include <wx/string.h>
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <typeindex>
@@ -214,6 +215,21 @@ void IndentBlockAt(MergeResult& result, size_t block, const wxString& base, int 
 // The unit of the class's lines (ClassLineRange) in the header (CppHeader)
 // or the source, else of that file.
 wxString ClassIndentUnit(const MergeTexts& texts, MarkerFile file, const wxString& className);
+
+// ---- The marks -------------------------------------------------------------------
+
+// The marks as every wizard of a language finds them (handler, menu
+// handler, getter, class): searched in the file's one reading for marks,
+// MergeTexts::MarkerLines, so that text the language never runs (a
+// string, documentation, a heredoc, a block comment) holds none for any
+// of them. The messages name the file (headerName or sourceName).
+//   FindClassMarks: the class's markers, all or nothing (FindClassMarkers);
+//   FindFileMark: a file marker, a new class's place (FindMarker);
+//   FirstClassMark: the first line of that marker naming the class, or -1.
+MarkerSearches FindClassMarks(const MergeTexts& texts, MarkerFile file, std::initializer_list<Marker> markers,
+                              const wxString& className);
+MarkerSearch FindFileMark(const MergeTexts& texts, MarkerFile file, Marker marker);
+int FirstClassMark(const MergeTexts& texts, MarkerFile file, Marker marker, const wxString& className);
 
 // ---- Names in the user's classes --------------------------------------------------
 

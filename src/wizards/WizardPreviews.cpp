@@ -14,11 +14,10 @@ HandlerPreviewLines SpelledAtTheMarkers(const MergeTexts& texts, const HandlerCh
 {
     HandlerPreviewLines lines{CppHandlerDeclaration(choices), "    " + CppEventTableEntry(choices),
                               CppHandlerHead(choices)};
-    const MarkerSearches header = FindClassMarkers(texts.MarkerLines(MarkerFile::CppHeader), MarkerFile::CppHeader,
-                                                   {Marker::HandlerDeclarations}, choices.className, texts.headerName);
-    const MarkerSearches source =
-        FindClassMarkers(texts.MarkerLines(MarkerFile::CppSource), MarkerFile::CppSource,
-                         {Marker::EventTable, Marker::HandlerImplementations}, choices.className, texts.sourceName);
+    const MarkerSearches header =
+        FindClassMarks(texts, MarkerFile::CppHeader, {Marker::HandlerDeclarations}, choices.className);
+    const MarkerSearches source = FindClassMarks(
+        texts, MarkerFile::CppSource, {Marker::EventTable, Marker::HandlerImplementations}, choices.className);
     if (!header.Found() && !source.Found())
         return lines;
     CppHandlerSpellers spellers =

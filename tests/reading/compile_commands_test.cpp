@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/filename.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -159,6 +161,41 @@ TEST(CompileCommands, NotesThatNamesAreWrittenInFullWhenOnlyAFifoIsFound)
                                   "build/compile_commands.json is not read: it is no regular file; "
                                   "names are written in full.",
                               }));
+}
+
+// A database the project's .clangd names outside its tree: the note names
+// it from the tree, not by its whole path.
+TEST(CompileCommands, NotesNameADatabaseBesideTheTreeFromTheTree)
+{
+    struct Case
+    {
+        const char* project;  // the folder of the .clangd, below the temporary folder
+        const char* named;    // the folder it names; "@" stands for the temporary folder
+        const char* note;
+    };
+    const Case cases[] = {
+        {"/shop", "@/out", "../out/compile_commands.json is not read: line 1 holds no JSON list of entries; "
+                           "names are written in full."},
+        {"/work/shop", "../../out", "../../out/compile_commands.json is not read: line 1 holds no JSON list of "
+                                    "entries; names are written in full."},
+    };
+    const std::string tree = TempDir().ToStdString() + "/beside";
+    ASSERT_EQ(::mkdir(tree.c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((tree + "/out").c_str(), 0755), 0);
+    ASSERT_TRUE(WriteFileBytes(tree + "/out/compile_commands.json", "not a list\n"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.project);
+        const std::string project = tree + c.project;
+        ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(project), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        std::string named = c.named;
+        if (named[0] == '@')
+            named = tree + named.substr(1);
+        ASSERT_TRUE(WriteFileBytes(project + "/.clangd", "CompileFlags:\n  CompilationDatabase: " + named + "\n"));
+        CompileFlags flags;
+        std::vector<wxString> notes;
+        EXPECT_FALSE(ReadCompileFlags(wxString::FromUTF8(project + "/shop.cpp"), &flags, &notes));
+        EXPECT_EQ(Strings(notes), std::vector<std::string>{c.note});
+    }
 }
 
 TEST(CompilerSearchPaths, ReadsTheCompilersListAndTheToolkitsFolders)

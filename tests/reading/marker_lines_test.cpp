@@ -46,6 +46,7 @@ TEST(MarkerSearchLines, AMarkerStandsOnlyInAComment)
         {py, "CALL = f('a\\\n# PNX: classes')\n# PNX: classes", "2"},
         {pl, "=head1 ADDING CLASSES\n\n    # PNX: classes\n\n=cut\n\n# PNX: classes", "6"},
         {pl, "my $help = <<EOT;\n# PNX: classes\nEOT\n# PNX: classes", "3"},
+        {pl, "my $out = <<`CMD`;\n# PNX: classes\necho\nCMD\n# PNX: classes", "4"},
         {pl, "my $note = q{\n# PNX: classes\n};\nmy $x = 1;  # PNX: classes", "3"},
         {pl, "1;\n__END__\n# PNX: classes", ""},
         // C++: raw strings (a help text), strings, characters.

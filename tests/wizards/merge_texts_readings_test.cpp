@@ -105,4 +105,28 @@ TEST(MergeTextsReadings, TheClassWizardsSecondPlanReadsNothing)
     }
 }
 
+// Before its dialog opens, the class wizard checks the new-class markers
+// with the readings its plans take: the check and both plans read each
+// file as often as one plan alone does.
+TEST(MergeTextsReadings, TheMarkerCheckReadsForThePlans)
+{
+    for (MarkerFile file : {MarkerFile::CSharp, MarkerFile::Python, MarkerFile::Perl, MarkerFile::CppSource}) {
+        const SourceLines lines = fixtures::SkeletonWithClass(file);
+        const std::vector<ClassTarget> targets = {{file, &lines, "app"}};
+        ClassChoices choices;
+        choices.className = "Shop";
+        choices.csharpResourceClass = "DocResources";
+        choices.pythonModule = "doc_pnx";
+        ClassTargetReadings alone;
+        ASSERT_TRUE(PlanClass(targets, choices, &alone).Ok()) << static_cast<int>(file);
+        ClassTargetReadings readings;
+        ASSERT_EQ(ClassMarkersFault(targets, &readings), wxString()) << static_cast<int>(file);
+        ASSERT_EQ(readings.texts.size(), 1u);
+        EXPECT_GT(readings.texts[0].ReadingsMade(), 0) << static_cast<int>(file);
+        ASSERT_TRUE(PlanClass(targets, choices, &readings).Ok()) << static_cast<int>(file);
+        ASSERT_TRUE(PlanClass(targets, choices, &readings).Ok()) << static_cast<int>(file);
+        EXPECT_EQ(readings.texts[0].ReadingsMade(), alone.texts[0].ReadingsMade()) << static_cast<int>(file);
+    }
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
-// The wizards on C++ and C# files whose text spells markers where no
-// compiler reads a comment: a help text in a raw or verbatim string, an old
-// event table under "#if 0" or in a block comment. Such a text holds no
-// marker: every wizard answers as on the file without it, its lines going
-// below the real markers.
+// The wizards on files whose text spells markers where the language reads
+// no comment: a help text in a raw or verbatim string, an old event table
+// under "#if 0" or in a block comment (C++, C#); documentation, a heredoc,
+// a quote or the text below "__END__" (Perl); a docstring or another string
+// (Python). Such a text holds no marker: every wizard of the language
+// (handler, menu handler, getter, class) answers as on the file without
+// it, its lines going below the real markers.
 #include "wizards/ClassGenerator.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -23,6 +26,7 @@ struct QuotedMarkersCase
     CodeLanguage language;
     const char* header;  // C++: the header's text (it stands inside the class's namespace)
     const char* source;
+    const char* tail = nullptr;  // scripts: text below the class, in place of the file's own end
 };
 
 const QuotedMarkersCase kQuotedMarkersCases[] = {
@@ -55,6 +59,27 @@ const QuotedMarkersCase kQuotedMarkersCases[] = {
     {"csharp_if_false_and_block_comment", CodeLanguage::CSharp, nullptr,
      "#if false\n// PNX: classes\npublic class BuyDialog\n{\n    // PNX: handler declarations for BuyDialog\n"
      "    // PNX: methods for BuyDialog\n    void OnOld() { }\n}\n#endif\n/*\n// PNX: handler implementations for BuyDialog\n*/\n"},
+    // Perl: documentation that shows the marker lines, heredocs and the
+    // text below "__END__" or "__DATA__", which perl never runs.
+    {"perl_pod", CodeLanguage::Perl, nullptr,
+     "=head1 DEVELOPMENT\n\nThe wizards write below their marks, as in\n\n    # PNX: classes\n"
+     "    # PNX: handler declarations for BuyDialog\n    # PNX: methods for BuyDialog\n"
+     "    # PNX: handler implementations for BuyDialog\n\n=cut\n\n"},
+    {"perl_heredocs_and_end", CodeLanguage::Perl, nullptr,
+     "my $help = <<'EOT';\n# PNX: classes\n    # PNX: handler declarations for BuyDialog\nEOT\n"
+     "my $more = <<~\"EOT\";\n    # PNX: methods for BuyDialog\n    # PNX: handler implementations for BuyDialog\n"
+     "    EOT\n",
+     "\n1;\n__END__\n# PNX: classes\n    # PNX: handler declarations for BuyDialog\n    # PNX: methods for BuyDialog\n"},
+    {"perl_quote_and_data", CodeLanguage::Perl, nullptr,
+     "my @marks = qw(\n    # PNX: handler declarations for BuyDialog\n    # PNX: methods for BuyDialog\n);\n",
+     "\n1;\n__DATA__\n    # PNX: handler declarations for BuyDialog\n# PNX: classes\n"},
+    // Python: a docstring and other strings that quote the marker lines.
+    {"python_strings", CodeLanguage::Python, nullptr,
+     "\"\"\"The wizards write below their marks, as in\n\n    # PNX: classes\n"
+     "    # PNX: handler declarations for BuyDialog\n    # PNX: methods for BuyDialog\n\"\"\"\n"
+     "HELP = '''\n    # PNX: handler implementations for BuyDialog\n'''\n"
+     "NOTE = \"# PNX: handler declarations for BuyDialog\"  # a note\n"
+     "WRAPPED = ('# PNX: methods for BuyDialog'\n           \"# PNX: classes\")\n"},
 };
 
 void PrintTo(const QuotedMarkersCase& c, std::ostream* out)
@@ -76,7 +101,7 @@ MergeTexts QuotedMarkerTexts(const QuotedMarkersCase& c, bool quoted)
         }
         const SourceLines body = fixtures::ClassWizardClass(kind, name);
         lines.insert(lines.end(), body.begin(), body.end());
-        const SourceLines after = TextLines(tail);
+        const SourceLines after = TextLines(quoted && c.tail ? c.tail : tail);
         lines.insert(lines.end(), after.begin(), after.end());
         return lines;
     };
@@ -86,8 +111,13 @@ MergeTexts QuotedMarkerTexts(const QuotedMarkersCase& c, bool quoted)
         texts.SetLines(MarkerFile::CppHeader,
                        file(MarkerFile::CppHeader, "#include <wx/wx.h>\n#include \"frame_pnx.h\"\nnamespace shop {\n", c.header, "\n}"));
         texts.SetLines(MarkerFile::CppSource, file(MarkerFile::CppSource, "#include \"frame.h\"\n", c.source, ""));
-    } else {
+    } else if (c.language == CodeLanguage::CSharp) {
         texts.SetLines(MarkerFile::CSharp, file(MarkerFile::CSharp, "using System;\nusing wx;\n", c.source, ""));
+    } else if (c.language == CodeLanguage::Perl) {
+        texts.SetLines(MarkerFile::Perl, file(MarkerFile::Perl, "use strict;\nuse Wx;\n", c.source, "\n1;"));
+    } else {
+        texts.SetLines(MarkerFile::Python,
+                       file(MarkerFile::Python, "import wx\nfrom frame_pnx import *\n", c.source, ""));
     }
     texts.headerName = "frame.h";
     texts.sourceName = "frame.src";
@@ -128,34 +158,52 @@ HandlerChoices QuotedMarkersHandler(const wxString& className)
     return choices;
 }
 
-class QuotedMarkersTest : public ::testing::TestWithParam<QuotedMarkersCase>
-{
-};
+// The four wizards each language has.
+enum class QuotedWizard { Handler, MenuHandler, Getter, Class };
 
-TEST_P(QuotedMarkersTest, EveryWizardAnswersAsWithoutTheText)
+const char* WizardName(QuotedWizard wizard)
 {
-    const QuotedMarkersCase& c = GetParam();
-    const MergeTexts plain = QuotedMarkerTexts(c, false);
-    const MergeTexts quoted = QuotedMarkerTexts(c, true);
-    ASSERT_GT(quoted.Source().size(), plain.Source().size());
-
-    const auto handler = [](const MergeTexts& texts) { return MergeHandler(texts, QuotedMarkersHandler("BuyDialog")); };
-    const auto menu = [](const MergeTexts& texts) {
-        return MergeHandler(texts, MenuHandlerChoices("BuyDialog", "ID_OPEN", 0, "OnOpen", "docPnxClass"));
-    };
-    const auto getter = [](const MergeTexts& texts) {
-        return MergeGetter(texts, {"BuyDialog", "wxButton", "ID_BUY", "GetBuy", "docPnxClass"});
-    };
-    for (const auto& wizard : {+handler, +menu, +getter}) {
-        const MergeResult expected = wizard(plain);
-        ASSERT_TRUE(expected.Ok()) << expected.message;
-        ASSERT_FALSE(expected.blocks.empty());
-        EXPECT_EQ(PlainBlocks(wizard(quoted), &c), PlainBlocks(expected, nullptr));
+    switch (wizard) {
+    case QuotedWizard::Handler: return "handler";
+    case QuotedWizard::MenuHandler: return "menu_handler";
+    case QuotedWizard::Getter: return "getter";
+    case QuotedWizard::Class: return "class";
     }
+    return "";
+}
 
-    // The class wizard: the new class below the real new-class markers,
-    // named in the source as the header's marker's namespace holds it.
-    auto plan = [&](const MergeTexts& texts) {
+// The class wizard's plan as its insertions, each at its index in the file
+// without the text, as PlainBlocks: "S41: line"; the header's "H".
+std::vector<std::string> PlainInsertions(const ClassPlan& plan, const QuotedMarkersCase& c, bool quoted)
+{
+    if (!plan.Ok())
+        return {"! " + plan.message.ToStdString()};
+    std::vector<std::string> lines;
+    for (const ClassInsertion& insertion : plan.insertions) {
+        const bool header = c.language == CodeLanguage::Cpp && insertion.target == 0;
+        const int at = insertion.insertAt - (quoted ? AddedLines(header ? c.header : c.source) : 0);
+        for (const wxString& line : insertion.lines)
+            lines.push_back((header ? "H" : "S") + std::to_string(at) + ": " + line.ToStdString());
+    }
+    return lines;
+}
+
+// What the wizard writes into the texts, as PlainBlocks reads it.
+std::vector<std::string> WizardWrites(QuotedWizard wizard, const QuotedMarkersCase& c, const MergeTexts& texts,
+                                      bool quoted)
+{
+    const QuotedMarkersCase* shifted = quoted ? &c : nullptr;
+    switch (wizard) {
+    case QuotedWizard::Handler:
+        return PlainBlocks(MergeHandler(texts, QuotedMarkersHandler("BuyDialog")), shifted);
+    case QuotedWizard::MenuHandler:
+        return PlainBlocks(MergeHandler(texts, MenuHandlerChoices("BuyDialog", "ID_OPEN", 0, "OnOpen", "docPnxClass")),
+                           shifted);
+    case QuotedWizard::Getter:
+        return PlainBlocks(MergeGetter(texts, {"BuyDialog", "wxButton", "ID_BUY", "GetBuy", "docPnxClass"}), shifted);
+    case QuotedWizard::Class: {
+        // The new class below the real new-class markers, named in the
+        // source as the header's marker's namespace holds it.
         std::vector<ClassTarget> targets;
         if (c.language == CodeLanguage::Cpp)
             targets.push_back({MarkerFile::CppHeader, &texts.Header(), "frame.h"});
@@ -164,22 +212,38 @@ TEST_P(QuotedMarkersTest, EveryWizardAnswersAsWithoutTheText)
         choices.className = "GiftDialog";
         choices.dialogFunction = "GiftDialogFunc";
         choices.csharpResourceClass = "docPnxClass";
-        return PlanClass(targets, choices);
-    };
-    const ClassPlan expected = plan(plain);
-    const ClassPlan got = plan(quoted);
-    ASSERT_TRUE(expected.Ok()) << expected.message;
-    ASSERT_TRUE(got.Ok()) << got.message;
-    ASSERT_EQ(got.insertions.size(), expected.insertions.size());
-    for (size_t i = 0; i < got.insertions.size(); ++i) {
-        const bool header = c.language == CodeLanguage::Cpp && got.insertions[i].target == 0;
-        EXPECT_EQ(got.insertions[i].insertAt - AddedLines(header ? c.header : c.source),
-                  expected.insertions[i].insertAt);
-        EXPECT_EQ(got.insertions[i].lines, expected.insertions[i].lines);
+        return PlainInsertions(PlanClass(targets, choices), c, quoted);
     }
+    }
+    return {};
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, QuotedMarkersTest, ::testing::ValuesIn(kQuotedMarkersCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+class QuotedMarkersTest : public ::testing::TestWithParam<std::tuple<QuotedMarkersCase, QuotedWizard>>
+{
+};
+
+TEST_P(QuotedMarkersTest, EveryWizardAnswersAsWithoutTheText)
+{
+    const QuotedMarkersCase& c = std::get<0>(GetParam());
+    const QuotedWizard wizard = std::get<1>(GetParam());
+    const MergeTexts plain = QuotedMarkerTexts(c, false);
+    const MergeTexts quoted = QuotedMarkerTexts(c, true);
+    ASSERT_GT(quoted.Source().size(), plain.Source().size());
+
+    // The plain files take the wizard's lines: the comparison is of a merge.
+    const std::vector<std::string> expected = WizardWrites(wizard, c, plain, false);
+    ASSERT_FALSE(expected.empty());
+    ASSERT_NE(expected[0].rfind("! ", 0), 0u) << expected[0];
+    EXPECT_EQ(WizardWrites(wizard, c, quoted, true), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuotedMarkersTest,
+                         ::testing::Combine(::testing::ValuesIn(kQuotedMarkersCases),
+                                            ::testing::Values(QuotedWizard::Handler, QuotedWizard::MenuHandler,
+                                                              QuotedWizard::Getter, QuotedWizard::Class)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    WizardName(std::get<1>(info.param));
+                         });
 
 }  // namespace

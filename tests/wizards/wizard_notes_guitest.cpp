@@ -18,11 +18,13 @@
 #include "support/TestSupport.h"
 #include "wizards/ClassDialog.h"
 #include "wizards/CodeWizardCommands.h"
+#include "wizards/MergeEditors.h"
 #include "wizards/class_fixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/stattext.h>
 
@@ -44,6 +46,31 @@ bool NotesScript(const std::string& path, const std::string& body)
             return false;
     }
     return ::chmod(path.c_str(), 0755) == 0;
+}
+
+// The text without its blanks and line ends: what wrapping leaves as it was.
+wxString WithoutBlanks(wxString text)
+{
+    text.Replace(" ", "");
+    text.Replace("\n", "");
+    return text;
+}
+
+// The notes' line shows every word of the notes, inside the dialog, and
+// the dialog stands whole on the display.
+void ExpectWholeNotes(wxDialog* dialog, wxStaticText* notes, const char* screenshot)
+{
+    EXPECT_TRUE(dialog->GetClientRect().Contains(notes->GetRect())) << screenshot;
+    EXPECT_GE(notes->GetSize().x, notes->GetBestSize().x) << screenshot;
+    const wxString label = notes->GetLabel();
+    EXPECT_EQ(WithoutBlanks(label), WithoutBlanks(ShownWizardNotes(dialog))) << screenshot;
+    EXPECT_FALSE(ShownWizardNotes(dialog).empty()) << screenshot;
+    for (const wxString& line : wxSplit(label, '\n', '\0'))
+        EXPECT_LE(notes->GetTextExtent(line).x, notes->GetSize().x) << screenshot << ": " << line;
+    const int display = wxDisplay::GetFromWindow(dialog);
+    ASSERT_NE(display, wxNOT_FOUND) << screenshot;
+    EXPECT_TRUE(wxDisplay(static_cast<unsigned>(display)).GetGeometry().Contains(dialog->GetScreenRect()))
+        << screenshot << ": " << dialog->GetScreenRect().width << " wide";
 }
 
 std::string NotesJoined(const SourceLines& lines)
@@ -96,9 +123,10 @@ protected:
         ASSERT_TRUE(NotesScript((programs + "/wx-config").utf8_string(), "echo '-I/fake/wx'\n"));
     }
 
-    SourceFrame* OpenCpp(const wxString& name)
+    // In `folder` (by default a new one of its own).
+    SourceFrame* OpenCpp(const wxString& name, const wxString& folder = wxString())
     {
-        const wxString dir = TempDir() + "/notes";
+        const wxString dir = folder.empty() ? TempDir() + "/notes" : folder;
         wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         document.path = dir + "/app.pnx";
         const wxString source = dir + "/" + name + ".cpp";
@@ -110,7 +138,9 @@ protected:
     }
 
     // The notes line of the wizard the command opens, or "(hidden)".
-    std::string NotesOf(EditorFrame* frame, int command, const char* screenshot)
+    // `widen`: the dialog is then made that much wider, and its notes are
+    // read whole again, on fewer lines.
+    std::string NotesOf(EditorFrame* frame, int command, const char* screenshot, int widen = 0)
     {
         std::string shown = "(no wizard)";
         ExpectModalCall(
@@ -119,11 +149,25 @@ protected:
                 WaitForDrawn(dialog);
                 auto* notes = wxDynamicCast(dialog->FindWindow(ID_WIZARD_NOTES), wxStaticText);
                 EXPECT_NE(notes, nullptr);
-                shown = !notes ? "(none)" : notes->IsShown() ? notes->GetLabel().utf8_string() : "(hidden)";
-                if (notes && notes->IsShown()) {
-                    // Whole, within the dialog.
-                    EXPECT_TRUE(dialog->GetClientRect().Contains(notes->GetRect())) << screenshot;
-                    EXPECT_GE(notes->GetSize().x, notes->GetBestSize().x) << screenshot;
+                shown = !notes             ? "(none)"
+                        : notes->IsShown() ? ShownWizardNotes(dialog).utf8_string()
+                                           : "(hidden)";
+                // Whole, within the dialog.
+                if (notes && notes->IsShown())
+                    ExpectWholeNotes(dialog, notes, screenshot);
+                if (notes && notes->IsShown() && widen > 0) {
+                    const size_t lines = wxSplit(notes->GetLabel(), '\n', '\0').size();
+                    const int width = dialog->GetSize().x + widen;
+                    dialog->SetSize(width, dialog->GetSize().y);
+                    EXPECT_TRUE(WaitFor(
+                        [&] {
+                            return dialog->GetSize().x == width &&
+                                   wxSplit(notes->GetLabel(), '\n', '\0').size() < lines &&
+                                   notes->GetSize().y == notes->GetBestSize().y;
+                        },
+                        "the notes wrapped to the wider dialog"))
+                        << screenshot;
+                    ExpectWholeNotes(dialog, notes, screenshot);
                 }
                 // ImageMagick is found on the program's own PATH.
                 ::setenv("PATH", savedPath.c_str(), 1);
@@ -206,4 +250,39 @@ TEST_F(WizardNotes, TheCSharpWizardsSayWhenTheProgramIsNotAllRead)
     EXPECT_EQ(NotesOf(frame, EdAddScriptHandler, "csharp-handler-wizard-notes"), note);
     EXPECT_EQ(NotesOf(frame, EdAddScriptGetter, "csharp-getter-wizard-notes"), note);
     EXPECT_EQ(NotesOf(frame, EdAddScriptClass, "csharp-class-wizard-notes"), note);
+}
+
+// A note that names a build folder beside the project's tree, longer than
+// the screen is wide: each wizard's dialog keeps its width, and the note,
+// wrapped to it, is read whole, its file named from the tree.
+TEST_F(WizardNotes, ALongNoteIsReadWholeInsideTheDialog)
+{
+    AnsweringPrograms();
+    const wxString build = "the-build-folder-of-the-shop-application-for-its-release-with-the-toolkit-of-version-"
+                           "three-point-two-and-the-symbols-of-the-debugger";
+    const wxString tree = TempDir();
+    const wxString beside = tree + "/" + build;
+    ASSERT_TRUE(wxFileName::Mkdir(beside, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(WriteFileBytes(beside + "/compile_commands.json", "not a list\n"));
+    ASSERT_TRUE(wxFileName::Mkdir(tree + "/shop", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(WriteFileBytes(tree + "/shop/.clangd",
+                               "CompileFlags:\n  CompilationDatabase: " + beside.utf8_string() + "\n"));
+    SourceFrame* frame = OpenCpp("long", tree + "/shop");
+    ASSERT_NE(frame, nullptr);
+    const std::string note = "../" + build.utf8_string() +
+                             "/compile_commands.json is not read: line 1 holds no JSON list of entries; names are "
+                             "written in full.";
+    const struct
+    {
+        int command;
+        const char* screenshot;
+        int widen;
+    } wizards[] = {
+        {EdAddCppHandler, "handler-wizard-long-note", 250},
+        {EdAddCppMenuHandler, "menu-handler-wizard-long-note", 0},
+        {EdAddCppGetter, "getter-wizard-long-note", 0},
+        {EdAddCppClass, "class-wizard-long-note", 0},
+    };
+    for (const auto& wizard : wizards)
+        EXPECT_EQ(NotesOf(frame, wizard.command, wizard.screenshot, wizard.widen), note) << wizard.screenshot;
 }
