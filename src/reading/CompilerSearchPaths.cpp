@@ -33,6 +33,8 @@ struct SearchProgram
     std::vector<std::string> argv;
     size_t maxBytes;
     std::vector<wxString> (*folders)(const std::string& output);
+    // Its folders are the toolkit's, a library's place of their own.
+    bool toolkit = false;
 };
 
 // The compiler the toolkit's programs are built with on this system, not
@@ -45,7 +47,8 @@ const SearchProgram kSearchPrograms[] = {
     {wxTRANSLATE("The toolkit's header folders are not known (%s); names are written in full."),
      {"wx-config", "--cxxflags"},
      64 * 1024,
-     FoldersOfCompilerFlags},
+     FoldersOfCompilerFlags,
+     true},
 };
 constexpr size_t kProgramCount = sizeof kSearchPrograms / sizeof kSearchPrograms[0];
 
@@ -71,6 +74,7 @@ struct SearchAsks
     std::condition_variable changed;
     ProgramAsk asks[kProgramCount];
     std::optional<std::vector<wxString>> fixed;
+    std::vector<wxString> fixedToolkit;
     int started = 0;
     int seconds = 20;
 };
@@ -186,12 +190,17 @@ void StartCompilerSearchAsk()
             StartLocked(all, i);
 }
 
-std::vector<wxString> CompilerSearchFolders(std::vector<wxString>* missing)
+std::vector<wxString> CompilerSearchFolders(std::vector<wxString>* missing, std::vector<wxString>* toolkit)
 {
     SearchAsks& all = Asks();
     std::unique_lock<std::mutex> lock(all.mutex);
-    if (all.fixed)
-        return *all.fixed;
+    if (all.fixed) {
+        std::vector<wxString> folders = *all.fixed;
+        folders.insert(folders.end(), all.fixedToolkit.begin(), all.fixedToolkit.end());
+        if (toolkit)
+            toolkit->insert(toolkit->end(), all.fixedToolkit.begin(), all.fixedToolkit.end());
+        return folders;
+    }
     for (size_t i = 0; i < kProgramCount; ++i)
         if (all.asks[i].state == ProgramAsk::State::Unasked || all.asks[i].Failed())
             StartLocked(all, i);
@@ -218,6 +227,8 @@ std::vector<wxString> CompilerSearchFolders(std::vector<wxString>* missing)
             ask.output.clear();
         }
         folders.insert(folders.end(), ask.folders->begin(), ask.folders->end());
+        if (toolkit && kSearchPrograms[i].toolkit)
+            toolkit->insert(toolkit->end(), ask.folders->begin(), ask.folders->end());
     }
     return folders;
 }
@@ -229,12 +240,13 @@ int CompilerSearchAsksStarted()
     return all.started;
 }
 
-void SetCompilerSearchFoldersForTesting(std::optional<std::vector<wxString>> folders)
+void SetCompilerSearchFoldersForTesting(std::optional<std::vector<wxString>> folders, std::vector<wxString> toolkit)
 {
     SearchAsks& all = Asks();
     {
         std::lock_guard<std::mutex> lock(all.mutex);
         all.fixed = std::move(folders);
+        all.fixedToolkit = std::move(toolkit);
         for (ProgramAsk& ask : all.asks) {
             // A thread still asking keeps its answer to itself.
             ++ask.generation;
