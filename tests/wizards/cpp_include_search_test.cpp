@@ -11,6 +11,7 @@
 #include "wizards/WizardMerge.h"
 
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
 
 #include <sys/stat.h>
 
