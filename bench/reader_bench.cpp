@@ -14,6 +14,11 @@
 // XML: as many items, each tag left open and its value unquoted, 22, 90
 // and 360 KB) as the C# wizards find a program's files; their work is the
 // project files' bytes parsed and elements looked at.
+// The C++ include rows read a class's header that includes n headers of
+// 2,000 lines each, each line a class: in a chain, each including the next
+// (16, 32, 64), or side by side (50, 100, 200); "lines" is the lines of
+// included files read, and "rss_mb" the process's peak (run one size at a
+// time for a figure of it).
 // Run: build/bench/reader_bench
 #include "reading/CSharpProgramFiles.h"
 #include "reading/CppStructureTokens.h"
@@ -24,7 +29,10 @@
 #include <wx/filename.h>
 #include <wx/ffile.h>
 
+#include <sys/resource.h>
+
 #include <functional>
+#include <map>
 #include <string>
 
 namespace {
@@ -173,6 +181,45 @@ void RemovePatterns(benchmark::State& state)
     wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
 }
 
+// Headers of 2,000 lines, a class on each, included by a class's header:
+// each including the next, or each included by the header.
+void ReadIncludedHeaders(benchmark::State& state, bool chain)
+{
+    const int n = static_cast<int>(state.range(0));
+    std::map<wxString, SourceLines> files;
+    for (int i = 1; i <= n; ++i) {
+        SourceLines& lines = files[wxString::Format("h_%d.h", i)];
+        lines = {wxString::Format("#ifndef H_%d_H", i), wxString::Format("#define H_%d_H", i)};
+        if (chain && i < n)
+            lines.push_back(wxString::Format("#include \"h_%d.h\"", i + 1));
+        for (int line = 0; line < 2000; ++line)
+            lines.push_back(wxString::Format("struct Dense%d_%d { int m_a; };", i, line));
+        lines.push_back("#endif");
+    }
+    SourceLines header = {"#ifndef SHOP_H", "#define SHOP_H"};
+    for (int i = 1; i <= (chain ? 1 : n); ++i)
+        header.push_back(wxString::Format("#include \"h_%d.h\"", i));
+    header.insert(header.end(), {"class Shop", "{", "public:", "    void Open();", "};", "#endif"});
+    const IncludedFiles included = [&files](const wxString& path, SourceLines* read) {
+        const auto found = files.find(path);
+        if (found == files.end())
+            return false;
+        *read = found->second;
+        return true;
+    };
+    size_t lines = 0;
+    for (auto _ : state) {
+        const size_t before = CppIncludedLinesRead();
+        benchmark::DoNotOptimize(ReadSourceStructure(CodeLanguage::Cpp, header, included));
+        lines = CppIncludedLinesRead() - before;
+    }
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["lines"] = static_cast<double>(lines);
+    state.counters["rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.SetComplexityN(n);
+}
+
 void ProjectSizes(benchmark::internal::Benchmark* bench)
 {
     bench->Arg(625)->Arg(2500)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
@@ -195,6 +242,10 @@ BENCHMARK_CAPTURE(ReadShape, perl_eval_on_each_line, kPerlEvals)->Apply(Sizes);
 
 BENCHMARK_CAPTURE(ReadProject, csharp_compile_items, CompileItems)->Apply(ProjectSizes);
 BENCHMARK_CAPTURE(ReadProject, csharp_not_xml, OpenTags)->Apply(ProjectSizes);
+BENCHMARK_CAPTURE(ReadIncludedHeaders, cpp_include_chain, true)
+    ->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Complexity();
+BENCHMARK_CAPTURE(ReadIncludedHeaders, cpp_includes_side_by_side, false)
+    ->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Complexity();
 BENCHMARK(RemovePatterns)->Arg(375)->Arg(750)->Arg(1500)->Unit(benchmark::kMillisecond)->Complexity();
 
 BENCHMARK_MAIN();

@@ -91,7 +91,7 @@ IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::
             search = flags;
         search.projectTree = place.project;
     }
-    search.outside = CompilerFoldersOf(flags, CompilerSearchFolders(notes));
+    search.outside = CompilerFoldersOf(flags, CompilerSearchFolders(notes, &search.toolkit));
     const wxString folder = source.empty() ? wxString() : FolderOf(AbsoluteUnixPath(source, wxString()));
     IncludedFiles included = IncludedFilesFound(folder, std::move(search), open);
     included.SetCommandLine(CommandLineLines(flags));

@@ -42,6 +42,8 @@ struct SearchProgram
     // Whether the output holds the whole answer: one the program wrote
     // before closing its output counts, whatever it does after.
     bool (*whole)(const std::string& output);
+    // Its folders are the toolkit's, a library's place of their own.
+    bool toolkit = false;
 };
 
 bool SearchListWhole(const std::string& output)
@@ -67,13 +69,15 @@ const SearchProgram kSearchPrograms[] = {
      {"g++", "-xc++", "-E", "-v", "-"},
      1024 * 1024,
      SearchListOfCompilerOutput,
-     SearchListWhole},
+     SearchListWhole,
+     false},
     {wxTRANSLATE("The toolkit's header folders are not known (%s); names below an #include not found are "
                  "written in full."),
      {"wx-config", "--cxxflags"},
      64 * 1024,
      FoldersOfCompilerFlags,
-     FlagsLineWhole},
+     FlagsLineWhole,
+     true},
 };
 constexpr size_t kProgramCount = sizeof kSearchPrograms / sizeof kSearchPrograms[0];
 
@@ -115,6 +119,7 @@ struct SearchAsks
     std::condition_variable changed;
     ProgramAsk asks[kProgramCount];
     std::optional<std::vector<wxString>> fixed;
+    std::vector<wxString> fixedToolkit;
     int started = 0;
     int seconds = 20;
 };
@@ -335,13 +340,18 @@ void StartCompilerSearchAsk()
             StartLocked(all, i, identities[i]);
 }
 
-std::vector<wxString> CompilerSearchFolders(std::vector<wxString>* missing)
+std::vector<wxString> CompilerSearchFolders(std::vector<wxString>* missing, std::vector<wxString>* toolkit)
 {
     const std::vector<std::string> identities = ProgramIdentities();
     SearchAsks& all = Asks();
     std::unique_lock<std::mutex> lock(all.mutex);
-    if (all.fixed)
-        return *all.fixed;
+    if (all.fixed) {
+        std::vector<wxString> folders = *all.fixed;
+        folders.insert(folders.end(), all.fixedToolkit.begin(), all.fixedToolkit.end());
+        if (toolkit)
+            toolkit->insert(toolkit->end(), all.fixedToolkit.begin(), all.fixedToolkit.end());
+        return folders;
+    }
     for (size_t i = 0; i < kProgramCount; ++i)
         if (all.asks[i].Wanted(identities[i]))
             StartLocked(all, i, identities[i]);
@@ -366,6 +376,8 @@ std::vector<wxString> CompilerSearchFolders(std::vector<wxString>* missing)
             continue;
         }
         folders.insert(folders.end(), answer->second.begin(), answer->second.end());
+        if (toolkit && kSearchPrograms[i].toolkit)
+            toolkit->insert(toolkit->end(), answer->second.begin(), answer->second.end());
     }
     return folders;
 }
@@ -377,12 +389,13 @@ int CompilerSearchAsksStarted()
     return all.started;
 }
 
-void SetCompilerSearchFoldersForTesting(std::optional<std::vector<wxString>> folders)
+void SetCompilerSearchFoldersForTesting(std::optional<std::vector<wxString>> folders, std::vector<wxString> toolkit)
 {
     SearchAsks& all = Asks();
     {
         std::lock_guard<std::mutex> lock(all.mutex);
         all.fixed = std::move(folders);
+        all.fixedToolkit = std::move(toolkit);
         for (ProgramAsk& ask : all.asks) {
             // A thread still asking keeps its answer to itself.
             ++ask.generation;

@@ -32,16 +32,20 @@ void StartCompilerSearchAsk();
 // without a shell, with its input empty, in a process group of its own
 // killed whole at the time limit; one that fails or takes too long adds no
 // folder, and `missing` (when given) gets one line for it, saying that
-// names are written in full.
-std::vector<wxString> CompilerSearchFolders(std::vector<wxString>* missing = nullptr);
+// names are written in full. `toolkit` (when given) gets those of the
+// folders that are the toolkit's.
+std::vector<wxString> CompilerSearchFolders(std::vector<wxString>* missing = nullptr,
+                                            std::vector<wxString>* toolkit = nullptr);
 
 // How many times a program was started to ask it, since the process began.
 int CompilerSearchAsksStarted();
 
 // Tests: the answer CompilerSearchFolders gives from now on, instead of the
-// programs' (nothing is asked then); nullopt forgets every answer, so that
-// the programs are asked again.
-void SetCompilerSearchFoldersForTesting(std::optional<std::vector<wxString>> folders);
+// programs' (nothing is asked then): the compiler's `folders`, then the
+// toolkit's; nullopt forgets every answer, so that the programs are asked
+// again.
+void SetCompilerSearchFoldersForTesting(std::optional<std::vector<wxString>> folders,
+                                        std::vector<wxString> toolkit = {});
 // Tests: the time limit of each program, in seconds (20 unless set).
 void SetCompilerSearchLimitForTesting(int seconds);
 

@@ -215,6 +215,7 @@ void CppStructureReader::Directive(const std::string& text, int line)
     } else if (word == "define") {
         DefineMacro(text, line);
     } else if (word == "undef") {
+        ChangingMacro(cppread::DirectiveName(text));
         Undefine(m_state, cppread::DirectiveName(text));
         m_structure.undefines.push_back({FromUtf8(cppread::DirectiveName(text)), line});
     } else if (word == "include" || word == "include_next" || word == "import") {
@@ -331,6 +332,10 @@ void CppStructureReader::DoubtVaryingHead(const cppread::BraceOpening& opening, 
 
 void CppStructureReader::DropBranchCopies()
 {
+    // Where no branch read a class or namespace again, the lists stand as
+    // they are (rebuilt, every class would be copied with its members).
+    if (m_classCopies.empty() && m_namespaceCopies.empty())
+        return;
     // Each copy's members are the kept one's (in the order of their
     // lines); the classes nested in a copy are nested in the kept one.
     const size_t count = m_structure.classes.size();
@@ -358,6 +363,7 @@ void CppStructureReader::DropBranchCopies()
                          [](const DeclaredName& a, const DeclaredName& b) { return a.line < b.line; });
     }
     std::vector<DeclaredClass> classes;
+    classes.reserve(static_cast<size_t>(kept));
     for (size_t i = 0; i < count; ++i) {
         if (target[i] != i)
             continue;
@@ -412,6 +418,7 @@ void CppStructureReader::CloseConditional()
     for (const std::string& name : regrouped) {
         if (open.varying.count(name) == 0 && m_state.macros.count(name) != 0)
             continue;  // the guarded name, which the file defines for sure
+        ChangingMacro(name);
         if (auto through = SpecifierMacro(open.ends, name)) {
             m_state.macros[name] = std::move(through);
             m_state.uncertain.erase(name);
@@ -498,6 +505,7 @@ void CppStructureReader::DefineMacro(const std::string& text, int line)
         braces += token.text == "{" ? 1 : token.text == "}" ? -1 : 0;
     if (braces != 0)
         m_bracingMacros.insert(name);
+    ChangingMacro(name);
     m_state.macros[name] = std::make_shared<const cppread::Macro>(std::move(macro));
     m_state.uncertain.erase(name);
 }
@@ -537,6 +545,7 @@ const size_t kMaxDepth = 64;
 const size_t kMaxKeptPerFile = 8;
 
 thread_local size_t t_includedLinesRead = 0;
+thread_local size_t t_includeMacroWork = 0;
 
 bool SameTokens(const cppread::Tokens& a, const cppread::Tokens& b)
 {
@@ -573,6 +582,11 @@ bool SameUncertain(const Uncertain& a, const Uncertain& b)
 size_t CppIncludedLinesRead()
 {
     return cppread::t_includedLinesRead;
+}
+
+size_t CppIncludeMacroWork()
+{
+    return cppread::t_includeMacroWork;
 }
 
 namespace cppread {
@@ -631,8 +645,12 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
         ++m_budget->reads;
         m_budget->lines += shared->size();
         if (const KeptInclude* kept = TakeKept(path, shared)) {
-            Macros macros = m_state.macros;
+            Macros macros = std::move(m_state.macros);
+            m_state.macros.clear();
+            MacroChanges changed;
             for (const auto& [name, macro] : kept->macroChanges) {
+                const auto before = macros.find(name);
+                changed.emplace(name, before == macros.end() ? nullptr : before->second);
                 // Each its own, as a reading defines it anew.
                 if (macro)
                     macros[name] = std::make_shared<const Macro>(*macro);
@@ -648,13 +666,17 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
                                                   : Companions();
             }
             EndIncluded(path, line, kept->lines, std::make_shared<SourceStructure>(kept->structure), std::move(macros),
-                        std::move(uncertain), kept->namespaceNames, kept->classNames);
+                        std::move(uncertain), changed, kept->namespaceNames, kept->classNames);
         } else {
             std::vector<wxString> chain = m_chain;
             chain.push_back(path);
             CppStructureReader other(*shared, m_included, std::move(chain), m_shared);
             other.m_budget = m_budget;
-            other.m_state.macros = m_state.macros;
+            // The table itself, handed back when it is read: what it
+            // changes is noted as it goes.
+            const size_t enteringMacros = m_state.macros.size();
+            other.m_state.macros = std::move(m_state.macros);
+            m_state.macros.clear();
             other.m_state.uncertain = m_state.uncertain;
             // The budget when it began, if a reading kept could start here.
             const bool keeps = m_shared && Unexhausted();
@@ -679,15 +701,23 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
                 m_budget->refused = refusedBefore;
                 m_budget->abandoned = true;
                 EndIncluded(path, line, shared, read, std::move(other.m_state.macros),
-                            std::move(other.m_state.uncertain), other.m_namespaceNames, other.m_classNames, true);
+                            std::move(other.m_state.uncertain), other.m_macrosChanged, other.m_namespaceNames,
+                            other.m_classNames, true);
                 return;
             }
-            const size_t enteringSize = m_state.macros.size() + m_state.uncertain.size();
+            const size_t enteringSize = enteringMacros + m_state.uncertain.size();
             if (keeps && Unexhausted() && m_budget->refused == refused &&
                 m_shared->keptMacros + enteringSize <= CppIncludedReadings::kMaxKeptMacros) {
                 KeptInclude kept;
                 kept.lines = shared;
-                kept.macros = m_state.macros;
+                // The table it entered with: what it left, its changes undone.
+                kept.macros = other.m_state.macros;
+                for (const auto& [name, before] : other.m_macrosChanged) {
+                    if (before)
+                        kept.macros[name] = before;
+                    else
+                        kept.macros.erase(name);
+                }
                 kept.uncertain = m_state.uncertain;
                 kept.asks.assign(m_budget->asks.begin() + static_cast<std::ptrdiff_t>(asksFrom), m_budget->asks.end());
                 for (size_t i = visitsFrom; i < m_budget->visits.size(); ++i)
@@ -697,14 +727,13 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
                 kept.expanded = m_budget->expanded - expanded;
                 kept.copied = m_budget->copied - copied;
                 kept.structure = *read;
-                for (const auto& [name, macro] : other.m_state.macros) {
-                    const auto entering = m_state.macros.find(name);
-                    if (entering == m_state.macros.end() || entering->second != macro)
+                for (const auto& [name, before] : other.m_macrosChanged) {
+                    const auto after = other.m_state.macros.find(name);
+                    const std::shared_ptr<const Macro> macro =
+                        after == other.m_state.macros.end() ? nullptr : after->second;
+                    if (macro != before)
                         kept.macroChanges.emplace_back(name, macro);
                 }
-                for (const auto& [name, macro] : m_state.macros)
-                    if (!other.m_state.macros.count(name))
-                        kept.macroChanges.emplace_back(name, nullptr);
                 for (const auto& [name, companions] : other.m_state.uncertain) {
                     const auto entering = m_state.uncertain.find(name);
                     if (entering == m_state.uncertain.end() || entering->second != companions)
@@ -722,7 +751,7 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
                 }
             }
             EndIncluded(path, line, shared, read, std::move(other.m_state.macros), std::move(other.m_state.uncertain),
-                        other.m_namespaceNames, other.m_classNames);
+                        other.m_macrosChanged, other.m_namespaceNames, other.m_classNames);
         }
     }
     DoubtExhausted(line);
@@ -798,14 +827,18 @@ const KeptInclude* CppStructureReader::TakeKept(const wxString& path, const std:
 
 void CppStructureReader::EndIncluded(const wxString& path, int line, std::shared_ptr<const SourceLines> shared,
                                      std::shared_ptr<SourceStructure> read, Macros macros, Uncertain uncertain,
-                                     const DeclaredNameSet& namespaceNames, const DeclaredNameSet& classNames,
-                                     bool unfinished)
+                                     const MacroChanges& changed, const DeclaredNameSet& namespaceNames,
+                                     const DeclaredNameSet& classNames, bool unfinished)
 {
     KeepIncluded(path, line, std::move(shared), std::move(read), unfinished);
-    for (const auto& [name, macro] : macros) {
-        const auto before = m_state.macros.find(name);
-        if (before == m_state.macros.end() || before->second != macro)
+    // Those it defined anew take names a new class can't have; each is a
+    // change of this reading too, from what it stood for here before.
+    t_includeMacroWork += changed.size();
+    for (const auto& [name, before] : changed) {
+        const auto after = macros.find(name);
+        if (after != macros.end() && after->second != before)
             m_structure.topNames.push_back({FromUtf8(name), line});
+        m_macrosChanged.emplace(name, before);
     }
     m_state.macros = std::move(macros);
     m_state.uncertain = std::move(uncertain);
@@ -837,6 +870,16 @@ void CppStructureReader::KeepIncluded(const wxString& path, int line, std::share
                     break;
                 }
     }
+}
+
+void CppStructureReader::ChangingMacro(const std::string& name)
+{
+    if (m_macrosChanged.count(name) != 0)
+        return;
+    // Never changed before: every state of the reading holds what it
+    // stood for as the reading began.
+    const auto found = m_state.macros.find(name);
+    m_macrosChanged.emplace(name, found == m_state.macros.end() ? nullptr : found->second);
 }
 
 void DeclaredNameSet::Insert(std::string name)

@@ -84,6 +84,14 @@ inline CppScope MakeCppScope(CppScope::Kind kind)
 using Companions = std::shared_ptr<const std::set<std::string>>;
 using Uncertain = std::map<std::string, Companions>;
 
+// Of each macro name a reading changed (defined, undefined or defined
+// otherwise, in any branch): what it stood for where the reading began
+// (nullptr: nothing). Every other name stands for what it stood for then,
+// so that an included file's reading takes its includer's macro table
+// itself, and hands it back with these, instead of a copy of the table and
+// a comparison of every name.
+using MacroChanges = std::map<std::string, std::shared_ptr<const cppread::Macro>>;
+
 // Where the reading stands; copied at each "#if" to read every branch from
 // the same place.
 struct CppReadState
@@ -293,10 +301,15 @@ private:
     // A reading of the file kept that its reading here can't differ from,
     // its asks and budget counted as made; or nullptr.
     const KeptInclude* TakeKept(const wxString& path, const std::shared_ptr<const SourceLines>& lines);
+    // `macros`: the table as the included file's reading left it, which
+    // differs from this reading's only in the names of `changed`.
     void EndIncluded(const wxString& path, int line, std::shared_ptr<const SourceLines> shared,
                      std::shared_ptr<SourceStructure> read, cppread::Macros macros, Uncertain uncertain,
-                     const DeclaredNameSet& namespaceNames, const DeclaredNameSet& classNames,
-                     bool unfinished = false);
+                     const MacroChanges& changed, const DeclaredNameSet& namespaceNames,
+                     const DeclaredNameSet& classNames, bool unfinished = false);
+    // Notes what the macro `name` stands for before the reading first
+    // changes it.
+    void ChangingMacro(const std::string& name);
     // Keeps what was read of the included file for the wizards' view of
     // the whole unit.
     void KeepIncluded(const wxString& path, int line, std::shared_ptr<const SourceLines> shared,
@@ -362,6 +375,8 @@ private:
     std::vector<std::pair<size_t, size_t>> m_qualifierNamespaces;
     // The file's macros that a definition gives a "{" or "}" without its pair.
     std::set<std::string> m_bracingMacros;
+    // The macros the reading changed, with what each stood for as it began.
+    MacroChanges m_macrosChanged;
     // The names of the namespaces the file and the files it includes open
     // so far, each part of "a::b" on its own: a qualifier's part that names
     // one is a namespace, any other a class.

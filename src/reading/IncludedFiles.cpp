@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -88,8 +89,19 @@ wxString CommonFolder(const std::vector<wxString>& folders)
 
 // Where the system installs the libraries a build finds: the compiler's
 // own folders sit in one prefix ("/usr", where pkg-config's folders lie
-// too), and add-on software goes to /opt.
+// too), and add-on software goes to /opt. The toolkit's folders are a
+// library's place of their own, wherever the toolkit is installed.
 const char kAddOnFolder[] = "/opt";
+
+// The folders of `outside` that aren't the toolkit's: the compiler's own.
+std::vector<wxString> CompilerFolders(const IncludeSearch& search)
+{
+    std::vector<wxString> folders;
+    for (const wxString& folder : search.outside)
+        if (std::find(search.toolkit.begin(), search.toolkit.end(), folder) == search.toolkit.end())
+            folders.push_back(folder);
+    return folders;
+}
 
 class Finder
 {
@@ -98,12 +110,14 @@ public:
         : m_directory(std::move(directory)), m_search(std::move(search)), m_open(std::move(open))
     {
         for (std::vector<wxString>* folders :
-             {&m_search.quoted, &m_search.user, &m_search.system, &m_search.outside, &m_search.after})
+             {&m_search.quoted, &m_search.user, &m_search.system, &m_search.outside, &m_search.toolkit, &m_search.after})
             for (wxString& folder : *folders)
                 folder = AbsoluteUnixPath(folder, m_directory);
         const wxString tree = m_search.projectTree.empty() ? m_directory : m_search.projectTree;
         m_tree = tree.empty() ? wxString() : AbsoluteUnixPath(tree, m_directory);
-        m_systemPrefix = CommonFolder(m_search.outside);
+        // Each source of folders on its own: one prefix of the compiler's
+        // and toolkit folders in the user's home would share only "/".
+        m_systemPrefix = CommonFolder(CompilerFolders(m_search));
     }
 
     IncludeFound operator()(const wxString& including, const wxString& written) const
@@ -169,12 +183,17 @@ private:
     }
 
     // A library's header: installed on the system (below the compiler's
-    // prefix or /opt) and outside the project's tree. Like the compiler's
-    // own, it declares none of the project's names: a vendored copy in the
-    // tree ("third_party/...") is the project's, read as its own.
+    // prefix, one of the toolkit's folders or /opt) and outside the
+    // project's tree. Like the compiler's own, it declares none of the
+    // project's names: a vendored copy in the tree ("third_party/...") is
+    // the project's, read as its own.
     bool Library(const wxString& full) const
     {
-        return (Within(full, m_systemPrefix) || Within(full, kAddOnFolder)) && !Within(full, m_tree);
+        const bool installed =
+            Within(full, m_systemPrefix) || Within(full, kAddOnFolder) ||
+            std::any_of(m_search.toolkit.begin(), m_search.toolkit.end(),
+                        [&full](const wxString& folder) { return Within(full, folder); });
+        return installed && !Within(full, m_tree);
     }
 
     // Within the folder of the file read: relative to it, as the messages

@@ -13,6 +13,9 @@ size_t PerlEvalWork();
 // C++: the lines of included files read (a file included again where its
 // reading can't differ, with the readings shared, is read once).
 size_t CppIncludedLinesRead();
+// C++: the macros copied, compared or restored to enter an included file
+// and to take what its reading defined.
+size_t CppIncludeMacroWork();
 
 // C#: the project files' bytes handed to the XML parser and the elements
 // of their trees looked at (reading/CSharpProgramFiles.h).

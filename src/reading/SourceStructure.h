@@ -262,14 +262,19 @@ struct IncludeSearch
     std::vector<wxString> quoted;
     // -I, then -isystem: the project's build names them (a folder that is
     // also one of `outside` counts as that). A header found through them
-    // that is installed on the system (below the folder all of `outside`
-    // share, "/usr", or below /opt) and lies outside `projectTree` is a
-    // library's: outside the project as well.
+    // that is installed where libraries are (below the folder the
+    // compiler's own folders share, "/usr"; below one of the toolkit's
+    // folders, wherever the toolkit is installed; or below /opt) and lies
+    // outside `projectTree` is a library's: outside the project as well.
     std::vector<wxString> user;
     std::vector<wxString> system;
     // The compiler's own folders and the toolkit's: what is found there is
     // outside the project and not read.
     std::vector<wxString> outside;
+    // Those of `outside` that are the toolkit's (wx-config's): each counts
+    // as a library's place on its own, so that a toolkit built into the
+    // user's home doesn't widen the compiler's prefix to the whole disk.
+    std::vector<wxString> toolkit;
     // -idirafter: searched after all the others (a folder that is also one
     // of `outside` counts as that).
     std::vector<wxString> after;

@@ -184,6 +184,10 @@ TEST(CompilerSearchAsk, AFailedAskIsAskedAgain)
     EXPECT_EQ(CompilerSearchAsksStarted(), asked + 4);
     // An answer is kept: nothing is asked again.
     EXPECT_EQ(Strings(CompilerSearchFolders()), (std::vector<std::string>{"/fake/include", "/fake/wx"}));
+    // The toolkit's told apart from the compiler's.
+    std::vector<wxString> toolkit;
+    CompilerSearchFolders(nullptr, &toolkit);
+    EXPECT_EQ(Strings(toolkit), std::vector<std::string>{"/fake/wx"});
     StartCompilerSearchAsk();
     EXPECT_EQ(CompilerSearchAsksStarted(), asked + 4);
 

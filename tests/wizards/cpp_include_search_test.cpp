@@ -11,6 +11,7 @@
 #include "wizards/WizardMerge.h"
 
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
 
 #include <sys/stat.h>
 
@@ -240,7 +241,10 @@ bool MakeFolders(const std::string& path)
 class CompilerFolders
 {
 public:
-    explicit CompilerFolders(std::vector<wxString> folders) { SetCompilerSearchFoldersForTesting(std::move(folders)); }
+    explicit CompilerFolders(std::vector<wxString> folders, std::vector<wxString> toolkit = {})
+    {
+        SetCompilerSearchFoldersForTesting(std::move(folders), std::move(toolkit));
+    }
     ~CompilerFolders() { SetCompilerSearchFoldersForTesting(std::nullopt); }
 };
 
@@ -375,4 +379,129 @@ void CheckGtkDatabase()
 TEST(CppIncludeSearch, APkgConfigLibrarysHeadersAreOutsideTheProject)
 {
     cpp_include_search::CheckGtkDatabase();
+}
+
+namespace cpp_include_search {
+
+// Where a build finds the toolkit: its wx-config's two folders, as the
+// build's -I flags and as the toolkit's own folders.
+struct ToolkitPlace
+{
+    const char* what;
+    const char* include;  // "wx/wx.h" below it
+    const char* setup;    // "wx/setup.h" below it
+};
+
+const ToolkitPlace kToolkitPlaces[] = {
+    {"the distribution's", "/usr/include/wx-3.2", "/usr/lib/x86_64-linux-gnu/wx/include/gtk3-unicode-3.2"},
+    {"built into /usr/local", "/usr/local/include/wx-3.2", "/usr/local/lib/wx/include/gtk3-unicode-3.2"},
+    {"built into /opt", "/opt/wx/3.2/include/wx-3.2", "/opt/wx/3.2/lib/wx/include/gtk3-unicode-3.2"},
+    {"built into the user's home", "/home/user/wx/include/wx-3.2", "/home/user/wx/lib/wx/include/gtk3-unicode-3.2"},
+};
+
+// A library found through pkg-config's folders, as GTK is, whose headers
+// are more than the wizards read: here glib's macros, each standing for
+// ten uses of the one before, make more code than the wizards expand (GTK's
+// real headers, read whole, take seconds and end the same way, in a
+// reading the wizards can't trust).
+std::string MacrosPastTheBound()
+{
+    std::string text = "#define G_T0 int int int int int int int int int int\n";
+    for (int level = 1; level <= 4; ++level) {
+        text += "#define G_T" + std::to_string(level);
+        for (int use = 0; use < 10; ++use)
+            text += " G_T" + std::to_string(level - 1);
+        text += "\n";
+    }
+    return text + "typedef G_T4 gint_a;\ntypedef G_T4 gint_b;\ntypedef G_T4 gint_c;\n";
+}
+
+const std::map<std::string, std::string> kPkgConfigLibrary = {
+    {"/usr/include/shopglib-2.0/glib.h", "#ifndef SHOP_GLIB_H\n#define SHOP_GLIB_H\n" + MacrosPastTheBound() + "#endif\n"},
+    {"/usr/include/shopgtk-3.0/gtk/gtk.h",
+     "#ifndef SHOP_GTK_H\n#define SHOP_GTK_H\n#include <glib.h>\n"
+     "typedef struct _GtkWidget GtkWidget;\nvoid gtk_init(int *argc, char ***argv);\n#endif\n"},
+};
+
+// The toolkit in each place, beside a library whose folders the build got
+// from pkg-config, with the compiler's own folders under /usr: the
+// library's headers are outside the project wherever the toolkit is, so
+// that none is read and the names stay as plain as with the
+// distribution's toolkit. The system's folders are a tree in a temporary
+// folder, seen at their places through the reader the wizards are given
+// for files open in an editor.
+void CheckToolkitPlaces()
+{
+    const std::vector<wxString> compiler = {"/usr/lib/gcc/x86_64-linux-gnu/12/include", "/usr/local/include",
+                                            "/usr/include/x86_64-linux-gnu", "/usr/include"};
+    std::vector<std::string> plainRead;
+    for (const ToolkitPlace& place : kToolkitPlaces) {
+        SCOPED_TRACE(place.what);
+        const std::string root = TempDir().ToStdString() + "/root";
+        const std::string tree = TempDir().ToStdString();
+        std::map<std::string, std::string> installed = kPkgConfigLibrary;
+        installed[std::string(place.include) + "/wx/wx.h"] = "#pragma once\nclass wxCommandEvent;\n";
+        installed[std::string(place.setup) + "/wx/setup.h"] = "#pragma once\n";
+        for (const auto& [path, text] : installed) {
+            MakeFolders(root + path);
+            ASSERT_TRUE(WriteFileBytes(root + path, text));
+        }
+        const std::string flags = std::string("-I/usr/include/shopgtk-3.0 -I/usr/include/shopglib-2.0 -I") +
+                                  place.setup + " -I" + place.include;
+        for (const auto& [path, text] : std::map<std::string, std::string>{
+                 {"src/buy.h", kHeader}, {"src/shop_pnx.h", kGenerated},
+                 {"build/compile_commands.json", FlagsDatabase(flags)}}) {
+            MakeFolders(tree + "/" + path);
+            ASSERT_TRUE(WriteFileBytes(tree + "/" + path, Replaced(text, "{tree}", tree)));
+        }
+        const CompilerFolders folders(compiler, {place.setup, place.include});
+        // The system's files, from the tree that stands for them.
+        const IncludedFiles::Reader system = [&root, &tree](const wxString& path, SourceLines* lines) {
+            if (path.StartsWith(wxString::FromUTF8(tree)) || !wxFileExists(wxString::FromUTF8(root) + path))
+                return false;
+            *lines = Lines(ReadFileBytes(wxString::FromUTF8(root) + path));
+            return true;
+        };
+        MergeTexts texts;
+        texts.language = CodeLanguage::Cpp;
+        texts.headerName = "buy.h";
+        texts.sourceName = "buy.cpp";
+        texts.SetLines(MarkerFile::CppHeader, Lines(kHeader));
+        texts.SetLines(MarkerFile::CppSource,
+                       Lines(Replaced(kSource, "{includes}", "#include <gtk/gtk.h>\n#include \"shop_pnx.h\"\n")));
+        texts.included = IncludedFilesOfBuild(wxString::FromUTF8(tree + "/src/buy.cpp"), system);
+        // The files read: the project's, as many as with the toolkit of
+        // the distribution.
+        std::vector<std::string> read;
+        for (MarkerFile file : {MarkerFile::CppSource, MarkerFile::CppHeader})
+            for (const IncludedReading& included : texts.Reading(file).includedFiles)
+                read.push_back(included.path.ToStdString());
+        EXPECT_EQ(read, std::vector<std::string>({"shop_pnx.h", "buy.h"}));
+        HandlerChoices choices;
+        choices.className = "BuyDialog";
+        choices.row = FindControlEvents("wxButton");
+        for (const ControlEvent* event : choices.row->Events())
+            if (wxString(event->macro) == "EVT_BUTTON")
+                choices.event = event;
+        choices.controlId = "ID_BUY";
+        choices.method = "OnBuy";
+        const MergeResult result = MergeHandler(texts, choices);
+        ASSERT_TRUE(result.Ok()) << result.message;
+        ASSERT_EQ(result.blocks.size(), 3u);
+        std::vector<std::string> written;
+        for (const auto& block : result.blocks)
+            for (const wxString& line : block.lines)
+                if (!line.empty())
+                    written.push_back(line.ToStdString());
+        EXPECT_EQ(written, std::vector<std::string>({"    void OnBuy( wxCommandEvent &event );",
+                                                     "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )",
+                                                     "void BuyDialog::OnBuy( wxCommandEvent &event )", "{", "    ", "}"}));
+    }
+}
+
+}  // namespace cpp_include_search
+
+TEST(CppIncludeSearch, ALibrarysHeadersAreOutsideTheProjectWhereverTheToolkitIs)
+{
+    cpp_include_search::CheckToolkitPlaces();
 }

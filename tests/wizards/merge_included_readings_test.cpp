@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -229,6 +230,43 @@ TEST(MergeIncludedReadings, ReadsAChainOfHeadersInWorkLinearInItsDepth)
     }
     EXPECT_GT(work[0], 0u);
     EXPECT_LT(work[1], 5 * work[0]) << work[0] << " then " << work[1];
+}
+
+// Headers of 20 macros and a class each, included side by side: entering
+// each and taking what it defined costs the macros it defined, not every
+// macro defined before it (the macro table copied into each included
+// file's reading and compared whole after it), which with 200 headers was
+// sixteen times the work of 50, not four.
+TEST(MergeIncludedReadings, EntersIncludedFilesInMacroWorkLinearInTheirNumber)
+{
+    size_t work[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+        const int count = k == 0 ? 50 : 200;
+        SCOPED_TRACE(count);
+        Files files;
+        SourceLines header = {"#ifndef SHOP_H", "#define SHOP_H"};
+        for (int i = 1; i <= count; ++i) {
+            SourceLines& lines = files[wxString::Format("macros_%d.h", i)];
+            lines = {wxString::Format("#ifndef MACROS_%d_H", i), wxString::Format("#define MACROS_%d_H", i)};
+            for (int m = 0; m < 20; ++m)
+                lines.push_back(wxString::Format("#define SHOP_M%d_%d %d", i, m, m));
+            lines.push_back(wxString::Format("class Kept%d {};", i));
+            lines.push_back("#endif");
+            header.push_back(wxString::Format("#include \"macros_%d.h\"", i));
+        }
+        header.insert(header.end(), {"class Shop", "{", "public:", "    void Open();", "};", "#endif"});
+        const size_t before = CppIncludeMacroWork();
+        const SourceStructure read = ReadCppStructure(header, FilesOf(files));
+        work[k] = CppIncludeMacroWork() - before;
+        // Every file read, and its macros the header's from there on.
+        EXPECT_TRUE(read.doubts.empty());
+        ASSERT_EQ(read.includedFiles.size(), static_cast<size_t>(count));
+        const wxString last = wxString::Format("SHOP_M%d_19", count);
+        EXPECT_TRUE(std::any_of(read.topNames.begin(), read.topNames.end(),
+                                [&last](const DeclaredName& name) { return name.name == last; }));
+    }
+    EXPECT_GT(work[0], 0u);
+    EXPECT_LT(work[1], 9 * work[0] / 2) << work[0] << " then " << work[1];
 }
 
 }  // namespace shared_includes
