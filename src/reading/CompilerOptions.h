@@ -11,8 +11,23 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+// What one command is read to (a build's own commands hold a few hundred
+// words): each response file at most kMaxResponseFileBytes, nested at most
+// kMaxResponseDepth deep, at most kMaxResponseFiles named, of at most
+// kMaxResponseBytes together; at most kMaxCommandWords words in all past
+// the compiler's, the command's own and its response files' ("@FILE"
+// words too).
+namespace commandline {
+constexpr size_t kMaxResponseFileBytes = 4 << 20;
+constexpr int kMaxResponseDepth = 8;
+constexpr int kMaxResponseFiles = 64;
+constexpr size_t kMaxResponseBytes = 16 << 20;
+constexpr size_t kMaxCommandWords = 100000;
+}  // namespace commandline
 
 // What a source's command line says of how the compiler reads it. The
 // folders it searches are an IncludeSearch: -iquote; -I; -isystem; -idirafter
@@ -48,10 +63,42 @@ struct CompileFlags : IncludeSearch
     // are not.
     bool noStandardFolders = false;
     bool noStandardCxxFolders = false;
+    // Where the command was read short: a response file that can't be read,
+    // or a bound reached. The first of each kind, with the response file
+    // it concerns (absolute; empty: the command's own words). What isn't
+    // read may hold any option: `forced` then starts with a file that
+    // can't be read.
+    struct Cut
+    {
+        enum class Why
+        {
+            kUnreadable,       // missing, or can't be read whole
+            kNotRegular,       // a FIFO, a device, a folder
+            kFileTooLarge,     // past kMaxResponseFileBytes
+            kCommandTooLarge,  // past kMaxResponseBytes, with the files before it
+            kTooDeep,          // past kMaxResponseDepth
+            kTooManyFiles,     // past kMaxResponseFiles
+            kNamesItself,      // named within itself, directly or through another
+            kTooManyWords,     // past kMaxCommandWords: the words after it are not read
+        };
+        Why why;
+        wxString file;
+    };
+    std::vector<Cut> cuts;
+    // What the command's response files came to.
+    struct Read
+    {
+        size_t words = 0;  // past the compiler's, the files' in their place, "@FILE" words too
+        int files = 0;     // response files read
+        size_t bytes = 0;  // their bytes
+        int depth = 0;     // the deepest read: 1, a file the command names
+    };
+    Read read;
 };
 
 // The words of a command line as a POSIX shell splits them (quotes and
-// backslashes; nothing is expanded or run).
+// backslashes; nothing is expanded or run), up to one past the compiler's
+// and commandline::kMaxCommandWords: the rest is never read.
 std::vector<std::string> ShellWords(const std::string& command);
 
 // The words of a response file as gcc splits one: blanks between words,
@@ -64,8 +111,10 @@ std::vector<std::string> ResponseFileWords(const std::string& text);
 // - each "@FILE" is replaced by the words of the response file FILE
 //   (relative to `directory`), as the drivers do before reading any option;
 //   a file that can't be read (no regular file, past its bound, nested too
-//   deep, past the bound of all a command's response files) may hold any
-//   option: it counts as a forced file that can't be read;
+//   deep, past the bound of all a command's response files, named within
+//   itself) may hold any option, and so may the words past the command's
+//   bound: it counts as a forced file that can't be read, and `cuts` says
+//   why;
 // - "-Xclang X", "-Xpreprocessor X" and "-Wp,X,Y" hand X (and Y) to the
 //   compiler proper, which reads them after the driver's own options;
 // - an option that takes a value where this table doesn't use it is
@@ -91,8 +140,13 @@ SourceLines CommandLineLines(const CompileFlags& flags);
 // The compiler's own folders (`folders`, as it lists them asked without
 // these flags) as the flags have it search them: none under -nostdinc; none
 // of its C++ library's (a folder named "c++" on the way) under -nostdinc++;
-// with a sysroot, each folder below the sysroot, then the folder itself:
-// the compiler moves some of its folders below the sysroot and not others,
-// which its list doesn't tell, and a header found in either is the
-// compiler's.
+// with a sysroot, the system's folders (/usr/include, /usr/local/include
+// and a target's folder in either) below the sysroot instead, and the
+// compiler's own and its C++ library's where they are, as gcc and clang
+// search them given a sysroot that holds no compiler of its own.
 std::vector<wxString> CompilerFoldersOf(const CompileFlags& flags, const std::vector<wxString>& folders);
+
+// One line for each way the command was read short (`flags.cuts`), after
+// the database's name `database`, naming each response file relative to
+// `project` where it is inside it, else to the command's folder.
+std::vector<wxString> CommandLineNotes(const CompileFlags& flags, const wxString& database, const wxString& project);
