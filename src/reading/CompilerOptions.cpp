@@ -7,6 +7,7 @@
 #include <wx/hashmap.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <deque>
 #include <string_view>
@@ -519,6 +520,49 @@ void ExpandResponseFiles(const std::vector<std::string>& command, const wxString
     flags.read.words = taken;
 }
 
+// Each macro's entry in CompileFlags::defines, by its name (views into the
+// words, which outlive the reading): open addressing in one table, so that
+// a hundred thousand names cost no allocation each.
+class MacroIndex
+{
+public:
+    // The entry of the macro `name`; where it has none, `next`, now its.
+    size_t EntryOf(std::string_view name, size_t next)
+    {
+        if (2 * (m_names.size() + 1) > m_slots.size())
+            Grow();
+        const size_t mask = m_slots.size() - 1;
+        for (size_t slot = std::hash<std::string_view>()(name) & mask;; slot = (slot + 1) & mask) {
+            if (m_slots[slot] == 0) {
+                m_names.push_back(name);
+                m_entries.push_back(next);
+                m_slots[slot] = m_names.size();
+                return next;
+            }
+            if (m_names[m_slots[slot] - 1] == name)
+                return m_entries[m_slots[slot] - 1];
+        }
+    }
+
+private:
+    void Grow()
+    {
+        m_slots.assign(std::max<size_t>(64, 2 * m_slots.size()), 0);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = 0; i < m_names.size(); ++i) {
+            size_t slot = std::hash<std::string_view>()(m_names[i]) & mask;
+            while (m_slots[slot] != 0)
+                slot = (slot + 1) & mask;
+            m_slots[slot] = i + 1;
+        }
+    }
+
+    std::vector<std::string_view> m_names;
+    std::vector<size_t> m_entries;
+    // An index into m_names, plus one; 0: none.
+    std::vector<size_t> m_slots;
+};
+
 // The options read so far, before what depends on the whole command (the
 // sysroot, the working directory, the precompiled headers) is settled.
 struct Reading
@@ -539,7 +583,20 @@ struct Reading
     bool hasHeaderRoot = false, hasWorkingDirectory = false;
     // What -Xclang, -Xpreprocessor and -Wp, hand to the compiler proper.
     std::vector<std::string> passed;
+    // Each macro's entry in `defines`, by its name.
+    MacroIndex defined;
 };
+
+// The name of the macro a -D or -U value concerns: its identifier, before
+// any "(" of its parameters or "=" of its value.
+std::string_view MacroName(std::string_view value)
+{
+    size_t end = 0;
+    while (end < value.size() && (std::isalnum(static_cast<unsigned char>(value[end])) || value[end] == '_' ||
+                                  value[end] == '$' || static_cast<unsigned char>(value[end]) >= 0x80))
+        ++end;
+    return value.substr(0, end);
+}
 
 void Take(const OptionRow& row, std::string_view value, Reading& reading, CompileFlags& flags)
 {
@@ -595,8 +652,13 @@ void Take(const OptionRow& row, std::string_view value, Reading& reading, Compil
         break;
     case Does::Define:
     case Does::Undefine: {
-        // Made in its place: a wxString is copied, never moved.
-        CompileFlags::Define& define = flags.defines.emplace_back();
+        // The compiler keeps a macro's last -D or -U alone, and the macros
+        // of different names don't depend on their order: each macro is
+        // kept once, with its last, so that a command that defines one
+        // macro a hundred thousand times costs the reader one line. Made in
+        // its place: a wxString is copied, never moved.
+        const size_t entry = reading.defined.EntryOf(MacroName(value), flags.defines.size());
+        CompileFlags::Define& define = entry == flags.defines.size() ? flags.defines.emplace_back() : flags.defines[entry];
         define.undefine = row.does == Does::Undefine;
         const size_t equals = value.find('=');
         AssignWordText(value.substr(0, equals), &define.name);
@@ -606,6 +668,8 @@ void Take(const OptionRow& row, std::string_view value, Reading& reading, Compil
                 define.value = kOne;
             else
                 AssignWordText(value.substr(equals + 1), &define.value);
+        } else {
+            define.value.clear();
         }
         break;
     }

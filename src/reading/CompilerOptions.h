@@ -46,8 +46,9 @@ struct CompileFlags : IncludeSearch
     // -imacros: files whose macros alone the compiler takes, read before
     // the -include files. As written, like `forced`.
     std::vector<wxString> macroFiles;
-    // -D NAME[=VALUE] and -U NAME, in order: a define with its value
-    // ("1" where none is given), an undefine with none.
+    // -D NAME[=VALUE] and -U NAME: a define with its value ("1" where none
+    // is given), an undefine with none. Each macro once, with its last -D
+    // or -U (which is all the compiler keeps of it), where its first stood.
     struct Define
     {
         wxString name;

@@ -154,6 +154,8 @@ const OptionsCase kCases[] = {
     {"-iprefix and the folders below it; none without it",
      "g++ -iwithprefix lost -iprefix /opt/shop/ -iwithprefixbefore include -iwithprefix late -c a.cpp",
      "-I /opt/shop/include\n-idirafter /opt/shop/late\n"},
+    {"a macro defined again: once, with its last -D or -U, where it first stood",
+     "g++ -DA=1 -DB -DF(x)=x -DA=2 -UB -Wp,-DA=3 -DC -UF -c a.cpp", "-D A=3\n-U B\n-U F\n-D C=1\n"},
     {"an option at the command's end, its value missing", "g++ -c a.cpp -Iinc -include", "-I {tree}/build/inc\n"},
     {"-- ends the options", "clang++ -Iinc -c -- -Inot.cpp", "-I {tree}/build/inc\n"},
     {"response files, nested, relative to the entry's directory",
@@ -227,9 +229,11 @@ struct BoundCase
     std::vector<std::pair<std::string, std::string>> files;
     // The command's words past the compiler's.
     std::vector<std::string> words;
-    // What was read: response files, the deepest, defines kept, cuts.
+    // What was read: response files, the deepest, words (past the
+    // compiler's), macros kept, cuts.
     int read;
     int depth;
+    size_t taken;
     size_t defines;
     const char* cuts;
 };
@@ -248,30 +252,43 @@ std::vector<std::pair<std::string, std::string>> Chain(int length, int times)
     return files;
 }
 
-const size_t kMaxWords = commandline::kMaxCommandWords;
 const size_t kBigFile = commandline::kMaxResponseFileBytes - 64 * 1024;
 
 const BoundCase kBounds[] = {
-    {"a file that names itself twice is read once", {{"self.rsp", "-DSELF @self.rsp @self.rsp\n"}}, {"@self.rsp"}, 1, 1, 1,
+    {"a file that names itself twice is read once",
+     {{"self.rsp", "-DSELF @self.rsp @self.rsp\n"}},
+     {"@self.rsp"},
+     1, 1, 4, 1,
      "names itself self.rsp"},
     {"two files that name each other, each read once",
      {{"a.rsp", "-DA @b.rsp\n"}, {"b.rsp", "-DB @./a.rsp -DLAST\n"}},
      {"@a.rsp"},
-     2,
-     2,
-     3,
+     2, 2, 6, 3,
      "names itself a.rsp"},
-    {"each file names the next twice: files doubling at each level, read up to the bound of files", Chain(12, 2),
-     {"@l1.rsp"}, commandline::kMaxResponseFiles, commandline::kMaxResponseDepth, commandline::kMaxResponseFiles,
+    {"each file names the next twice: files doubling at each level, read up to the bound of files",
+     Chain(12, 2),
+     {"@l1.rsp"},
+     64, 8, 1 + 64 * 3, 8,
      "too deep l9.rsp, too many files l8.rsp"},
-    {"a chain deeper than the bound, read to the bound", Chain(12, 1), {"@l1.rsp", "-DAFTER"},
-     commandline::kMaxResponseDepth, commandline::kMaxResponseDepth, commandline::kMaxResponseDepth + 1,
+    {"a chain deeper than the bound, read to the bound",
+     Chain(12, 1),
+     {"@l1.rsp", "-DAFTER"},
+     8, 8, 2 + 8 * 2, 9,
      "too deep l9.rsp"},
-    {"2 MB of -D words: read to the bound of words", {{"words.rsp", Repeated("-DX ", 500000)}}, {"@words.rsp", "-DAFTER"}, 1,
-     1, 99999, "too many words words.rsp"},
-    {"2 MB of -D words naming itself at its end", {{"words.rsp", Repeated("-DX ", 500000) + "@words.rsp\n"}},
-     {"@words.rsp"}, 1, 1, 99999, "too many words words.rsp"},
-    {"more words than the bound in the command itself", {}, std::vector<std::string>(100001, "-DX"), 0, 0, 100000,
+    {"2 MB of -D words: read to the bound of words",
+     {{"words.rsp", Repeated("-DX ", 500000)}},
+     {"@words.rsp", "-DAFTER"},
+     1, 1, 100000, 1,
+     "too many words words.rsp"},
+    {"2 MB of -D words naming itself at its end",
+     {{"words.rsp", Repeated("-DX ", 500000) + "@words.rsp\n"}},
+     {"@words.rsp"},
+     1, 1, 100000, 1,
+     "too many words words.rsp"},
+    {"more words than the bound in the command itself",
+     {},
+     std::vector<std::string>(100001, "-DX"),
+     0, 0, 100000, 1,
      "too many words"},
     {"files of nearly 4 MB each: read up to the bound of a command's bytes",
      {{"big1.rsp", std::string(kBigFile, ' ') + "-DB1"},
@@ -280,12 +297,13 @@ const BoundCase kBounds[] = {
       {"big4.rsp", std::string(kBigFile, ' ') + "-DB4"},
       {"big5.rsp", std::string(kBigFile, ' ') + "-DB5"}},
      {"@big1.rsp", "@big2.rsp", "@big3.rsp", "@big4.rsp", "@big5.rsp"},
-     4,
-     1,
-     4,
+     4, 1, 9, 4,
      "too large big5.rsp"},
-    {"a thousand missing files: looked for up to the bound of files", {}, std::vector<std::string>(1000, "@missing.rsp"),
-     0, 0, 0, "unreadable missing.rsp, too many files missing.rsp"},
+    {"a thousand missing files: looked for up to the bound of files",
+     {},
+     std::vector<std::string>(1000, "@missing.rsp"),
+     0, 0, 1000, 0,
+     "unreadable missing.rsp, too many files missing.rsp"},
 };
 
 // However the response files nest, what is read stays within the bounds,
@@ -311,9 +329,10 @@ TEST_F(CompilerOptions, ResponseFilesAreBoundedHoweverTheyNest)
         EXPECT_LE(flags.read.files, commandline::kMaxResponseFiles);
         EXPECT_LE(flags.read.depth, commandline::kMaxResponseDepth);
         EXPECT_LE(flags.read.bytes, commandline::kMaxResponseBytes);
-        EXPECT_LE(flags.read.words, kMaxWords);
+        EXPECT_LE(flags.read.words, commandline::kMaxCommandWords);
         EXPECT_EQ(flags.read.files, c.read);
         EXPECT_EQ(flags.read.depth, c.depth);
+        EXPECT_EQ(flags.read.words, c.taken);
         EXPECT_EQ(flags.defines.size(), c.defines);
         EXPECT_EQ(CutKinds(flags), c.cuts);
         // What wasn't read may hold anything: names are written in full.
