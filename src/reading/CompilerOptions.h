@@ -7,27 +7,14 @@
 // word, so that "-include-pch" is never "-include" of "-pch".
 #pragma once
 
+#include "reading/ResponseFiles.h"
 #include "reading/SourceStructure.h"
 
 #include <wx/string.h>
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
-// What one command is read to (a build's own commands hold a few hundred
-// words): each response file at most kMaxResponseFileBytes, nested at most
-// kMaxResponseDepth deep, at most kMaxResponseFiles named, of at most
-// kMaxResponseBytes together; at most kMaxCommandWords words in all past
-// the compiler's, the command's own and its response files' ("@FILE"
-// words too).
-namespace commandline {
-constexpr size_t kMaxResponseFileBytes = 4 << 20;
-constexpr int kMaxResponseDepth = 8;
-constexpr int kMaxResponseFiles = 64;
-constexpr size_t kMaxResponseBytes = 16 << 20;
-constexpr size_t kMaxCommandWords = 100000;
-}  // namespace commandline
 
 // What a source's command line says of how the compiler reads it. The
 // folders it searches are an IncludeSearch: -iquote; -I; -isystem; -idirafter
@@ -64,48 +51,18 @@ struct CompileFlags : IncludeSearch
     // are not.
     bool noStandardFolders = false;
     bool noStandardCxxFolders = false;
-    // Where the command was read short: a response file that can't be read,
-    // or a bound reached. The first of each kind, with the response file
-    // it concerns (absolute; empty: the command's own words). What isn't
-    // read may hold any option: `forced` then starts with a file that
-    // can't be read.
-    struct Cut
-    {
-        enum class Why
-        {
-            kUnreadable,       // missing, or can't be read whole
-            kNotRegular,       // a FIFO, a device, a folder
-            kFileTooLarge,     // past kMaxResponseFileBytes
-            kCommandTooLarge,  // past kMaxResponseBytes, with the files before it
-            kTooDeep,          // past kMaxResponseDepth
-            kTooManyFiles,     // past kMaxResponseFiles
-            kNamesItself,      // named within itself, directly or through another
-            kTooManyWords,     // past kMaxCommandWords: the words after it are not read
-        };
-        Why why;
-        wxString file;
-    };
+    // Where the command was read short, and what its response files came
+    // to (ExpandResponseFiles). What isn't read may hold any option:
+    // `forced` then starts with a file that can't be read.
+    using Cut = CommandCut;
     std::vector<Cut> cuts;
-    // What the command's response files came to.
-    struct Read
-    {
-        size_t words = 0;  // past the compiler's, the files' in their place, "@FILE" words too
-        int files = 0;     // response files read
-        size_t bytes = 0;  // their bytes
-        int depth = 0;     // the deepest read: 1, a file the command names
-    };
-    Read read;
+    CommandRead read;
 };
 
 // The words of a command line as a POSIX shell splits them (quotes and
 // backslashes; nothing is expanded or run), up to one past the compiler's
 // and commandline::kMaxCommandWords: the rest is never read.
 std::vector<std::string> ShellWords(const std::string& command);
-
-// The words of a response file as gcc splits one: blanks between words,
-// quotes ('...', "...") and a backslash, which takes the next character
-// as it is, inside quotes too.
-std::vector<std::string> ResponseFileWords(const std::string& text);
 
 // The flags that the words of a command line give (the first word is the
 // compiler's), relative paths taken from `directory`:
