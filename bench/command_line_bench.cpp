@@ -2,7 +2,8 @@
 // (CompileFlagsFromWords, then the lines it puts above the source's first
 // line), where the command names a response file of "-DX" words: read once
 // (80 KB and 2 MB), and naming itself at its end, as a file written by a
-// faulty script may. The "words" counter is the defines the reading kept.
+// faulty script may; the "names" rows hold -D words of as many different
+// names. The "words" counter is the defines the reading kept.
 // The ReadSource rows go on as a C++ wizard does: they read a small source
 // with those lines above its first (IncludedFiles' command line).
 // Processor time is the figure to compare; run old and new one after the
