@@ -96,9 +96,11 @@ protected:
         ASSERT_TRUE(NotesScript((programs + "/wx-config").utf8_string(), "echo '-I/fake/wx'\n"));
     }
 
-    SourceFrame* OpenCpp(const wxString& name)
+    // In `dir`, a new folder where none is given.
+    SourceFrame* OpenCpp(const wxString& name, wxString dir = wxString())
     {
-        const wxString dir = TempDir() + "/notes";
+        if (dir.empty())
+            dir = TempDir() + "/notes";
         wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         document.path = dir + "/app.pnx";
         const wxString source = dir + "/" + name + ".cpp";
@@ -203,4 +205,24 @@ TEST_F(WizardNotes, TheCSharpWizardsSayWhenTheProgramIsNotAllRead)
     EXPECT_EQ(NotesOf(frame, EdAddScriptHandler, "csharp-handler-wizard-notes"), note);
     EXPECT_EQ(NotesOf(frame, EdAddScriptGetter, "csharp-getter-wizard-notes"), note);
     EXPECT_EQ(NotesOf(frame, EdAddScriptClass, "csharp-class-wizard-notes"), note);
+}
+
+// A source whose build command names a response file that names itself:
+// the C++ wizards name the file and say that names are written in full.
+TEST_F(WizardNotes, TheCppWizardsNameAResponseFileTheCommandIsReadShortBy)
+{
+    AnsweringPrograms();
+    const wxString dir = TempDir() + "/notes";
+    wxFileName::Mkdir(dir + "/build", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    ASSERT_TRUE(WriteFileBytes(dir + "/build/self.rsp", "-DSHOP @self.rsp\n"));
+    ASSERT_TRUE(WriteFileBytes(dir + "/build/compile_commands.json",
+                               "[{\"directory\": \"" + dir.utf8_string() +
+                                   "/build\", \"file\": \"../rsp.cpp\", \"command\": \"g++ @self.rsp -c ../rsp.cpp\"}]"));
+    SourceFrame* frame = OpenCpp("rsp", dir);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(NotesOf(frame, EdAddCppHandler, "handler-wizard-response-file"),
+              "build/compile_commands.json: the response file build/self.rsp is read once: it is named again within "
+              "itself; names are written in full.");
+    frame->GetView()->GetHeaderEditor()->DiscardEdits();
+    frame->GetView()->GetSourceEditor()->DiscardEdits();
 }
