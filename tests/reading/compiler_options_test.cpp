@@ -11,6 +11,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -431,6 +432,25 @@ TEST(CompilerOptionsWords, SplitsAResponseFileAsGccDoes)
 {
     for (const ResponseWordsCase& c : kResponseWords)
         EXPECT_EQ(ResponseFileWords(c.text), c.words) << c.text;
+}
+
+// A command line is split no further than one word past its bound (and
+// the compiler's): a database entry of a million words costs no more.
+TEST(CompilerOptionsWords, ACommandIsSplitNoFurtherThanOneWordPastItsBound)
+{
+    const size_t bound = commandline::kMaxCommandWords;
+    const struct
+    {
+        size_t words;  // past the compiler's
+        size_t split;
+    } cases[] = {{bound, bound + 1}, {bound + 1, bound + 2}, {3 * bound, bound + 2}};
+    for (const auto& c : cases) {
+        const std::vector<std::string> words = ShellWords("g++" + Repeated(" -DX", c.words));
+        EXPECT_EQ(words.size(), c.split) << c.words;
+        const CompileFlags flags = CompileFlagsFromWords(words, "/p");
+        EXPECT_EQ(flags.read.words, std::min(c.words, bound)) << c.words;
+        EXPECT_EQ(flags.cuts.size(), c.words > bound ? 1u : 0u) << c.words;
+    }
 }
 
 // Above the source's first line: the macros, then the -imacros files (which
