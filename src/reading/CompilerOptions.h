@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-
 // What a source's command line says of how the compiler reads it. The
 // folders it searches are an IncludeSearch: -iquote; -I; -isystem; -idirafter
 // (each with its aliases), every folder absolute, and the folder the build
