@@ -63,10 +63,17 @@ bool FlagsAt(const DatabasePlace& place, const wxString& source, CompileFlags* f
     if (place.database.empty())
         return false;
     const std::shared_ptr<const CompileDatabase> database = ReadCompileDatabase(place.database);
+    const wxString name = NameFromProject(place.database, place.project);
     if (notes)
-        for (const wxString& note : CompileDatabaseNotes(*database, NameFromProject(place.database, place.project)))
+        for (const wxString& note : CompileDatabaseNotes(*database, name))
             notes->push_back(note);
-    return database->FlagsOf(source, flags);
+    if (!database->FlagsOf(source, flags))
+        return false;
+    // Where the entry's command was read short (a response file).
+    if (notes)
+        for (const wxString& note : CommandLineNotes(*flags, name, place.project))
+            notes->push_back(note);
+    return true;
 }
 
 }  // namespace

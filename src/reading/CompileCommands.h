@@ -31,7 +31,8 @@ bool CompileFlagsOf(const std::string& database, const wxString& source, Compile
 // read once per change of the file (ReadCompileDatabase); false where
 // there is none, or it is unreadable or malformed, or it holds no entry
 // that fits. Each database found but not (wholly) read, and which was
-// taken of several, is added to `notes` in one line.
+// taken of several, is added to `notes` in one line, and so is each way
+// the entry's command was read short (CommandLineNotes).
 bool ReadCompileFlags(const wxString& source, CompileFlags* flags, std::vector<wxString>* notes = nullptr);
 
 // The project's tree of the file at `source` (absolute): the folder whose

@@ -6,6 +6,7 @@
 #include <wx/hashmap.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -14,9 +15,32 @@
 
 namespace {
 
-wxString WordText(const std::string& text)
+// A word's text, kept: ASCII, as nearly every word is, widened byte by
+// byte; anything else taken as UTF-8.
+wxString WordText(std::string_view text)
 {
-    return wxString::FromUTF8(text.data(), text.size());
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return wxString::FromUTF8(text.data(), text.size());
+    return wxString::FromAscii(text.data(), text.size());
+}
+
+// WordText into `into`, without the copy of a wxString made apart.
+void AssignWordText(std::string_view text, wxString* into)
+{
+    wchar_t wide[64];
+    if (text.size() > sizeof wide / sizeof wide[0]) {
+        *into = WordText(text);
+        return;
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (static_cast<unsigned char>(text[i]) >= 0x80) {
+            *into = WordText(text);
+            return;
+        }
+        wide[i] = static_cast<wchar_t>(text[i]);
+    }
+    into->assign(wide, text.size());
 }
 
 // How an option's value is written, as the drivers' tables say:
@@ -315,7 +339,7 @@ const OptionIndex& Options()
 // The row of the option the word starts, as the drivers find it: the
 // longest name that the word starts with whose form takes the word (one
 // that takes no joined value must be the whole word); nullptr for none.
-const OptionRow* OptionOf(const std::string& word)
+const OptionRow* OptionOf(std::string_view word)
 {
     const OptionIndex& index = Options();
     const std::string_view text(word);
@@ -330,44 +354,48 @@ const OptionRow* OptionOf(const std::string& word)
     return nullptr;
 }
 
-// Response files: each at most this large, nested at most this deep, and
-// at most this many, of at most this many bytes together, for one command
-// (a file that names itself twice would double at each level).
-const size_t kMaxResponseFileBytes = 4 * 1024 * 1024;
-const int kMaxResponseDepth = 8;
-const int kMaxResponseFiles = 64;
-const size_t kMaxResponseBytes = 16 * 1024 * 1024;
-
-struct ResponseBudget
+// Each macro's entry in CompileFlags::defines, by its name (views into the
+// words, which outlive the reading): open addressing in one table, so that
+// a hundred thousand names cost no allocation each.
+class MacroIndex
 {
-    size_t bytes = kMaxResponseBytes;
-    int files = kMaxResponseFiles;
-    bool unread = false;
-};
-
-// The words with each "@FILE" replaced by the file's words, read relative
-// to `directory`; one that can't be read is dropped and noted.
-void ExpandResponseFiles(const std::vector<std::string>& words, size_t from, const wxString& directory, int depth,
-                         ResponseBudget& budget, std::vector<std::string>* expanded)
-{
-    for (size_t i = from; i < words.size(); ++i) {
-        const std::string& word = words[i];
-        if (word.size() < 2 || word[0] != '@') {
-            expanded->push_back(word);
-            continue;
+public:
+    // The entry of the macro `name`; where it has none, `next`, now its.
+    size_t EntryOf(std::string_view name, size_t next)
+    {
+        if (2 * (m_names.size() + 1) > m_slots.size())
+            Grow();
+        const size_t mask = m_slots.size() - 1;
+        for (size_t slot = std::hash<std::string_view>()(name) & mask;; slot = (slot + 1) & mask) {
+            if (m_slots[slot] == 0) {
+                m_names.push_back(name);
+                m_entries.push_back(next);
+                m_slots[slot] = m_names.size();
+                return next;
+            }
+            if (m_names[m_slots[slot] - 1] == name)
+                return m_entries[m_slots[slot] - 1];
         }
-        std::string text;
-        if (depth >= kMaxResponseDepth || budget.files <= 0 ||
-            !ReadRegularFile(AbsoluteUnixPath(WordText(word.substr(1)), directory),
-                             std::min(kMaxResponseFileBytes, budget.bytes), &text)) {
-            budget.unread = true;
-            continue;
-        }
-        --budget.files;
-        budget.bytes -= text.size();
-        ExpandResponseFiles(ResponseFileWords(text), 0, directory, depth + 1, budget, expanded);
     }
-}
+
+private:
+    void Grow()
+    {
+        m_slots.assign(std::max<size_t>(64, 2 * m_slots.size()), 0);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = 0; i < m_names.size(); ++i) {
+            size_t slot = std::hash<std::string_view>()(m_names[i]) & mask;
+            while (m_slots[slot] != 0)
+                slot = (slot + 1) & mask;
+            m_slots[slot] = i + 1;
+        }
+    }
+
+    std::vector<std::string_view> m_names;
+    std::vector<size_t> m_entries;
+    // An index into m_names, plus one; 0: none.
+    std::vector<size_t> m_slots;
+};
 
 // The options read so far, before what depends on the whole command (the
 // sysroot, the working directory, the precompiled headers) is settled.
@@ -389,28 +417,41 @@ struct Reading
     bool hasHeaderRoot = false, hasWorkingDirectory = false;
     // What -Xclang, -Xpreprocessor and -Wp, hand to the compiler proper.
     std::vector<std::string> passed;
+    // Each macro's entry in `defines`, by its name.
+    MacroIndex defined;
 };
 
-void Take(const OptionRow& row, const std::string& value, Reading& reading, CompileFlags& flags)
+// The name of the macro a -D or -U value concerns: its identifier, before
+// any "(" of its parameters or "=" of its value.
+std::string_view MacroName(std::string_view value)
+{
+    size_t end = 0;
+    while (end < value.size() && (std::isalnum(static_cast<unsigned char>(value[end])) || value[end] == '_' ||
+                                  value[end] == '$' || static_cast<unsigned char>(value[end]) >= 0x80))
+        ++end;
+    return value.substr(0, end);
+}
+
+void Take(const OptionRow& row, std::string_view value, Reading& reading, CompileFlags& flags)
 {
     switch (row.does) {
     case Does::Quoted:
-        reading.folders.push_back({&IncludeSearch::quoted, value, false});
+        reading.folders.push_back({&IncludeSearch::quoted, std::string(value), false});
         break;
     case Does::User:
-        reading.folders.push_back({&IncludeSearch::user, value, false});
+        reading.folders.push_back({&IncludeSearch::user, std::string(value), false});
         break;
     case Does::System:
-        reading.folders.push_back({&IncludeSearch::system, value, false});
+        reading.folders.push_back({&IncludeSearch::system, std::string(value), false});
         break;
     case Does::After:
-        reading.folders.push_back({&IncludeSearch::after, value, false});
+        reading.folders.push_back({&IncludeSearch::after, std::string(value), false});
         break;
     case Does::SystemBelowRoot:
-        reading.folders.push_back({&IncludeSearch::system, value, true});
+        reading.folders.push_back({&IncludeSearch::system, std::string(value), true});
         break;
     case Does::CxxLibrary:
-        reading.folders.push_back({&IncludeSearch::system, value, false});
+        reading.folders.push_back({&IncludeSearch::system, std::string(value), false});
         flags.noStandardCxxFolders = true;
         break;
     case Does::SplitQuoted:
@@ -423,7 +464,7 @@ void Take(const OptionRow& row, const std::string& value, Reading& reading, Comp
         reading.split = reading.folders.size();
         break;
     case Does::Prefix:
-        reading.prefix = value;
+        reading.prefix = std::string(value);
         reading.hasPrefix = true;
         break;
     case Does::WithPrefix:
@@ -432,7 +473,7 @@ void Take(const OptionRow& row, const std::string& value, Reading& reading, Comp
         // list doesn't say: the folder is none the reading can know.
         if (reading.hasPrefix)
             reading.folders.push_back({row.does == Does::WithPrefix ? &IncludeSearch::after : &IncludeSearch::user,
-                                       reading.prefix + value, false});
+                                       reading.prefix + std::string(value), false});
         break;
     case Does::Forced:
         flags.forced.push_back(WordText(value));
@@ -441,28 +482,40 @@ void Take(const OptionRow& row, const std::string& value, Reading& reading, Comp
         flags.macroFiles.push_back(WordText(value));
         break;
     case Does::Precompiled:
-        reading.precompiled.push_back(value);
+        reading.precompiled.emplace_back(value);
         break;
     case Does::Define:
     case Does::Undefine: {
-        CompileFlags::Define define;
+        // The compiler keeps a macro's last -D or -U alone, and the macros
+        // of different names don't depend on their order: each macro is
+        // kept once, with its last, so that a command that defines one
+        // macro a hundred thousand times costs the reader one line. Made in
+        // its place: a wxString is copied, never moved.
+        const size_t entry = reading.defined.EntryOf(MacroName(value), flags.defines.size());
+        CompileFlags::Define& define = entry == flags.defines.size() ? flags.defines.emplace_back() : flags.defines[entry];
         define.undefine = row.does == Does::Undefine;
         const size_t equals = value.find('=');
-        define.name = WordText(value.substr(0, equals));
-        if (!define.undefine)
-            define.value = equals == std::string::npos ? wxString("1") : WordText(value.substr(equals + 1));
-        flags.defines.push_back(std::move(define));
+        AssignWordText(value.substr(0, equals), &define.name);
+        if (!define.undefine) {
+            static const wxString kOne = wxS("1");
+            if (equals == std::string_view::npos)
+                define.value = kOne;
+            else
+                AssignWordText(value.substr(equals + 1), &define.value);
+        } else {
+            define.value.clear();
+        }
         break;
     }
     case Does::HeaderRoot:
-        reading.headerRoot = value;
+        reading.headerRoot = std::string(value);
         reading.hasHeaderRoot = true;
         break;
     case Does::Root:
-        reading.root = value;
+        reading.root = std::string(value);
         break;
     case Does::WorkingDirectory:
-        reading.workingDirectory = value;
+        reading.workingDirectory = std::string(value);
         reading.hasWorkingDirectory = true;
         break;
     case Does::NoStandard:
@@ -472,7 +525,7 @@ void Take(const OptionRow& row, const std::string& value, Reading& reading, Comp
         flags.noStandardCxxFolders = true;
         break;
     case Does::PassOn:
-        reading.passed.push_back(value);
+        reading.passed.emplace_back(value);
         break;
     case Does::Nothing:
     case Does::EndOfOptions:
@@ -483,11 +536,11 @@ void Take(const OptionRow& row, const std::string& value, Reading& reading, Comp
 // Reads the options of `words` from `from` on. The words handed to the
 // compiler proper are read by the caller, after these (`passing`: they may
 // be handed on; in the compiler proper's own words they may not).
-void ReadOptions(const std::vector<std::string>& words, size_t from, bool passing, Reading& reading,
+void ReadOptions(const std::vector<std::string_view>& words, size_t from, bool passing, Reading& reading,
                  CompileFlags& flags)
 {
     for (size_t i = from; i < words.size(); ++i) {
-        const std::string& word = words[i];
+        const std::string_view word = words[i];
         if (word.size() < 2 || word[0] != '-')
             continue;
         const OptionRow* row = OptionOf(word);
@@ -502,22 +555,21 @@ void ReadOptions(const std::vector<std::string>& words, size_t from, bool passin
                 ++i;
             continue;
         }
-        const std::string joined = word.substr(std::strlen(row->name));
-        std::vector<std::string> values;
+        const std::string_view joined = word.substr(std::strlen(row->name));
         switch (row->form) {
         case Form::Flag:
-            values.emplace_back();
+            Take(*row, std::string_view(), reading, flags);
             break;
         case Form::Joined:
             if (!joined.empty())
-                values.push_back(joined);
+                Take(*row, joined, reading, flags);
             break;
         case Form::Separate:
         case Form::JoinedOrSeparate:
             if (!joined.empty())
-                values.push_back(joined);
+                Take(*row, joined, reading, flags);
             else if (i + 1 < words.size())
-                values.push_back(words[++i]);
+                Take(*row, words[++i], reading, flags);
             break;
         case Form::JoinedAndSeparate:
             if (i + 1 < words.size())
@@ -526,13 +578,11 @@ void ReadOptions(const std::vector<std::string>& words, size_t from, bool passin
         case Form::CommaJoined:
             for (size_t start = 0; start <= joined.size();) {
                 const size_t comma = std::min(joined.find(',', start), joined.size());
-                values.push_back(joined.substr(start, comma - start));
+                Take(*row, joined.substr(start, comma - start), reading, flags);
                 start = comma + 1;
             }
             break;
         }
-        for (const std::string& value : values)
-            Take(*row, value, reading, flags);
     }
 }
 
@@ -574,14 +624,19 @@ bool CxxLibraryFolder(const wxString& folder)
 
 std::vector<std::string> ShellWords(const std::string& command)
 {
+    // The compiler's word, then one past the words a command is read to.
+    const size_t kMostShellWords = commandline::kMaxCommandWords + 2;
     std::vector<std::string> words;
     std::string word;
     bool inWord = false;
     for (size_t i = 0; i < command.size(); ++i) {
         const char c = command[i];
         if (c == ' ' || c == '\t' || c == '\n') {
-            if (inWord)
+            if (inWord) {
                 words.push_back(std::move(word));
+                if (words.size() == kMostShellWords)
+                    return words;
+            }
             word.clear();
             inWord = false;
         } else if (c == '\'') {
@@ -619,51 +674,23 @@ std::vector<std::string> ShellWords(const std::string& command)
     return words;
 }
 
-std::vector<std::string> ResponseFileWords(const std::string& text)
-{
-    const auto blank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-    };
-    std::vector<std::string> words;
-    size_t i = 0;
-    for (;;) {
-        while (i < text.size() && blank(text[i]))
-            ++i;
-        if (i >= text.size())
-            return words;
-        std::string word;
-        char quote = 0;
-        for (; i < text.size() && (quote || !blank(text[i])); ++i) {
-            const char c = text[i];
-            if (c == '\\') {
-                if (i + 1 < text.size())
-                    word += text[++i];
-            } else if (quote) {
-                if (c == quote)
-                    quote = 0;
-                else
-                    word += c;
-            } else if (c == '\'' || c == '"') {
-                quote = c;
-            } else {
-                word += c;
-            }
-        }
-        words.push_back(std::move(word));
-    }
-}
-
 CompileFlags CompileFlagsFromWords(const std::vector<std::string>& words, const wxString& directory)
 {
     CompileFlags flags;
     // The drivers read the response files first, every word past the
     // compiler's.
-    std::vector<std::string> expanded;
-    ResponseBudget budget;
-    ExpandResponseFiles(words, 1, directory, 0, budget, &expanded);
+    const ExpandedCommand command = ExpandResponseFiles(words, directory);
+    const std::vector<std::string_view>& expanded = command.words;
+    flags.cuts = command.cuts;
+    flags.read = command.read;
+    // Room for every define at once: a define is dear to copy.
+    flags.defines.reserve(static_cast<size_t>(std::count_if(expanded.begin(), expanded.end(), [](std::string_view word) {
+        return word.size() > 1 && word[0] == '-' && (word[1] == 'D' || word[1] == 'U');
+    })));
     Reading reading;
     ReadOptions(expanded, 0, true, reading, flags);
-    ReadOptions(std::vector<std::string>(reading.passed), 0, false, reading, flags);
+    const std::vector<std::string> passed = std::move(reading.passed);
+    ReadOptions(std::vector<std::string_view>(passed.begin(), passed.end()), 0, false, reading, flags);
 
     const wxString base = reading.hasWorkingDirectory && !reading.workingDirectory.empty()
                               ? AbsoluteUnixPath(WordText(reading.workingDirectory), directory)
@@ -678,7 +705,7 @@ CompileFlags CompileFlagsFromWords(const std::vector<std::string>& words, const 
     // What can't be read may hold any option: a forced file that can't be
     // read either.
     std::vector<wxString> first;
-    if (budget.unread)
+    if (!flags.cuts.empty())
         first.emplace_back();
     if (!reading.precompiled.empty()) {
         std::unordered_set<wxString, wxStringHash> forced;
@@ -699,11 +726,28 @@ CompileFlags CompileFlagsFromWords(const std::vector<std::string>& words, const 
 
 namespace {
 
-// The text up to a line break: the compiler ends a definition there.
-wxString FirstLine(const wxString& text)
+// The length of the text up to a line break: the compiler ends a
+// definition there.
+size_t LineEnd(const wxString& text)
 {
-    const size_t end = text.find_first_of("\r\n");
-    return end == wxString::npos ? text : text.Mid(0, end);
+    const size_t end = text.find_first_of(wxS("\r\n"));
+    return end == wxString::npos ? text.length() : end;
+}
+
+// Whether the compiler moves the folder below a sysroot: the system's
+// folders (/usr/include, /usr/local/include and a target's folder in
+// either) are the sysroot's, its own (its lib/gcc or resource folder) and
+// its C++ library's stay where it is installed, as gcc and clang list them
+// given a sysroot that holds no compiler of its own.
+bool MovesBelowSysroot(const wxString& folder)
+{
+    const wxString path = AbsoluteUnixPath(folder, wxString());
+    if (CxxLibraryFolder(path))
+        return false;
+    for (const wxString system : {wxS("/usr/include"), wxS("/usr/local/include")})
+        if (path == system || (path.StartsWith(system + wxS("/")) && path.find('/', system.length() + 1) == wxString::npos))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -711,25 +755,35 @@ wxString FirstLine(const wxString& text)
 SourceLines CommandLineLines(const CompileFlags& flags)
 {
     SourceLines lines;
+    lines.reserve(flags.defines.size() + flags.macroFiles.size() + flags.forced.size());
     for (const CompileFlags::Define& define : flags.defines) {
-        const wxString name = FirstLine(define.name);
-        if (name.empty())
+        const size_t nameEnd = LineEnd(define.name);
+        if (nameEnd == 0)
             continue;
-        lines.push_back(define.undefine ? "#undef " + name : "#define " + name + " " + FirstLine(define.value));
+        // Made in its place: a wxString is copied, never moved.
+        wxString& line = lines.emplace_back();
+        const size_t valueEnd = define.undefine ? 0 : LineEnd(define.value);
+        line.reserve(9 + nameEnd + valueEnd);
+        line.append(define.undefine ? wxS("#undef ") : wxS("#define "));
+        line.append(define.name, 0, nameEnd);
+        if (!define.undefine) {
+            line.append(1, wxS(' '));
+            line.append(define.value, 0, valueEnd);
+        }
         // A definition that ends in a backslash continues into this line
         // only.
-        if (lines.back().EndsWith("\\"))
-            lines.push_back(wxString());
+        if (line.Last() == wxS('\\'))
+            lines.emplace_back();
     }
     // The reader takes a file's declarations with its macros: an -imacros
     // file is one it can't read, that may define any macro.
     for (size_t i = 0; i < flags.macroFiles.size(); ++i)
-        lines.push_back("#include \"\"");
+        lines.push_back(wxS("#include \"\""));
     for (const wxString& path : flags.forced) {
         // A path no #include line can write is found nowhere: an unread
         // file that may declare anything.
-        const bool writable = path.find_first_of("\"\r\n") == wxString::npos;
-        lines.push_back("#include \"" + (writable ? path : wxString()) + "\"");
+        const bool writable = path.find_first_of(wxS("\"\r\n")) == wxString::npos;
+        lines.push_back(wxS("#include \"") + (writable ? path : wxString()) + wxS("\""));
     }
     return lines;
 }
@@ -743,9 +797,13 @@ std::vector<wxString> CompilerFoldersOf(const CompileFlags& flags, const std::ve
     for (const wxString& folder : folders) {
         if (flags.noStandardCxxFolders && CxxLibraryFolder(folder))
             continue;
-        if (root)
-            searched.push_back(AbsoluteUnixPath(flags.sysroot + "/" + folder, wxString()));
-        searched.push_back(folder);
+        searched.push_back(root && MovesBelowSysroot(folder) ? AbsoluteUnixPath(flags.sysroot + "/" + folder, wxString())
+                                                             : folder);
     }
     return searched;
+}
+
+std::vector<wxString> CommandLineNotes(const CompileFlags& flags, const wxString& database, const wxString& project)
+{
+    return ResponseFileNotes(flags.cuts, flags.commandDirectory, database, project);
 }

@@ -7,6 +7,7 @@
 // word, so that "-include-pch" is never "-include" of "-pch".
 #pragma once
 
+#include "reading/ResponseFiles.h"
 #include "reading/SourceStructure.h"
 
 #include <wx/string.h>
@@ -31,8 +32,9 @@ struct CompileFlags : IncludeSearch
     // -imacros: files whose macros alone the compiler takes, read before
     // the -include files. As written, like `forced`.
     std::vector<wxString> macroFiles;
-    // -D NAME[=VALUE] and -U NAME, in order: a define with its value
-    // ("1" where none is given), an undefine with none.
+    // -D NAME[=VALUE] and -U NAME: a define with its value ("1" where none
+    // is given), an undefine with none. Each macro once, with its last -D
+    // or -U (which is all the compiler keeps of it), where its first stood.
     struct Define
     {
         wxString name;
@@ -48,24 +50,28 @@ struct CompileFlags : IncludeSearch
     // are not.
     bool noStandardFolders = false;
     bool noStandardCxxFolders = false;
+    // Where the command was read short, and what its response files came
+    // to (ExpandResponseFiles). What isn't read may hold any option:
+    // `forced` then starts with a file that can't be read.
+    using Cut = CommandCut;
+    std::vector<Cut> cuts;
+    CommandRead read;
 };
 
 // The words of a command line as a POSIX shell splits them (quotes and
-// backslashes; nothing is expanded or run).
+// backslashes; nothing is expanded or run), up to one past the compiler's
+// and commandline::kMaxCommandWords: the rest is never read.
 std::vector<std::string> ShellWords(const std::string& command);
-
-// The words of a response file as gcc splits one: blanks between words,
-// quotes ('...', "...") and a backslash, which takes the next character
-// as it is, inside quotes too.
-std::vector<std::string> ResponseFileWords(const std::string& text);
 
 // The flags that the words of a command line give (the first word is the
 // compiler's), relative paths taken from `directory`:
 // - each "@FILE" is replaced by the words of the response file FILE
 //   (relative to `directory`), as the drivers do before reading any option;
 //   a file that can't be read (no regular file, past its bound, nested too
-//   deep, past the bound of all a command's response files) may hold any
-//   option: it counts as a forced file that can't be read;
+//   deep, past the bound of all a command's response files, named within
+//   itself) may hold any option, and so may the words past the command's
+//   bound: it counts as a forced file that can't be read, and `cuts` says
+//   why;
 // - "-Xclang X", "-Xpreprocessor X" and "-Wp,X,Y" hand X (and Y) to the
 //   compiler proper, which reads them after the driver's own options;
 // - an option that takes a value where this table doesn't use it is
@@ -91,8 +97,13 @@ SourceLines CommandLineLines(const CompileFlags& flags);
 // The compiler's own folders (`folders`, as it lists them asked without
 // these flags) as the flags have it search them: none under -nostdinc; none
 // of its C++ library's (a folder named "c++" on the way) under -nostdinc++;
-// with a sysroot, each folder below the sysroot, then the folder itself:
-// the compiler moves some of its folders below the sysroot and not others,
-// which its list doesn't tell, and a header found in either is the
-// compiler's.
+// with a sysroot, the system's folders (/usr/include, /usr/local/include
+// and a target's folder in either) below the sysroot instead, and the
+// compiler's own and its C++ library's where they are, as gcc and clang
+// search them given a sysroot that holds no compiler of its own.
 std::vector<wxString> CompilerFoldersOf(const CompileFlags& flags, const std::vector<wxString>& folders);
+
+// One line for each way the command was read short (`flags.cuts`), after
+// the database's name `database`, naming each response file relative to
+// `project` where it is inside it, else to the command's folder.
+std::vector<wxString> CommandLineNotes(const CompileFlags& flags, const wxString& database, const wxString& project);

@@ -2,14 +2,18 @@
 // CMake, meson and Bear write them for gcc and for clang, with and without
 // a precompiled header, and each form of the options that decide where
 // headers are found and what stands above the source's first line.
+#include "reading/CompileCommands.h"
 #include "reading/CompilerOptions.h"
+#include "reading/RegularFiles.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace compiler_options_test {
@@ -151,6 +155,8 @@ const OptionsCase kCases[] = {
     {"-iprefix and the folders below it; none without it",
      "g++ -iwithprefix lost -iprefix /opt/shop/ -iwithprefixbefore include -iwithprefix late -c a.cpp",
      "-I /opt/shop/include\n-idirafter /opt/shop/late\n"},
+    {"a macro defined again: once, with its last -D or -U, where it first stood",
+     "g++ -DA=1 -DB -DF(x)=x -DA=2 -UB -Wp,-DA=3 -DC -UF -c a.cpp", "-D A=3\n-U B\n-U F\n-D C=1\n"},
     {"an option at the command's end, its value missing", "g++ -c a.cpp -Iinc -include", "-I {tree}/build/inc\n"},
     {"-- ends the options", "clang++ -Iinc -c -- -Inot.cpp", "-I {tree}/build/inc\n"},
     {"response files, nested, relative to the entry's directory",
@@ -191,16 +197,220 @@ TEST_F(CompilerOptions, ReadsTheCommandLinesOfTheBuildsAsTheDriverDoes)
     }
 }
 
-// A response file that names itself twice doubles at each level: the
-// files read are bounded, and what is past the bound can't be read.
+std::string Repeated(const std::string& text, size_t times)
+{
+    std::string out;
+    out.reserve(text.size() * times);
+    for (size_t i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+// The kinds of the cuts, in their order, as a line.
+std::string CutKinds(const CompileFlags& flags)
+{
+    using Why = CompileFlags::Cut::Why;
+    static const std::pair<Why, const char*> kNames[] = {
+        {Why::kUnreadable, "unreadable"},     {Why::kNotRegular, "not regular"}, {Why::kFileTooLarge, "file too large"},
+        {Why::kCommandTooLarge, "too large"}, {Why::kTooDeep, "too deep"},       {Why::kTooManyFiles, "too many files"},
+        {Why::kNamesItself, "names itself"},  {Why::kTooManyWords, "too many words"},
+    };
+    std::string text;
+    for (const CompileFlags::Cut& cut : flags.cuts)
+        for (const auto& [why, name] : kNames)
+            if (why == cut.why)
+                text += (text.empty() ? "" : ", ") + std::string(name) + (cut.file.empty() ? "" : " " + cut.file.AfterLast('/').ToStdString());
+    return text;
+}
+
+struct BoundCase
+{
+    const char* what;
+    // The files in {tree}/build, by name.
+    std::vector<std::pair<std::string, std::string>> files;
+    // The command's words past the compiler's.
+    std::vector<std::string> words;
+    // What was read: response files, the deepest, words (past the
+    // compiler's), macros kept, cuts.
+    int read;
+    int depth;
+    size_t taken;
+    size_t defines;
+    const char* cuts;
+};
+
+// A chain of response files: each holds "-D" of its number and names the
+// next `times` times; the last names nothing.
+std::vector<std::pair<std::string, std::string>> Chain(int length, int times)
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    for (int i = 1; i <= length; ++i) {
+        std::string text = "-DL" + std::to_string(i);
+        for (int j = 0; i < length && j < times; ++j)
+            text += " @l" + std::to_string(i + 1) + ".rsp";
+        files.emplace_back("l" + std::to_string(i) + ".rsp", text + "\n");
+    }
+    return files;
+}
+
+const size_t kBigFile = commandline::kMaxResponseFileBytes - 64 * 1024;
+
+const BoundCase kBounds[] = {
+    {"a file that names itself twice is read once",
+     {{"self.rsp", "-DSELF @self.rsp @self.rsp\n"}},
+     {"@self.rsp"},
+     1, 1, 4, 1,
+     "names itself self.rsp"},
+    {"two files that name each other, each read once",
+     {{"a.rsp", "-DA @b.rsp\n"}, {"b.rsp", "-DB @./a.rsp -DLAST\n"}},
+     {"@a.rsp"},
+     2, 2, 6, 3,
+     "names itself a.rsp"},
+    {"each file names the next twice: files doubling at each level, read up to the bound of files",
+     Chain(12, 2),
+     {"@l1.rsp"},
+     64, 8, 1 + 64 * 3, 8,
+     "too deep l9.rsp, too many files l8.rsp"},
+    {"a chain deeper than the bound, read to the bound",
+     Chain(12, 1),
+     {"@l1.rsp", "-DAFTER"},
+     8, 8, 2 + 8 * 2, 9,
+     "too deep l9.rsp"},
+    {"2 MB of -D words: read to the bound of words",
+     {{"words.rsp", Repeated("-DX ", 500000)}},
+     {"@words.rsp", "-DAFTER"},
+     1, 1, 50000, 1,
+     "too many words words.rsp"},
+    {"2 MB of -D words naming itself at its end",
+     {{"words.rsp", Repeated("-DX ", 500000) + "@words.rsp\n"}},
+     {"@words.rsp"},
+     1, 1, 50000, 1,
+     "too many words words.rsp"},
+    {"more words than the bound in the command itself",
+     {},
+     std::vector<std::string>(100001, "-DX"),
+     0, 0, 50000, 1,
+     "too many words"},
+    {"files of nearly 4 MB each: read up to the bound of a command's bytes",
+     {{"big1.rsp", std::string(kBigFile, ' ') + "-DB1"},
+      {"big2.rsp", std::string(kBigFile, ' ') + "-DB2"},
+      {"big3.rsp", std::string(kBigFile, ' ') + "-DB3"},
+      {"big4.rsp", std::string(kBigFile, ' ') + "-DB4"},
+      {"big5.rsp", std::string(kBigFile, ' ') + "-DB5"}},
+     {"@big1.rsp", "@big2.rsp", "@big3.rsp", "@big4.rsp", "@big5.rsp"},
+     4, 1, 9, 4,
+     "too large big5.rsp"},
+    {"a thousand missing files: looked for up to the bound of files",
+     {},
+     std::vector<std::string>(1000, "@missing.rsp"),
+     0, 0, 1000, 0,
+     "unreadable missing.rsp, too many files missing.rsp"},
+};
+
+// However the response files nest, what is read stays within the bounds,
+// counted (files, depth, bytes, words and the looks at files), so that a
+// broken bound fails its row and nothing else: the files are read from a
+// stack of their own, never from a recursion that a broken bound would
+// overflow.
 TEST_F(CompilerOptions, ResponseFilesAreBoundedHoweverTheyNest)
 {
-    ASSERT_TRUE(WriteFileBytes(m_tree + "/build/self.rsp", "-DSELF @self.rsp @self.rsp\n"));
-    const CompileFlags flags = CompileFlagsFromWords({"g++", "@self.rsp"}, Directory());
-    EXPECT_GT(flags.defines.size(), 8u);
-    EXPECT_LE(flags.defines.size(), 64u);
-    ASSERT_EQ(flags.forced.size(), 1u);
-    EXPECT_EQ(flags.forced[0], "");
+    for (const BoundCase& c : kBounds) {
+        SCOPED_TRACE(c.what);
+        const std::string dir = m_tree + "/bounds" + std::to_string(&c - kBounds);
+        ASSERT_EQ(::mkdir(dir.c_str(), 0755), 0);
+        for (const auto& [name, text] : c.files)
+            ASSERT_TRUE(WriteFileBytes(dir + "/" + name, text));
+        std::vector<std::string> words = {"g++"};
+        words.insert(words.end(), c.words.begin(), c.words.end());
+        const unsigned long looksBefore = RegularFileVisits();
+        const CompileFlags flags = CompileFlagsFromWords(words, wxString::FromUTF8(dir));
+        const unsigned long looks = RegularFileVisits() - looksBefore;
+
+        EXPECT_LE(looks, static_cast<unsigned long>(commandline::kMaxResponseFiles));
+        EXPECT_LE(flags.read.files, commandline::kMaxResponseFiles);
+        EXPECT_LE(flags.read.depth, commandline::kMaxResponseDepth);
+        EXPECT_LE(flags.read.bytes, commandline::kMaxResponseBytes);
+        EXPECT_LE(flags.read.words, commandline::kMaxCommandWords);
+        EXPECT_EQ(flags.read.files, c.read);
+        EXPECT_EQ(flags.read.depth, c.depth);
+        EXPECT_EQ(flags.read.words, c.taken);
+        EXPECT_EQ(flags.defines.size(), c.defines);
+        EXPECT_EQ(CutKinds(flags), c.cuts);
+        // What wasn't read may hold anything: names are written in full.
+        EXPECT_EQ(flags.forced.empty() ? wxString("(none)") : flags.forced[0], "");
+    }
+}
+
+struct NoteCase
+{
+    const char* what;
+    // The files below {tree}/build, by name.
+    std::vector<std::pair<std::string, std::string>> files;
+    // The entry's command, run in {tree}/build.
+    std::string command;
+    std::vector<std::string> notes;
+};
+
+std::vector<std::pair<std::string, std::string>> DeepChain()
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    for (int i = 1; i <= 10; ++i)
+        files.emplace_back("rsp/c" + std::to_string(i) + ".rsp",
+                           i < 10 ? "-Idir" + std::to_string(i) + " @rsp/c" + std::to_string(i + 1) + ".rsp\n"
+                                  : std::string("-I../include\n"));
+    return files;
+}
+
+const NoteCase kNotes[] = {
+    {"a response file read whole: no note", {{"rsp/flags.rsp", "-Iinc -DA\n"}}, "g++ @rsp/flags.rsp -c ../src/a.cpp", {}},
+    {"a chain of response files 10 deep: the file past the bound is named",
+     DeepChain(),
+     "g++ @rsp/c1.rsp -c ../src/a.cpp",
+     {"build/compile_commands.json: the response file build/rsp/c9.rsp is not read: it is nested more than 8 deep; "
+      "names are written in full."}},
+    {"a response file that names itself",
+     {{"rsp/self.rsp", "-DSELF @rsp/self.rsp\n"}},
+     "g++ @rsp/self.rsp -c ../src/a.cpp",
+     {"build/compile_commands.json: the response file build/rsp/self.rsp is read once: it is named again within itself; "
+      "names are written in full."}},
+    {"2 MB of words",
+     {{"words.rsp", Repeated("-DX ", 500000)}},
+     "g++ @words.rsp -c ../src/a.cpp",
+     {"build/compile_commands.json: the response file build/words.rsp is read only in part: the command holds more than "
+      "the 50,000 words the wizards read; names are written in full."}},
+    {"a missing response file and one that is too large, each named",
+     {{"large.rsp", std::string(commandline::kMaxResponseFileBytes + 1, ' ')}},
+     "g++ @gone.rsp @large.rsp -c ../src/a.cpp",
+     {"build/compile_commands.json: the response file build/gone.rsp is not read: it is not there or can't be read; "
+      "names are written in full.",
+      "build/compile_commands.json: the response file build/large.rsp is not read: it is larger than the 4 MB the "
+      "wizards read of one; names are written in full."}},
+};
+
+// Where a command is read short, the wizards' notes name the response file
+// (in the project's tree, as the database is named) and say that names are
+// written in full.
+TEST(CompilerOptionsNotes, NameTheResponseFileWhereACommandIsReadShort)
+{
+    for (const NoteCase& c : kNotes) {
+        SCOPED_TRACE(c.what);
+        const std::string tree = TempDir().ToStdString();
+        for (const char* folder : {"/build", "/build/rsp", "/src"})
+            ASSERT_EQ(::mkdir((tree + folder).c_str(), 0755), 0);
+        ASSERT_TRUE(WriteFileBytes(tree + "/src/a.cpp", "int main() {}\n"));
+        ASSERT_TRUE(WriteFileBytes(tree + "/build/compile_commands.json",
+                                   R"([{"directory": ")" + tree + R"(/build", "file": "../src/a.cpp", "command": ")" +
+                                       c.command + R"("}])"));
+        for (const auto& [name, text] : c.files)
+            ASSERT_TRUE(WriteFileBytes(tree + "/build/" + name, text));
+        CompileFlags flags;
+        std::vector<wxString> notes;
+        ASSERT_TRUE(ReadCompileFlags(wxString::FromUTF8(tree + "/src/a.cpp"), &flags, &notes));
+        std::vector<std::string> written;
+        for (const wxString& note : notes)
+            written.push_back(note.ToStdString());
+        EXPECT_EQ(written, c.notes);
+    }
 }
 
 struct ResponseWordsCase
@@ -224,6 +434,25 @@ TEST(CompilerOptionsWords, SplitsAResponseFileAsGccDoes)
         EXPECT_EQ(ResponseFileWords(c.text), c.words) << c.text;
 }
 
+// A command line is split no further than one word past its bound (and
+// the compiler's): a database entry of a million words costs no more.
+TEST(CompilerOptionsWords, ACommandIsSplitNoFurtherThanOneWordPastItsBound)
+{
+    const size_t bound = commandline::kMaxCommandWords;
+    const struct
+    {
+        size_t words;  // past the compiler's
+        size_t split;
+    } cases[] = {{bound, bound + 1}, {bound + 1, bound + 2}, {3 * bound, bound + 2}};
+    for (const auto& c : cases) {
+        const std::vector<std::string> words = ShellWords("g++" + Repeated(" -DX", c.words));
+        EXPECT_EQ(words.size(), c.split) << c.words;
+        const CompileFlags flags = CompileFlagsFromWords(words, "/p");
+        EXPECT_EQ(flags.read.words, std::min(c.words, bound)) << c.words;
+        EXPECT_EQ(flags.cuts.size(), c.words > bound ? 1u : 0u) << c.words;
+    }
+}
+
 // Above the source's first line: the macros, then the -imacros files (which
 // the reader can't take apart from their declarations: files found
 // nowhere), then the forced headers, a precompiled header's first.
@@ -241,10 +470,26 @@ struct FoldersCase
     const char* what;
     std::vector<std::string> words;
     std::vector<std::string> folders;
+    // As the compiler lists them asked without flags; kCompilerFolders
+    // where none.
+    const std::vector<wxString>* listed = nullptr;
 };
 
 const std::vector<wxString> kCompilerFolders = {"/usr/include/c++/12", "/usr/include/x86_64-linux-gnu/c++/12",
                                                 "/usr/lib/gcc/x86_64-linux-gnu/12/include", "/usr/include"};
+// As Debian's gcc 12 and clang 14 list them.
+const std::vector<wxString> kGccFolders = {"/usr/include/c++/12",
+                                           "/usr/include/x86_64-linux-gnu/c++/12",
+                                           "/usr/include/c++/12/backward",
+                                           "/usr/lib/gcc/x86_64-linux-gnu/12/include",
+                                           "/usr/local/include",
+                                           "/usr/include/x86_64-linux-gnu",
+                                           "/usr/include"};
+const std::vector<wxString> kClangFolders = {"/usr/bin/../lib/gcc/x86_64-linux-gnu/12/../../../../include/c++/12",
+                                             "/usr/lib/llvm-14/lib/clang/14.0.6/include",
+                                             "/usr/local/include",
+                                             "/usr/include/x86_64-linux-gnu",
+                                             "/usr/include"};
 
 const FoldersCase kFolders[] = {
     {"as the compiler lists them",
@@ -256,11 +501,21 @@ const FoldersCase kFolders[] = {
     {"-nostdinc++: none of the C++ library's",
      {"g++", "-nostdinc++"},
      {"/usr/lib/gcc/x86_64-linux-gnu/12/include", "/usr/include"}},
-    {"a sysroot: each below it, then itself",
+    {"a sysroot: the system's folder below it, the compiler's own and its C++ library's where they are",
      {"g++", "--sysroot=/sdk/"},
-     {"/sdk/usr/include/c++/12", "/usr/include/c++/12", "/sdk/usr/include/x86_64-linux-gnu/c++/12",
-      "/usr/include/x86_64-linux-gnu/c++/12", "/sdk/usr/lib/gcc/x86_64-linux-gnu/12/include",
-      "/usr/lib/gcc/x86_64-linux-gnu/12/include", "/sdk/usr/include", "/usr/include"}},
+     {"/usr/include/c++/12", "/usr/include/x86_64-linux-gnu/c++/12", "/usr/lib/gcc/x86_64-linux-gnu/12/include",
+      "/sdk/usr/include"}},
+    {"gcc's whole list with a sysroot, as gcc searches it",
+     {"g++", "--sysroot", "/sdk"},
+     {"/usr/include/c++/12", "/usr/include/x86_64-linux-gnu/c++/12", "/usr/include/c++/12/backward",
+      "/usr/lib/gcc/x86_64-linux-gnu/12/include", "/sdk/usr/local/include", "/sdk/usr/include/x86_64-linux-gnu",
+      "/sdk/usr/include"},
+     &kGccFolders},
+    {"clang's list with -isysroot, as clang searches it",
+     {"clang++", "-isysroot", "/sdk"},
+     {"/usr/bin/../lib/gcc/x86_64-linux-gnu/12/../../../../include/c++/12", "/usr/lib/llvm-14/lib/clang/14.0.6/include",
+      "/sdk/usr/local/include", "/sdk/usr/include/x86_64-linux-gnu", "/sdk/usr/include"},
+     &kClangFolders},
     {"the sysroot /: as listed",
      {"g++", "-isysroot", "/"},
      {"/usr/include/c++/12", "/usr/include/x86_64-linux-gnu/c++/12", "/usr/lib/gcc/x86_64-linux-gnu/12/include",
@@ -272,7 +527,8 @@ TEST(CompilerOptionsWords, TheCompilersOwnFoldersAsTheFlagsHaveThemSearched)
     for (const FoldersCase& c : kFolders) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> folders;
-        for (const wxString& folder : CompilerFoldersOf(CompileFlagsFromWords(c.words, "/p"), kCompilerFolders))
+        for (const wxString& folder :
+             CompilerFoldersOf(CompileFlagsFromWords(c.words, "/p"), c.listed ? *c.listed : kCompilerFolders))
             folders.push_back(folder.ToStdString());
         EXPECT_EQ(folders, c.folders);
     }

@@ -286,3 +286,23 @@ TEST_F(WizardNotes, ALongNoteIsReadWholeInsideTheDialog)
     for (const auto& wizard : wizards)
         EXPECT_EQ(NotesOf(frame, wizard.command, wizard.screenshot, wizard.widen), note) << wizard.screenshot;
 }
+
+// A source whose build command names a response file that names itself:
+// the C++ wizards name the file and say that names are written in full.
+TEST_F(WizardNotes, TheCppWizardsNameAResponseFileTheCommandIsReadShortBy)
+{
+    AnsweringPrograms();
+    const wxString dir = TempDir() + "/notes";
+    wxFileName::Mkdir(dir + "/build", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    ASSERT_TRUE(WriteFileBytes(dir + "/build/self.rsp", "-DSHOP @self.rsp\n"));
+    ASSERT_TRUE(WriteFileBytes(dir + "/build/compile_commands.json",
+                               "[{\"directory\": \"" + dir.utf8_string() +
+                                   "/build\", \"file\": \"../rsp.cpp\", \"command\": \"g++ @self.rsp -c ../rsp.cpp\"}]"));
+    SourceFrame* frame = OpenCpp("rsp", dir);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(NotesOf(frame, EdAddCppHandler, "handler-wizard-response-file"),
+              "build/compile_commands.json: the response file build/self.rsp is read once: it is named again within "
+              "itself; names are written in full.");
+    frame->GetView()->GetHeaderEditor()->DiscardEdits();
+    frame->GetView()->GetSourceEditor()->DiscardEdits();
+}
