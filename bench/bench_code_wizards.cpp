@@ -63,6 +63,8 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include <nlohmann/json.hpp>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -715,6 +717,47 @@ std::string WriteBigDatabase(const std::string& tree, int entries)
     return out ? source : std::string();
 }
 
+// nlohmann-json's own SAX pass that keeps nothing: the least a reader of
+// the database through that parser can cost.
+class BareSax : public nlohmann::json_sax<nlohmann::json>
+{
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+};
+
+// The file read whole, then passed over by the bare SAX handler: processor
+// seconds.
+double BareSaxSeconds(const std::string& path)
+{
+    const double start = CpuSeconds();
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        in.seekg(0, std::ios::end);
+        bytes.resize(static_cast<size_t>(in.tellg()));
+        in.seekg(0);
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    BareSax sax;
+    const bool parsed = nlohmann::json::sax_parse(bytes.data(), bytes.data() + bytes.size(), &sax);
+    const double seconds = CpuSeconds() - start;
+    if (!parsed)
+        std::fprintf(stderr, "the bare SAX pass refused %s\n", path.c_str());
+    return seconds;
+}
+
 int RunDatabaseRows(int entries, int runs)
 {
     const wxString dir = wxFileName::CreateTempFileName("bench_database");
@@ -742,23 +785,34 @@ int RunDatabaseRows(int entries, int runs)
         IncludedFilesOfBuild(path);
         return CpuSeconds() - start;
     };
-    // The first read, with the process's peak memory over it.
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const long before = StatusKilobytes("VmRSS");
-    std::vector<double> first = {read(withDatabase)};
-    const long peak = StatusKilobytes("VmHWM");
+    // Each first read with the process's peak memory over it, from what the
+    // process held before any database: after a change, what it holds of
+    // the old database counts too.
+    const long base = StatusKilobytes("VmRSS");
+    long peak = 0;
+    const auto firstRead = [&] {
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const double seconds = read(withDatabase);
+        peak = std::max(peak, StatusKilobytes("VmHWM") - base);
+        return seconds;
+    };
+    std::vector<double> first = {firstRead()};
+    const long firstPeak = peak;
     CompileFlags flags;
     const bool found = ReadCompileFlags(withDatabase, &flags) && !flags.user.empty();
-    std::vector<double> later, none;
+    std::vector<double> later, none, bare, ratio;
     for (int run = 0; run < runs; ++run) {
         later.push_back(read(withDatabase));
         none.push_back(read(without));
     }
-    for (int run = 1; run < runs; ++run) {
-        // A change of the file: read again.
+    // Side by side, run by run: the bare pass, then the read after a change
+    // of the file.
+    for (int run = 0; run < runs; ++run) {
+        bare.push_back(BareSaxSeconds(database));
         struct timespec times[2] = {{0, UTIME_OMIT}, {1000000000L + run, 0}};
         ::utimensat(AT_FDCWD, database.c_str(), times, 0);
-        first.push_back(read(withDatabase));
+        first.push_back(firstRead());
+        ratio.push_back(first.back() / bare.back());
     }
     const double megabytes = static_cast<double>(status.st_size) / 1e6;
     std::printf("The build database of %d entries (%.1f MB), read as a wizard reads it: processor seconds, median "
@@ -766,11 +820,15 @@ int RunDatabaseRows(int entries, int runs)
                 entries, megabytes, runs);
     std::printf("%-34s %9s\n", "read", "seconds");
     std::printf("%-34s %9.3f\n", "first read (after each change)", Median(first));
+    std::printf("%-34s %9.3f\n", "nlohmann-json's bare SAX pass", Median(bare));
+    std::printf("%-34s %9.2f\n", "first read / bare SAX pass", Median(ratio));
     std::printf("%-34s %9.4f\n", "later read", Median(later));
     std::printf("%-34s %9.4f\n", "no database", Median(none));
-    std::printf("peak memory over the first read: %.1f MB (%.2f times the file's size)\n",
-                static_cast<double>(peak - before) * 1024 / 1e6,
-                static_cast<double>(peak - before) * 1024 / static_cast<double>(status.st_size));
+    const double file = static_cast<double>(status.st_size);
+    std::printf("peak memory over the first read: %.1f MB (%.2f times the file's size); over any read: %.1f MB "
+                "(%.2f times)\n",
+                static_cast<double>(firstPeak) * 1024 / 1e6, static_cast<double>(firstPeak) * 1024 / file,
+                static_cast<double>(peak) * 1024 / 1e6, static_cast<double>(peak) * 1024 / file);
     wxRemoveFile(wxString::FromUTF8(database));
     wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
     wxFileName::Rmdir(noneDir);

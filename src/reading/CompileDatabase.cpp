@@ -569,12 +569,16 @@ std::shared_ptr<const CompileDatabase> ReadCompileDatabase(const wxString& path)
     if (StampOfFile(path, &now) == FileFound::kRegular) {
         std::lock_guard<std::mutex> lock(keptLock);
         for (auto it = kept.begin(); it != kept.end(); ++it)
-            if (it->path == path && it->stamp == now) {
+            if (it->path == path && it->stamp == now && !it->stamp.unsure) {
                 Kept found = std::move(*it);
                 kept.erase(it);
                 kept.push_back(std::move(found));
                 return kept.back().database;
             }
+        // What was read of an older version is dropped before the file is
+        // read again: the process never holds both.
+        kept.erase(std::remove_if(kept.begin(), kept.end(), [&](const Kept& k) { return k.path == path; }),
+                   kept.end());
     }
     // Read without the lock: another thread asking for another database
     // doesn't wait for this one.

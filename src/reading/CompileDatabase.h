@@ -89,9 +89,12 @@ private:
     std::unordered_map<std::string_view, unsigned> m_bySource, m_byStem, m_byFolder;
 };
 
-// The database at `path` (absolute), read when its stamp (path, size,
-// modification time) is not the one last read, else the copy read then.
-// Never null: a file that is not read is a database with its problem.
+// The database at `path` (absolute), read when the file's stamp (its
+// device and inode, size, modification and change times, FileStamp) is not
+// the one last read, or when that one was unsure (the file may have been
+// written again within the same tick of its file system's clock:
+// MayChangeUnseen); else the copy read then. Never null: a file that is not
+// read is a database with its problem.
 std::shared_ptr<const CompileDatabase> ReadCompileDatabase(const wxString& path);
 
 // How many times a database's text was parsed in this process: what a

@@ -10,7 +10,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,6 +34,23 @@ std::vector<std::string> Strings(const std::vector<wxString>& list)
     return strings;
 }
 
+// Waits until a write to the file at `path` would change its stamp (its
+// times past its file system's resolution), as a database written a while
+// before a wizard opens is: false on a hang.
+bool Settled(const std::string& path)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHangMs);
+    FileStamp stamp;
+    while (StampOfFile(wxString::FromUTF8(path), &stamp) == FileFound::kRegular && stamp.unsure) {
+        if (std::chrono::steady_clock::now() > end) {
+            ADD_FAILURE() << path << " never settled";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 // A second read of an unchanged file parses nothing, from this thread or
 // another; a file changed since is parsed again, and its new entry taken.
 TEST(CompileDatabase, IsParsedOncePerChangeOfTheFile)
@@ -44,6 +63,7 @@ TEST(CompileDatabase, IsParsedOncePerChangeOfTheFile)
                                             include + " -c a.cpp\"}]\n");
     };
     ASSERT_TRUE(write("one"));
+    ASSERT_TRUE(Settled(database));
     const size_t before = CompileDatabaseParses();
     CompileFlags flags;
     ASSERT_TRUE(ReadCompileFlags(source, &flags));
@@ -68,6 +88,70 @@ TEST(CompileDatabase, IsParsedOncePerChangeOfTheFile)
     ASSERT_TRUE(ReadCompileFlags(source, &flags));
     EXPECT_EQ(Strings(flags.user), std::vector<std::string>{tree + "/others"});
     EXPECT_EQ(CompileDatabaseParses(), before + 3);
+}
+
+// A rewrite in place of the same size, its modification time put back
+// (as `touch -r`, `cp -p`, `rsync -t` and archives leave a file) is read
+// again: the change time, which no program can set back, tells it.
+TEST(CompileDatabase, ASameSizeRewriteWithItsTimePutBackIsReadAgain)
+{
+    const std::string tree = TempDir().ToStdString();
+    const std::string database = tree + "/compile_commands.json";
+    const wxString source = wxString::FromUTF8(tree + "/a.cpp");
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {1600000000, 250000000}};
+    const auto write = [&](const std::string& include) {
+        return WriteFileBytes(database, "[{\"directory\": \"" + tree + "\", \"file\": \"a.cpp\", \"command\": \"g++ -I" +
+                                            include + " -c a.cpp\"}]\n") &&
+               ::utimensat(AT_FDCWD, database.c_str(), times, 0) == 0 && Settled(database);
+    };
+    ASSERT_TRUE(write("one"));
+    FileStamp first;
+    ASSERT_EQ(StampOfFile(wxString::FromUTF8(database), &first), FileFound::kRegular);
+    const size_t before = CompileDatabaseParses();
+    CompileFlags flags;
+    ASSERT_TRUE(ReadCompileFlags(source, &flags));
+    ASSERT_TRUE(ReadCompileFlags(source, &flags));
+    EXPECT_EQ(CompileDatabaseParses(), before + 1);
+    ASSERT_TRUE(write("two"));
+    FileStamp second;
+    ASSERT_EQ(StampOfFile(wxString::FromUTF8(database), &second), FileFound::kRegular);
+    // Only the change time tells the two apart.
+    ASSERT_EQ(second.inode, first.inode);
+    ASSERT_EQ(second.size, first.size);
+    ASSERT_EQ(second.modifiedSeconds, first.modifiedSeconds);
+    ASSERT_EQ(second.modifiedNanoseconds, first.modifiedNanoseconds);
+    ASSERT_TRUE(ReadCompileFlags(source, &flags));
+    EXPECT_EQ(Strings(flags.user), std::vector<std::string>{tree + "/two"});
+    EXPECT_EQ(CompileDatabaseParses(), before + 2);
+}
+
+// A file read while a write could still leave its stamp as it is (here its
+// modification time lies ahead of the clock) is read again at the next
+// read; once its stamp is sure, it is read once more and then no more.
+TEST(CompileDatabase, AFileReadWhileItMayChangeUnseenIsReadAgain)
+{
+    const std::string tree = TempDir().ToStdString();
+    const std::string database = tree + "/compile_commands.json";
+    const wxString source = wxString::FromUTF8(tree + "/a.cpp");
+    ASSERT_TRUE(WriteFileBytes(database, "[{\"directory\": \"" + tree +
+                                             "\", \"file\": \"a.cpp\", \"command\": \"g++ -Ione -c a.cpp\"}]\n"));
+    struct timespec now {};
+    ASSERT_EQ(::clock_gettime(CLOCK_REALTIME, &now), 0);
+    const struct timespec ahead[2] = {{0, UTIME_OMIT}, {now.tv_sec + 24 * 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, database.c_str(), ahead, 0), 0);
+    const size_t before = CompileDatabaseParses();
+    CompileFlags flags;
+    ASSERT_TRUE(ReadCompileFlags(source, &flags));
+    ASSERT_TRUE(ReadCompileFlags(source, &flags));
+    ASSERT_TRUE(ReadCompileFlags(source, &flags));
+    EXPECT_EQ(CompileDatabaseParses(), before + 3);
+    const struct timespec past[2] = {{0, UTIME_OMIT}, {1600000000, 250000000}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, database.c_str(), past, 0), 0);
+    ASSERT_TRUE(Settled(database));
+    for (int again = 0; again < 3; ++again)
+        ASSERT_TRUE(ReadCompileFlags(source, &flags));
+    EXPECT_EQ(Strings(flags.user), std::vector<std::string>{tree + "/one"});
+    EXPECT_EQ(CompileDatabaseParses(), before + 4);
 }
 
 struct EntryCase
