@@ -29,8 +29,11 @@
 // wizard reads it (IncludedFilesOfBuild: the database found, read, the
 // source's entry taken): the first read of the file (after each change of
 // it, as its modification time is moved), a later read of it, and a read
-// with no database, side by side, in processor seconds; and the process's
-// peak memory over the first read against the file's size.
+// with no database, side by side, in processor seconds; beside each first
+// read, nlohmann-json's own SAX pass over the same bytes in memory with a
+// handler that keeps nothing, and the ratio of the two; and the process's
+// peak memory over the first read, and over any read after a change (what
+// it still holds of the older version counts), against the file's size.
 //
 // Usage: bench_code_wizards [RUNS]         (RUNS: default 5)
 //        bench_code_wizards --write DIR    writes the generated files to DIR
@@ -737,11 +740,10 @@ public:
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 };
 
-// The file read whole, then passed over by the bare SAX handler: processor
-// seconds.
+// The bare SAX handler's pass over the file's bytes, already held in
+// memory (their reading not counted): processor seconds.
 double BareSaxSeconds(const std::string& path)
 {
-    const double start = CpuSeconds();
     std::string bytes;
     {
         std::ifstream in(path, std::ios::binary);
@@ -751,6 +753,7 @@ double BareSaxSeconds(const std::string& path)
         in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     BareSax sax;
+    const double start = CpuSeconds();
     const bool parsed = nlohmann::json::sax_parse(bytes.data(), bytes.data() + bytes.size(), &sax);
     const double seconds = CpuSeconds() - start;
     if (!parsed)

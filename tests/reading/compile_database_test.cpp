@@ -3,15 +3,19 @@
 // read named in a note.
 #include "reading/CompileCommands.h"
 #include "reading/CompileDatabase.h"
+#include "reading/CompilerOptions.h"
+#include "reading/UnixPaths.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <ctime>
 #include <string>
 #include <thread>
@@ -290,6 +294,127 @@ TEST(CompileDatabase, ReadsAFileInBlocksAsAWhole)
                   std::vector<std::string>{"d: the entry at line 2 is not read: it holds a \\u escape of half a "
                                            "character; its source's names are written in full."});
         std::remove(path.c_str());
+    }
+}
+
+// A database that changed into one that can't be read lets go of what was
+// read of the old one: the process never holds an old index beside a read
+// of the file.
+TEST(CompileDatabase, AChangedFileLetsGoOfTheOldReading)
+{
+    const std::string tree = TempDir().ToStdString();
+    const std::string database = tree + "/compile_commands.json";
+    ASSERT_TRUE(WriteFileBytes(database, "[" + Replaced(kGood, "@", tree) + "]\n"));
+    std::weak_ptr<const CompileDatabase> old = ReadCompileDatabase(wxString::FromUTF8(database));
+    ASSERT_FALSE(old.expired()) << "kept between reads";
+    const struct timespec later[2] = {{0, UTIME_OMIT}, {1600000000, 0}};
+    ASSERT_TRUE(WriteFileBytes(database, "not JSON\n"));
+    ASSERT_EQ(::utimensat(AT_FDCWD, database.c_str(), later, 0), 0);
+    EXPECT_FALSE(ReadCompileDatabase(wxString::FromUTF8(database))->Read());
+    EXPECT_TRUE(old.expired());
+}
+
+// The text is read as JSON, whatever JSON holds, and where it stops being
+// JSON the entries above are kept; nlohmann-json's own parser is the judge
+// of each text. "GOOD" stands for the source's entry, "@" for the tree.
+TEST(CompileDatabase, ReadsWhatJsonHoldsAndStopsWhereItDoesnt)
+{
+    const std::string values = "[1, -0, -0.5e+3, 2E-2, 12345678901234567890123, true, false, null, {}, [], \"x\"]";
+    const std::pair<const char*, std::string> texts[] = {
+        {"every kind of value", "[\nGOOD,\n{\"directory\": \"@\", \"file\": \"b.cpp\", \"command\": \"g++\", "
+                                "\"output\": " + values + "}\n]\n"},
+        {"every escape", "[\nGOOD,\n{\"output\": \"\\/\\b\\f\\n\\r\\t\\\"\\\\\\u00e9\\uD83D\\uDE00\"}]"},
+        {"lists in lists", "[\nGOOD, [[[[[[[[[[]]]]]]]]]], {\"o\": {\"o\": {\"o\": [{}]}}}\n]"},
+        {"a byte-order mark", "\xEF\xBB\xBF[GOOD]"},
+        {"blanks around", " \t\r\n[ GOOD ] \n\t\r "},
+        {"half a byte-order mark", "\xEF\xBB[GOOD]"},
+        {"a leading zero", "[GOOD,\n{\"o\": 01}]"},
+        {"a point without digits after", "[GOOD,\n{\"o\": 1.}]"},
+        {"a point first", "[GOOD,\n{\"o\": .5}]"},
+        {"a lone minus", "[GOOD,\n{\"o\": -}]"},
+        {"an exponent without digits", "[GOOD,\n{\"o\": 1e+}]"},
+        {"a number past a double's range", "[GOOD,\n{\"o\": -1e400}]"},
+        {"a whole number past a double's range", "[GOOD,\n{\"o\": 1" + std::string(400, '0') + "}]"},
+        {"a cut word", "[GOOD,\n{\"o\": tru}]"},
+        {"a word run on", "[GOOD,\n{\"o\": truex}]"},
+        {"a capital word", "[GOOD,\n{\"o\": Null}]"},
+        {"a control character in a string", "[GOOD,\n{\"o\": \"a\x01z\"}]"},
+        {"a NUL in a string", std::string("[GOOD,\n{\"o\": \"a\0z\"}]", 21)},
+        {"an unknown escape", "[GOOD,\n{\"o\": \"a\\qz\"}]"},
+        {"a short \\u escape", "[GOOD,\n{\"o\": \"\\u12G4\"}]"},
+        {"a \\u escape at the end", "[GOOD,\n{\"o\": \"\\u12"},
+        {"a string never closed", "[GOOD,\n{\"o\": \"abc"},
+        {"a comma before a brace", "[GOOD,\n{\"o\": 1,}]"},
+        {"a comma before a bracket", "[GOOD,\n{\"o\": [1,]}]"},
+        {"no colon", "[GOOD,\n{\"o\" 1}]"},
+        {"no comma", "[GOOD,\n{\"o\": [1 2]}]"},
+        {"a key that isn't a string", "[GOOD,\n{o: 1}]"},
+        {"single quotes", "[GOOD,\n{'o': 1}]"},
+        {"a brace too many", "[GOOD,\n{\"o\": 1}}]"},
+        {"a bracket for a brace", "[GOOD,\n{\"o\": 1]]"},
+        {"more after the list", "[GOOD]\n]"},
+        {"a second list", "[GOOD]\n[]"},
+        {"the list never closed", "[GOOD,\n"},
+        {"a byte beyond ASCII between values", "[GOOD,\n\xC3\xA9]"},
+    };
+    size_t valid = 0, invalid = 0;
+    for (const auto& [what, text] : texts) {
+        SCOPED_TRACE(what);
+        const std::string tree = TempDir().ToStdString();
+        const std::string json = Replaced(Replaced(text, "GOOD", kGood), "@", tree);
+        const bool isJson = nlohmann::json::accept(json);
+        ++(isJson ? valid : invalid);
+        const std::shared_ptr<const CompileDatabase> database = CompileDatabase::FromText(json);
+        bool stops = false;
+        for (const CompileDatabase::Problem& problem : database->Problems())
+            stops = stops || problem.kind == CompileDatabase::Problem::kCutShort ||
+                    problem.kind == CompileDatabase::Problem::kNoList;
+        EXPECT_EQ(stops, !isJson);
+        // Unless the text stops before its list, the source's entry is read.
+        CompileFlags flags;
+        EXPECT_EQ(database->FlagsOf(wxString::FromUTF8(tree + "/a.cpp"), &flags), database->Read());
+        if (database->Read()) {
+            EXPECT_EQ(Strings(flags.user), std::vector<std::string>{tree + "/good"});
+        }
+    }
+    EXPECT_GT(valid, 0u);
+    EXPECT_GT(invalid, 0u);
+}
+
+// The source, its folder and its command's words are what JSON's escapes
+// spell, as nlohmann-json's own parser decodes them, in a command line or
+// a list of arguments.
+TEST(CompileDatabase, TakesEachWordAsJsonSpellsIt)
+{
+    const char* const cases[] = {
+        R"({"directory": "@", "file": "a.cpp", "arguments": ["g++", "-I\u0067ood", "-Iq\"uote", "-Iback\\slash",
+            "-I\/abs\/x", "-Ie\u0301", "-I\ud83d\ude00", "-include", "f\u00e9.h", "-DQ=\"a b\""]})",
+        R"({"directory": "@", "file": "a.cpp", "command": "g++ -I\u0067ood -I'q\"uote' -Iback\\\\slash -I\/abs -I\"sp ace\" -DQ=\\\"x\\\""})",
+        R"({"dir\u0065ctory": "@\/sub\/..", "fil\u0065": "\u0061.cpp", "comm\u0061nd": "g++ -Ione"})",
+        R"({"directory": "@/sub", "file": "@//sub/.././a.cpp", "arguments": ["g++", "-Ione", "-I.."]})",
+        R"({"directory": "@/sub", "file": "../a.cpp", "arguments": ["g++", "-I", "two"]})",
+    };
+    for (const char* row : cases) {
+        SCOPED_TRACE(row);
+        const std::string tree = TempDir().ToStdString();
+        const std::string text = "[\n" + Replaced(row, "@", tree) + "\n]\n";
+        const nlohmann::json entry = nlohmann::json::parse(text).at(0);
+        std::vector<std::string> words;
+        if (entry.contains("arguments"))
+            words = entry.at("arguments").get<std::vector<std::string>>();
+        else
+            words = ShellWords(entry.at("command").get<std::string>());
+        const CompileFlags expected = CompileFlagsFromWords(
+            words, wxString::FromUTF8(NormalUnixPath(entry.at("directory").get<std::string>(), std::string())));
+        ASSERT_FALSE(expected.user.empty() && expected.forced.empty());
+        CompileFlags flags;
+        const std::shared_ptr<const CompileDatabase> database = CompileDatabase::FromText(text);
+        ASSERT_TRUE(database->FlagsOf(wxString::FromUTF8(tree + "/a.cpp"), &flags));
+        EXPECT_TRUE(database->Problems().empty());
+        EXPECT_EQ(Strings(flags.user), Strings(expected.user));
+        EXPECT_EQ(Strings(flags.system), Strings(expected.system));
+        EXPECT_EQ(Strings(flags.quoted), Strings(expected.quoted));
+        EXPECT_EQ(Strings(flags.forced), Strings(expected.forced));
     }
 }
 
