@@ -45,6 +45,66 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// Whether the JSON number from `start` to `end` (well formed) lies within
+// a double's range. The decimal place of its first significant digit
+// decides, but for one place of the largest double's, where its first
+// digits do: one look at each byte, however long the number is.
+bool FiniteNumber(const char* start, const char* end)
+{
+    const char* at = start;
+    if (*at == '-')
+        ++at;
+    const char* integer = at;
+    while (at < end && IsDigit(*at))
+        ++at;
+    const char* integerEnd = at;
+    const char* fraction = at;
+    const char* fractionEnd = at;
+    if (at < end && *at == '.') {
+        fraction = ++at;
+        while (at < end && IsDigit(*at))
+            ++at;
+        fractionEnd = at;
+    }
+    std::int64_t exponent = 0;
+    if (at < end && (*at == 'e' || *at == 'E')) {
+        ++at;
+        const bool negative = *at == '-';
+        if (*at == '+' || *at == '-')
+            ++at;
+        for (; at < end; ++at)
+            if (exponent < 1000000000)
+                exponent = exponent * 10 + (*at - '0');
+        if (negative)
+            exponent = -exponent;
+    }
+    const char* first = nullptr;
+    std::int64_t place = 0;
+    for (const char* d = integer; !first && d < integerEnd; ++d)
+        if (*d != '0') {
+            first = d;
+            place = integerEnd - d - 1;
+        }
+    for (const char* d = fraction; !first && d < fractionEnd; ++d)
+        if (*d != '0') {
+            first = d;
+            place = -(d - fraction) - 1;
+        }
+    if (!first)
+        return true;  // a zero
+    if (place + exponent != 308)
+        return place + exponent < 308;
+    // d.ddd...e308, read as strtod reads it, with the locale's point.
+    std::string digits;
+    for (const char* d = first; d < fractionEnd && digits.size() < 20; ++d)
+        if (IsDigit(*d))
+            digits += *d;
+    if (digits.size() > 1)
+        digits.insert(1, 1, *std::localeconv()->decimal_point);
+    digits += "e308";
+    return std::isfinite(std::strtod(digits.c_str(), nullptr));
+}
+
 // The value of the four hex digits at `at`, or -1.
 long Hex4(const char* at)
 {
@@ -568,14 +628,9 @@ private:
                 ++m_at;
         }
         // JSON holds no infinite number: one past a double's range isn't
-        // read (the locale's decimal point, as strtod reads it).
-        if (!whole || m_at - start > 18) {
-            std::string number(start, m_at);
-            const char point = *std::localeconv()->decimal_point;
-            std::replace(number.begin(), number.end(), '.', point);
-            if (!std::isfinite(std::strtod(number.c_str(), nullptr)))
-                return false;
-        }
+        // read.
+        if ((!whole || m_at - start > 18) && !compiledb::FiniteNumber(start, m_at))
+            return false;
         Scalar();
         return true;
     }

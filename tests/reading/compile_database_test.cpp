@@ -335,6 +335,11 @@ TEST(CompileDatabase, ReadsWhatJsonHoldsAndStopsWhereItDoesnt)
         {"an exponent without digits", "[GOOD,\n{\"o\": 1e+}]"},
         {"a number past a double's range", "[GOOD,\n{\"o\": -1e400}]"},
         {"a whole number past a double's range", "[GOOD,\n{\"o\": 1" + std::string(400, '0') + "}]"},
+        {"the largest double", "[GOOD,\n{\"o\": [1.7976931348623157e308, 17976931348623157" + std::string(292, '0') +
+                                   ", 0.01e310, 1e-400, -0.0e99999999999]}]"},
+        {"just past the largest double", "[GOOD,\n{\"o\": 1.7976931348623159e308}]"},
+        {"a tenth past the range", "[GOOD,\n{\"o\": 0.1e310}]"},
+        {"many digits brought into range", "[GOOD,\n{\"o\": 1" + std::string(100000, '0') + "e-99990}]"},
         {"a cut word", "[GOOD,\n{\"o\": tru}]"},
         {"a word run on", "[GOOD,\n{\"o\": truex}]"},
         {"a capital word", "[GOOD,\n{\"o\": Null}]"},
