@@ -464,8 +464,10 @@ private:
             }
             case kAfterValue:
                 if (m_open.empty()) {
-                    // Only blanks may follow the list.
-                    if (m_at != m_end)
+                    // Only blanks may follow the list; a NUL ends the
+                    // text there, as it ends a C string (and as
+                    // nlohmann-json reads it).
+                    if (*m_at != '\0')
                         CutShort();
                     return;
                 }

@@ -327,6 +327,7 @@ TEST(CompileDatabase, ReadsWhatJsonHoldsAndStopsWhereItDoesnt)
         {"lists in lists", "[\nGOOD, [[[[[[[[[[]]]]]]]]]], {\"o\": {\"o\": {\"o\": [{}]}}}\n]"},
         {"a byte-order mark", "\xEF\xBB\xBF[GOOD]"},
         {"blanks around", " \t\r\n[ GOOD ] \n\t\r "},
+        {"a NUL after the list, and anything after it", std::string("[GOOD]\n\0]x", 10)},
         {"half a byte-order mark", "\xEF\xBB[GOOD]"},
         {"a leading zero", "[GOOD,\n{\"o\": 01}]"},
         {"a point without digits after", "[GOOD,\n{\"o\": 1.}]"},
