@@ -216,6 +216,10 @@ const EntryCase kEntryCases[] = {
      "[\n{\"output\": {\"x\": [1, {\"file\": \"b.cpp\"}]}, \"directory\": \"@\", \"file\": \"a.cpp\", "
      "\"arguments\": [\"g++\", \"-Igood\"], \"command\": \"g++ -Ibad\"}]\n",
      "good", {}},
+    {"an entry's line is its brace's, as CMake writes it at a line's end",
+     "[\n{\n  \"file\": \"a.cpp\",\n  \"command\": \"g++ -Ibad\"\n},\n" + kGood + ",\n5\n]\n", "good",
+     {"compile_commands.json: the entry at line 2 is not read: it names no absolute directory" + std::string(kOwnSource),
+      "compile_commands.json: the entry at line 7 is not read: it is no entry" + std::string(kOwnSource)}},
     {"cut short after the source's entry", "[\n" + kGood + ",\n{\"directory\": \"@\",\n\"file\" \"b.cpp\"}]\n",
      "good",
      {"compile_commands.json is read only above line 4, which is not JSON; the names of the sources below are "
