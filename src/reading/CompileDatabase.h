@@ -83,6 +83,9 @@ public:
         bool shell = false;
     };
 
+private:
+    friend class CompileDatabaseBuilder;
+
     // The file's text, held in one block.
     class Text;
 
@@ -112,8 +115,6 @@ public:
         size_t m_used = 0;
     };
 
-private:
-    friend class CompileDatabaseBuilder;
     bool m_read = false;
     std::vector<Problem> m_problems;
     std::unique_ptr<Text> m_text;
