@@ -246,9 +246,11 @@ wxString FromUtf8(std::string_view text)
 
 // The file's text, in one block with a NUL after it, so that a scan stops
 // at the end without counting. A database of hundreds of megabytes is held
-// so: in the system's small pages, the first touch of each costs about as
-// much as parsing its bytes, so a large block asks for huge pages, where the
-// system has them to give.
+// so, and the first touch of fresh memory in the system's small pages can
+// cost as much as parsing it (on a virtual machine, 0.2-0.3 s for 43 MB,
+// about what nlohmann-json's bare pass over them takes; 0.01 s in huge
+// pages): a large block asks for huge pages, where the system has them to
+// give.
 class CompileDatabase::Text
 {
 public:
