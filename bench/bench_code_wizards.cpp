@@ -29,8 +29,11 @@
 // wizard reads it (IncludedFilesOfBuild: the database found, read, the
 // source's entry taken): the first read of the file (after each change of
 // it, as its modification time is moved), a later read of it, and a read
-// with no database, side by side, in processor seconds; and the process's
-// peak memory over the first read against the file's size.
+// with no database, side by side, in processor seconds; beside each first
+// read, nlohmann-json's own SAX pass over the same bytes in memory with a
+// handler that keeps nothing, and the ratio of the two; and the process's
+// peak memory over the first read, and over any read after a change (what
+// it still holds of the older version counts), against the file's size.
 //
 // Usage: bench_code_wizards [RUNS]         (RUNS: default 5)
 //        bench_code_wizards --write DIR    writes the generated files to DIR
@@ -62,6 +65,8 @@
 #include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
+
+#include <nlohmann/json.hpp>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -716,6 +721,47 @@ std::string WriteBigDatabase(const std::string& tree, int entries)
     return out ? source : std::string();
 }
 
+// nlohmann-json's own SAX pass that keeps nothing: the least a reader of
+// the database through that parser can cost.
+class BareSax : public nlohmann::json_sax<nlohmann::json>
+{
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+};
+
+// The bare SAX handler's pass over the file's bytes, already held in
+// memory (their reading not counted): processor seconds.
+double BareSaxSeconds(const std::string& path)
+{
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        in.seekg(0, std::ios::end);
+        bytes.resize(static_cast<size_t>(in.tellg()));
+        in.seekg(0);
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    BareSax sax;
+    const double start = CpuSeconds();
+    const bool parsed = nlohmann::json::sax_parse(bytes.data(), bytes.data() + bytes.size(), &sax);
+    const double seconds = CpuSeconds() - start;
+    if (!parsed)
+        std::fprintf(stderr, "the bare SAX pass refused %s\n", path.c_str());
+    return seconds;
+}
+
 int RunDatabaseRows(int entries, int runs)
 {
     const wxString dir = wxFileName::CreateTempFileName("bench_database");
@@ -743,23 +789,34 @@ int RunDatabaseRows(int entries, int runs)
         IncludedFilesOfBuild(path);
         return CpuSeconds() - start;
     };
-    // The first read, with the process's peak memory over it.
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const long before = StatusKilobytes("VmRSS");
-    std::vector<double> first = {read(withDatabase)};
-    const long peak = StatusKilobytes("VmHWM");
+    // Each first read with the process's peak memory over it, from what the
+    // process held before any database: after a change, what it holds of
+    // the old database counts too.
+    const long base = StatusKilobytes("VmRSS");
+    long peak = 0;
+    const auto firstRead = [&] {
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const double seconds = read(withDatabase);
+        peak = std::max(peak, StatusKilobytes("VmHWM") - base);
+        return seconds;
+    };
+    std::vector<double> first = {firstRead()};
+    const long firstPeak = peak;
     CompileFlags flags;
     const bool found = ReadCompileFlags(withDatabase, &flags) && !flags.user.empty();
-    std::vector<double> later, none;
+    std::vector<double> later, none, bare, ratio;
     for (int run = 0; run < runs; ++run) {
         later.push_back(read(withDatabase));
         none.push_back(read(without));
     }
-    for (int run = 1; run < runs; ++run) {
-        // A change of the file: read again.
+    // Side by side, run by run: the bare pass, then the read after a change
+    // of the file.
+    for (int run = 0; run < runs; ++run) {
+        bare.push_back(BareSaxSeconds(database));
         struct timespec times[2] = {{0, UTIME_OMIT}, {1000000000L + run, 0}};
         ::utimensat(AT_FDCWD, database.c_str(), times, 0);
-        first.push_back(read(withDatabase));
+        first.push_back(firstRead());
+        ratio.push_back(first.back() / bare.back());
     }
     const double megabytes = static_cast<double>(status.st_size) / 1e6;
     std::printf("The build database of %d entries (%.1f MB), read as a wizard reads it: processor seconds, median "
@@ -767,11 +824,15 @@ int RunDatabaseRows(int entries, int runs)
                 entries, megabytes, runs);
     std::printf("%-34s %9s\n", "read", "seconds");
     std::printf("%-34s %9.3f\n", "first read (after each change)", Median(first));
+    std::printf("%-34s %9.3f\n", "nlohmann-json's bare SAX pass", Median(bare));
+    std::printf("%-34s %9.2f\n", "first read / bare SAX pass", Median(ratio));
     std::printf("%-34s %9.4f\n", "later read", Median(later));
     std::printf("%-34s %9.4f\n", "no database", Median(none));
-    std::printf("peak memory over the first read: %.1f MB (%.2f times the file's size)\n",
-                static_cast<double>(peak - before) * 1024 / 1e6,
-                static_cast<double>(peak - before) * 1024 / static_cast<double>(status.st_size));
+    const double file = static_cast<double>(status.st_size);
+    std::printf("peak memory over the first read: %.1f MB (%.2f times the file's size); over any read: %.1f MB "
+                "(%.2f times)\n",
+                static_cast<double>(firstPeak) * 1024 / 1e6, static_cast<double>(firstPeak) * 1024 / file,
+                static_cast<double>(peak) * 1024 / 1e6, static_cast<double>(peak) * 1024 / file);
     wxRemoveFile(wxString::FromUTF8(database));
     wxFileName::Rmdir(dir, wxPATH_RMDIR_RECURSIVE);
     wxFileName::Rmdir(noneDir);

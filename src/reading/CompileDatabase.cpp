@@ -3,13 +3,18 @@
 #include "reading/CompileCommands.h"
 #include "reading/UnixPaths.h"
 
-#include <nlohmann/json.hpp>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <atomic>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <mutex>
+#include <unordered_map>
 
 namespace compiledb {
 
@@ -21,224 +26,200 @@ const size_t kKeptDatabases = 4;
 
 std::atomic<size_t> parses{0};
 
-// The bytes of a database as the JSON lexer takes them. Inside a string,
-// each byte that isn't UTF-8 becomes U+FFFD and each \u escape of half a
-// surrogate pair becomes \uFFFD, so that the lexer reads on; both are
-// counted, with their line, and the entry that held them is dropped.
-// Everything else passes as it is.
-class DatabaseBytes
+// A string's bytes that need a look: its end, an escape, a control
+// character (or the NUL after the text), and each byte of a character
+// beyond ASCII.
+struct StringBytes
 {
-public:
-    enum Mend
+    bool special[256] = {};
+    constexpr StringBytes() : special()
     {
-        kNotUtf8,
-        kHalfPair,
-        kMends
-    };
-
-    DatabaseBytes(const char* data, size_t size) : m_data(data), m_end(size) {}
-    explicit DatabaseBytes(RegularFileStream* stream) : m_stream(stream), m_buffer(kBlock)
-    {
-        m_data = m_buffer.data();
+        for (int c = 0; c < 256; ++c)
+            special[c] = c == '"' || c == '\\' || c < 0x20 || c >= 0x80;
     }
+};
+constexpr StringBytes kStringBytes;
 
-    // The next byte for the lexer, or -1 at the end.
-    int Next()
-    {
-        if (m_pendingAt < m_pendingCount)
-            return static_cast<unsigned char>(m_pending[m_pendingAt++]);
-        // Most bytes: ASCII that neither begins nor ends anything.
-        if (m_at < m_end) {
-            const unsigned char c = static_cast<unsigned char>(m_data[m_at]);
-            if (c < 0x80 && c != '\\' && c != '"' && c != '\n') {
-                ++m_at;
-                return c;
-            }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Whether the JSON number from `start` to `end` (well formed) lies within
+// a double's range. The decimal place of its first significant digit
+// decides, but for one place of the largest double's, where its first
+// digits do: one look at each byte, however long the number is.
+bool FiniteNumber(const char* start, const char* end)
+{
+    const char* at = start;
+    if (*at == '-')
+        ++at;
+    const char* integer = at;
+    while (at < end && IsDigit(*at))
+        ++at;
+    const char* integerEnd = at;
+    const char* fraction = at;
+    const char* fractionEnd = at;
+    if (at < end && *at == '.') {
+        fraction = ++at;
+        while (at < end && IsDigit(*at))
+            ++at;
+        fractionEnd = at;
+    }
+    std::int64_t exponent = 0;
+    if (at < end && (*at == 'e' || *at == 'E')) {
+        ++at;
+        const bool negative = *at == '-';
+        if (*at == '+' || *at == '-')
+            ++at;
+        for (; at < end; ++at)
+            if (exponent < 1000000000)
+                exponent = exponent * 10 + (*at - '0');
+        if (negative)
+            exponent = -exponent;
+    }
+    const char* first = nullptr;
+    std::int64_t place = 0;
+    for (const char* d = integer; !first && d < integerEnd; ++d)
+        if (*d != '0') {
+            first = d;
+            place = integerEnd - d - 1;
         }
-        if (!Have(1))
+    for (const char* d = fraction; !first && d < fractionEnd; ++d)
+        if (*d != '0') {
+            first = d;
+            place = -(d - fraction) - 1;
+        }
+    if (!first)
+        return true;  // a zero
+    if (place + exponent != 308)
+        return place + exponent < 308;
+    // d.ddd...e308, read as strtod reads it, with the locale's point.
+    std::string digits;
+    for (const char* d = first; d < fractionEnd && digits.size() < 20; ++d)
+        if (IsDigit(*d))
+            digits += *d;
+    if (digits.size() > 1)
+        digits.insert(1, 1, *std::localeconv()->decimal_point);
+    digits += "e308";
+    return std::isfinite(std::strtod(digits.c_str(), nullptr));
+}
+
+// The value of the four hex digits at `at`, or -1.
+long Hex4(const char* at)
+{
+    long value = 0;
+    for (int i = 0; i < 4; ++i) {
+        const char c = at[i];
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+        if (digit < 0)
             return -1;
-        const unsigned char c = Raw(0);
-        if (!m_inString || (c != '\\' && c < 0x80)) {
-            if (c == '"')
-                m_inString = !m_inString;
-            Take(1);
-            return c;
-        }
-        return c == '\\' ? Escape() : Multibyte();
+        value = value * 16 + digit;
     }
+    return value;
+}
 
-    // The line of the last byte passed on (from 1).
-    size_t Line() const { return m_line; }
-    // Begins counting the mends afresh (at an entry's start).
-    void Mark()
-    {
-        std::fill(std::begin(m_mends), std::end(m_mends), 0);
-        m_firstMendLine = 0;
-    }
-    // The mends of a kind since the mark, and the line of the first.
-    size_t Mends(Mend kind) const { return m_mends[kind]; }
-    size_t FirstMendLine() const { return m_firstMendLine; }
-
-private:
-    static const size_t kBlock = 1 << 16;
-
-    unsigned char Raw(size_t k) const { return static_cast<unsigned char>(m_data[m_at + k]); }
-
-    // Whether `count` raw bytes lie ahead.
-    bool Have(size_t count)
-    {
-        if (m_end - m_at >= count)
-            return true;
-        if (!m_stream)
-            return false;
-        // Keep what lies ahead at the front and fill the rest.
-        std::copy(m_buffer.begin() + static_cast<std::ptrdiff_t>(m_at),
-                  m_buffer.begin() + static_cast<std::ptrdiff_t>(m_end), m_buffer.begin());
-        m_end -= m_at;
-        m_at = 0;
-        while (m_end < count) {
-            const size_t got = m_stream->Read(m_buffer.data() + m_end, m_buffer.size() - m_end);
-            if (got == 0)
-                return false;
-            m_end += got;
-        }
-        return true;
-    }
-
-    void Take(size_t count)
-    {
-        for (size_t i = 0; i < count; ++i)
-            if (m_data[m_at + i] == '\n')
-                ++m_line;
-        m_at += count;
-    }
-
-    // Passes on the first of `count` raw bytes and holds back the rest.
-    int Pass(size_t count)
-    {
-        const int first = Raw(0);
-        m_pendingAt = 0;
-        m_pendingCount = count - 1;
-        for (size_t i = 1; i < count; ++i)
-            m_pending[i - 1] = static_cast<char>(Raw(i));
-        Take(count);
-        return first;
-    }
-
-    // Passes on `text` for the `count` raw bytes it stands for.
-    int Replace(size_t count, const char* text, Mend kind)
-    {
-        Take(count);
-        ++m_mends[kind];
-        if (m_firstMendLine == 0)
-            m_firstMendLine = m_line;
-        m_pendingAt = 0;
-        m_pendingCount = std::strlen(text) - 1;
-        std::memcpy(m_pending, text + 1, m_pendingCount);
-        return static_cast<unsigned char>(text[0]);
-    }
-
-    bool Hex(size_t from, unsigned* value) const
-    {
-        *value = 0;
-        for (size_t i = from; i < from + 4; ++i) {
-            const unsigned char c = Raw(i);
-            const int digit = c >= '0' && c <= '9'   ? c - '0'
-                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                     : -1;
-            if (digit < 0)
-                return false;
-            *value = *value * 16 + static_cast<unsigned>(digit);
-        }
-        return true;
-    }
-
-    int Escape()
-    {
-        if (!Have(2) || Raw(1) != 'u')
-            return Pass(Have(2) ? 2 : 1);
-        unsigned unit = 0;
-        // A malformed escape is the lexer's to report.
-        if (!Have(6) || !Hex(2, &unit))
-            return Pass(2);
-        if (unit >= 0xD800 && unit <= 0xDBFF) {
-            unsigned low = 0;
-            if (Have(12) && Raw(6) == '\\' && Raw(7) == 'u' && Hex(8, &low) && low >= 0xDC00 && low <= 0xDFFF)
-                return Pass(12);
-            return Replace(6, "\\uFFFD", kHalfPair);
-        }
-        if (unit >= 0xDC00 && unit <= 0xDFFF)
-            return Replace(6, "\\uFFFD", kHalfPair);
-        return Pass(6);
-    }
-
-    // A byte of 0x80 and above in a string: a whole UTF-8 character passes.
-    int Multibyte()
-    {
-        const unsigned char c = Raw(0);
-        size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            low = c == 0xE0 ? 0xA0 : 0x80;
-            high = c == 0xED ? 0x9F : 0xBF;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            low = c == 0xF0 ? 0x90 : 0x80;
-            high = c == 0xF4 ? 0x8F : 0xBF;
-        }
-        bool valid = length > 0 && Have(length) && Raw(1) >= low && Raw(1) <= high;
-        for (size_t i = 2; valid && i < length; ++i)
-            valid = Raw(i) >= 0x80 && Raw(i) <= 0xBF;
-        return valid ? Pass(length) : Replace(1, "\xEF\xBF\xBD", kNotUtf8);
-    }
-
-    RegularFileStream* m_stream = nullptr;
-    std::vector<char> m_buffer;
-    const char* m_data = nullptr;
-    size_t m_at = 0;
-    size_t m_end = 0;
-    size_t m_line = 1;
-    bool m_inString = false;
-    char m_pending[12] = {};
-    size_t m_pendingAt = 0;
-    size_t m_pendingCount = 0;
-    size_t m_mends[kMends] = {};
-    size_t m_firstMendLine = 0;
-};
-
-// What the lexer reads DatabaseBytes through.
-class ByteIterator
+void AppendUtf8(unsigned long code, std::string* out)
 {
-public:
-    using iterator_category = std::input_iterator_tag;
-    using value_type = char;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const char*;
-    using reference = const char&;
-
-    ByteIterator() = default;
-    explicit ByteIterator(DatabaseBytes* bytes) : m_bytes(bytes) { ++*this; }
-
-    const char& operator*() const { return m_char; }
-    ByteIterator& operator++()
-    {
-        const int next = m_bytes->Next();
-        m_char = static_cast<char>(next);
-        if (next < 0)
-            m_bytes = nullptr;
-        return *this;
+    if (code < 0x80) {
+        *out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        *out += static_cast<char>(0xC0 | (code >> 6));
+        *out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        *out += static_cast<char>(0xE0 | (code >> 12));
+        *out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        *out += static_cast<char>(0xF0 | (code >> 18));
+        *out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        *out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *out += static_cast<char>(0x80 | (code & 0x3F));
     }
-    bool operator==(const ByteIterator& other) const { return m_bytes == other.m_bytes; }
-    bool operator!=(const ByteIterator& other) const { return m_bytes != other.m_bytes; }
+}
 
-private:
-    DatabaseBytes* m_bytes = nullptr;
-    char m_char = 0;
-};
+// The text of a JSON string's inside (between its quotes) as it stands in
+// a file. It was checked as it was read; anything else is kept as it is.
+std::string Unescaped(std::string_view raw)
+{
+    std::string out;
+    out.reserve(raw.size());
+    for (size_t i = 0; i < raw.size();) {
+        const size_t slash = raw.find('\\', i);
+        out.append(raw, i, (slash == std::string_view::npos ? raw.size() : slash) - i);
+        if (slash == std::string_view::npos || slash + 1 >= raw.size())
+            break;
+        const char e = raw[slash + 1];
+        i = slash + 2;
+        switch (e) {
+        case 'b': out += '\b'; break;
+        case 'f': out += '\f'; break;
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case 't': out += '\t'; break;
+        case 'u': {
+            long unit = slash + 6 <= raw.size() ? Hex4(raw.data() + slash + 2) : -1;
+            if (unit < 0) {
+                out.append(raw, slash, 2);
+                break;
+            }
+            i = slash + 6;
+            if (unit >= 0xD800 && unit <= 0xDBFF && i + 6 <= raw.size() && raw[i] == '\\' && raw[i + 1] == 'u') {
+                const long low = Hex4(raw.data() + i + 2);
+                if (low >= 0xDC00 && low <= 0xDFFF) {
+                    unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+                    i += 6;
+                }
+            }
+            AppendUtf8(static_cast<unsigned long>(unit), &out);
+            break;
+        }
+        default:  // \" \\ \/
+            out += e;
+            break;
+        }
+    }
+    return out;
+}
+
+// The strings of a JSON list of strings, as it stands in a file (checked
+// as it was read).
+std::vector<std::string> ListedStrings(std::string_view list)
+{
+    std::vector<std::string> strings;
+    for (size_t at = list.find('"'); at != std::string_view::npos; at = list.find('"', at)) {
+        size_t end = at + 1;
+        while (end < list.size() && list[end] != '"')
+            end += list[end] == '\\' ? 2 : 1;
+        if (end >= list.size())
+            break;
+        strings.push_back(Unescaped(list.substr(at + 1, end - at - 1)));
+        at = end + 1;
+    }
+    return strings;
+}
+
+// Whether `path` is absolute and already as NormalUnixPath writes it.
+bool IsNormalAbsolute(std::string_view path)
+{
+    if (path.empty() || path[0] != '/')
+        return false;
+    if (path.size() == 1)
+        return true;
+    for (size_t from = 1; from <= path.size();) {
+        size_t end = path.find('/', from);
+        if (end == std::string_view::npos)
+            end = path.size();
+        const std::string_view name = path.substr(from, end - from);
+        if (name.empty() || name == "." || name == "..")
+            return false;
+        from = end + 1;
+    }
+    return true;
+}
 
 // The index's keys of a source's absolute path: its folder, and its path
 // without the name's extension.
@@ -263,136 +244,139 @@ wxString FromUtf8(std::string_view text)
 
 }  // namespace compiledb
 
-using compiledb::DatabaseBytes;
-
-// Reads the JSON lexer's events into a database: of each entry only its
-// directory, file and command words; every other value is dropped as it
-// is read.
-class CompileDatabaseBuilder : public nlohmann::json_sax<nlohmann::json>
+// The file's text, in one block with a NUL after it, so that a scan stops
+// at the end without counting. A database of hundreds of megabytes is held
+// so, and the first touch of fresh memory in the system's small pages can
+// cost as much as parsing it (on a virtual machine, 0.2-0.3 s for 43 MB,
+// about what nlohmann-json's bare pass over them takes; 0.01 s in huge
+// pages): a large block asks for huge pages, where the system has them to
+// give.
+class CompileDatabase::Text
 {
 public:
-    CompileDatabaseBuilder(CompileDatabase* database, DatabaseBytes* bytes) : m_database(database), m_bytes(bytes) {}
+    explicit Text(size_t size) : m_size(size)
+    {
+        const size_t kHuge = size_t(2) << 20;
+        if (size + 1 >= kHuge) {
+            m_mapped = (size + 1 + kHuge - 1) / kHuge * kHuge + kHuge;
+            void* map = ::mmap(nullptr, m_mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (map == MAP_FAILED) {
+                m_mapped = 0;
+                return;
+            }
+            m_map = map;
+            // Aligned to the huge page, so that every page of it can be one.
+            const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(map);
+            m_data = reinterpret_cast<char*>((at + kHuge - 1) / kHuge * kHuge);
+            ::madvise(m_data, m_mapped - kHuge, MADV_HUGEPAGE);
+        } else {
+            m_small.reset(new (std::nothrow) char[size + 1]);
+            m_data = m_small.get();
+        }
+        if (m_data)
+            m_data[size] = '\0';
+    }
+    ~Text()
+    {
+        if (m_map)
+            ::munmap(m_map, m_mapped);
+    }
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
 
-    // Parses the bytes; the database holds what was read and why the rest
+    // Null when the memory could not be had.
+    char* Data() const { return m_data; }
+    size_t Size() const { return m_size; }
+
+private:
+    size_t m_size;
+    char* m_data = nullptr;
+    void* m_map = nullptr;
+    size_t m_mapped = 0;
+    std::unique_ptr<char[]> m_small;
+};
+
+CompileDatabase::CompileDatabase() = default;
+CompileDatabase::~CompileDatabase() = default;
+
+std::string_view CompileDatabase::FirstIndex::KeyOf(const Entry& entry) const
+{
+    return m_key == kSource ? entry.source
+           : m_key == kStem ? compiledb::StemKey(entry.source)
+                            : compiledb::FolderKey(entry.source);
+}
+
+void CompileDatabase::FirstIndex::Grow(const std::vector<Entry>& entries)
+{
+    std::vector<std::uint32_t> old(std::max<size_t>(64, m_slots.size() * 2), 0);
+    old.swap(m_slots);
+    const size_t mask = m_slots.size() - 1;
+    for (const std::uint32_t slot : old)
+        if (slot != 0)
+            for (size_t at = std::hash<std::string_view>()(KeyOf(entries[slot - 1])) & mask;; at = (at + 1) & mask)
+                if (m_slots[at] == 0) {
+                    m_slots[at] = slot;
+                    break;
+                }
+}
+
+void CompileDatabase::FirstIndex::Add(const std::vector<Entry>& entries, unsigned index)
+{
+    if ((m_used + 1) * 2 > m_slots.size())
+        Grow(entries);
+    const std::string_view key = KeyOf(entries[index]);
+    const size_t mask = m_slots.size() - 1;
+    for (size_t at = std::hash<std::string_view>()(key) & mask;; at = (at + 1) & mask) {
+        if (m_slots[at] == 0) {
+            m_slots[at] = index + 1;
+            ++m_used;
+            return;
+        }
+        if (KeyOf(entries[m_slots[at] - 1]) == key)
+            return;
+    }
+}
+
+long CompileDatabase::FirstIndex::Find(const std::vector<Entry>& entries, std::string_view key) const
+{
+    if (m_slots.empty())
+        return -1;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t at = std::hash<std::string_view>()(key) & mask; m_slots[at] != 0; at = (at + 1) & mask)
+        if (KeyOf(entries[m_slots[at] - 1]) == key)
+            return static_cast<long>(m_slots[at] - 1);
+    return -1;
+}
+
+// Reads a database's text in one pass, as JSON, keeping of each entry its
+// directory, file and the place of its command or arguments; every other
+// value is checked and passed over. Inside a string, a byte that isn't
+// UTF-8 or a \u escape of half a surrogate pair costs the entry that holds
+// it, with its line; the text reads on. Where the text stops being JSON,
+// the entries above are kept.
+class CompileDatabaseBuilder
+{
+public:
+    CompileDatabaseBuilder(CompileDatabase* database) : m_database(database)
+    {
+        m_at = database->m_text->Data();
+        m_end = m_at + database->m_text->Size();
+    }
+
+    // Reads the text; the database holds what was read and why the rest
     // was not.
     void Build()
     {
         ++compiledb::parses;
-        compiledb::ByteIterator first(m_bytes), last;
-        nlohmann::json::sax_parse(first, last, this);
+        Parse();
         m_database->m_read = m_list;
         for (const CompileDatabase::Problem& problem : m_problems)
             if (problem.count > 0)
                 m_database->m_problems.push_back(problem);
     }
 
-    bool null() override { return Scalar(); }
-    bool boolean(bool) override { return Scalar(); }
-    bool number_integer(number_integer_t) override { return Scalar(); }
-    bool number_unsigned(number_unsigned_t) override { return Scalar(); }
-    bool number_float(number_float_t, const string_t&) override { return Scalar(); }
-    bool binary(binary_t&) override { return Scalar(); }
-
-    bool string(string_t& value) override
-    {
-        if (m_depth == 2) {
-            switch (m_key) {
-            case kDirectory:
-                m_entry.directory = std::move(value);
-                m_entry.hasDirectory = true;
-                break;
-            case kFile:
-                m_entry.file = std::move(value);
-                m_entry.hasFile = true;
-                break;
-            case kCommand:
-                m_entry.command = std::move(value);
-                m_entry.hasCommand = true;
-                break;
-            default:
-                break;
-            }
-            return true;
-        }
-        if (m_depth == 3 && m_inArguments) {
-            // A NUL can't stand in a word a program is given.
-            if (value.find('\0') != std::string::npos)
-                m_entry.argumentsBad = true;
-            m_entry.words += value;
-            m_entry.words += '\0';
-            return true;
-        }
-        return Scalar();
-    }
-
-    bool start_object(std::size_t) override
-    {
-        if (m_depth == 0)
-            return NoList();
-        if (m_depth == 1) {
-            m_entry = PendingEntry();
-            m_entry.line = m_bytes->Line();
-            m_bytes->Mark();
-        }
-        if (m_depth == 3 && m_inArguments)
-            m_entry.argumentsBad = true;
-        ++m_depth;
-        return true;
-    }
-
-    bool key(string_t& value) override
-    {
-        if (m_depth == 2)
-            m_key = value == "directory"   ? kDirectory
-                    : value == "file"      ? kFile
-                    : value == "command"   ? kCommand
-                    : value == "arguments" ? kArguments
-                                           : kOther;
-        return true;
-    }
-
-    bool end_object() override
-    {
-        --m_depth;
-        if (m_depth == 1)
-            FinishEntry();
-        return true;
-    }
-
-    bool start_array(std::size_t) override
-    {
-        if (m_depth == 0)
-            m_list = true;
-        else if (m_depth == 1)
-            Lost(CompileDatabase::Problem::kNotEntry, m_bytes->Line());
-        else if (m_depth == 2 && m_key == kArguments) {
-            m_inArguments = true;
-            m_entry.hasArguments = true;
-            m_entry.argumentsBad = false;
-            m_entry.words.clear();
-        } else if (m_depth == 3 && m_inArguments)
-            m_entry.argumentsBad = true;
-        ++m_depth;
-        return true;
-    }
-
-    bool end_array() override
-    {
-        --m_depth;
-        if (m_depth == 2)
-            m_inArguments = false;
-        return true;
-    }
-
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override
-    {
-        if (!m_list)
-            return NoList();
-        Lost(CompileDatabase::Problem::kCutShort, m_bytes->Line());
-        return false;
-    }
-
 private:
+    using Problem = CompileDatabase::Problem;
     enum Key
     {
         kOther,
@@ -401,105 +385,481 @@ private:
         kCommand,
         kArguments
     };
+    enum Mend
+    {
+        kNotUtf8,
+        kHalfPair,
+        kMends
+    };
+    // What the text holds next.
+    enum Next
+    {
+        kValueOrEnd,  // after [
+        kValue,
+        kKeyOrEnd,  // after {
+        kKey,
+        kAfterValue,
+    };
 
     struct PendingEntry
     {
-        std::string directory, file, command, words;
+        std::string_view directory, file, command, arguments;
         bool hasDirectory = false, hasFile = false, hasCommand = false, hasArguments = false, argumentsBad = false;
         size_t line = 0;
     };
 
-    bool Scalar()
+    // A string's inside, as it stands, and what the scan saw in it.
+    struct Scanned
     {
-        if (m_depth == 0)
+        std::string_view raw;
+        bool escaped = false;
+        bool nul = false;  // a \u0000
+    };
+
+    void Parse()
+    {
+        if (m_end - m_at >= 3 && std::memcmp(m_at, "\xEF\xBB\xBF", 3) == 0)
+            m_at += 3;
+        SkipSpace();
+        if (*m_at != '[')
             return NoList();
-        if (m_depth == 1)
-            Lost(CompileDatabase::Problem::kNotEntry, m_bytes->Line());
-        else if (m_depth == 2 && m_key == kDirectory)
-            m_entry.hasDirectory = false;
-        else if (m_depth == 2 && m_key == kFile)
-            m_entry.hasFile = false;
-        else if (m_depth == 2 && m_key == kCommand)
-            m_entry.hasCommand = false;
-        else if (m_depth == 3 && m_inArguments)
-            m_entry.argumentsBad = true;
+        ++m_at;
+        m_list = true;
+        m_open.push_back(false);
+        Next next = kValueOrEnd;
+        for (;;) {
+            SkipSpace();
+            const char c = *m_at;
+            switch (next) {
+            case kValueOrEnd:
+                if (c == ']') {
+                    ++m_at;
+                    Closed();
+                    next = kAfterValue;
+                    continue;
+                }
+                [[fallthrough]];
+            case kValue:
+                if (!Value(&next))
+                    return CutShort();
+                continue;
+            case kKeyOrEnd:
+                if (c == '}') {
+                    ++m_at;
+                    Closed();
+                    next = kAfterValue;
+                    continue;
+                }
+                [[fallthrough]];
+            case kKey: {
+                Scanned key;
+                if (c != '"' || !ScanString(&key))
+                    return CutShort();
+                if (m_open.size() == 2)
+                    m_key = KeyNamed(key);
+                SkipSpace();
+                if (*m_at != ':')
+                    return CutShort();
+                ++m_at;
+                next = kValue;
+                continue;
+            }
+            case kAfterValue:
+                if (m_open.empty()) {
+                    // Only blanks may follow the list; a NUL ends the
+                    // text there, as it ends a C string (and as
+                    // nlohmann-json reads it).
+                    if (*m_at != '\0')
+                        CutShort();
+                    return;
+                }
+                if (c == ',') {
+                    ++m_at;
+                    next = m_open.back() ? kKey : kValue;
+                    continue;
+                }
+                if (c == (m_open.back() ? '}' : ']')) {
+                    ++m_at;
+                    Closed();
+                    continue;
+                }
+                return CutShort();
+            }
+        }
+    }
+
+    void SkipSpace()
+    {
+        for (;; ++m_at) {
+            const char c = *m_at;
+            if (c == '\n')
+                ++m_line;
+            else if (c != ' ' && c != '\t' && c != '\r')
+                return;
+        }
+    }
+
+    // A value at m_at: false where it is no JSON.
+    bool Value(Next* next)
+    {
+        const size_t depth = m_open.size();
+        *next = kAfterValue;
+        switch (*m_at) {
+        case '{':
+            if (depth == 1) {
+                m_entry = PendingEntry();
+                m_entry.line = m_line;
+                std::fill(std::begin(m_mends), std::end(m_mends), 0);
+                m_firstMendLine = 0;
+            }
+            if (depth == 3 && m_inArguments)
+                m_entry.argumentsBad = true;
+            ++m_at;
+            m_open.push_back(true);
+            *next = kKeyOrEnd;
+            return true;
+        case '[':
+            if (depth == 1) {
+                Lost(Problem::kNotEntry, m_line);
+            } else if (depth == 2 && m_key == kArguments) {
+                m_inArguments = true;
+                m_entry.hasArguments = true;
+                m_entry.argumentsBad = false;
+                m_argumentsStart = m_at;
+            } else if (depth == 3 && m_inArguments) {
+                m_entry.argumentsBad = true;
+            }
+            ++m_at;
+            m_open.push_back(false);
+            *next = kValueOrEnd;
+            return true;
+        case '"': {
+            Scanned value;
+            if (!ScanString(&value))
+                return false;
+            if (depth == 2) {
+                switch (m_key) {
+                case kDirectory:
+                    m_entry.directory = value.raw;
+                    m_entry.hasDirectory = true;
+                    break;
+                case kFile:
+                    m_entry.file = value.raw;
+                    m_entry.hasFile = true;
+                    break;
+                case kCommand:
+                    m_entry.command = value.raw;
+                    m_entry.hasCommand = true;
+                    break;
+                default:
+                    break;
+                }
+            } else if (depth == 3 && m_inArguments) {
+                // A NUL can't stand in a word a program is given.
+                if (value.nul)
+                    m_entry.argumentsBad = true;
+            } else {
+                Scalar();
+            }
+            return true;
+        }
+        case 't':
+            return Literal("true");
+        case 'f':
+            return Literal("false");
+        case 'n':
+            return Literal("null");
+        default:
+            return Number();
+        }
+    }
+
+    // The end of the innermost list or object, just passed.
+    void Closed()
+    {
+        const bool object = m_open.back();
+        m_open.pop_back();
+        const size_t depth = m_open.size();
+        if (depth == 1 && object)
+            FinishEntry();
+        if (depth == 2 && !object && m_inArguments) {
+            m_inArguments = false;
+            m_entry.arguments = std::string_view(m_argumentsStart, static_cast<size_t>(m_at - m_argumentsStart));
+        }
+    }
+
+    bool Literal(const char* word)
+    {
+        const size_t length = std::strlen(word);
+        if (static_cast<size_t>(m_end - m_at) < length || std::memcmp(m_at, word, length) != 0)
+            return false;
+        m_at += length;
+        Scalar();
         return true;
     }
 
-    bool NoList()
+    // A number as JSON writes it, whose value a double can hold.
+    bool Number()
     {
-        m_list = false;
-        m_database->m_entries.clear();
-        Lost(CompileDatabase::Problem::kNoList, m_bytes->Line());
-        return false;
+        const char* start = m_at;
+        bool whole = true;
+        if (*m_at == '-')
+            ++m_at;
+        if (*m_at == '0') {
+            ++m_at;
+        } else if (*m_at >= '1' && *m_at <= '9') {
+            while (compiledb::IsDigit(*m_at))
+                ++m_at;
+        } else {
+            return false;
+        }
+        if (*m_at == '.') {
+            whole = false;
+            ++m_at;
+            if (!compiledb::IsDigit(*m_at))
+                return false;
+            while (compiledb::IsDigit(*m_at))
+                ++m_at;
+        }
+        if (*m_at == 'e' || *m_at == 'E') {
+            whole = false;
+            ++m_at;
+            if (*m_at == '+' || *m_at == '-')
+                ++m_at;
+            if (!compiledb::IsDigit(*m_at))
+                return false;
+            while (compiledb::IsDigit(*m_at))
+                ++m_at;
+        }
+        // JSON holds no infinite number: one past a double's range isn't
+        // read.
+        if ((!whole || m_at - start > 18) && !compiledb::FiniteNumber(start, m_at))
+            return false;
+        Scalar();
+        return true;
     }
 
-    void Lost(CompileDatabase::Problem::Kind kind, size_t line)
+    // A string at m_at (its opening quote): false where it is no JSON.
+    bool ScanString(Scanned* scanned)
     {
-        CompileDatabase::Problem& problem = m_problems[kind];
+        const char* start = ++m_at;
+        for (;;) {
+            while (!compiledb::kStringBytes.special[static_cast<unsigned char>(*m_at)])
+                ++m_at;
+            const unsigned char c = static_cast<unsigned char>(*m_at);
+            if (c == '"') {
+                scanned->raw = std::string_view(start, static_cast<size_t>(m_at - start));
+                ++m_at;
+                return true;
+            }
+            if (c == '\\') {
+                scanned->escaped = true;
+                if (!Escape(scanned))
+                    return false;
+                continue;
+            }
+            // A control character, or the text's end.
+            if (c < 0x20)
+                return false;
+            Multibyte();
+        }
+    }
+
+    // An escape at m_at: false where it is no JSON's.
+    bool Escape(Scanned* scanned)
+    {
+        switch (m_at[1]) {
+        case '"':
+        case '\\':
+        case '/':
+        case 'b':
+        case 'f':
+        case 'n':
+        case 'r':
+        case 't':
+            m_at += 2;
+            return true;
+        case 'u':
+            break;
+        default:
+            return false;
+        }
+        const long unit = m_end - m_at >= 6 ? compiledb::Hex4(m_at + 2) : -1;
+        if (unit < 0)
+            return false;
+        if (unit == 0)
+            scanned->nul = true;
+        if (unit >= 0xD800 && unit <= 0xDBFF && m_end - m_at >= 12 && m_at[6] == '\\' && m_at[7] == 'u') {
+            const long low = compiledb::Hex4(m_at + 8);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                m_at += 12;
+                return true;
+            }
+        }
+        if (unit >= 0xD800 && unit <= 0xDFFF)
+            Mended(kHalfPair);
+        m_at += 6;
+        return true;
+    }
+
+    // A byte of 0x80 and above in a string: a whole UTF-8 character passes.
+    void Multibyte()
+    {
+        const unsigned char* at = reinterpret_cast<const unsigned char*>(m_at);
+        const unsigned char c = at[0];
+        size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            low = c == 0xE0 ? 0xA0 : 0x80;
+            high = c == 0xED ? 0x9F : 0xBF;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            low = c == 0xF0 ? 0x90 : 0x80;
+            high = c == 0xF4 ? 0x8F : 0xBF;
+        }
+        bool valid = length > 0 && static_cast<size_t>(m_end - m_at) >= length && at[1] >= low && at[1] <= high;
+        for (size_t i = 2; valid && i < length; ++i)
+            valid = at[i] >= 0x80 && at[i] <= 0xBF;
+        if (valid) {
+            m_at += length;
+        } else {
+            Mended(kNotUtf8);
+            ++m_at;
+        }
+    }
+
+    void Mended(Mend kind)
+    {
+        ++m_mends[kind];
+        if (m_firstMendLine == 0)
+            m_firstMendLine = m_line;
+    }
+
+    Key KeyNamed(const Scanned& key) const
+    {
+        const std::string unescaped = key.escaped ? compiledb::Unescaped(key.raw) : std::string();
+        const std::string_view name = key.escaped ? std::string_view(unescaped) : key.raw;
+        return name == "directory"   ? kDirectory
+               : name == "file"      ? kFile
+               : name == "command"   ? kCommand
+               : name == "arguments" ? kArguments
+                                     : kOther;
+    }
+
+    void Scalar()
+    {
+        const size_t depth = m_open.size();
+        if (depth == 1)
+            Lost(Problem::kNotEntry, m_line);
+        else if (depth == 2 && m_key == kDirectory)
+            m_entry.hasDirectory = false;
+        else if (depth == 2 && m_key == kFile)
+            m_entry.hasFile = false;
+        else if (depth == 2 && m_key == kCommand)
+            m_entry.hasCommand = false;
+        else if (depth == 3 && m_inArguments)
+            m_entry.argumentsBad = true;
+    }
+
+    void NoList()
+    {
+        m_list = false;
+        Lost(Problem::kNoList, m_line);
+    }
+
+    void CutShort() { Lost(Problem::kCutShort, m_line); }
+
+    void Lost(Problem::Kind kind, size_t line)
+    {
+        Problem& problem = m_problems[kind];
         if (problem.count++ == 0)
             problem.line = line;
     }
 
     void FinishEntry()
     {
-        using Problem = CompileDatabase::Problem;
         PendingEntry& e = m_entry;
-        if (m_bytes->Mends(DatabaseBytes::kNotUtf8) > 0)
-            return Lost(Problem::kNotUtf8, m_bytes->FirstMendLine());
-        if (m_bytes->Mends(DatabaseBytes::kHalfPair) > 0)
-            return Lost(Problem::kHalfPair, m_bytes->FirstMendLine());
+        if (m_mends[kNotUtf8] > 0)
+            return Lost(Problem::kNotUtf8, m_firstMendLine);
+        if (m_mends[kHalfPair] > 0)
+            return Lost(Problem::kHalfPair, m_firstMendLine);
         // A directory not absolute names no folder a build ran in.
-        if (!e.hasDirectory || e.directory.empty() || e.directory[0] != '/')
+        const bool escapedDirectory = e.directory.find('\\') != std::string_view::npos;
+        const std::string unescaped = escapedDirectory ? compiledb::Unescaped(e.directory) : std::string();
+        const std::string_view directory = escapedDirectory ? std::string_view(unescaped) : e.directory;
+        if (!e.hasDirectory || directory.empty() || directory[0] != '/')
             return Lost(Problem::kNoDirectory, e.line);
         if (!e.hasFile)
             return Lost(Problem::kNoFile, e.line);
         if (e.hasArguments ? e.argumentsBad : !e.hasCommand)
             return Lost(Problem::kNoCommand, e.line);
         CompileDatabase& d = *m_database;
-        auto known = m_directories.find(e.directory);
-        if (known == m_directories.end()) {
-            d.m_directories.push_back(NormalUnixPath(e.directory, std::string()));
-            known = m_directories.emplace(e.directory, static_cast<unsigned>(d.m_directories.size() - 1)).first;
+        // Most entries share their directory with the entry before.
+        if (m_directories.empty() || e.directory != m_lastDirectory) {
+            auto known = m_directories.find(e.directory);
+            if (known == m_directories.end()) {
+                d.m_directories.push_back(NormalUnixPath(std::string(directory), std::string()));
+                known = m_directories.emplace(e.directory, static_cast<unsigned>(d.m_directories.size() - 1)).first;
+            }
+            m_lastDirectory = e.directory;
+            m_lastDirectoryIndex = known->second;
         }
         CompileDatabase::Entry entry;
-        entry.directory = known->second;
-        entry.source = NormalUnixPath(e.file, d.m_directories[entry.directory]);
+        entry.directory = m_lastDirectoryIndex;
+        if (e.file.find('\\') == std::string_view::npos && compiledb::IsNormalAbsolute(e.file)) {
+            entry.source = e.file;
+        } else {
+            const std::string file = compiledb::Unescaped(e.file);
+            d.m_sources.push_back(NormalUnixPath(file, d.m_directories[entry.directory]));
+            entry.source = d.m_sources.back();
+        }
         entry.shell = !e.hasArguments;
-        entry.words = std::move(entry.shell ? e.command : e.words);
-        entry.words.shrink_to_fit();
-        d.m_entries.push_back(std::move(entry));
-        const std::string_view source = d.m_entries.back().source;
+        entry.command = entry.shell ? e.command : e.arguments;
+        d.m_entries.push_back(entry);
         const unsigned index = static_cast<unsigned>(d.m_entries.size() - 1);
         // The first entry of each key is the one taken.
-        d.m_bySource.emplace(source, index);
-        d.m_byStem.emplace(compiledb::StemKey(source), index);
-        d.m_byFolder.emplace(compiledb::FolderKey(source), index);
+        d.m_bySource.Add(d.m_entries, index);
+        d.m_byStem.Add(d.m_entries, index);
+        d.m_byFolder.Add(d.m_entries, index);
     }
 
     CompileDatabase* m_database;
-    DatabaseBytes* m_bytes;
-    int m_depth = 0;
+    const char* m_at;
+    const char* m_end;
+    size_t m_line = 1;
+    // Of each list and object open, whether it is an object.
+    std::vector<bool> m_open;
     bool m_list = false;
     bool m_inArguments = false;
+    const char* m_argumentsStart = nullptr;
     Key m_key = kOther;
     PendingEntry m_entry;
-    std::unordered_map<std::string, unsigned> m_directories;
-    CompileDatabase::Problem m_problems[CompileDatabase::Problem::kKinds] = {
-        {CompileDatabase::Problem::kNotRegular, 0, 0},  {CompileDatabase::Problem::kTooLarge, 0, 0},
-        {CompileDatabase::Problem::kUnreadable, 0, 0},  {CompileDatabase::Problem::kNoList, 0, 0},
-        {CompileDatabase::Problem::kCutShort, 0, 0},    {CompileDatabase::Problem::kNotUtf8, 0, 0},
-        {CompileDatabase::Problem::kHalfPair, 0, 0},    {CompileDatabase::Problem::kNoDirectory, 0, 0},
-        {CompileDatabase::Problem::kNoFile, 0, 0},      {CompileDatabase::Problem::kNoCommand, 0, 0},
-        {CompileDatabase::Problem::kNotEntry, 0, 0},
+    size_t m_mends[kMends] = {};
+    size_t m_firstMendLine = 0;
+    std::unordered_map<std::string_view, unsigned> m_directories;
+    std::string_view m_lastDirectory;
+    unsigned m_lastDirectoryIndex = 0;
+    Problem m_problems[Problem::kKinds] = {
+        {Problem::kNotRegular, 0, 0}, {Problem::kTooLarge, 0, 0}, {Problem::kUnreadable, 0, 0},
+        {Problem::kNoList, 0, 0},     {Problem::kCutShort, 0, 0}, {Problem::kNotUtf8, 0, 0},
+        {Problem::kHalfPair, 0, 0},   {Problem::kNoDirectory, 0, 0}, {Problem::kNoFile, 0, 0},
+        {Problem::kNoCommand, 0, 0},  {Problem::kNotEntry, 0, 0},
     };
 };
 
 std::shared_ptr<const CompileDatabase> CompileDatabase::FromText(const std::string& bytes)
 {
     auto database = std::make_shared<CompileDatabase>();
-    DatabaseBytes source(bytes.data(), bytes.size());
-    CompileDatabaseBuilder(database.get(), &source).Build();
+    database->m_text = std::make_unique<Text>(bytes.size());
+    if (!database->m_text->Data()) {
+        database->m_problems.push_back({Problem::kUnreadable});
+        return database;
+    }
+    std::memcpy(database->m_text->Data(), bytes.data(), bytes.size());
+    CompileDatabaseBuilder(database.get()).Build();
     return database;
 }
 
@@ -511,10 +871,20 @@ std::shared_ptr<const CompileDatabase> CompileDatabase::FromFile(const wxString&
     if (found == FileFound::kRegular) {
         if (stamp)
             *stamp = stream.Stamp();
-        DatabaseBytes bytes(&stream);
-        CompileDatabaseBuilder(database.get(), &bytes).Build();
-        if (!stream.Failed())
+        const size_t size = static_cast<size_t>(stream.Stamp().size);
+        database->m_text = std::make_unique<Text>(size);
+        char* data = database->m_text->Data();
+        size_t done = 0;
+        while (data && done < size) {
+            const size_t got = stream.Read(data + done, size - done);
+            if (got == 0)
+                break;
+            done += got;
+        }
+        if (data && done == size && !stream.Failed()) {
+            CompileDatabaseBuilder(database.get()).Build();
             return database;
+        }
         database = std::make_shared<CompileDatabase>();
     }
     database->m_problems.push_back({found == FileFound::kNotRegular ? Problem::kNotRegular
@@ -527,24 +897,16 @@ bool CompileDatabase::FlagsOf(const wxString& source, CompileFlags* flags) const
 {
     const wxScopedCharBuffer utf8 = source.utf8_str();
     const std::string wanted = NormalUnixPath(std::string(utf8.data(), utf8.length()), std::string());
-    auto found = m_bySource.find(wanted);
-    if (found == m_bySource.end())
-        found = m_byStem.find(compiledb::StemKey(wanted));
-    if (found == m_byStem.end())
-        found = m_byFolder.find(compiledb::FolderKey(wanted));
-    if (found == m_byFolder.end())
+    long found = m_bySource.Find(m_entries, wanted);
+    if (found < 0)
+        found = m_byStem.Find(m_entries, compiledb::StemKey(wanted));
+    if (found < 0)
+        found = m_byFolder.Find(m_entries, compiledb::FolderKey(wanted));
+    if (found < 0)
         return false;
-    const Entry& entry = m_entries[found->second];
-    std::vector<std::string> words;
-    if (entry.shell) {
-        words = ShellWords(entry.words);
-    } else {
-        for (size_t from = 0; from < entry.words.size();) {
-            const size_t end = entry.words.find('\0', from);
-            words.emplace_back(entry.words, from, end - from);
-            from = end + 1;
-        }
-    }
+    const Entry& entry = m_entries[static_cast<size_t>(found)];
+    const std::vector<std::string> words =
+        entry.shell ? ShellWords(compiledb::Unescaped(entry.command)) : compiledb::ListedStrings(entry.command);
     *flags = CompileFlagsFromWords(words, compiledb::FromUtf8(m_directories[entry.directory]));
     return true;
 }
@@ -569,12 +931,16 @@ std::shared_ptr<const CompileDatabase> ReadCompileDatabase(const wxString& path)
     if (StampOfFile(path, &now) == FileFound::kRegular) {
         std::lock_guard<std::mutex> lock(keptLock);
         for (auto it = kept.begin(); it != kept.end(); ++it)
-            if (it->path == path && it->stamp == now) {
+            if (it->path == path && it->stamp == now && !it->stamp.unsure) {
                 Kept found = std::move(*it);
                 kept.erase(it);
                 kept.push_back(std::move(found));
                 return kept.back().database;
             }
+        // What was read of an older version is dropped before the file is
+        // read again: the process never holds both.
+        kept.erase(std::remove_if(kept.begin(), kept.end(), [&](const Kept& k) { return k.path == path; }),
+                   kept.end());
     }
     // Read without the lock: another thread asking for another database
     // doesn't wait for this one.

@@ -1,8 +1,10 @@
 // A build database (compile_commands.json) as it is kept between reads:
-// read by streaming, once per change of the file, holding of each entry
-// only its folder and its command's words, indexed by source, so that a
-// wizard's lookup parses nothing. Every reader of the program (the window's
-// thread and any other) shares the one copy of each file.
+// read once per change of the file, the file's text held in one block as it
+// was read, and of each entry only the place of its command's text (or of
+// its arguments) in that text, its folder and its source, indexed by
+// source. A command is split into words only when a wizard asks for its
+// entry. Every reader of the program (the window's thread and any other)
+// shares the one copy of each file.
 #pragma once
 
 #include "reading/RegularFiles.h"
@@ -10,11 +12,11 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 struct CompileFlags;
@@ -22,8 +24,9 @@ struct CompileFlags;
 class CompileDatabase
 {
 public:
-    CompileDatabase() = default;
-    // The index holds views into the entries.
+    CompileDatabase();
+    ~CompileDatabase();
+    // The entries and the index hold views into the text.
     CompileDatabase(const CompileDatabase&) = delete;
     CompileDatabase& operator=(const CompileDatabase&) = delete;
 
@@ -69,29 +72,66 @@ public:
 
     struct Entry
     {
-        // The source, absolute: the index's keys are views into it.
-        std::string source;
-        // The command's words, each ended by a NUL, or the command line
-        // (`shell`).
-        std::string words;
+        // The source, absolute: a view into the text, or into m_sources
+        // where the file names it otherwise.
+        std::string_view source;
+        // The command line's JSON string (`shell`), between its quotes, or
+        // the arguments' JSON list, from its [ to its ], in the text, as
+        // the file holds them: checked when read, unescaped when asked.
+        std::string_view command;
         unsigned directory = 0;  // into m_directories
         bool shell = false;
     };
 
 private:
     friend class CompileDatabaseBuilder;
+
+    // The file's text, held in one block.
+    class Text;
+
+    // An index of each key's first entry, in slots of entry numbers: what
+    // it costs is a few bytes an entry, and no allocation but its growth.
+    class FirstIndex
+    {
+    public:
+        enum Key
+        {
+            kSource,  // the source's path
+            kStem,    // its path without the name's extension
+            kFolder,  // its folder
+        };
+        explicit FirstIndex(Key key) : m_key(key) {}
+        // Entry `index` of `entries`, unless an earlier one has its key.
+        void Add(const std::vector<Entry>& entries, unsigned index);
+        // The first entry of `key`, or -1.
+        long Find(const std::vector<Entry>& entries, std::string_view key) const;
+
+    private:
+        std::string_view KeyOf(const Entry& entry) const;
+        void Grow(const std::vector<Entry>& entries);
+
+        Key m_key;
+        std::vector<std::uint32_t> m_slots;  // an entry's number + 1, or 0
+        size_t m_used = 0;
+    };
+
     bool m_read = false;
     std::vector<Problem> m_problems;
-    std::deque<Entry> m_entries;
+    std::unique_ptr<Text> m_text;
+    std::vector<Entry> m_entries;
+    std::deque<std::string> m_sources;
     std::vector<std::string> m_directories;
     // By the source's path, by its path without the name's extension, and
     // by its folder: the first entry of each.
-    std::unordered_map<std::string_view, unsigned> m_bySource, m_byStem, m_byFolder;
+    FirstIndex m_bySource{FirstIndex::kSource}, m_byStem{FirstIndex::kStem}, m_byFolder{FirstIndex::kFolder};
 };
 
-// The database at `path` (absolute), read when its stamp (path, size,
-// modification time) is not the one last read, else the copy read then.
-// Never null: a file that is not read is a database with its problem.
+// The database at `path` (absolute), read when the file's stamp (its
+// device and inode, size, modification and change times, FileStamp) is not
+// the one last read, or when that one was unsure (the file may have been
+// written again within the same tick of its file system's clock:
+// MayChangeUnseen); else the copy read then. Never null: a file that is not
+// read is a database with its problem.
 std::shared_ptr<const CompileDatabase> ReadCompileDatabase(const wxString& path);
 
 // How many times a database's text was parsed in this process: what a

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <ctime>
 
 namespace {
 
@@ -70,6 +71,13 @@ FileStamp StampOfStatus(const struct stat& status)
     stamp.size = status.st_size < 0 ? 0 : static_cast<std::int64_t>(status.st_size);
     stamp.modifiedSeconds = static_cast<std::int64_t>(status.st_mtim.tv_sec);
     stamp.modifiedNanoseconds = status.st_mtim.tv_nsec;
+    stamp.changedSeconds = static_cast<std::int64_t>(status.st_ctim.tv_sec);
+    stamp.changedNanoseconds = status.st_ctim.tv_nsec;
+    // The clock read after the look: a write between the two can only
+    // make the stamp seem more recent.
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    stamp.unsure = MayChangeUnseen(stamp, static_cast<std::int64_t>(now.tv_sec), now.tv_nsec);
     return stamp;
 }
 
@@ -80,7 +88,27 @@ bool FileStamp::operator==(const FileStamp& other) const
     if (!exists || !other.exists)
         return exists == other.exists;
     return device == other.device && inode == other.inode && size == other.size &&
-           modifiedSeconds == other.modifiedSeconds && modifiedNanoseconds == other.modifiedNanoseconds;
+           modifiedSeconds == other.modifiedSeconds && modifiedNanoseconds == other.modifiedNanoseconds &&
+           changedSeconds == other.changedSeconds && changedNanoseconds == other.changedNanoseconds;
+}
+
+bool MayChangeUnseen(const FileStamp& stamp, std::int64_t nowSeconds, long nowNanoseconds)
+{
+    const long kNanoseconds = 1000000000L;
+    const bool wholeSeconds = stamp.modifiedNanoseconds == 0 && stamp.changedNanoseconds == 0;
+    // The file system's time resolution, in nanoseconds.
+    const std::int64_t resolution = wholeSeconds ? 2 * std::int64_t(kNanoseconds) : 100000000;
+    // Nanoseconds from a time on disk to now (negative for a time after
+    // it), at most 10 s: no time on disk, however far off, overflows.
+    const auto before = [&](std::int64_t seconds, long nanoseconds) -> std::int64_t {
+        if (seconds < nowSeconds - 10)
+            return 10 * std::int64_t(kNanoseconds);
+        if (seconds > nowSeconds)
+            return -1;
+        return (nowSeconds - seconds) * kNanoseconds + (nowNanoseconds - nanoseconds);
+    };
+    return before(stamp.modifiedSeconds, stamp.modifiedNanoseconds) < resolution ||
+           before(stamp.changedSeconds, stamp.changedNanoseconds) < resolution;
 }
 
 FileFound StampOfFile(const wxString& path, FileStamp* stamp)

@@ -25,7 +25,11 @@ bool IsRegularFile(const wxString& path);
 unsigned long RegularFileVisits();
 
 // What identifies one version of a file on disk: when a program writes it
-// or replaces it, at least one of these changes.
+// or replaces it, at least one of these changes. The change time is set by
+// the system at every write, rename or change of the file's times, and no
+// program can set it back, so a rewrite of the same size whose
+// modification time was put back (`touch -r`, `cp -p`, `rsync -t`, an
+// archive's extraction) still changes the stamp.
 struct FileStamp
 {
     bool exists = false;
@@ -34,6 +38,13 @@ struct FileStamp
     std::int64_t size = 0;
     std::int64_t modifiedSeconds = 0;
     long modifiedNanoseconds = 0;
+    std::int64_t changedSeconds = 0;
+    long changedNanoseconds = 0;
+    // Whether a write could still follow the look without changing the
+    // stamp: the file's times were within the file system's time
+    // resolution of the moment it was looked at (MayChangeUnseen). Not
+    // compared: a reader keeps what it read of such a stamp for that once.
+    bool unsure = false;
 
     bool operator==(const FileStamp& other) const;
     bool operator!=(const FileStamp& other) const { return !(*this == other); }
@@ -45,6 +56,20 @@ struct FileStamp
     }
 };
 
+// Whether a file of this stamp, looked at `nowSeconds`/`nowNanoseconds`
+// (the system's clock), could be written again without a change of the
+// stamp: its modification or change time lies within the file system's
+// time resolution before that moment, or after it. A write stamps the file
+// with the kernel's coarse clock, which moves once a tick (1 to 10 ms), and
+// some file systems keep coarser times still (exFAT in steps of 10 ms);
+// one that keeps whole seconds (FAT in steps of two, network mounts, ext4
+// with small inodes) shows no nanoseconds in either time. So the
+// resolution is taken as 2 s when both nanosecond fields are 0, else as
+// 100 ms, well above a tick and exFAT's step, and short enough that only a
+// file written in the moment before the look (a build still writing it)
+// is unsure.
+bool MayChangeUnseen(const FileStamp& stamp, std::int64_t nowSeconds, long nowNanoseconds);
+
 // What a look at a path found there.
 enum class FileFound
 {
@@ -55,7 +80,7 @@ enum class FileFound
 };
 
 // The stamp of what `path` names (symbolic links followed), without
-// opening it.
+// opening it; `unsure` as the clock stood just after the look.
 FileFound StampOfFile(const wxString& path, FileStamp* stamp);
 
 // A regular file read in blocks, for a file too large to be held whole
