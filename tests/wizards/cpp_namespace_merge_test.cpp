@@ -138,6 +138,63 @@ const NamespaceHandlerCase kNamespaceHandlers[] = {
      "namespace shop {", "}", "Shop::BuyDialog", NamespaceWizard::MenuHandler,
      {"EVT_MENU( ID_GIFT, Shop::BuyDialog::OnGift )", "void Shop::BuyDialog::OnGift( wxCommandEvent &event )"},
      "class Shop::BuyDialog : public wxDialog"},
+    // An inline namespace's members are its enclosing namespace's: the
+    // class is named as that namespace reaches it, never through the
+    // inline one (which the user renames when the version moves on).
+    {"an inline namespace, a using-directive of the namespace around it",
+     "namespace shop::ui {\ninline namespace v2 {", "}\n}", "#include \"app.h\"\nusing namespace shop::ui;", "",
+     "BuyDialog", NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, BuyDialog::OnGift )", "void BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"menu handler, an inline namespace, a using-directive of the namespace around it",
+     "namespace shop::ui {\ninline namespace v2 {", "}\n}", "#include \"app.h\"\nusing namespace shop::ui;", "",
+     "BuyDialog", NamespaceWizard::MenuHandler,
+     {"EVT_MENU( ID_GIFT, BuyDialog::OnGift )", "void BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"an inline namespace, definitions at the top level", "namespace shop::ui {\ninline namespace v2 {", "}\n}",
+     "#include \"app.h\"", "", "shop::ui::BuyDialog", NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, shop::ui::BuyDialog::OnGift )",
+      "void shop::ui::BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"an inline namespace, definitions in the namespace around it", "namespace shop::ui {\ninline namespace v2 {",
+     "}\n}", "#include \"app.h\"\nnamespace shop::ui {", "}", "BuyDialog", NamespaceWizard::MenuHandler,
+     {"EVT_MENU( ID_GIFT, BuyDialog::OnGift )", "void BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"an inline namespace between two named ones", "namespace shop {\ninline namespace v2 {\nnamespace ui {",
+     "}\n}\n}", "#include \"app.h\"", "", "shop::ui::BuyDialog", NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, shop::ui::BuyDialog::OnGift )",
+      "void shop::ui::BuyDialog::OnGift( wxCommandEvent &event )"}},
+    // Another class of the name that the line sees keeps the namespace,
+    // still without the inline one.
+    {"an inline namespace, another class of the name at the top level",
+     "namespace shop::ui {\ninline namespace v2 {", "}\n}",
+     "#include \"app.h\"\nclass BuyDialog;\nusing namespace shop::ui;", "", "shop::ui::BuyDialog",
+     NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, shop::ui::BuyDialog::OnGift )",
+      "void shop::ui::BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"an inline namespace, another class of the name that a using-directive brings",
+     "namespace shop::ui {\ninline namespace v2 {", "}\n}",
+     "#include \"app.h\"\nnamespace legacy { class BuyDialog; }\nusing namespace legacy;\nusing namespace shop::ui;",
+     "", "shop::ui::BuyDialog", NamespaceWizard::MenuHandler,
+     {"EVT_MENU( ID_GIFT, shop::ui::BuyDialog::OnGift )",
+      "void shop::ui::BuyDialog::OnGift( wxCommandEvent &event )"}},
+    // The namespace around declares a class of the name too: only the
+    // inline namespace tells them apart, as the file's own lines do.
+    {"an inline namespace, the namespace around declares the name too",
+     "namespace shop::ui {\nclass BuyDialog;\ninline namespace v2 {", "}\n}",
+     "#include \"app.h\"\nusing namespace shop::ui;", "", "shop::ui::v2::BuyDialog", NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, shop::ui::v2::BuyDialog::OnGift )",
+      "void shop::ui::v2::BuyDialog::OnGift( wxCommandEvent &event )"}},
+    // A using-directive shortens a plain namespace's class as well.
+    {"a using-directive of the class's namespace", "namespace shop {", "}", "#include \"app.h\"\nusing namespace shop;",
+     "", "BuyDialog", NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, BuyDialog::OnGift )", "void BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"a using-directive of the outer namespace", "namespace shop::ui {", "}",
+     "#include \"app.h\"\nusing namespace shop;", "", "ui::BuyDialog", NamespaceWizard::MenuHandler,
+     {"EVT_MENU( ID_GIFT, ui::BuyDialog::OnGift )", "void ui::BuyDialog::OnGift( wxCommandEvent &event )"}},
+    // A relative name in a directive is looked up where it stands: "ui"
+    // at the top level is ::ui, not shop::ui.
+    {"a using-directive of a namespace of the same last name", "namespace shop::ui {", "}",
+     "#include \"app.h\"\nnamespace ui { int count; }\nusing namespace ui;", "", "shop::ui::BuyDialog",
+     NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, shop::ui::BuyDialog::OnGift )",
+      "void shop::ui::BuyDialog::OnGift( wxCommandEvent &event )"}},
 };
 
 MergeTexts NamespaceTexts(const NamespaceHandlerCase& c)
@@ -263,6 +320,22 @@ const NamespaceClassCase kNamespaceClasses[] = {
       "defines a class's methods and its event table only in a namespace that holds the class."}},
     {"markers in different namespaces", "namespace a {\n@\n}", "namespace b {\n@\n}",
      {"! frame.cpp, line 3 stands in namespace b, which doesn't hold the class a::Foo (frame.h, line 3)"}},
+    {"header's marker in an inline namespace, a using-directive of the namespace around it",
+     "namespace shop::ui {\ninline namespace v2 {\n@\n}\n}", "using namespace shop::ui;\n@",
+     {"BEGIN_EVENT_TABLE(Foo,wxDialog)", "    EVT_BUTTON( wxID_OK, Foo::OnOk )",
+      "Foo::Foo( wxWindow *parent, wxWindowID id, const wxString &title,", "bool Foo::Validate()",
+      "void Foo::OnOk(wxCommandEvent &event)"}},
+    {"header's marker in an inline namespace, source's at the top level",
+     "namespace shop::ui {\ninline namespace v2 {\n@\n}\n}", "@",
+     {"BEGIN_EVENT_TABLE(shop::ui::Foo,wxDialog)", "    EVT_BUTTON( wxID_OK, shop::ui::Foo::OnOk )",
+      "shop::ui::Foo::Foo( wxWindow *parent, wxWindowID id, const wxString &title,", "bool shop::ui::Foo::Validate()",
+      "void shop::ui::Foo::OnOk(wxCommandEvent &event)"}},
+    {"header's marker in an inline namespace, another Foo a using-directive brings",
+     "namespace shop::ui {\ninline namespace v2 {\n@\n}\n}",
+     "namespace legacy { class Foo; }\nusing namespace legacy;\nusing namespace shop::ui;\n@",
+     {"BEGIN_EVENT_TABLE(shop::ui::Foo,wxDialog)", "    EVT_BUTTON( wxID_OK, shop::ui::Foo::OnOk )",
+      "shop::ui::Foo::Foo( wxWindow *parent, wxWindowID id, const wxString &title,", "bool shop::ui::Foo::Validate()",
+      "void shop::ui::Foo::OnOk(wxCommandEvent &event)"}},
 };
 
 // The class FooFunc fills, validated and with an OK handler.
