@@ -70,6 +70,7 @@
 #include "wizards/CppNameSpelling.h"
 
 #include "model/Identifiers.h"
+#include "reading/BraceLines.h"
 #include "reading/CppNamespaceUsings.h"
 #include "wizards/CppToolkitHeaders.h"
 #include "wizards/CppTranslationUnit.h"
@@ -106,6 +107,63 @@ enum class CppScope
 constexpr CppScope kCppLookupOrder[] = {CppScope::Macros, CppScope::Class, CppScope::Unread, CppScope::Namespaces,
                                         CppScope::Unseen};
 
+// The toolkit's macros that its headers name with a "wx" prefix, beside the
+// older names they still define. A file writes one set or the other; the
+// new lines follow it.
+struct CppMacroNames
+{
+    const char* older;
+    const char* prefixed;
+};
+constexpr CppMacroNames kCppMacroNames[] = {
+    {"DECLARE_EVENT_TABLE", "wxDECLARE_EVENT_TABLE"},
+    {"BEGIN_EVENT_TABLE", "wxBEGIN_EVENT_TABLE"},
+    {"END_EVENT_TABLE", "wxEND_EVENT_TABLE"},
+    {"DECLARE_CLASS", "wxDECLARE_CLASS"},
+    {"IMPLEMENT_CLASS", "wxIMPLEMENT_CLASS"},
+    {"DECLARE_ABSTRACT_CLASS", "wxDECLARE_ABSTRACT_CLASS"},
+    {"IMPLEMENT_ABSTRACT_CLASS", "wxIMPLEMENT_ABSTRACT_CLASS"},
+    {"DECLARE_DYNAMIC_CLASS", "wxDECLARE_DYNAMIC_CLASS"},
+    {"IMPLEMENT_DYNAMIC_CLASS", "wxIMPLEMENT_DYNAMIC_CLASS"},
+    {"DECLARE_APP", "wxDECLARE_APP"},
+    {"IMPLEMENT_APP", "wxIMPLEMENT_APP"},
+};
+
+// Which of the two names of those macros a file's code writes (its
+// comments and strings aside): above 0 the prefixed ones more often, below 0
+// the older ones, 0 neither (or each as often).
+int CppMacroSpellingOf(const SourceLines& lines)
+{
+    int vote = 0;
+    for (const wxString& line : BraceCodeLines(CodeLanguage::Cpp, lines)) {
+        if (line.find("_") == wxString::npos)
+            continue;
+        size_t at = 0;
+        while (at < line.length()) {
+            const auto wordChar = [&line](size_t i) {
+                const wxUniChar c = line[i];
+                return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+            };
+            if (!wordChar(at)) {
+                ++at;
+                continue;
+            }
+            size_t end = at;
+            while (end < line.length() && wordChar(end))
+                ++end;
+            const wxString word = line.Mid(at, end - at);
+            for (const CppMacroNames& names : kCppMacroNames) {
+                if (word == names.prefixed)
+                    ++vote;
+                else if (word == names.older)
+                    --vote;
+            }
+            at = end;
+        }
+    }
+    return vote;
+}
+
 // The units of one file, read once for all the spellers of a merge: the
 // file's own, and for a header the source includes, the one with the
 // source's lines above its #include of the header standing above it (made
@@ -117,6 +175,22 @@ struct CppUnits
     CppUnitAbove own;
     mutable std::unique_ptr<CppUnitAbove> beside;
     mutable bool besideRead = false;
+    mutable std::optional<bool> prefixedMacros;
+
+    // Whether the toolkit's macros of kCppMacroNames are written with their
+    // "wx" names: as the file's own lines write them, else as the other
+    // file of the class (the header's source, the source's header) does;
+    // the older names where neither writes one more often.
+    bool PrefixedMacros() const
+    {
+        if (!prefixedMacros) {
+            int vote = CppMacroSpellingOf(texts->Lines(file));
+            if (vote == 0 && texts->sourceName != texts->headerName)
+                vote = CppMacroSpellingOf(file == MarkerFile::CppHeader ? texts->Source() : texts->Header());
+            prefixedMacros = vote > 0;
+        }
+        return *prefixedMacros;
+    }
 
     // The header's unit with the source's lines above its #include of the
     // header standing above it; nullptr for the source, or where the
@@ -314,6 +388,10 @@ public:
         case NameEntity::GeneratedModule:
             return wxString();
         case NameEntity::Toolkit:
+            if (m_units->PrefixedMacros())
+                for (const CppMacroNames& names : kCppMacroNames)
+                    if (name == names.older)
+                        return Toolkit(names.prefixed);
             return Toolkit(name);
         case NameEntity::UserClass:
             return UserClass(name.empty() ? m_place.className : name);
