@@ -70,8 +70,7 @@
 #include "wizards/CppNameSpelling.h"
 
 #include "model/Identifiers.h"
-#include "reading/BraceLines.h"
-#include "reading/CppNamespaceUsings.h"
+#include "wizards/CppFileSpelling.h"
 #include "wizards/CppToolkitHeaders.h"
 #include "wizards/CppTranslationUnit.h"
 #include "wizards/SourceDeclarations.h"
@@ -107,63 +106,6 @@ enum class CppScope
 constexpr CppScope kCppLookupOrder[] = {CppScope::Macros, CppScope::Class, CppScope::Unread, CppScope::Namespaces,
                                         CppScope::Unseen};
 
-// The toolkit's macros that its headers name with a "wx" prefix, beside the
-// older names they still define. A file writes one set or the other; the
-// new lines follow it.
-struct CppMacroNames
-{
-    const char* older;
-    const char* prefixed;
-};
-constexpr CppMacroNames kCppMacroNames[] = {
-    {"DECLARE_EVENT_TABLE", "wxDECLARE_EVENT_TABLE"},
-    {"BEGIN_EVENT_TABLE", "wxBEGIN_EVENT_TABLE"},
-    {"END_EVENT_TABLE", "wxEND_EVENT_TABLE"},
-    {"DECLARE_CLASS", "wxDECLARE_CLASS"},
-    {"IMPLEMENT_CLASS", "wxIMPLEMENT_CLASS"},
-    {"DECLARE_ABSTRACT_CLASS", "wxDECLARE_ABSTRACT_CLASS"},
-    {"IMPLEMENT_ABSTRACT_CLASS", "wxIMPLEMENT_ABSTRACT_CLASS"},
-    {"DECLARE_DYNAMIC_CLASS", "wxDECLARE_DYNAMIC_CLASS"},
-    {"IMPLEMENT_DYNAMIC_CLASS", "wxIMPLEMENT_DYNAMIC_CLASS"},
-    {"DECLARE_APP", "wxDECLARE_APP"},
-    {"IMPLEMENT_APP", "wxIMPLEMENT_APP"},
-};
-
-// Which of the two names of those macros a file's code writes (its
-// comments and strings aside): above 0 the prefixed ones more often, below 0
-// the older ones, 0 neither (or each as often).
-int CppMacroSpellingOf(const SourceLines& lines)
-{
-    int vote = 0;
-    for (const wxString& line : BraceCodeLines(CodeLanguage::Cpp, lines)) {
-        if (line.find("_") == wxString::npos)
-            continue;
-        size_t at = 0;
-        while (at < line.length()) {
-            const auto wordChar = [&line](size_t i) {
-                const wxUniChar c = line[i];
-                return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-            };
-            if (!wordChar(at)) {
-                ++at;
-                continue;
-            }
-            size_t end = at;
-            while (end < line.length() && wordChar(end))
-                ++end;
-            const wxString word = line.Mid(at, end - at);
-            for (const CppMacroNames& names : kCppMacroNames) {
-                if (word == names.prefixed)
-                    ++vote;
-                else if (word == names.older)
-                    --vote;
-            }
-            at = end;
-        }
-    }
-    return vote;
-}
-
 // The units of one file, read once for all the spellers of a merge: the
 // file's own, and for a header the source includes, the one with the
 // source's lines above its #include of the header standing above it (made
@@ -177,16 +119,16 @@ struct CppUnits
     mutable bool besideRead = false;
     mutable std::optional<bool> prefixedMacros;
 
-    // Whether the toolkit's macros of kCppMacroNames are written with their
+    // Whether the toolkit's macros of two names (CppWxMacroName) are written with their
     // "wx" names: as the file's own lines write them, else as the other
     // file of the class (the header's source, the source's header) does;
     // the older names where neither writes one more often.
     bool PrefixedMacros() const
     {
         if (!prefixedMacros) {
-            int vote = CppMacroSpellingOf(texts->Lines(file));
+            int vote = CppWxMacroVote(texts->Lines(file));
             if (vote == 0 && texts->sourceName != texts->headerName)
-                vote = CppMacroSpellingOf(file == MarkerFile::CppHeader ? texts->Source() : texts->Header());
+                vote = CppWxMacroVote(file == MarkerFile::CppHeader ? texts->Source() : texts->Header());
             prefixedMacros = vote > 0;
         }
         return *prefixedMacros;
@@ -388,10 +330,8 @@ public:
         case NameEntity::GeneratedModule:
             return wxString();
         case NameEntity::Toolkit:
-            if (m_units->PrefixedMacros())
-                for (const CppMacroNames& names : kCppMacroNames)
-                    if (name == names.older)
-                        return Toolkit(names.prefixed);
+            if (const wxString wxName = CppWxMacroName(name); !wxName.empty() && m_units->PrefixedMacros())
+                return Toolkit(wxName);
             return Toolkit(name);
         case NameEntity::UserClass:
             return UserClass(name.empty() ? m_place.className : name);
@@ -1119,202 +1059,14 @@ private:
         return ShortestClassName(declared, name);
     }
 
-    // ---- The class's name at a source line ----------------------------------------
 
-    // The class of the scopes `declared`, named at the source's line (at
-    // namespace level: a definition's head, the event table) as short as
-    // the lookup there is proven to reach it; `reached`: the name written
-    // from the namespaces around the line (CppNameReachedFrom), kept where
-    // nothing shorter is proven. A namespace opened inline is never
-    // spelled where its enclosing namespace reaches the class alone: its
-    // members are that namespace's, and the user renames it as versions
-    // move on. A class the namespace around declares too is told apart only
-    // by the inline namespace, as the file's own lines must spell it.
+    // The class of the scopes `declared` at the source's line, as short as
+    // the lookup there proves (wizards/CppClassNameAt.h); `reached`: the
+    // name written from the namespaces around the line.
     wxString ShortestClassName(const CppScopes& declared, const wxString& reached) const
     {
-        if (declared.classes.empty())
-            return reached;
-        const CppUnitAbove& unit = Widest();
-        // The parts written past the line's namespaces, each with the
-        // namespaces (as declared) that hold it; those opened inline left out.
-        struct Part
-        {
-            wxString name;
-            std::vector<wxString> owner;
-        };
-        std::vector<Part> parts;
-        std::vector<wxString> path(declared.namespaces.begin(),
-                                   declared.namespaces.begin() + static_cast<std::ptrdiff_t>(m_at.size()));
-        bool skipped = false;
-        for (size_t i = m_at.size(); i < declared.namespaces.size(); ++i) {
-            std::vector<wxString> next = path;
-            next.push_back(declared.namespaces[i]);
-            if (unit.Effective(next).size() == unit.Effective(path).size())
-                skipped = true;
-            else
-                parts.push_back({declared.namespaces[i], path});
-            path = std::move(next);
-        }
-        parts.push_back({declared.classes.front(), declared.namespaces});
-        // Without the inline namespaces, each part's lookup (in the
-        // namespace before it, or around the line for the first) must find
-        // no other declaration of its name that the same namespace holds
-        // through another inline one.
-        if (skipped)
-            for (const Part& part : parts)
-                if (!OnlyOneIn(unit, part.name, part.owner))
-                    return reached;
-        wxString rest;
-        for (size_t i = 1; i < declared.classes.size(); ++i)
-            rest << "::" << declared.classes[i];
-        // Shorter, from a part on: where the unqualified lookup of that part
-        // at the line is proven to find it alone (a using-directive above
-        // the line may bring its namespace in).
-        size_t from = 0;
-        for (size_t i = parts.size(); i-- > 1;)
-            if (LookupFindsOnly(unit, parts[i].name, parts[i].owner)) {
-                from = i;
-                break;
-            }
-        if (!skipped && from == 0)
-            return reached;
-        wxString written;
-        for (size_t i = from; i < parts.size(); ++i)
-            written << (i == from ? "" : "::") << parts[i].name;
-        return written + rest;
-    }
-
-    // Whether every declaration of the name above the line that the
-    // namespace `owner` holds, itself or through a namespace it opens
-    // inline, is `owner`'s own.
-    bool OnlyOneIn(const CppUnitAbove& unit, const wxString& name, const std::vector<wxString>& owner) const
-    {
-        const std::vector<wxString> effective = unit.Effective(owner);
-        bool macro = false;
-        for (const std::vector<wxString>& namespaces : DeclaringNamespaces(unit, name, &macro))
-            if (namespaces != owner && unit.Effective(namespaces) == effective)
-                return false;
-        return !macro;
-    }
-
-    // The namespaces of each declaration of the name above the line: the
-    // unit's names, and the lines where a class key names it (a class
-    // declared without its body, which the unit's names leave out); `macro`
-    // set where a macro of the name stands above the line.
-    std::vector<std::vector<wxString>> DeclaringNamespaces(const CppUnitAbove& unit, const wxString& name,
-                                                           bool* macro) const
-    {
-        std::vector<std::vector<wxString>> found;
-        for (const CppUnitName& declared : unit.Find(name, m_line)) {
-            if (declared.macro)
-                *macro = true;
-            else
-                found.push_back(declared.namespaces);
-        }
-        for (const CppUnitFile& file : unit.files)
-            for (int line : FindCppClassKeyLines(*file.lines, file.end, name)) {
-                if (file.LineOf(line) >= m_line)
-                    continue;
-                std::vector<wxString> namespaces = file.outer;
-                const std::vector<wxString> own = CppScopesAt(*file.reading, line).namespaces;
-                namespaces.insert(namespaces.end(), own.begin(), own.end());
-                found.push_back(std::move(namespaces));
-            }
-        return found;
-    }
-
-    // Whether the name written without a qualifier at the line (at
-    // namespace level) is proven to find the namespace `owner`'s
-    // declaration and nothing else: nothing read may hide it (no doubt, no
-    // macro), `owner` is reached (it holds the line, or a using-directive
-    // above the line names it), and no other declaration of the name is
-    // reached at all, in whichever scope the lookup would meet it first.
-    bool LookupFindsOnly(const CppUnitAbove& unit, const wxString& name, const std::vector<wxString>& owner) const
-    {
-        if (unit.UnreadAbove(m_line) || !m_units->own.IncludesAbove(m_line))
-            return false;
-        const std::vector<wxString> around = unit.Effective(m_at);
-        // The using-directives in effect at the line: those of the
-        // namespaces around it, and those of the namespaces they name.
-        struct Directive
-        {
-            std::vector<wxString> in;
-            const std::vector<wxString>* nominated;
-        };
-        std::vector<Directive> active;
-        const std::vector<CppUnitDirective>& all = unit.Directives();
-        if (all.size() > kMaxDirectives)
-            return false;
-        std::vector<bool> taken(all.size(), false);
-        for (size_t i = 0; i < all.size(); ++i) {
-            std::vector<wxString> in = unit.Effective(all[i].in);
-            if (all[i].line < m_line && Prefix(in, around)) {
-                active.push_back({std::move(in), &all[i].nominated});
-                taken[i] = true;
-            }
-        }
-        for (size_t next = 0; next < active.size(); ++next)
-            for (size_t i = 0; i < all.size(); ++i) {
-                if (taken[i] || all[i].line >= m_line)
-                    continue;
-                std::vector<wxString> in = unit.Effective(all[i].in);
-                if (MayName(*active[next].nominated, all[i].in) || MayName(*active[next].nominated, in)) {
-                    taken[i] = true;
-                    active.push_back({std::move(in), &all[i].nominated});
-                }
-            }
-        const auto reached = [&](const std::vector<wxString>& namespaces) {
-            const std::vector<wxString> effective = unit.Effective(namespaces);
-            if (Prefix(effective, around))
-                return true;
-            for (const Directive& directive : active)
-                if (MayName(*directive.nominated, namespaces) || MayName(*directive.nominated, effective))
-                    return true;
-            return false;
-        };
-        bool macro = false;
-        for (const std::vector<wxString>& namespaces : DeclaringNamespaces(unit, name, &macro))
-            if (namespaces != owner && reached(namespaces))
-                return false;
-        if (macro)
-            return false;
-        if (Prefix(unit.Effective(owner), around))
-            return true;
-        for (const Directive& directive : active)
-            if (Names(unit, directive, owner))
-                return true;
-        return false;
-    }
-
-    // Whether a using-directive names the namespace `owner` for sure: a
-    // name from the global namespace that is its, or a relative one that
-    // the namespaces around the directive complete to it, none nearer the
-    // directive declaring the name's first part.
-    template <typename Directive>
-    bool Names(const CppUnitAbove& unit, const Directive& directive, const std::vector<wxString>& owner) const
-    {
-        const std::vector<wxString>& nominated = *directive.nominated;
-        if (nominated.empty())
-            return false;
-        const std::vector<wxString> effective = unit.Effective(owner);
-        const auto is = [&](const std::vector<wxString>& named) {
-            return named == owner || unit.Effective(named) == effective;
-        };
-        if (nominated.front().empty())
-            return is(std::vector<wxString>(nominated.begin() + 1, nominated.end()));
-        const std::vector<CppUnitName> firsts = unit.Find(nominated.front(), m_line);
-        for (size_t depth = directive.in.size() + 1; depth-- > 0;) {
-            const std::vector<wxString> base(directive.in.begin(),
-                                             directive.in.begin() + static_cast<std::ptrdiff_t>(depth));
-            std::vector<wxString> named = base;
-            named.insert(named.end(), nominated.begin(), nominated.end());
-            if (is(named))
-                return true;
-            for (const CppUnitName& first : firsts)
-                if (unit.Effective(first.namespaces) == base)
-                    return false;
-        }
-        return false;
+        const CppLineLookup lookup{&Widest(), m_at, m_line, m_units->own.IncludesAbove(m_line)};
+        return CppShortestClassName(lookup, declared, reached);
     }
 
     const MergeTexts& m_texts;
