@@ -174,6 +174,12 @@ const NamespaceHandlerCase kNamespaceHandlers[] = {
      "", "shop::ui::BuyDialog", NamespaceWizard::MenuHandler,
      {"EVT_MENU( ID_GIFT, shop::ui::BuyDialog::OnGift )",
       "void shop::ui::BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"an inline namespace, another class of the name only in a comment and a string",
+     "namespace shop::ui {\ninline namespace v2 {", "}\n}",
+     "#include \"app.h\"\n// class BuyDialog; moved to shop/ui.h\nconst char *kWhat = \"class BuyDialog\";\n"
+     "using namespace shop::ui;",
+     "", "BuyDialog", NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, BuyDialog::OnGift )", "void BuyDialog::OnGift( wxCommandEvent &event )"}},
     // The namespace around declares a class of the name too: only the
     // inline namespace tells them apart, as the file's own lines do.
     {"an inline namespace, the namespace around declares the name too",
