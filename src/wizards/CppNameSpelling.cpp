@@ -119,10 +119,11 @@ struct CppUnits
     mutable bool besideRead = false;
     mutable std::optional<bool> prefixedMacros;
 
-    // Whether the toolkit's macros of two names (CppWxMacroName) are written with their
-    // "wx" names: as the file's own lines write them, else as the other
-    // file of the class (the header's source, the source's header) does;
-    // the older names where neither writes one more often.
+    // Whether the toolkit's macros of two names (CppWxMacroName) are
+    // written with their "wx" names: as the file's own lines write them,
+    // else as the other file of the class (the header's source, the
+    // source's header) does; the older names where neither writes one
+    // more often.
     bool PrefixedMacros() const
     {
         if (!prefixedMacros) {
@@ -1059,9 +1060,8 @@ private:
         return ShortestClassName(declared, name);
     }
 
-
     // The class of the scopes `declared` at the source's line, as short as
-    // the lookup there proves (wizards/CppClassNameAt.h); `reached`: the
+    // the lookup there proves (wizards/CppFileSpelling.h); `reached`: the
     // name written from the namespaces around the line.
     wxString ShortestClassName(const CppScopes& declared, const wxString& reached) const
     {
