@@ -2,8 +2,8 @@
 // above it (wizards/CppTranslationUnit.h): the generated header's
 // identifiers and dialog functions in the namespaces its #include stands
 // in, the toolkit's names through the toolkit headers included
-// (wizards/CppToolkitHeaders.h), the user's class qualified as the line's
-// namespaces reach it.
+// (wizards/CppToolkitHeaders.h), the user's class as short as the line's
+// lookup proves (wizards/CppFileSpelling.h).
 //
 // Each name is first spelled so that it binds whatever else the unit
 // declares: from the global namespace ("::ID_BUY", "::shop_ids::ID_BUY",
