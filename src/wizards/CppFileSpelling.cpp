@@ -27,6 +27,7 @@ constexpr CppMacroNames kCppMacroNames[] = {
     {"IMPLEMENT_DYNAMIC_CLASS", "wxIMPLEMENT_DYNAMIC_CLASS"},
     {"DECLARE_APP", "wxDECLARE_APP"},
     {"IMPLEMENT_APP", "wxIMPLEMENT_APP"},
+    {"DECLARE_NO_COPY_CLASS", "wxDECLARE_NO_COPY_CLASS"},
 };
 
 // ---- The class's name at a source line ----------------------------------------
@@ -216,7 +217,10 @@ wxString CppShortestClassName(const CppLineLookup& lookup, const CppScopes& decl
     for (size_t i = lookup.at.size(); i < declared.namespaces.size(); ++i) {
         std::vector<wxString> next = path;
         next.push_back(declared.namespaces[i]);
-        if (unit.Effective(next).size() == unit.Effective(path).size())
+        const auto opensInline = [&next, &path](const CppUnitAbove* opening) {
+            return opening && opening->Effective(next).size() == opening->Effective(path).size();
+        };
+        if (opensInline(&unit) || opensInline(lookup.declaring))
             skipped = true;
         else
             parts.push_back({declared.namespaces[i], path});

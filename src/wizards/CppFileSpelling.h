@@ -16,6 +16,10 @@ struct CppLineLookup
 {
     // The unit the lookup goes through (wizards/CppTranslationUnit.h).
     const CppUnitAbove* unit = nullptr;
+    // The unit of the file that declares the class, or nullptr: the
+    // namespaces it opens inline are inline at the line too, though the
+    // line's unit may not read that file.
+    const CppUnitAbove* declaring = nullptr;
     // The namespaces around the line, outermost first.
     std::vector<wxString> at;
     // The line (an index into the file read).

@@ -118,6 +118,20 @@ struct CppUnits
     mutable std::unique_ptr<CppUnitAbove> beside;
     mutable bool besideRead = false;
     mutable std::optional<bool> prefixedMacros;
+    mutable std::unique_ptr<CppUnitAbove> header;
+
+    // For the source, the unit of the class's header read on its own: the
+    // namespaces it opens inline are known though the source's lines may
+    // not reach the header (one it can't find). nullptr for the header.
+    const CppUnitAbove* HeaderUnit() const
+    {
+        if (file != MarkerFile::CppSource || texts->Header().empty() || texts->sourceName == texts->headerName)
+            return nullptr;
+        if (!header)
+            header = std::make_unique<CppUnitAbove>(
+                ReadCppUnit(texts->Header(), texts->Reading(MarkerFile::CppHeader), texts->headerName));
+        return header.get();
+    }
 
     // Whether the toolkit's macros of two names (CppWxMacroName) are
     // written with their "wx" names: as the file's own lines write them,
@@ -1065,7 +1079,7 @@ private:
     // name written from the namespaces around the line.
     wxString ShortestClassName(const CppScopes& declared, const wxString& reached) const
     {
-        const CppLineLookup lookup{&Widest(), m_at, m_line, m_units->own.IncludesAbove(m_line)};
+        const CppLineLookup lookup{&Widest(), m_units->HeaderUnit(), m_at, m_line, m_units->own.IncludesAbove(m_line)};
         return CppShortestClassName(lookup, declared, reached);
     }
 

@@ -857,6 +857,7 @@ TEST(ClassGenerator, EventTableMacrosFollowTheFilesSpelling)
         {"the source alone writes them", {}, prefixedTable, prefixed},
         {"the header's class information macro", {"class Shop : public wxDialog", "{", "    wxDECLARE_CLASS(Shop);", "};"},
          {}, prefixed},
+        {"the header's no-copy macro", {"class Shop", "{", "    wxDECLARE_NO_COPY_CLASS(Shop);", "};"}, {}, prefixed},
         {"each file its own", olderClass, prefixedTable,
          {"    DECLARE_CLASS(Foo)", "    DECLARE_EVENT_TABLE()", "wxIMPLEMENT_CLASS(Foo,wxDialog)",
           "wxBEGIN_EVENT_TABLE(Foo,wxDialog)", "wxEND_EVENT_TABLE()"}},

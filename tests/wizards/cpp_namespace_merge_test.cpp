@@ -153,6 +153,11 @@ const NamespaceHandlerCase kNamespaceHandlers[] = {
      "#include \"app.h\"", "", "shop::ui::BuyDialog", NamespaceWizard::Handler,
      {"EVT_BUTTON( ID_GIFT, shop::ui::BuyDialog::OnGift )",
       "void shop::ui::BuyDialog::OnGift( wxCommandEvent &event )"}},
+    // The header tells the inline namespace though the source's lines
+    // don't reach it.
+    {"an inline namespace, a source that doesn't include the header", "namespace shop::ui {\ninline namespace v2 {",
+     "}\n}", "", "", "shop::ui::BuyDialog", NamespaceWizard::MenuHandler,
+     {"EVT_MENU( ID_GIFT, shop::ui::BuyDialog::OnGift )", "void shop::ui::BuyDialog::OnGift( wxCommandEvent &event )"}},
     {"an inline namespace, definitions in the namespace around it", "namespace shop::ui {\ninline namespace v2 {",
      "}\n}", "#include \"app.h\"\nnamespace shop::ui {", "}", "BuyDialog", NamespaceWizard::MenuHandler,
      {"EVT_MENU( ID_GIFT, BuyDialog::OnGift )", "void BuyDialog::OnGift( wxCommandEvent &event )"}},
