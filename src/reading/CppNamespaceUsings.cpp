@@ -67,3 +67,29 @@ CppNamespaceUsings ReadCppNamespaceUsings(const SourceLines& lines, int end)
     }
     return usings;
 }
+
+std::vector<int> FindCppClassKeyLines(const SourceLines& lines, int end, const wxString& name)
+{
+    std::vector<int> found;
+    const int last = std::min(end, static_cast<int>(lines.size()));
+    std::string wanted;
+    AssignUtf8(name, &wanted);
+    std::string raw;
+    for (int i = 0; i < last; ++i) {
+        const wxString& line = lines[static_cast<size_t>(i)];
+        if (line.find(name) == wxString::npos)
+            continue;
+        BraceLineScanner scanner(CodeLanguage::Cpp);
+        AssignUtf8(line, &raw);
+        const cppread::Tokens tokens = cppread::LineTokens(scanner.Next(raw).code, i);
+        for (size_t t = 0; t + 1 < tokens.size(); ++t) {
+            const std::string& key = tokens[t].text;
+            if (tokens[t + 1].text == wanted &&
+                (key == "class" || key == "struct" || key == "union" || key == "enum")) {
+                found.push_back(i);
+                break;
+            }
+        }
+    }
+    return found;
+}

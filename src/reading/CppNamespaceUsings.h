@@ -40,3 +40,10 @@ struct CppNamespaceUsings
 // of earlier lines holds counts too, which only makes a name's lookup
 // doubtful where it isn't.
 CppNamespaceUsings ReadCppNamespaceUsings(const SourceLines& lines, int end);
+
+// The lines up to `end` (not past the file) where a class key ("class",
+// "struct", "union", "enum") stands right before `name`: its definition's
+// head, or a declaration that the reading of the file's names leaves out
+// ("class Shop;", "struct Shop *shop;"), which the lookup of the name meets
+// all the same. Read line by line as ReadCppNamespaceUsings reads them.
+std::vector<int> FindCppClassKeyLines(const SourceLines& lines, int end, const wxString& name);

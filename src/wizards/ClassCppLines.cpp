@@ -96,6 +96,14 @@ wxString Toolkit(NameSpeller& speller, const char* name)
     return speller.Spell(NameEntity::Toolkit, name);
 }
 
+// A macro that declares members in the class body, called as the file
+// spells it: the toolkit's "wx" names end without the semicolon that their
+// older names add ("wxDECLARE_EVENT_TABLE();", "DECLARE_EVENT_TABLE()").
+wxString DeclaringMacro(const wxString& macro, const wxString& argument)
+{
+    return macro + "(" + argument + (macro.StartsWith("wx") ? ");" : ")");
+}
+
 SkeletonNameSpeller SkeletonCpp(const ClassChoices& c)
 {
     NamePlace place;
@@ -169,9 +177,9 @@ SourceLines CppClassHeaderLines(const ClassChoices& c, NameSpeller& speller)
     if (c.rttiMacros || c.eventTableMacros)
         lines.push_back("private:");
     if (c.rttiMacros)
-        lines.push_back("    " + Toolkit(speller, "DECLARE_CLASS") + "(" + name + ")");
+        lines.push_back("    " + DeclaringMacro(Toolkit(speller, "DECLARE_CLASS"), name));
     if (c.eventTableMacros)
-        lines.push_back("    " + Toolkit(speller, "DECLARE_EVENT_TABLE") + "()");
+        lines.push_back("    " + DeclaringMacro(Toolkit(speller, "DECLARE_EVENT_TABLE"), wxString()));
     lines.push_back("};");
     return lines;
 }

@@ -2,8 +2,8 @@
 // above it (wizards/CppTranslationUnit.h): the generated header's
 // identifiers and dialog functions in the namespaces its #include stands
 // in, the toolkit's names through the toolkit headers included
-// (wizards/CppToolkitHeaders.h), the user's class qualified as the line's
-// namespaces reach it.
+// (wizards/CppToolkitHeaders.h), the user's class as short as the line's
+// lookup proves (wizards/CppFileSpelling.h).
 //
 // Each name is first spelled so that it binds whatever else the unit
 // declares: from the global namespace ("::ID_BUY", "::shop_ids::ID_BUY",
@@ -70,6 +70,7 @@
 #include "wizards/CppNameSpelling.h"
 
 #include "model/Identifiers.h"
+#include "wizards/CppFileSpelling.h"
 #include "wizards/CppToolkitHeaders.h"
 #include "wizards/CppTranslationUnit.h"
 #include "wizards/SourceDeclarations.h"
@@ -116,6 +117,37 @@ struct CppUnits
     CppUnitAbove own;
     mutable std::unique_ptr<CppUnitAbove> beside;
     mutable bool besideRead = false;
+    mutable std::optional<bool> prefixedMacros;
+    mutable std::unique_ptr<CppUnitAbove> header;
+
+    // For the source, the unit of the class's header read on its own: the
+    // namespaces it opens inline are known though the source's lines may
+    // not reach the header (one it can't find). nullptr for the header.
+    const CppUnitAbove* HeaderUnit() const
+    {
+        if (file != MarkerFile::CppSource || texts->Header().empty() || texts->sourceName == texts->headerName)
+            return nullptr;
+        if (!header)
+            header = std::make_unique<CppUnitAbove>(
+                ReadCppUnit(texts->Header(), texts->Reading(MarkerFile::CppHeader), texts->headerName));
+        return header.get();
+    }
+
+    // Whether the toolkit's macros of two names (CppWxMacroName) are
+    // written with their "wx" names: as the file's own lines write them,
+    // else as the other file of the class (the header's source, the
+    // source's header) does; the older names where neither writes one
+    // more often.
+    bool PrefixedMacros() const
+    {
+        if (!prefixedMacros) {
+            int vote = CppWxMacroVote(texts->Lines(file));
+            if (vote == 0 && texts->sourceName != texts->headerName)
+                vote = CppWxMacroVote(file == MarkerFile::CppHeader ? texts->Source() : texts->Header());
+            prefixedMacros = vote > 0;
+        }
+        return *prefixedMacros;
+    }
 
     // The header's unit with the source's lines above its #include of the
     // header standing above it; nullptr for the source, or where the
@@ -313,6 +345,8 @@ public:
         case NameEntity::GeneratedModule:
             return wxString();
         case NameEntity::Toolkit:
+            if (const wxString wxName = CppWxMacroName(name); !wxName.empty() && m_units->PrefixedMacros())
+                return Toolkit(wxName);
             return Toolkit(name);
         case NameEntity::UserClass:
             return UserClass(name.empty() ? m_place.className : name);
@@ -998,10 +1032,12 @@ private:
         const CppScopes scopes = CppClassScopes(header, *declared);
         const std::vector<wxString>& at = m_at;
         const wxString name = CppNameReachedFrom(scopes, at);
-        if (name.empty())
+        if (name.empty()) {
             Refuse(CppDefinitionPlaceFault(scopes, m_texts.headerName, declared->head, m_texts.sourceName,
                                            m_place.line, at));
-        return name;
+            return name;
+        }
+        return ShortestClassName(scopes, name);
     }
 
     // A new class below the header's new-class marker: in the header, a
@@ -1030,10 +1066,21 @@ private:
         declared.classes.push_back(className);
         const std::vector<wxString>& at = m_at;
         const wxString name = CppNameReachedFrom(declared, at);
-        if (name.empty())
+        if (name.empty()) {
             Refuse(CppDefinitionPlaceFault(declared, m_texts.headerName, headerLine, m_texts.sourceName,
                                            m_place.line - 1, at));
-        return name;
+            return name;
+        }
+        return ShortestClassName(declared, name);
+    }
+
+    // The class of the scopes `declared` at the source's line, as short as
+    // the lookup there proves (wizards/CppFileSpelling.h); `reached`: the
+    // name written from the namespaces around the line.
+    wxString ShortestClassName(const CppScopes& declared, const wxString& reached) const
+    {
+        const CppLineLookup lookup{&Widest(), m_units->HeaderUnit(), m_at, m_line, m_units->own.IncludesAbove(m_line)};
+        return CppShortestClassName(lookup, declared, reached);
     }
 
     const MergeTexts& m_texts;

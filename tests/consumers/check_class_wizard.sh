@@ -25,7 +25,10 @@
 # A Perl file whose main binds names as subs, globs and constants has those
 # names refused (a package of such a name would be called as the sub).
 # So has a Perl file that fills packages from outside them (subs named in
-# full, @ISA, Class::Struct's classes).
+# full, @ISA, Class::Struct's classes). And a class of every base whose
+# header's marker stands in a versioned inline namespace below a class that
+# writes wxDECLARE_NO_COPY_CLASS(): it writes the "wx" macro names too, and
+# builds and runs once the inline namespace has moved on to its next version.
 # A C++ file's macros are names it declares too; a class kept under #if 0
 # is none, and a class body the reader can't read for sure leaves the
 # file's own names known.
@@ -37,7 +40,7 @@ set -u
 python=/usr/bin/python3
 consumers=$src/tests/consumers
 files=$work/files
-mkdir -p "$files" "$files/ns" "$files/branch"
+mkdir -p "$files" "$files/ns" "$files/branch" "$files/versioned"
 
 # Built with the tests (tests/CMakeLists.txt).
 if [ ! -x "$tools/class_wizard_files" ]; then
@@ -182,35 +185,45 @@ else
     tail -1 "$work/cpp.log"
 fi
 
+# Builds the classes the writer put into FOLDER/classes.h and
+# FOLDER/classes.cpp with the generated code and the driver, which makes
+# every class FOLDER.cases lists; the build must be free of warnings.
+# WHAT names them in the messages, NOT_BUILT is the failure's first line.
+build_placed() {
+    local folder=$1 what=$2 not_built=$3
+    awk '{ print "CASE_" $2 "(" $1 ")" }' "$files/$folder.cases" >"$files/$folder/class_cases.inc"
+    # shellcheck disable=SC2086
+    if (cd "$files/$folder" && g++ -std=c++17 -Wall -Wno-unused-parameter -I. -I.. -o class_wizard_driver classes.cpp \
+        ../demo_pnx.cpp "$consumers/class_wizard_driver.cpp" $wx_cxxflags $extra_flags $wx_libs) >"$work/${folder}_build.log" 2>&1 &&
+        [ ! -s "$work/${folder}_build.log" ]; then
+        (cd "$files/$folder" && on_display ./class_wizard_driver) >"$work/$folder.log" 2>&1 || fail "$what: exit status $?"
+        clean_run "$what" "$work/$folder.log"
+        tail -1 "$work/$folder.log"
+    else
+        fail "$not_built"
+        head -30 "$work/${folder}_build.log"
+    fi
+}
+
 # A class of every base whose header's marker stands in namespace shop and
 # whose source's at the top level: its definitions name it shop::CLASS,
 # the build is free of warnings, and the driver makes every class.
-awk '{ print "CASE_" $2 "(" $1 ")" }' "$files/ns.cases" >"$files/ns/class_cases.inc"
-# shellcheck disable=SC2086
-if (cd "$files/ns" && g++ -std=c++17 -Wall -Wno-unused-parameter -I. -I.. -o class_wizard_driver classes.cpp \
-    ../demo_pnx.cpp "$consumers/class_wizard_driver.cpp" $wx_cxxflags $extra_flags $wx_libs) >"$work/ns_build.log" 2>&1 &&
-    [ ! -s "$work/ns_build.log" ]; then
-    (cd "$files/ns" && on_display ./class_wizard_driver) >"$work/ns.log" 2>&1 || fail "C++ in a namespace: exit status $?"
-    clean_run "C++ in a namespace" "$work/ns.log"
-    tail -1 "$work/ns.log"
-else
-    fail "the C++ classes in a namespace do not build cleanly:"
-    head -30 "$work/ns_build.log"
-fi
+build_placed ns "C++ in a namespace" "the C++ classes in a namespace do not build cleanly:"
 
 # A dialog and a panel whose header's marker follows a class whose head each
 # branch of an #ifdef spells, closed once after them: they stand at the top
 # level, and build and run as such.
-awk '{ print "CASE_" $2 "(" $1 ")" }' "$files/branch.cases" >"$files/branch/class_cases.inc"
-# shellcheck disable=SC2086
-if (cd "$files/branch" && g++ -std=c++17 -Wall -Wno-unused-parameter -I. -I.. -o class_wizard_driver classes.cpp \
-    ../demo_pnx.cpp "$consumers/class_wizard_driver.cpp" $wx_cxxflags $extra_flags $wx_libs) >"$work/branch_build.log" 2>&1 &&
-    [ ! -s "$work/branch_build.log" ]; then
-    (cd "$files/branch" && on_display ./class_wizard_driver) >"$work/branch.log" 2>&1 || fail "C++ after #ifdef heads: exit status $?"
-    clean_run "C++ after #ifdef heads" "$work/branch.log"
-    tail -1 "$work/branch.log"
-else
-    fail "the C++ classes after a class with a head in each #ifdef branch do not build cleanly:"
-    head -30 "$work/branch_build.log"
-fi
+build_placed branch "C++ after #ifdef heads" \
+    "the C++ classes after a class with a head in each #ifdef branch do not build cleanly:"
+
+# A class of every base whose header's marker stands in a versioned inline
+# namespace, below a class that writes the toolkit's "wx" macro names: the
+# new classes write them too, and their definitions name them through
+# shop::ui, not the inline namespace, which the user moves on to shop_v3
+# before they are built.
+grep -q "wxBEGIN_EVENT_TABLE" "$files/versioned/classes.cpp" ||
+    fail "the classes below a class that writes the wx macro names don't write them"
+sed -i 's/inline namespace shop_v2/inline namespace shop_v3/' "$files/versioned/classes.h"
+build_placed versioned "C++ in a versioned inline namespace" \
+    "the C++ classes in a versioned inline namespace do not build cleanly once it moves on:"
 finish "class wizard"

@@ -19,7 +19,10 @@
 // and whose source's stands at the top level (ns/classes.h, ns/classes.cpp,
 // ns.cases), and a dialog and a panel whose header's marker follows a class
 // whose head each branch of an #ifdef spells (branch/classes.h,
-// branch/classes.cpp, branch.cases).
+// branch/classes.cpp, branch.cases), and a class of every base whose
+// header's marker stands in a versioned inline namespace below a class that
+// writes the toolkit's "wx" macro names (versioned/classes.h,
+// versioned/classes.cpp, versioned.cases).
 // Usage: class_wizard_files DIRECTORY
 #include "items/DocumentBuilding.h"
 #include "codegen/FileWriters.h"
@@ -546,6 +549,31 @@ int WriteBranchHeads(const wxString& dir, const ResourceDocument& doc)
                               {{ClassBase::Dialog, "Dialog"}, {ClassBase::Panel, "Panel"}});
 }
 
+// The skeletons of versioned/classes.h and versioned/classes.cpp, a class
+// of the user's that writes wxDECLARE_NO_COPY_CLASS() above the header's
+// new-class marker, and the marker moved into "namespace shop::ui { inline
+// namespace shop_v2 {": a class of every base with every option goes in,
+// its macros spelled as the header spells them, its source's definitions
+// named shop::ui::CLASS (the check moves the inline namespace on to shop_v3
+// before it builds them).
+int WriteVersioned(const wxString& dir, const ResourceDocument& doc)
+{
+    const auto intoVersion = [](SourceLines& header) {
+        const auto marker = std::find(header.begin(), header.end(), "// PNX: class declarations");
+        if (marker == header.end())
+            return wxString("the header skeleton has no class declarations marker");
+        const SourceLines above = {"class Shelf", "{", "public:", "    Shelf() {}", "private:",
+                                   "    wxDECLARE_NO_COPY_CLASS(Shelf);", "};", "", "namespace shop::ui {",
+                                   "inline namespace shop_v2 {"};
+        const auto at = header.insert(marker, above.begin(), above.end()) +
+                        static_cast<std::ptrdiff_t>(above.size()) + 1;
+        header.insert(at, {"}", "}  // namespace shop::ui"});
+        return wxString();
+    };
+    return WritePlacedClasses(dir, doc, "versioned", intoVersion, "shop::ui::", "Ver",
+                              std::vector<BaseCase>(std::begin(kBases), std::end(kBases)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -642,7 +670,8 @@ int main(int argc, char** argv)
             return Fail("cannot write the cases");
     }
 
-    if (WriteUserTexts(dir, doc) != 0 || WriteNamespaced(dir, doc) != 0 || WriteBranchHeads(dir, doc) != 0)
+    if (WriteUserTexts(dir, doc) != 0 || WriteNamespaced(dir, doc) != 0 || WriteBranchHeads(dir, doc) != 0 ||
+        WriteVersioned(dir, doc) != 0)
         return 1;
 
     // The main program below the classes marker, and the class the wizard

@@ -75,6 +75,10 @@
 //   One more still: the everyday file with the database's header, whose
 //   database stands only in build/debug, where CMakePresets.json's
 //   binaryDir puts it (held against its twin as above).
+//   And the everyday file with its class in a versioned inline namespace
+//   ("namespace shop::ui { inline namespace shop_v2 {"), the source reaching
+//   it through "using namespace shop::ui;": once the wizards have run, the
+//   user moves it on to shop_v3, and every line written must still build.
 //
 // For each shape s<N>, in the directory s<N>/: s<N>.h (the class's
 // header), s<N>.cpp (its source, ending in a check function that builds
@@ -371,7 +375,13 @@ const NamespaceShape kNamespaces[] = {
      "}\n", "Dlg_@", "shop::"},
     {"SHOP_BEGIN\n", "SHOP_END\n", "SHOP_BEGIN\n", "SHOP_END\n", "Dlg_@", "macro_shop::"},
     {"namespace shop {\n", "}\n", "using namespace shop;\n\n", "", "Dlg_@", "shop::"},
+    // A versioned inline namespace, which the check moves on to the next
+    // version once the wizards have run (MoveInlineVersion): no axis value,
+    // the namespaces of one shape more (main).
+    {"namespace shop::ui {\ninline namespace shop_v2 {\n", "}\n}  // namespace shop::ui\n",
+     "using namespace shop::ui;\n\n", "", "Dlg_@", "shop::ui::"},
 };
+const size_t kInlineVersion = 6;
 
 // What the source includes before the class's header, per include axis
 // value (the generated header's own include aside).
@@ -810,6 +820,15 @@ void CountRuns(Shape& shape, const std::string& head, const std::string& name)
     source.editing.InsertLine("    ShapeRan( \"" + name + "\" );", line + 2);
 }
 
+// The user's next version of the class's inline namespace, as the idiom is
+// for: the files' own lines that open it say "shop_v3" now, and every name
+// the wizards wrote must reach what it meant as the user's own lines do.
+void MoveInlineVersion(Shape& shape)
+{
+    for (auto& file : shape.files)
+        file->buffer.SetString(Replaced(file->buffer.String(), "inline namespace shop_v2", "inline namespace shop_v3"));
+}
+
 // The check function at the source's end, and the declaration the bodies'
 // counting calls need at its top (both added after the wizards ran). Each
 // handler written is fired and counted, each getter written called.
@@ -1098,6 +1117,12 @@ int main(int argc, char** argv)
     presets[kProject] = kDatabaseHeader;
     covering.push_back(presets);
     const size_t presetsShape = covering.size() - 1;
+    // The everyday file with its class in a versioned inline namespace, the
+    // source's lines reaching it through a using-directive of the namespace
+    // around: moved on to the next version once the wizards have run.
+    std::vector<size_t> versioned(kAxes, 0);
+    versioned[kNamespace] = kInlineVersion;
+    covering.push_back(versioned);
     std::vector<std::unique_ptr<Shape>> shapes;
     std::string list;
     // The shapes whose class's header includes only some of the toolkit's
@@ -1122,6 +1147,8 @@ int main(int argc, char** argv)
             return 2;
         RunWizards(*shape);
         CompareWithTwin(*shape, into);
+        if (axes[kNamespace] == kInlineVersion)
+            MoveInlineVersion(*shape);
         // The database names the run's own folder: the self-test compares
         // the trees of two runs, and g++ is given the same -I itself.
         std::filesystem::remove(into + "/compile_commands.json", error);

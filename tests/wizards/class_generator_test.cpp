@@ -826,3 +826,71 @@ TEST(ClassGenerator, AccessLabelsFollowTheFilesClass)
         EXPECT_EQ(*label, c.label) << c.what;
     }
 }
+
+// The new class's event-table and class-information macros are spelled as
+// the file's own lines spell the toolkit's macros: the "wx" names in a file
+// that writes them (each file by its own lines, else by the other's), the
+// older ones otherwise. A quoted or commented name is no line of the file's.
+TEST(ClassGenerator, EventTableMacrosFollowTheFilesSpelling)
+{
+    struct Case
+    {
+        const char* what;
+        SourceLines headerClass;  // goes in above the header's new-class marker
+        SourceLines sourceTable;  // and the source's
+        // The new class's macro lines: the header's, then the source's.
+        std::vector<std::string> expected;
+    };
+    const SourceLines prefixedClass = {"class Shop : public wxDialog", "{", "    wxDECLARE_EVENT_TABLE();", "};"};
+    const SourceLines olderClass = {"class Shop : public wxDialog", "{", "    DECLARE_EVENT_TABLE()", "};"};
+    const SourceLines prefixedTable = {"wxBEGIN_EVENT_TABLE(Shop, wxDialog)", "wxEND_EVENT_TABLE()"};
+    const SourceLines olderTable = {"BEGIN_EVENT_TABLE(Shop, wxDialog)", "END_EVENT_TABLE()"};
+    const std::vector<std::string> prefixed = {"    wxDECLARE_CLASS(Foo);", "    wxDECLARE_EVENT_TABLE();",
+                                               "wxIMPLEMENT_CLASS(Foo,wxDialog)", "wxBEGIN_EVENT_TABLE(Foo,wxDialog)",
+                                               "wxEND_EVENT_TABLE()"};
+    const std::vector<std::string> older = {"    DECLARE_CLASS(Foo)", "    DECLARE_EVENT_TABLE()",
+                                            "IMPLEMENT_CLASS(Foo,wxDialog)", "BEGIN_EVENT_TABLE(Foo,wxDialog)",
+                                            "END_EVENT_TABLE()"};
+    const Case cases[] = {
+        {"both files write the wx names", prefixedClass, prefixedTable, prefixed},
+        {"the header alone writes them", prefixedClass, {}, prefixed},
+        {"the source alone writes them", {}, prefixedTable, prefixed},
+        {"the header's class information macro", {"class Shop : public wxDialog", "{", "    wxDECLARE_CLASS(Shop);", "};"},
+         {}, prefixed},
+        {"the header's no-copy macro", {"class Shop", "{", "    wxDECLARE_NO_COPY_CLASS(Shop);", "};"}, {}, prefixed},
+        {"each file its own", olderClass, prefixedTable,
+         {"    DECLARE_CLASS(Foo)", "    DECLARE_EVENT_TABLE()", "wxIMPLEMENT_CLASS(Foo,wxDialog)",
+          "wxBEGIN_EVENT_TABLE(Foo,wxDialog)", "wxEND_EVENT_TABLE()"}},
+        {"the older names", olderClass, olderTable, older},
+        {"the wx names only in a comment and a string",
+         {"// Declare wxDECLARE_EVENT_TABLE() in each class.", "const char *kHelp = \"wxBEGIN_EVENT_TABLE\";"},
+         {"/* wxBEGIN_EVENT_TABLE(Shop, wxDialog) */"}, older},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SourceLines header = {"#include <wx/wx.h>"};
+        header.insert(header.end(), c.headerClass.begin(), c.headerClass.end());
+        header.insert(header.end(), {"// PNX: class declarations", ""});
+        SourceLines source = {"#include \"frame.h\""};
+        source.insert(source.end(), c.sourceTable.begin(), c.sourceTable.end());
+        source.insert(source.end(), {"// PNX: class implementations", ""});
+        const IncludedFiles included = [&header](const wxString& path, SourceLines* lines) {
+            *lines = header;
+            return path == "frame.h";
+        };
+        ClassChoices choices = Nothing(ClassBase::Dialog);
+        choices.eventTableMacros = choices.rttiMacros = true;
+        choices.Set(ClassOverride::OnOk);
+        const ClassPlan plan = PlanClass({{MarkerFile::CppHeader, &header, "frame.h", included},
+                                          {MarkerFile::CppSource, &source, "frame.cpp", included}},
+                                         choices);
+        ASSERT_TRUE(plan.Ok()) << plan.message;
+        ASSERT_EQ(plan.insertions.size(), 2u);
+        std::vector<std::string> macros;
+        for (const ClassInsertion& insertion : plan.insertions)
+            for (const wxString& line : insertion.lines)
+                if (line.Contains("_CLASS(") || line.Contains("_EVENT_TABLE("))
+                    macros.push_back(line.ToStdString());
+        EXPECT_EQ(macros, c.expected);
+    }
+}
