@@ -1,5 +1,6 @@
 #include "reading/CompilerOptions.h"
 
+#include "codegen/Utf8Text.h"
 #include "reading/RegularFiles.h"
 #include "reading/UnixPaths.h"
 
@@ -13,11 +14,6 @@
 #include <utility>
 
 namespace {
-
-wxString WordText(const std::string& text)
-{
-    return wxString::FromUTF8(text.data(), text.size());
-}
 
 // How an option's value is written, as the drivers' tables say:
 // Flag and Separate match the word whole (Separate's value is the next
@@ -358,7 +354,7 @@ void ExpandResponseFiles(const std::vector<std::string>& words, size_t from, con
         }
         std::string text;
         if (depth >= kMaxResponseDepth || budget.files <= 0 ||
-            !ReadRegularFile(AbsoluteUnixPath(WordText(word.substr(1)), directory),
+            !ReadRegularFile(AbsoluteUnixPath(WideFromUtf8(word.substr(1)), directory),
                              std::min(kMaxResponseFileBytes, budget.bytes), &text)) {
             budget.unread = true;
             continue;
@@ -435,10 +431,10 @@ void Take(const OptionRow& row, const std::string& value, Reading& reading, Comp
                                        reading.prefix + value, false});
         break;
     case Does::Forced:
-        flags.forced.push_back(WordText(value));
+        flags.forced.push_back(WideFromUtf8(value));
         break;
     case Does::MacrosOnly:
-        flags.macroFiles.push_back(WordText(value));
+        flags.macroFiles.push_back(WideFromUtf8(value));
         break;
     case Does::Precompiled:
         reading.precompiled.push_back(value);
@@ -448,9 +444,9 @@ void Take(const OptionRow& row, const std::string& value, Reading& reading, Comp
         CompileFlags::Define define;
         define.undefine = row.does == Does::Undefine;
         const size_t equals = value.find('=');
-        define.name = WordText(value.substr(0, equals));
+        define.name = WideFromUtf8(value.substr(0, equals));
         if (!define.undefine)
-            define.value = equals == std::string::npos ? wxString("1") : WordText(value.substr(equals + 1));
+            define.value = equals == std::string::npos ? wxString("1") : WideFromUtf8(value.substr(equals + 1));
         flags.defines.push_back(std::move(define));
         break;
     }
@@ -540,7 +536,7 @@ void ReadOptions(const std::vector<std::string>& words, size_t from, bool passin
 // stands for the sysroot, where one is given.
 wxString FolderPath(const Reading::Folder& folder, const wxString& root, const wxString& directory)
 {
-    wxString path = WordText(folder.path);
+    wxString path = WideFromUtf8(folder.path);
     if (!root.empty()) {
         const char kSysroot[] = "$SYSROOT";
         if (folder.belowRoot)
@@ -666,12 +662,12 @@ CompileFlags CompileFlagsFromWords(const std::vector<std::string>& words, const 
     ReadOptions(std::vector<std::string>(reading.passed), 0, false, reading, flags);
 
     const wxString base = reading.hasWorkingDirectory && !reading.workingDirectory.empty()
-                              ? AbsoluteUnixPath(WordText(reading.workingDirectory), directory)
+                              ? AbsoluteUnixPath(WideFromUtf8(reading.workingDirectory), directory)
                               : directory;
     flags.commandDirectory = base;
     const std::string root = reading.hasHeaderRoot ? reading.headerRoot : reading.root;
     if (!root.empty())
-        flags.sysroot = AbsoluteUnixPath(WordText(root), base);
+        flags.sysroot = AbsoluteUnixPath(WideFromUtf8(root), base);
     for (const Reading::Folder& folder : reading.folders)
         (flags.*folder.list).push_back(FolderPath(folder, flags.sysroot, base));
 
@@ -686,7 +682,7 @@ CompileFlags CompileFlagsFromWords(const std::vector<std::string>& words, const 
             if (!path.empty())
                 forced.insert(AbsoluteUnixPath(path, base));
         for (const std::string& written : reading.precompiled) {
-            const wxString header = HeaderOfPrecompiled(AbsoluteUnixPath(WordText(written), base));
+            const wxString header = HeaderOfPrecompiled(AbsoluteUnixPath(WideFromUtf8(written), base));
             // Each header once: the compiler reads it once.
             if (!header.empty() && !forced.insert(header).second)
                 continue;
