@@ -8,15 +8,6 @@
 
 #include <wx/filename.h>
 
-namespace {
-
-wxString FolderOf(const wxString& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == wxString::npos ? wxString() : path.Mid(0, slash);
-}
-
-}  // namespace
 
 wxString FindCompileCommands(const wxString& path)
 {
@@ -99,7 +90,7 @@ IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::
         search.projectTree = place.project;
     }
     search.outside = CompilerFoldersOf(flags, CompilerSearchFolders(notes, &search.toolkit));
-    const wxString folder = source.empty() ? wxString() : FolderOf(AbsoluteUnixPath(source, wxString()));
+    const wxString folder = source.empty() ? wxString() : UnixFolderOf(AbsoluteUnixPath(source, wxString()));
     IncludedFiles included = IncludedFilesFound(folder, std::move(search), open);
     included.SetCommandLine(CommandLineLines(flags));
     return included;

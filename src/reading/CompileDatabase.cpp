@@ -1,5 +1,6 @@
 #include "reading/CompileDatabase.h"
 
+#include "codegen/Utf8Text.h"
 #include "reading/CompileCommands.h"
 #include "reading/UnixPaths.h"
 
@@ -235,11 +236,6 @@ std::string_view StemKey(std::string_view path)
     const size_t dot = path.rfind('.');
     return dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash) ? path
                                                                                               : path.substr(0, dot);
-}
-
-wxString FromUtf8(std::string_view text)
-{
-    return wxString::FromUTF8(text.data(), text.size());
 }
 
 }  // namespace compiledb
@@ -907,7 +903,7 @@ bool CompileDatabase::FlagsOf(const wxString& source, CompileFlags* flags) const
     const Entry& entry = m_entries[static_cast<size_t>(found)];
     const std::vector<std::string> words =
         entry.shell ? ShellWords(compiledb::Unescaped(entry.command)) : compiledb::ListedStrings(entry.command);
-    *flags = CompileFlagsFromWords(words, compiledb::FromUtf8(m_directories[entry.directory]));
+    *flags = CompileFlagsFromWords(words, WideFromUtf8(m_directories[entry.directory]));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "reading/CompilerOptions.h"
 
+#include "codegen/Utf8Text.h"
 #include "reading/RegularFiles.h"
 #include "reading/UnixPaths.h"
 
@@ -15,27 +16,19 @@
 
 namespace {
 
-// A word's text, kept: ASCII, as nearly every word is, widened byte by
-// byte; anything else taken as UTF-8.
-wxString WordText(std::string_view text)
-{
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return wxString::FromUTF8(text.data(), text.size());
-    return wxString::FromAscii(text.data(), text.size());
-}
-
-// WordText into `into`, without the copy of a wxString made apart.
+// A word's text into `into`, without the copy of a wxString made apart:
+// ASCII, as nearly every word is, widened byte by byte; anything else
+// taken as UTF-8.
 void AssignWordText(std::string_view text, wxString* into)
 {
     wchar_t wide[64];
     if (text.size() > sizeof wide / sizeof wide[0]) {
-        *into = WordText(text);
+        *into = WideFromUtf8(text);
         return;
     }
     for (size_t i = 0; i < text.size(); ++i) {
         if (static_cast<unsigned char>(text[i]) >= 0x80) {
-            *into = WordText(text);
+            *into = WideFromUtf8(text);
             return;
         }
         wide[i] = static_cast<wchar_t>(text[i]);
@@ -476,10 +469,10 @@ void Take(const OptionRow& row, std::string_view value, Reading& reading, Compil
                                        reading.prefix + std::string(value), false});
         break;
     case Does::Forced:
-        flags.forced.push_back(WordText(value));
+        flags.forced.push_back(WideFromUtf8(value));
         break;
     case Does::MacrosOnly:
-        flags.macroFiles.push_back(WordText(value));
+        flags.macroFiles.push_back(WideFromUtf8(value));
         break;
     case Does::Precompiled:
         reading.precompiled.emplace_back(value);
@@ -590,7 +583,7 @@ void ReadOptions(const std::vector<std::string_view>& words, size_t from, bool p
 // stands for the sysroot, where one is given.
 wxString FolderPath(const Reading::Folder& folder, const wxString& root, const wxString& directory)
 {
-    wxString path = WordText(folder.path);
+    wxString path = WideFromUtf8(folder.path);
     if (!root.empty()) {
         const char kSysroot[] = "$SYSROOT";
         if (folder.belowRoot)
@@ -693,12 +686,12 @@ CompileFlags CompileFlagsFromWords(const std::vector<std::string>& words, const 
     ReadOptions(std::vector<std::string_view>(passed.begin(), passed.end()), 0, false, reading, flags);
 
     const wxString base = reading.hasWorkingDirectory && !reading.workingDirectory.empty()
-                              ? AbsoluteUnixPath(WordText(reading.workingDirectory), directory)
+                              ? AbsoluteUnixPath(WideFromUtf8(reading.workingDirectory), directory)
                               : directory;
     flags.commandDirectory = base;
     const std::string root = reading.hasHeaderRoot ? reading.headerRoot : reading.root;
     if (!root.empty())
-        flags.sysroot = AbsoluteUnixPath(WordText(root), base);
+        flags.sysroot = AbsoluteUnixPath(WideFromUtf8(root), base);
     for (const Reading::Folder& folder : reading.folders)
         (flags.*folder.list).push_back(FolderPath(folder, flags.sysroot, base));
 
@@ -713,7 +706,7 @@ CompileFlags CompileFlagsFromWords(const std::vector<std::string>& words, const 
             if (!path.empty())
                 forced.insert(AbsoluteUnixPath(path, base));
         for (const std::string& written : reading.precompiled) {
-            const wxString header = HeaderOfPrecompiled(AbsoluteUnixPath(WordText(written), base));
+            const wxString header = HeaderOfPrecompiled(AbsoluteUnixPath(WideFromUtf8(written), base));
             // Each header once: the compiler reads it once.
             if (!header.empty() && !forced.insert(header).second)
                 continue;

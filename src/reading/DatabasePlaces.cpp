@@ -1,5 +1,6 @@
 #include "reading/DatabasePlaces.h"
 
+#include "codegen/Utf8Text.h"
 #include "reading/RegularFiles.h"
 #include "reading/UnixPaths.h"
 
@@ -16,23 +17,6 @@ namespace dbplaces {
 const size_t kMaxSettingsBytes = 4 * 1024 * 1024;
 // Deeper inheritance than this is none a project writes.
 const int kMaxInheritance = 32;
-
-std::string Utf8(const wxString& text)
-{
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    return std::string(utf8.data(), utf8.length());
-}
-
-wxString FromUtf8(const std::string& text)
-{
-    return wxString::FromUTF8(text.data(), text.size());
-}
-
-wxString FolderOf(const wxString& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == wxString::npos ? wxString() : path.Mid(0, slash);
-}
 
 // The configure presets of the files, by name: the first of a name counts.
 class Presets
@@ -202,7 +186,7 @@ std::vector<wxString> PresetsBinaryFolders(const std::string& presets, const std
     Presets all;
     all.Add(presets);
     all.Add(more);
-    const std::string source = NormalUnixPath(dbplaces::Utf8(sourceDir), std::string());
+    const std::string source = NormalUnixPath(Utf8String(sourceDir), std::string());
     const size_t slash = source.rfind('/');
     std::map<std::string, std::string> values = {
         {"sourceDir", source},
@@ -215,7 +199,7 @@ std::vector<wxString> PresetsBinaryFolders(const std::string& presets, const std
         values["presetName"] = name;
         std::string expanded;
         if (ExpandPresetMacros(written, values, &expanded) && !expanded.empty())
-            folders.push_back(dbplaces::FromUtf8(NormalUnixPath(expanded, source)));
+            folders.push_back(WideFromUtf8(NormalUnixPath(expanded, source)));
     }
     return folders;
 }
@@ -267,7 +251,7 @@ wxString ClangdDatabaseFolder(const std::string& clangd)
     }
     if (!named || conditional || *named == "Ancestors" || *named == "None")
         return wxString();
-    return dbplaces::FromUtf8(*named);
+    return WideFromUtf8(*named);
 }
 
 wxString NameInProject(const wxString& path, const wxString& project)
@@ -279,7 +263,7 @@ wxString NameInProject(const wxString& path, const wxString& project)
 DatabasePlace FindDatabasePlace(const wxString& source)
 {
     using namespace dbplaces;
-    const wxString start = dbplaces::FolderOf(AbsoluteUnixPath(source, wxString()));
+    const wxString start = UnixFolderOf(AbsoluteUnixPath(source, wxString()));
     DatabasePlace place;
     // Named once the project's folder is known, and once it is known
     // whether another database is read in their place: without one, the
@@ -291,7 +275,7 @@ DatabasePlace FindDatabasePlace(const wxString& source)
             place.notes.insert(place.notes.begin() + static_cast<std::ptrdiff_t>(&path - notRegular.data()),
                                NameInProject(path, place.project) + " is not read: it is no regular file" + cost);
     };
-    for (wxString folder = start;; folder = dbplaces::FolderOf(folder)) {
+    for (wxString folder = start;; folder = UnixFolderOf(folder)) {
         std::vector<wxString> paths = {folder + "/compile_commands.json", folder + "/build/compile_commands.json",
                                        folder + "/builddir/compile_commands.json"};
         const wxString base = folder.empty() ? wxString("/") : folder;
@@ -304,7 +288,7 @@ DatabasePlace FindDatabasePlace(const wxString& source)
         if (ReadRegularFile(folder + "/.clangd", kMaxSettingsBytes, &clangd)) {
             const wxString named = ClangdDatabaseFolder(clangd);
             if (!named.empty())
-                paths.push_back(dbplaces::FromUtf8(NormalUnixPath(dbplaces::Utf8(named), dbplaces::Utf8(base))) + "/compile_commands.json");
+                paths.push_back(WideFromUtf8(NormalUnixPath(Utf8String(named), Utf8String(base))) + "/compile_commands.json");
         }
         std::vector<Candidate> found;
         for (const wxString& path : paths) {

@@ -1,5 +1,6 @@
 #include "reading/PythonNames.h"
 
+#include "codegen/Utf8Text.h"
 #include "reading/CharClasses.h"
 #include "reading/PythonLines.h"
 #include "reading/PythonStatements.h"
@@ -107,11 +108,6 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-wxString Utf8(std::string_view text)
-{
-    return wxString::FromUTF8(text.data(), text.size());
-}
-
 }  // namespace
 
 std::vector<PythonDeletion> ReadPythonDeletions(const std::vector<PlacedPythonLine>& placed)
@@ -149,7 +145,7 @@ std::vector<PythonDeletion> ReadPythonDeletions(const std::vector<PlacedPythonLi
                     target = Trimmed(target.substr(1, target.size() - 2));
                 if (!target.empty() && WordAt(target, 0).size() == target.size() && !IsDigitByte(target[0]))
                     deletions.push_back({static_cast<int>(i), placed[i].scoped.scope,
-                                         Utf8(PythonNameFolded(target))});
+                                         WideFromUtf8(PythonNameFolded(target))});
             }
         }
     }
@@ -178,7 +174,7 @@ std::vector<PythonLocalName> ReadPythonLocals(const std::vector<PlacedPythonLine
             if (binding.declared)
                 globals.push_back(folded);
             else
-                locals.push_back({static_cast<int>(i), Utf8(folded)});
+                locals.push_back({static_cast<int>(i), WideFromUtf8(folded)});
         }
     }
     // A global anywhere in the body makes the name the module's in all of it.
@@ -361,7 +357,7 @@ wxString PythonFirstParameter(const std::vector<PlacedPythonLine>& placed, int h
         *why = first.empty() ? _("it takes no parameter") : _("its first parameter is no name of one argument");
         return wxString();
     }
-    return Utf8(PythonNameFolded(first));
+    return WideFromUtf8(PythonNameFolded(first));
 }
 
 // ---- Lines python3 can't read ---------------------------------------------------
@@ -598,7 +594,7 @@ std::vector<PythonLocalName> PythonParameters(const std::vector<PlacedPythonLine
             parameter.remove_prefix(1);
         parameter = Trimmed(parameter.substr(0, std::min(parameter.find(':'), parameter.find('='))));
         if (!parameter.empty() && WordAt(parameter, 0).size() == parameter.size() && !IsDigitByte(parameter[0]))
-            parameters.push_back({head, Utf8(PythonNameFolded(parameter))});
+            parameters.push_back({head, WideFromUtf8(PythonNameFolded(parameter))});
     }
     return parameters;
 }
@@ -721,7 +717,7 @@ bool ReadLiteralNames(const std::vector<PlacedPythonLine>& placed, const JoinedS
         }
         if (IsDigitByte(name[0]))
             return false;
-        names->push_back(Utf8(name));
+        names->push_back(WideFromUtf8(name));
     }
     return true;
 }
@@ -910,9 +906,9 @@ PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine
                 bool again = false;  // the module's name imported again from it
                 for (const PythonImportedName& imported : read.imports)
                     again = again || (imported.bound == binding.name && !imported.name.empty() &&
-                                      IsExportedModule(Utf8(imported.module), module));
+                                      IsExportedModule(WideFromUtf8(imported.module), module));
                 if (!again)
-                    exports.lost.push_back(Utf8(PythonNameFolded(binding.name)));
+                    exports.lost.push_back(WideFromUtf8(PythonNameFolded(binding.name)));
             }
         }
         i = statement.end - 1;
@@ -1049,9 +1045,9 @@ std::vector<PythonModuleRoute> ReadPythonModuleRoutes(const std::vector<PlacedPy
                 continue;
             PythonModuleRoute route;
             route.line = static_cast<int>(i);
-            route.through = Utf8(chain);
+            route.through = WideFromUtf8(chain);
             if (!call && chain == first) {
-                const wxString folded = Utf8(PythonNameFolded(first));
+                const wxString folded = WideFromUtf8(PythonNameFolded(first));
                 for (const int head : PythonEnclosingFunctions(placed, static_cast<int>(i)))
                     for (const PythonLocalName& local : ownNames(head))
                         if (route.local < 0 && local.name == folded)
@@ -1086,7 +1082,7 @@ std::vector<PythonModuleRoute> ReadPythonModuleRoutes(const std::vector<PlacedPy
                 const size_t equals = SkipBlankBytes(code, end);
                 if (!target.empty() && IsNameByte(target.front()) && IsNameByte(target.back()) &&
                     equals + 1 < code.size() && code[equals] == '=' && code[equals + 1] != '=')
-                    route.through = Utf8(target.find('.') == std::string_view::npos ? PythonNameFolded(target)
+                    route.through = WideFromUtf8(target.find('.') == std::string_view::npos ? PythonNameFolded(target)
                                                                                      : std::string(target));
                 routes.push_back(route);
                 break;

@@ -122,11 +122,6 @@ int PythonMethodAbove(const std::vector<PlacedPythonLine>& placed, int at, int h
 
 namespace {
 
-wxString Utf8(const std::string& text)
-{
-    return wxString::FromUTF8(text.data(), text.size());
-}
-
 // Reads the word `word` at *at (blanks before it skipped), moving past it.
 bool TakeWord(std::string_view code, size_t* at, std::string_view word)
 {
@@ -212,8 +207,8 @@ std::vector<PythonImport> ReadPythonImports(const std::vector<PlacedPythonLine>&
             code += " " + placed[next].code;
         const PythonStatement statement = ReadPythonStatement(code, opensBlock);
         for (const PythonImportedName& read : statement.imports)
-            imports.push_back({static_cast<int>(i), static_cast<int>(end), Utf8(read.module), Utf8(read.name),
-                               Utf8(read.bound), scoped.scope, read.runs && skipped.empty()});
+            imports.push_back({static_cast<int>(i), static_cast<int>(end), WideFromUtf8(read.module), WideFromUtf8(read.name),
+                               WideFromUtf8(read.bound), scoped.scope, read.runs && skipped.empty()});
         std::string bound;
         std::string module;
         // The first line's text starts after a byte-order mark, as its code does.
@@ -221,7 +216,7 @@ std::vector<PythonImport> ReadPythonImports(const std::vector<PlacedPythonLine>&
         if (i == 0 && text.substr(0, 3) == "\xEF\xBB\xBF")
             text.remove_prefix(3);
         if (statement.imports.empty() && end == i + 1 && ReadImportModuleCall(code, text, &bound, &module))
-            imports.push_back({static_cast<int>(i), static_cast<int>(end), Utf8(module), wxString(), Utf8(bound),
+            imports.push_back({static_cast<int>(i), static_cast<int>(end), WideFromUtf8(module), wxString(), WideFromUtf8(bound),
                                scoped.scope, skipped.empty()});
         if (statement.skipsBody && opensBlock)
             skipped.push_back(scoped.columns);

@@ -13,6 +13,12 @@ wxString AbsoluteUnixPath(const wxString& path, const wxString& directory)
     return file.GetFullPath(wxPATH_UNIX);
 }
 
+wxString UnixFolderOf(const wxString& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == wxString::npos ? wxString() : path.Mid(0, slash);
+}
+
 std::string NormalUnixPath(const std::string& path, const std::string& directory)
 {
     const bool relative = path.empty() || path[0] != '/';

@@ -9,6 +9,10 @@
 // or an #include names is compared with another.
 wxString AbsoluteUnixPath(const wxString& path, const wxString& directory);
 
+// The folder that holds `path` in the '/' form (the text before its last
+// '/'), empty for a name with no folder: "/" holds "/a" as "".
+wxString UnixFolderOf(const wxString& path);
+
 #include <string>
 
 // The same form for a path in UTF-8 bytes, made without the toolkit's file
