@@ -878,15 +878,15 @@ PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine
                 const bool own = !binding.declared && init[i].scoped.scope < 0;
                 if (!global && !own)
                     continue;
-                const wxString name = Utf8(PythonNameFolded(binding.name));
+                const wxString name = WideFromUtf8(PythonNameFolded(binding.name));
                 for (Listed& listed : reexports) {
                     if (listed.reexport.bound != name || (own && static_cast<int>(i) <= listed.line))
                         continue;
                     // The same name of the module imported again under it.
                     bool again = false;
                     for (const PythonImportedName& imported : read.imports)
-                        again = again || (Utf8(imported.bound) == name && Utf8(imported.name) == listed.reexport.name &&
-                                          IsExportedModule(Utf8(imported.module), module));
+                        again = again || (WideFromUtf8(imported.bound) == name && WideFromUtf8(imported.name) == listed.reexport.name &&
+                                          IsExportedModule(WideFromUtf8(imported.module), module));
                     listed.lost = listed.lost || !again;
                 }
             }
