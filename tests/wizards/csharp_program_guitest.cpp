@@ -210,7 +210,17 @@ TEST(CSharpProgramWizards, TheDialogsSayWhichImportMakesTheToolkitsNamesLong)
                 dialog->Show();
                 WaitForDrawn(dialog);
                 auto* notes = wxDynamicCast(dialog->FindWindow(ID_WIZARD_NOTES), wxStaticText);
-                shown = !notes ? "(none)" : notes->IsShown() ? notes->GetLabel().utf8_string() : "(hidden)";
+                // The label is wrapped to the dialog: the note is what it shows,
+                // every word of it.
+                shown = !notes ? "(none)" : notes->IsShown() ? ShownWizardNotes(dialog).utf8_string() : "(hidden)";
+                if (notes && notes->IsShown()) {
+                    wxString label = notes->GetLabel(), given = ShownWizardNotes(dialog);
+                    for (wxString* text : {&label, &given}) {
+                        text->Replace("\n", "");
+                        text->Replace(" ", "");
+                    }
+                    EXPECT_EQ(label, given) << screenshot;
+                }
                 ScreenshotIfAsked(dialog, screenshot);
                 return int(wxID_CANCEL);
             },
