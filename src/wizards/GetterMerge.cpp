@@ -33,6 +33,13 @@ wxString ControlType(const wxString& type, NameSpeller& speller)
     return type.StartsWith("wx") ? speller.Spell(NameEntity::Toolkit, type) : type;
 }
 
+// The control's identifier as the line reaches it; "ID_???" before one is
+// chosen (the preview).
+wxString SpelledId(const GetterChoices& choices, NameSpeller& speller)
+{
+    return choices.controlId.empty() ? wxString("ID_???") : speller.Spell(NameEntity::GeneratedId, choices.controlId);
+}
+
 }  // namespace
 
 wxString CppGetterHead(const GetterChoices& choices)
@@ -56,9 +63,49 @@ wxString CppGetterBody(const GetterChoices& choices)
 
 wxString CppGetterBody(const GetterChoices& choices, NameSpeller& speller)
 {
-    const wxString id =
-        choices.controlId.empty() ? wxString("ID_???") : speller.Spell(NameEntity::GeneratedId, choices.controlId);
-    return " { return (" + ControlType(choices.controlType, speller) + "*) FindWindow( " + id + " ); }";
+    const wxString type = choices.controlType.empty() ? wxString("wxWindow") : choices.controlType;
+    return " { return (" + ControlType(type, speller) + "*) FindWindow( " + SpelledId(choices, speller) + " ); }";
+}
+
+SourceLines GetterMethodLines(CodeLanguage language, const GetterChoices& choices, NameSpeller& speller,
+                              int* caretRow)
+{
+    const wxString method = choices.method.empty() ? wxString("GetUnknown") : choices.method;
+    // Each name is spelled in the order the line writes it: a speller adds
+    // the imports its names need in that order.
+    if (caretRow)
+        *caretRow = 0;
+    switch (language) {
+    case CodeLanguage::Cpp:
+        return {"    " + CppGetterHead(choices, speller) + " " + CppGetterBody(choices, speller)};
+    case CodeLanguage::Python: {
+        const wxString object = speller.Spell(NameEntity::Object, wxString());
+        // The window's own search: FindWindowById looks through every
+        // top-level window and, with two windows of the class open, finds
+        // the first one's control.
+        const wxString id = SpelledId(choices, speller);
+        return {"    def " + method + "(" + object + "):", "        return " + object + ".FindWindow( " + id + " )", ""};
+    }
+    case CodeLanguage::CSharp: {
+        // A type of the toolkit's by its C++ name; any other is the user's own.
+        const wxString& typed = choices.controlType;
+        const wxString type = typed.empty() || typed.StartsWith("wx")
+                                  ? speller.Spell(NameEntity::Toolkit, typed.empty() ? wxString("wxWindow") : typed)
+                                  : CSharpType(typed);
+        const wxString id = SpelledId(choices, speller);
+        return {"    public " + type + " " + method + "() { return (" + type + ") FindWindow( " + id + " ); }", "    "};
+    }
+    case CodeLanguage::Perl: {
+        // The sub asks the window its first argument ($_[0]) is or holds
+        // for the control.
+        const wxString window = speller.Spell(NameEntity::Object, "$_[0]");
+        const wxString id = SpelledId(choices, speller);
+        if (caretRow)
+            *caretRow = 1;
+        return {"sub " + method + " {", "    " + window + "->FindWindow( " + id + " );", "}", ""};
+    }
+    }
+    return {};
 }
 
 wxString SuggestedGetterName(const wxString& controlId)
@@ -136,47 +183,9 @@ MergeResult MergeGetter(const MergeTexts& texts, const GetterChoices& choices)
     NamePlace place = ClassPlace(file, found.places[0].insertAt, choices.className, NamePlace::Scope::NewMember);
     place.csharpClass = choices.csharpClass;
     const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
-    const wxString& method = choices.method;
     MergeBlock block{file, found.places[0].insertAt, {}};
     int caretRow = 0;
-    switch (texts.language) {
-    case CodeLanguage::Cpp:
-        block.lines = {"    " + CppGetterHead(choices, *speller) + " " + CppGetterBody(choices, *speller)};
-        break;
-    case CodeLanguage::Python: {
-        const wxString object = speller->Spell(NameEntity::Object, wxString());
-        // The window's own search: FindWindowById looks through every
-        // top-level window and, with two windows of the class open, finds
-        // the first one's control.
-        block.lines = {"    def " + method + "(" + object + "):",
-                       "        return " + object + ".FindWindow( " +
-                           speller->Spell(NameEntity::GeneratedId, choices.controlId) + " )",
-                       ""};
-        break;
-    }
-    case CodeLanguage::CSharp: {
-        // A type of the toolkit's by its C++ name; any other is the user's own.
-        const wxString& typed = choices.controlType;
-        const wxString type = typed.empty() || typed.StartsWith("wx")
-                                  ? speller->Spell(NameEntity::Toolkit, typed.empty() ? wxString("wxWindow") : typed)
-                                  : CSharpType(typed);
-        block.lines = {"    public " + type + " " + method + "() { return (" + type + ") FindWindow( " +
-                           speller->Spell(NameEntity::GeneratedId, choices.controlId) + " ); }",
-                       "    "};
-        break;
-    }
-    case CodeLanguage::Perl: {
-        // The sub asks the window its first argument ($_[0]) is or holds
-        // for the control.
-        const wxString window = speller->Spell(NameEntity::Object, "$_[0]");
-        block.lines = {"sub " + method + " {",
-                       "    " + window + "->FindWindow( " + speller->Spell(NameEntity::GeneratedId, choices.controlId) +
-                           " );",
-                       "}", ""};
-        caretRow = 1;
-        break;
-    }
-    }
+    block.lines = GetterMethodLines(texts.language, choices, *speller, &caretRow);
     if (speller->Refused())
         return MergeResult::RefusedSpelling(speller->Refusal());
     MergeResult result;

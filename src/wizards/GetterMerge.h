@@ -19,9 +19,9 @@ struct GetterChoices
     wxString csharpClass;  // GetCSharpClassName of the document
 };
 
-// The getter's head and body per language, from the fields as they are
-// (the wizard's preview shows the C++ head; empty fields give "wxWindow",
-// "GetUnknown" and "ID_???" there).
+// The C++ getter's head and body, from the fields as they are (empty
+// fields give "wxWindow", "GetUnknown" and "ID_???", as the preview shows
+// them).
 // C++: the names as the speller of the header's line spells them; a
 // control type of the user's own is written as typed. Without a speller,
 // as a skeleton spells them (the preview).
@@ -31,6 +31,13 @@ wxString CppGetterHead(const GetterChoices& choices);
 //   " { return (wxButton*) FindWindow( wxID_OK ); }"
 wxString CppGetterBody(const GetterChoices& choices, NameSpeller& speller);
 wxString CppGetterBody(const GetterChoices& choices);
+
+// The getter method's lines in `language`, one indentation step deep (a
+// Perl sub at none), as the merge inserts them before indenting them to the
+// class; *caretRow is the row the caret goes to. Empty fields are written
+// as the preview shows them.
+SourceLines GetterMethodLines(CodeLanguage language, const GetterChoices& choices, NameSpeller& speller,
+                              int* caretRow = nullptr);
 
 // The method name the wizard suggests for a picked identifier: ID_MY_TEXT
 // gives GetMyText; empty when the identifier holds no "ID_".

@@ -72,6 +72,24 @@ HandlerPreviewLines ScriptSkeletonLines(const MergeTexts& texts, const HandlerCh
     return {binding, method[0], method[1]};
 }
 
+// A method's lines on the preview's one line: the first as it stands, the
+// others after it without their indentation, blank ones left out. Each
+// language reads the result as the same method.
+wxString OneLine(const SourceLines& lines)
+{
+    wxString line;
+    for (const wxString& text : lines) {
+        wxString part = text;
+        if (!line.empty())
+            part.Trim(false);
+        part.Trim(true);
+        if (part.empty())
+            continue;
+        line += line.empty() ? part : " " + part;
+    }
+    return line;
+}
+
 }  // namespace
 
 HandlerPreviewLines PreviewHandlerLines(const MergeTexts& texts, HandlerChoices choices)
@@ -98,11 +116,16 @@ HandlerPreviewLines PreviewHandlerLines(const MergeTexts& texts, HandlerChoices 
 
 wxString PreviewGetterLine(const MergeTexts& texts, const GetterChoices& choices)
 {
-    // The very line the merge would insert into a C++ header.
-    if (texts.language == CodeLanguage::Cpp) {
-        const MergeResult merged = MergeGetter(texts, choices);
-        if (merged.Ok() && merged.blocks.size() == 1 && merged.blocks[0].lines.size() == 1)
-            return merged.blocks[0].lines[0];
-    }
-    return "    " + CppGetterHead(choices) + " " + CppGetterBody(choices);
+    // The very method the merge would insert, in the target's language;
+    // where it refuses, the method as a skeleton spells it.
+    const MergeResult merged = MergeGetter(texts, choices);
+    if (merged.Ok() && !merged.blocks.empty() && !merged.blocks[0].lines.empty())
+        return OneLine(merged.blocks[0].lines);
+    NamePlace place;
+    place.file = texts.language == CodeLanguage::Cpp ? MarkerFile::CppHeader : texts.SourceFile();
+    place.className = choices.className;
+    place.scope = NamePlace::Scope::NewMember;
+    place.csharpClass = choices.csharpClass;
+    SkeletonNameSpeller speller(texts.language, place);
+    return OneLine(GetterMethodLines(texts.language, choices, speller));
 }

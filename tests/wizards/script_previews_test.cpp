@@ -63,3 +63,48 @@ TEST(ScriptPreviews, ShowTheLinesTheMergeWritesInTheTargetsLanguage)
         }
     }
 }
+
+// The getter wizard's one preview line: the method its merge writes, on one
+// line, in the target's own language; before anything is chosen (the merge
+// refuses), the same method as a skeleton spells it, with the stand-ins
+// "wxWindow", "GetUnknown" and "ID_???" (never a cast to nothing).
+TEST(ScriptPreviews, TheGetterShowsItsMethodInTheTargetsLanguage)
+{
+    GetterChoices chosen;
+    chosen.className = "MyDialog";
+    chosen.controlType = "wxButton";
+    chosen.controlId = "ID_SEND";
+    chosen.method = "GetSend";
+    chosen.csharpClass = "docPnxClass";
+    const struct
+    {
+        CodeLanguage language;
+        bool chosen;
+        const char* preview;
+    } cases[] = {
+        {CodeLanguage::Cpp, true, "    wxButton* GetSend()  { return (wxButton*) FindWindow( ID_SEND ); }"},
+        {CodeLanguage::Cpp, false, "    wxWindow* GetUnknown()  { return (wxWindow*) FindWindow( ID_??? ); }"},
+        {CodeLanguage::Python, true, "    def GetSend(self): return self.FindWindow( ID_SEND )"},
+        {CodeLanguage::Python, false, "    def GetUnknown(self): return self.FindWindow( ID_??? )"},
+        {CodeLanguage::Perl, true, "sub GetSend { $_[0]->FindWindow( do { no warnings 'once'; $main::ID_SEND } ); }"},
+        {CodeLanguage::Perl, false, "sub GetUnknown { $this->FindWindow( ID_??? ); }"},
+        {CodeLanguage::CSharp, true, "    public wx.Button GetSend() { return (wx.Button) FindWindow( docPnxClass.ID_SEND ); }"},
+        {CodeLanguage::CSharp, false, "    public Window GetUnknown() { return (Window) FindWindow( ID_??? ); }"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "language " << static_cast<int>(c.language) << (c.chosen ? "" : ", empty"));
+        MergeTexts texts;
+        texts.language = c.language;
+        texts.sourceName = "shop.src";
+        if (c.language == CodeLanguage::Cpp) {
+            texts.SetLines(MarkerFile::CppHeader, fixtures::ClassWizardClass(MarkerFile::CppHeader));
+            texts.SetLines(MarkerFile::CppSource, SourceLines{});
+        } else {
+            texts.SetLines(texts.SourceFile(), fixtures::ClassWizardClass(texts.SourceFile()));
+        }
+        const GetterChoices choices = c.chosen ? chosen : GetterChoices{};
+        const MergeResult merged = MergeGetter(texts, choices);
+        ASSERT_EQ(merged.Ok(), c.chosen) << merged.message;
+        EXPECT_EQ(PreviewGetterLine(texts, choices), c.preview);
+    }
+}
