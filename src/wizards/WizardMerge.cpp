@@ -115,7 +115,7 @@ SourceLines AppliedBlocks(const SourceLines& lines, MarkerFile file, const Merge
     return merged;
 }
 
-std::string JoinedLines(const SourceLines& lines)
+std::string BlockText(const SourceLines& lines)
 {
     std::string text;
     for (size_t i = 0; i < lines.size(); ++i) {

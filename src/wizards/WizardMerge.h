@@ -218,7 +218,7 @@ bool BlocksFit(const MergeResult& result, const std::function<size_t(MarkerFile)
 SourceLines AppliedBlocks(const SourceLines& lines, MarkerFile file, const MergeResult& result);
 // A block's lines as one UTF-8 text, joined by '\n' (no line end after the
 // last): what the editing of a text takes in place of lines.
-std::string JoinedLines(const SourceLines& lines);
+std::string BlockText(const SourceLines& lines);
 
 // One block written in the file's indentation unit at the depth of the
 // marker it goes under (the merges build the block with four blanks a

@@ -764,7 +764,7 @@ void Merge(Shape& shape, const std::string& wizard, const MergeResult& result)
     const MarkerFile kinds[] = {MarkerFile::CppHeader, MarkerFile::CppSource};
     for (size_t i = 0; i < 2; ++i)
         for (const MergeBlock* block : BlocksInApplyOrder(result, kinds[i])) {
-            shape.files[i]->editing.ReplaceLines(block->at, block->replaced, JoinedLines(block->lines));
+            shape.files[i]->editing.ReplaceLines(block->at, block->replaced, BlockText(block->lines));
             for (auto line = block->lines.rbegin(); line != block->lines.rend(); ++line)
                 shape.wrote[wizard].push_back(std::string(line->utf8_str()));
         }

@@ -132,7 +132,7 @@ public:
     void Put(const MergeBlock& block)
     {
         if (block.replaced > 0)
-            m_editing.ReplaceLines(block.at, block.replaced, JoinedLines(block.lines));
+            m_editing.ReplaceLines(block.at, block.replaced, BlockText(block.lines));
         else
             Insert(block.lines, block.at);
     }

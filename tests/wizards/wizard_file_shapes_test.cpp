@@ -182,7 +182,7 @@ std::vector<std::string> RunOnShapedFiles(const ShapeWizardCase& c, const Wizard
         EXPECT_TRUE(result.Ok()) << result.message;
         for (MarkerFile kind : kinds)
             for (const MergeBlock* block : BlocksInApplyOrder(result, kind))
-                fileOf(kind)->editing.ReplaceLines(block->at, block->replaced, JoinedLines(block->lines));
+                fileOf(kind)->editing.ReplaceLines(block->at, block->replaced, BlockText(block->lines));
         // A caret that stands at the end of a line's indentation.
         for (const MergeCaret& caret : result.carets) {
             const SourceLines lines = fileOf(caret.file)->Lines();
