@@ -646,8 +646,12 @@ TEST(HandlerMergeApply, ABlockThatReplacesTakesTheLinesPlace)
         for (size_t i = 0; i < result.blocks.size(); ++i)
             for (size_t r = 0; r < result.blocks[i].lines.size(); ++r) {
                 const int line = MergedCaretLine(result, {py, i, static_cast<int>(r), 0});
-                ASSERT_TRUE(line >= 0 && static_cast<size_t>(line) < merged.size()) << row.what;
-                EXPECT_EQ(merged[static_cast<size_t>(line)], result.blocks[i].lines[r]) << row.what << ", block " << i;
+                const bool inside = line >= 0 && static_cast<size_t>(line) < merged.size();
+                EXPECT_TRUE(inside) << row.what << ", block " << i;
+                if (inside) {
+                    EXPECT_EQ(merged[static_cast<size_t>(line)], result.blocks[i].lines[r])
+                        << row.what << ", block " << i;
+                }
             }
     }
 }
