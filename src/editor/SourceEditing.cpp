@@ -388,6 +388,21 @@ void SourceEditing::InsertLine(std::string_view text, int index)
         Insert(m_buffer.Length(), m_lineEnd + line);
 }
 
+void SourceEditing::ReplaceLines(int index, int count, std::string_view text)
+{
+    const int lines = m_buffer.LineCount();
+    index = std::clamp(index, 0, lines);
+    count = std::clamp(count, 0, lines - index);
+    if (count == 0) {
+        InsertLine(text, index);
+        return;
+    }
+    EditStepScope step(m_history, Caret());
+    const long from = m_buffer.LineStart(index);
+    Delete(from, m_buffer.LineEnd(index + count - 1) - from);
+    Insert(from, WithLineEnds(text, m_lineEnd));
+}
+
 bool SourceEditing::ReplaceRange(long pos, long length, std::string_view text)
 {
     if (length <= 0 && text.empty())

@@ -114,6 +114,11 @@ public:
     // Inserts one line of text before line index (after the last line when
     // index is the line count; clamped into that range).
     void InsertLine(std::string_view text, int index);
+    // Puts text in place of count lines from index on (their line ends
+    // before the next line stay): its lines, split at '\n', take the
+    // file's line end. count 0 inserts it before index as InsertLine does;
+    // count is clamped to the lines there are.
+    void ReplaceLines(int index, int count, std::string_view text);
     // Replaces length bytes at pos by text as one step (search and
     // replace); the caret ends on pos without a selection.
     bool ReplaceRange(long pos, long length, std::string_view text);

@@ -497,6 +497,17 @@ void SourceEditor::InsertLine(const wxString& text, int index)
     m_editing->InsertLine(std::string_view(utf8.data(), utf8.length()), index);
 }
 
+void SourceEditor::ReplaceLines(int index, int count, const std::vector<wxString>& lines)
+{
+    if (!Editable() || (lines.empty() && count <= 0))
+        return;
+    wxString text;
+    for (size_t i = 0; i < lines.size(); ++i)
+        text << (i == 0 ? "" : "\n") << lines[i];
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    m_editing->ReplaceLines(index, count, std::string_view(utf8.data(), utf8.length()));
+}
+
 // ---- Caret and selection --------------------------------------------------------
 
 void SourceEditor::SetCaret(int column, int line, bool extend, bool centre)

@@ -104,6 +104,9 @@ public:
     // the line count; clamped into 0 .. line count). One undo step, or part
     // of the open undo group's.
     void InsertLine(const wxString& text, int index);
+    // The lines in place of count lines from index on (count 0: inserted
+    // before index; no lines: nothing); an undo step as InsertLine's.
+    void ReplaceLines(int index, int count, const std::vector<wxString>& lines);
     // Every edit until the matching EndUndoGroup is one undo step (a code
     // wizard's run); groups nest. UndoGroups is the usual way.
     void BeginUndoGroup();

@@ -309,6 +309,13 @@ bool MergeTarget::Apply(const MergeResult& result, wxWindow* parent, const wxStr
     }
     const MarkerFile files[] = {MarkerFile::CppHeader, MarkerFile::CppSource, MarkerFile::Perl, MarkerFile::Python,
                                 MarkerFile::CSharp};
+    // All or nothing: a block that doesn't fit the text would leave a part.
+    const auto lineCount = [this](MarkerFile file) { return static_cast<size_t>(EditorOf(file)->GetLineCount()); };
+    if (!BlocksFit(result, lineCount)) {
+        ShowWizardRefusal(parent, _("The lines to add don't fit the file as it stands now; nothing was changed."),
+                          caption);
+        return false;
+    }
     {
         // One run is one undo step in each file it changes.
         SourceEditorUndoGroups groups;
@@ -316,8 +323,7 @@ bool MergeTarget::Apply(const MergeResult& result, wxWindow* parent, const wxStr
             for (const MergeBlock* block : BlocksInApplyOrder(result, file)) {
                 SourceEditor* editor = EditorOf(file);
                 groups.Add(*editor);
-                for (auto line = block->lines.rbegin(); line != block->lines.rend(); ++line)
-                    editor->InsertLine(*line, block->at);
+                editor->ReplaceLines(block->at, block->replaced, block->lines);
             }
         }
     }

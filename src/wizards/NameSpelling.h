@@ -70,6 +70,10 @@ struct NamePlace
     // The statements bind a menu's event, which goes to the frame that
     // holds the menu bar (Perl binds it there).
     bool menuEvent = false;
+    // Python: a name the file's own "from MODULE import a, b" line can list
+    // joins that line (an addition that replaces it); false: a line of its
+    // own below it, for a wizard whose applier only inserts lines.
+    bool extendImports = true;
 };
 
 class NameSpeller

@@ -60,6 +60,8 @@ wxString PlacePythonClass(const MergeTexts& texts, const MarkerPlace& place, Cla
     where.line = place.insertAt;
     where.className = placed->className;
     where.scope = NamePlace::Scope::NewClass;
+    // The class's plan only inserts lines (ClassInsertion).
+    where.extendImports = false;
     placed->speller = MakeNameSpeller(texts, where);
     if (!placed->dialogFunction.empty())
         placed->pythonDialogCall = placed->speller->Spell(NameEntity::GeneratedFunction, placed->dialogFunction);

@@ -209,7 +209,9 @@ private:
     // module at one place go in one line.
     void AddImport(int at, const wxString& indent, const wxString& module, const wxString& name);
     // Adds NAME to the names import i lists: into its list where the list
-    // stands in brackets over several lines, else as AddImport does below it.
+    // stands in brackets over several lines, at the end of its line where
+    // the statement stands on one line of its own (the line replaced with
+    // the names appended), else as AddImport does below it.
     void AddListed(size_t i, const wxString& name);
     // What the package of the project that `module` names binds of the
     // generated module's names (its __init__.py read once:
@@ -261,6 +263,15 @@ private:
     // it holds over several lines, which a name can join below its first
     // line; empty: none.
     std::vector<wxString> m_listIndents;
+    // For each import, where a name joins its list at the end of its line
+    // (ListEnd): the line's text before that point and after it.
+    struct ListLineEnd
+    {
+        bool extends = false;
+        wxString head;
+        wxString tail;
+    };
+    std::vector<ListLineEnd> m_listEnds;
     std::vector<PythonImport> m_imports;
     std::vector<wxString> m_importIndents;
     std::vector<bool> m_importsOfTheClass;
@@ -298,6 +309,10 @@ private:
         wxString module;
         std::vector<wxString> names;
         bool inList = false;  // names joining a list in brackets
+        // Names appended to the import's own line (at): it is replaced by
+        // the line's head, the names, and its tail.
+        bool extends = false;
+        ListLineEnd line = {};
     };
     std::vector<Added> m_added;
     // The ways the file gets the generated module that no import shows,

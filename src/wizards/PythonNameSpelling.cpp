@@ -497,6 +497,19 @@ Reached PythonNameSpeller::Reach(const WantedName& wanted)
 void PythonNameSpeller::AddListed(size_t i, const wxString& name)
 {
     const PythonImport& import = m_imports[i];
+    if (m_listEnds[i].extends) {
+        // One addition per line, whichever of its imports lists the name.
+        auto added = std::find_if(m_added.begin(), m_added.end(),
+                                  [&](const Added& a) { return a.extends && a.at == import.line; });
+        if (added == m_added.end()) {
+            m_added.push_back({import.line, wxString(), import.module, {}, false, true, m_listEnds[i]});
+            added = m_added.end() - 1;
+        }
+        if (std::find(added->names.begin(), added->names.end(), name) == added->names.end())
+            added->names.push_back(name);
+        AddImport(-1, wxString(), wxString(), wxString());
+        return;
+    }
     if (m_listIndents[i].empty()) {
         AddImport(import.end, m_importIndents[i], import.module, name);
         return;
@@ -517,7 +530,7 @@ void PythonNameSpeller::AddImport(int at, const wxString& indent, const wxString
 {
     // at -1: only the lines again.
     auto added = std::find_if(m_added.begin(), m_added.end(), [&](const Added& a) {
-        return !a.inList && a.at == at && a.module == module && a.names.empty() == name.empty();
+        return !a.inList && !a.extends && a.at == at && a.module == module && a.names.empty() == name.empty();
     });
     if (at >= 0 && added == m_added.end()) {
         m_added.push_back({at, indent, module, {}});
@@ -528,6 +541,14 @@ void PythonNameSpeller::AddImport(int at, const wxString& indent, const wxString
     m_additions.clear();
     for (const Added& a : m_added) {
         wxString line = a.indent;
+        if (a.extends) {
+            line = a.line.head;
+            for (const wxString& name : a.names)
+                line << ", " << name;
+            line << a.line.tail;
+            m_additions.push_back({m_place.file, a.at, {line}, 1});
+            continue;
+        }
         if (a.inList) {
             for (size_t i = 0; i < a.names.size(); ++i)
                 line << (i == 0 ? "" : ", ") << a.names[i];

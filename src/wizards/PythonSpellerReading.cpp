@@ -102,6 +102,30 @@ wxString ListIndent(const std::vector<PlacedPythonLine>& placed, const SourceLin
     return wxString();
 }
 
+// Where a name joins the list of a "from . import a, b" statement (the
+// file's own package, whose names the file lists as it re-exports them) on
+// its own line: the line's text up to the list's last name (*head) and what
+// follows it (*tail: blanks and a comment), so that head + ", NAME" + tail
+// is the line with the name added. False for a statement that goes on over
+// several lines (brackets, a backslash), shares its line with another
+// (";"), or holds its list in brackets: a name joins those otherwise.
+bool ListEnd(const std::vector<PlacedPythonLine>& placed, const PythonImport& import, wxString* head, wxString* tail)
+{
+    const bool ownPackage = !import.module.empty() && import.module.find_first_not_of('.') == wxString::npos;
+    if (!ownPackage || import.name.empty() || import.name == "*" || import.end != import.line + 1)
+        return false;
+    const PlacedPythonLine& line = placed[static_cast<size_t>(import.line)];
+    const std::string& code = line.code;
+    if (code.find_first_of("();\\") != std::string::npos)
+        return false;
+    const size_t last = code.find_last_not_of(" \t\f");
+    if (last == std::string::npos || last + 1 > line.text.size())
+        return false;
+    *head = wxString::FromUTF8(line.text.data(), last + 1);
+    *tail = wxString::FromUTF8(line.text.data() + last + 1, line.text.size() - last - 1);
+    return true;
+}
+
 // What every speller of a file reads of it wherever its place: read once
 // for the lines as they stand (MergeTexts::Kept).
 struct PythonFileImports
@@ -173,6 +197,9 @@ PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& p
         const wxString& line = texts.Source()[static_cast<size_t>(import.line)];
         m_importIndents.push_back(LeadingBlanks(line));
         m_listIndents.push_back(ListIndent(placed, texts.Source(), import));
+        ListLineEnd end;
+        end.extends = m_place.extendImports && ListEnd(placed, import, &end.head, &end.tail);
+        m_listEnds.push_back(end);
         const int scope = import.scope;
         m_importsOfTheClass.push_back(classHead >= 0 && scope >= 0 &&
                                       placed[static_cast<size_t>(scope)].scoped.scope == classHead);
@@ -250,6 +277,7 @@ void PythonNameSpeller::AddRouteImports(const std::vector<PlacedPythonLine>& pla
         m_branches.push_back(PythonTryBranches(placed, import.line));
         m_importIndents.push_back(LeadingBlanks(wxString::FromUTF8(placed[static_cast<size_t>(import.line)].text)));
         m_listIndents.push_back(wxString());
+        m_listEnds.push_back(ListLineEnd());
         m_importsOfTheClass.push_back(false);
     }
 }

@@ -42,22 +42,89 @@ std::vector<const MergeBlock*> BlocksInApplyOrder(const MergeResult& result, Mar
             blocks.push_back(&block);
     // Stable: of two blocks at one index the later one is listed first.
     std::reverse(blocks.begin(), blocks.end());
-    std::stable_sort(blocks.begin(), blocks.end(),
-                     [](const MergeBlock* a, const MergeBlock* b) { return a->at > b->at; });
+    std::stable_sort(blocks.begin(), blocks.end(), [](const MergeBlock* a, const MergeBlock* b) {
+        return a->at != b->at ? a->at > b->at : (a->replaced > 0 && b->replaced == 0);
+    });
     return blocks;
 }
+
+namespace {
+
+// Whether block a ends up above block b of the same file (both at their
+// places, neither inside what the other replaces); index: their places in
+// the result's list.
+bool EndsUpAbove(const MergeBlock& a, size_t aIndex, const MergeBlock& b, size_t bIndex)
+{
+    if (a.at != b.at)
+        return a.at < b.at;
+    if ((a.replaced > 0) != (b.replaced > 0))
+        return b.replaced > 0;
+    return aIndex < bIndex;
+}
+
+}  // namespace
 
 int MergedCaretLine(const MergeResult& result, const MergeCaret& caret)
 {
     const MergeBlock& own = result.blocks[caret.block];
     int line = own.at + caret.row;
-    // Every block of the file that ends up above this one moves it down.
+    // Every block of the file that ends up above this one moves it by the
+    // lines it adds.
     for (size_t i = 0; i < result.blocks.size(); ++i) {
         const MergeBlock& other = result.blocks[i];
-        if (i != caret.block && other.file == own.file && (other.at < own.at || (other.at == own.at && i < caret.block)))
-            line += static_cast<int>(other.lines.size());
+        if (i != caret.block && other.file == own.file && EndsUpAbove(other, i, own, caret.block))
+            line += static_cast<int>(other.lines.size()) - other.replaced;
     }
     return line;
+}
+
+bool BlocksFit(const MergeResult& result, const std::function<size_t(MarkerFile)>& lineCount)
+{
+    for (size_t i = 0; i < result.blocks.size(); ++i) {
+        const MergeBlock& block = result.blocks[i];
+        const long count = static_cast<long>(lineCount(block.file));
+        if (block.at < 0 || block.replaced < 0 || block.at + static_cast<long>(block.replaced) > count ||
+            (block.replaced > 0 && block.lines.empty()))
+            return false;
+        for (size_t j = 0; j < result.blocks.size(); ++j) {
+            const MergeBlock& other = result.blocks[j];
+            if (j == i || other.file != block.file || other.replaced == 0)
+                continue;
+            // Inside what the other replaces (at its first line only a
+            // block that inserts, which goes above it).
+            const bool inside = block.at > other.at && block.at < other.at + other.replaced;
+            if (inside || (block.at == other.at && block.replaced > 0))
+                return false;
+        }
+    }
+    return true;
+}
+
+SourceLines AppliedBlocks(const SourceLines& lines, MarkerFile file, const MergeResult& result)
+{
+    SourceLines merged = lines;
+    if (!result.Ok())
+        return merged;
+    for (const MergeBlock* block : BlocksInApplyOrder(result, file)) {
+        const size_t at = std::min(static_cast<size_t>(std::max(block->at, 0)), merged.size());
+        const size_t replaced = std::min(static_cast<size_t>(std::max(block->replaced, 0)), merged.size() - at);
+        const auto from = merged.begin() + static_cast<std::ptrdiff_t>(at);
+        merged.erase(from, from + static_cast<std::ptrdiff_t>(replaced));
+        merged.insert(merged.begin() + static_cast<std::ptrdiff_t>(at), block->lines.begin(), block->lines.end());
+    }
+    return merged;
+}
+
+std::string BlockText(const SourceLines& lines)
+{
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text += '\n';
+        const wxScopedCharBuffer utf8 = lines[i].utf8_str();
+        text.append(utf8.data(), utf8.length());
+    }
+    return text;
 }
 
 void IndentBlock(MergeResult& result, size_t block, const wxString& marker, int markerLevel, const wxString& unit)

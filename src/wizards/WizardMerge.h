@@ -18,9 +18,11 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
@@ -156,12 +158,15 @@ private:
 };
 
 // Lines that go in together before the line with index at (at may equal the
-// line count: the end of the file).
+// line count: the end of the file); or, where replaced is above 0, in place
+// of the replaced lines from at on (a line the merge extends, as an import
+// that gets a name more). A block that replaces holds at least one line.
 struct MergeBlock
 {
     MarkerFile file;
     int at;
     SourceLines lines;
+    int replaced = 0;
 };
 
 // Where a file's caret goes after the merge: a column of one line of a block.
@@ -198,8 +203,22 @@ struct MergeResult
 int MergedCaretLine(const MergeResult& result, const MergeCaret& caret);
 // The blocks of one file in the order they are applied: the highest index
 // first, so that the indexes of the others stay valid (of two blocks at one
-// index the one listed later goes in first and so ends up below).
+// index the one listed later goes in first and so ends up below; one that
+// replaces goes in before the insertions there, which so end up above it).
 std::vector<const MergeBlock*> BlocksInApplyOrder(const MergeResult& result, MarkerFile file);
+// Whether the blocks of every file can go in as they say: none replaces
+// lines past the file's end (lineCount(file)), none goes in inside the
+// lines another replaces, no two replace one line, none replaces without a
+// line to put there. A merge's result always can; the windows refuse one
+// that can't rather than write a part of it.
+bool BlocksFit(const MergeResult& result, const std::function<size_t(MarkerFile)>& lineCount);
+// The lines of one file once the result's blocks of that file are in, in
+// BlocksInApplyOrder's order, as the editor puts them (MergeTarget::Apply);
+// a refused result leaves them as they are.
+SourceLines AppliedBlocks(const SourceLines& lines, MarkerFile file, const MergeResult& result);
+// A block's lines as one UTF-8 text, joined by '\n' (no line end after the
+// last): what the editing of a text takes in place of lines.
+std::string BlockText(const SourceLines& lines);
 
 // One block written in the file's indentation unit at the depth of the
 // marker it goes under (the merges build the block with four blanks a

@@ -488,8 +488,7 @@ public:
         }
         for (size_t i = 0; i < m_kinds.size(); ++i)
             for (const MergeBlock* block : BlocksInApplyOrder(result, m_kinds[i]))
-                for (auto line = block->lines.rbegin(); line != block->lines.rend(); ++line)
-                    m_files[i]->editing.InsertLine(std::string(line->utf8_str()), block->at);
+                m_files[i]->editing.ReplaceLines(block->at, block->replaced, BlockText(block->lines));
     }
 
     // C++: the files beside the pair that it includes by a quoted path

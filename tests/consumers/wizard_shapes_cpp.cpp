@@ -763,12 +763,11 @@ void Merge(Shape& shape, const std::string& wizard, const MergeResult& result)
         return;
     const MarkerFile kinds[] = {MarkerFile::CppHeader, MarkerFile::CppSource};
     for (size_t i = 0; i < 2; ++i)
-        for (const MergeBlock* block : BlocksInApplyOrder(result, kinds[i]))
+        for (const MergeBlock* block : BlocksInApplyOrder(result, kinds[i])) {
+            shape.files[i]->editing.ReplaceLines(block->at, block->replaced, BlockText(block->lines));
             for (auto line = block->lines.rbegin(); line != block->lines.rend(); ++line)
-            {
-                shape.files[i]->editing.InsertLine(std::string(line->utf8_str()), block->at);
                 shape.wrote[wizard].push_back(std::string(line->utf8_str()));
-            }
+        }
 }
 
 void RunWizards(Shape& shape)

@@ -389,10 +389,11 @@ public:
     {
         std::vector<const SourceLines*> first;
         for (const MergeBlock* block : BlocksInApplyOrder(result, file)) {
-            if (ShapeBreak() == "import-first" && IsImport(block->lines))
+            // A line the block replaces stays where it is.
+            if (ShapeBreak() == "import-first" && IsImport(block->lines) && block->replaced == 0)
                 first.push_back(&block->lines);
             else
-                Insert(block->lines, block->at);
+                Put(*block);
         }
         for (const SourceLines* lines : first)
             Insert(StrippedLines(*lines), 0);

@@ -128,10 +128,19 @@ public:
             m_editing.InsertLine(std::string(line->utf8_str()), at);
     }
 
+    // A block in place of the lines it replaces (before `at` when none).
+    void Put(const MergeBlock& block)
+    {
+        if (block.replaced > 0)
+            m_editing.ReplaceLines(block.at, block.replaced, BlockText(block.lines));
+        else
+            Insert(block.lines, block.at);
+    }
+
     void Apply(const MergeResult& result, MarkerFile file)
     {
         for (const MergeBlock* block : BlocksInApplyOrder(result, file))
-            Insert(block->lines, block->at);
+            Put(*block);
     }
 
     void Apply(const ClassPlan& plan)

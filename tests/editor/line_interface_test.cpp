@@ -98,6 +98,41 @@ TEST(LineInterface, InsertedLinesAreOneUndoStepEach)
     EXPECT_EQ(Marked(buffer), "a|\nb\n") << "the caret is back where it stood";
 }
 
+// Replaced lines keep the line end after them, whatever the file's; each
+// replacement is one undo step that gives back the bytes it changed.
+TEST(LineInterface, ReplacedLinesTakeTheirPlace)
+{
+    struct Row
+    {
+        const char* what;
+        const char* text;
+        const char* lineEnd;
+        int index;
+        int count;
+        const char* lines;
+        const char* replaced;
+    };
+    const Row rows[] = {
+        {"one line", "a\r\nb\r\nc", "\r\n", 1, 1, "b, x", "a\r\nb, x\r\nc"},
+        {"the last line", "a\nb", "\n", 1, 1, "b, x", "a\nb, x"},
+        {"the first, by two", "a\rb\rc\r", "\r", 0, 1, "p\nq", "p\rq\rb\rc\r"},
+        {"two by one", "a\nb\nc\n", "\n", 0, 2, "ab", "ab\nc\n"},
+        {"more than there are", "a\nb", "\n", 1, 5, "z", "a\nz"},
+        {"none: inserted", "a\nb", "\n", 1, 0, "i", "a\ni\nb"},
+    };
+    for (const Row& row : rows) {
+        PlainSourceBuffer buffer(row.text);
+        EditHistory history;
+        SourceEditing editing(buffer, history);
+        editing.SetLineEnd(row.lineEnd);
+        editing.ReplaceLines(row.index, row.count, row.lines);
+        EXPECT_EQ(buffer.String(), row.replaced) << row.what;
+        EXPECT_EQ(history.StepCount(), 1u) << row.what;
+        EXPECT_TRUE(editing.Undo());
+        EXPECT_EQ(buffer.String(), row.text) << row.what;
+    }
+}
+
 TEST(LineInterface, AGroupOfInsertedLinesIsOneUndoStep)
 {
     PlainSourceBuffer buffer("class A:\n    # PNX: handlers\n");

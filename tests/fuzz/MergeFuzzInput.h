@@ -54,6 +54,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -597,6 +598,8 @@ inline void CheckMergeResult(const MergeTexts& texts, const MergeResult& result)
         if (block.at < 0 || static_cast<size_t>(block.at) > texts.Lines(block.file).size())
             Finding("a merge block goes in outside its file");
     }
+    if (!BlocksFit(result, [&texts](MarkerFile file) { return texts.Lines(file).size(); }))
+        Finding("a merge block replaces lines past its file's end or lines another block touches");
     for (const MergeCaret& caret : result.carets) {
         if (caret.block >= result.blocks.size() || result.blocks[caret.block].file != caret.file)
             Finding("a caret names a block of another file or none");
@@ -606,7 +609,7 @@ inline void CheckMergeResult(const MergeTexts& texts, const MergeResult& result)
         size_t lines = texts.Lines(caret.file).size();
         for (const MergeBlock& other : result.blocks)
             if (other.file == caret.file)
-                lines += other.lines.size();
+                lines += other.lines.size() - static_cast<size_t>(std::max(other.replaced, 0));
         const int line = MergedCaretLine(result, caret);
         if (line < 0 || static_cast<size_t>(line) >= lines)
             Finding("a caret stands outside its file once the blocks are in");
@@ -620,10 +623,7 @@ inline MergeTexts MergedTexts(const MergeTexts& texts, const MergeResult& result
     for (MarkerFile file : {texts.SourceFile(), MarkerFile::CppHeader}) {
         if (file == MarkerFile::CppHeader && texts.language != CodeLanguage::Cpp)
             continue;
-        SourceLines lines = texts.Lines(file);
-        for (const MergeBlock* block : BlocksInApplyOrder(result, file))
-            lines.insert(lines.begin() + block->at, block->lines.begin(), block->lines.end());
-        merged.SetLines(file, lines);
+        merged.SetLines(file, AppliedBlocks(texts.Lines(file), file, result));
     }
     return merged;
 }

@@ -10,12 +10,5 @@
 
 inline SourceLines AppliedLines(const SourceLines& lines, MarkerFile file, const MergeResult& result)
 {
-    SourceLines merged = lines;
-    if (!result.Ok())
-        return merged;
-    for (const MergeBlock* block : BlocksInApplyOrder(result, file)) {
-        const size_t at = std::min(static_cast<size_t>(std::max(block->at, 0)), merged.size());
-        merged.insert(merged.begin() + static_cast<std::ptrdiff_t>(at), block->lines.begin(), block->lines.end());
-    }
-    return merged;
+    return AppliedBlocks(lines, file, result);
 }

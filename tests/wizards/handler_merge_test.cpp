@@ -615,6 +615,74 @@ TEST(HandlerMergeApply, BlocksGoInFromTheHighestIndex)
     EXPECT_EQ(MergedCaretLine(result, {MarkerFile::Python, 2, 0, 0}), 6);
 }
 
+// A block that replaces lines takes their place; the lines below move by
+// what it adds, an insertion at its index goes above it whatever the order
+// of the list, and the caret of each block stands on its own line.
+TEST(HandlerMergeApply, ABlockThatReplacesTakesTheLinesPlace)
+{
+    struct Row
+    {
+        const char* what;
+        std::vector<MergeBlock> blocks;
+        SourceLines merged;
+    };
+    const MarkerFile py = MarkerFile::Python;
+    const Row rows[] = {
+        {"one line extended", {{py, 1, {"1, x"}, 1}, {py, 3, {"b"}}}, {"0", "1, x", "2", "b", "3"}},
+        {"two lines become three", {{py, 1, {"p", "q", "r"}, 2}, {py, 4, {"e"}}}, {"0", "p", "q", "r", "3", "e"}},
+        {"an insertion listed first", {{py, 1, {"a"}}, {py, 1, {"1, x"}, 1}}, {"0", "a", "1, x", "2", "3"}},
+        {"an insertion listed last", {{py, 1, {"1, x"}, 1}, {py, 1, {"a"}}}, {"0", "a", "1, x", "2", "3"}},
+        {"below the replaced line", {{py, 2, {"a"}}, {py, 0, {"0, x"}, 1}, {py, 1, {"b"}}},
+         {"0, x", "b", "1", "a", "2", "3"}},
+        {"the last line", {{py, 3, {"3, x"}, 1}, {py, 4, {"e"}}}, {"0", "1", "2", "3, x", "e"}},
+    };
+    const SourceLines lines = {"0", "1", "2", "3"};
+    for (const Row& row : rows) {
+        MergeResult result;
+        result.blocks = row.blocks;
+        EXPECT_TRUE(BlocksFit(result, [&](MarkerFile) { return lines.size(); })) << row.what;
+        const SourceLines merged = AppliedBlocks(lines, py, result);
+        EXPECT_EQ(merged, row.merged) << row.what;
+        for (size_t i = 0; i < result.blocks.size(); ++i)
+            for (size_t r = 0; r < result.blocks[i].lines.size(); ++r) {
+                const int line = MergedCaretLine(result, {py, i, static_cast<int>(r), 0});
+                const bool inside = line >= 0 && static_cast<size_t>(line) < merged.size();
+                EXPECT_TRUE(inside) << row.what << ", block " << i;
+                if (inside) {
+                    EXPECT_EQ(merged[static_cast<size_t>(line)], result.blocks[i].lines[r])
+                        << row.what << ", block " << i;
+                }
+            }
+    }
+}
+
+// Blocks that touch what another replaces, or replace what the file hasn't,
+// don't fit: the windows write none of them.
+TEST(HandlerMergeApply, BlocksThatOverlapDontFit)
+{
+    struct Row
+    {
+        const char* what;
+        std::vector<MergeBlock> blocks;
+        bool fit;
+    };
+    const MarkerFile py = MarkerFile::Python;
+    const Row rows[] = {
+        {"apart", {{py, 1, {"x"}, 2}, {py, 3, {"y"}, 1}, {py, 1, {"a"}}, {py, 3, {"b"}}}, true},
+        {"an insertion inside", {{py, 1, {"x"}, 2}, {py, 2, {"a"}}}, false},
+        {"two replace one line", {{py, 1, {"x"}, 1}, {py, 1, {"y"}, 1}}, false},
+        {"ranges cross", {{py, 0, {"x"}, 2}, {py, 1, {"y"}, 2}}, false},
+        {"past the end", {{py, 3, {"x"}, 2}}, false},
+        {"nothing in place", {{py, 1, {}, 1}}, false},
+        {"another file's", {{py, 1, {"x"}, 1}, {MarkerFile::Perl, 1, {"y"}, 1}}, true},
+    };
+    for (const Row& row : rows) {
+        MergeResult result;
+        result.blocks = row.blocks;
+        EXPECT_EQ(BlocksFit(result, [](MarkerFile) { return size_t{4}; }), row.fit) << row.what;
+    }
+}
+
 // The wizards read the class's members in the class whose lines hold its
 // markers: markers that stand in no class are refused (nothing tells which
 // methods the class has), and a class whose head names it otherwise than

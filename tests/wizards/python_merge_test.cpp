@@ -71,10 +71,7 @@ std::string AfterWizard(const std::string& source, PythonWizard wizard)
     if (!result.Ok())
         return "refused: " + result.message.ToStdString();
     // As the editor applies them (MergeTarget::Apply).
-    SourceLines lines = texts.Source();
-    for (const MergeBlock* block : BlocksInApplyOrder(result, MarkerFile::Python))
-        lines.insert(lines.begin() + block->at, block->lines.begin(), block->lines.end());
-    return LinesText(lines);
+    return LinesText(AppliedBlocks(texts.Source(), MarkerFile::Python, result));
 }
 
 // The class the rows change: its imports and the lines of its markers are

@@ -36,7 +36,7 @@ std::string SpeltAt(const char* source, NamePlace::Scope scope, int line, NameEn
     std::string added;
     for (const MergeBlock& block : speller->Additions())
         for (const wxString& line : block.lines)
-            added += " +" + std::to_string(block.at) + ":" + line.ToStdString();
+            added += (block.replaced > 0 ? " =" : " +") + std::to_string(block.at) + ":" + line.ToStdString();
     return spelt.ToStdString() + added;
 }
 
@@ -412,15 +412,29 @@ TEST(PythonNameSpelling, WhereTheFileRuns)
         {"import wx\nimport shop\nx = shop.BuyDialogFunc", "shop", kExports, "shop.ID_BUY"},
         {"import wx\nimport shop as s", "shop", kExports, "s.BuyDialogFunc", NameEntity::GeneratedFunction,
          "BuyDialogFunc"},
-        {"import wx\nfrom . import BuyDialogFunc", "shop", kExports, "ID_BUY +2:from . import ID_BUY"},
-        {"import wx\nfrom .. import BuyDialogFunc", "shop.gui", kExports, "ID_BUY +2:from .. import ID_BUY"},
+        // The file's own line of its package's names lists one more ("=":
+        // the line replaced).
+        {"import wx\nfrom . import BuyDialogFunc", "shop", kExports, "ID_BUY =1:from . import BuyDialogFunc, ID_BUY"},
+        {"import wx\nfrom .. import BuyDialogFunc", "shop.gui", kExports,
+         "ID_BUY =1:from .. import BuyDialogFunc, ID_BUY"},
         {"import wx\nfrom shop import *", "shop", kExports, "ID_BUY"},
         {"import wx\nfrom shop import BuyDialogFunc\nID_BUY = 3", "shop", kExports,
          "shop.ID_BUY +2:import shop"},
         // Through the package whose __init__.py imports the names by name:
         // each under the name the package gives it; a name it doesn't
         // import goes through the module.
-        {"import wx\nfrom . import build_buy, ID_NAME", "shop", kReexports, "ID_BUY +2:from . import ID_BUY"},
+        {"import wx\nfrom . import build_buy, ID_NAME", "shop", kReexports,
+         "ID_BUY =1:from . import build_buy, ID_NAME, ID_BUY"},
+        // Before the line's comment; a line the statement shares (";"),
+        // goes on from (a backslash) or holds in brackets gets a line of
+        // its own below the statement.
+        {"import wx\nfrom . import build_buy, ID_NAME as N  # names\t", "shop", kReexports,
+         "ID_BUY =1:from . import build_buy, ID_NAME as N, ID_BUY  # names\t"},
+        {"import wx\nfrom . import build_buy, ID_NAME; import os", "shop", kReexports,
+         "ID_BUY +2:from . import ID_BUY"},
+        {"import wx\nfrom . import build_buy, \\\n    ID_NAME", "shop", kReexports,
+         "ID_BUY +3:from . import ID_BUY"},
+        {"import wx\nfrom . import (build_buy, ID_NAME)", "shop", kReexports, "ID_BUY +2:from . import ID_BUY"},
         {"import wx\nfrom . import build_buy, ID_NAME", "shop", kReexports, "build_buy",
          NameEntity::GeneratedFunction, "BuyDialogFunc"},
         {"import wx\nfrom . import build_buy as buy", "shop", kReexports, "buy", NameEntity::GeneratedFunction,
@@ -519,6 +533,55 @@ TEST(PythonNameSpelling, WhereTheFileRuns)
         const size_t compared = expected.rfind("refused: ", 0) == 0 ? expected.size() : std::string::npos;
         EXPECT_EQ(spelt.substr(0, compared), expected) << c.package << ": " << c.source;
         ExpectRefusalHelps(spelt, c.source);
+    }
+}
+
+// Names one speller adds to the file's own line of its package's names go
+// into that line together: one block that replaces it, whichever name
+// comes first; where the class wizard's plan only inserts, below it.
+TEST(PythonNameSpelling, NamesJoinTheFilesOwnPackageLineOnce)
+{
+    struct Row
+    {
+        bool extendImports;
+        std::vector<const char*> names;
+        int at;
+        int replaced;
+        const char* line;
+    };
+    const Row rows[] = {
+        {true, {"ID_BUY", "ID_GIFT", "ID_BUY"}, 1, 1, "from . import build_buy, ID_NAME, ID_BUY, ID_GIFT"},
+        {true, {"ID_GIFT", "ID_NAME", "ID_BUY"}, 1, 1, "from . import build_buy, ID_NAME, ID_GIFT, ID_BUY"},
+        {false, {"ID_BUY", "ID_GIFT"}, 2, 0, "from . import ID_BUY, ID_GIFT"},
+    };
+    for (const Row& row : rows) {
+        MergeTexts texts;
+        texts.language = CodeLanguage::Python;
+        texts.pythonFolder.package = "shop";
+        texts.pythonFolder.neighbours = {"shop_pnx"};
+        texts.pythonFolder.readInit = [](const wxString& package, SourceLines* lines) {
+            *lines = TextLines("from .shop_pnx import BuyDialogFunc as build_buy\n"
+                               "from .shop_pnx import ID_BUY, ID_GIFT, ID_NAME\n");
+            return package == "shop";
+        };
+        texts.SetLines(MarkerFile::Python, TextLines("import wx\nfrom . import build_buy, ID_NAME\n"));
+        texts.sourceName = "shop.py";
+        texts.pythonModule = "shop_pnx";
+        NamePlace place;
+        place.file = MarkerFile::Python;
+        place.line = 2;
+        place.className = "GiftDialog";
+        place.scope = NamePlace::Scope::NewClass;
+        place.extendImports = row.extendImports;
+        const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
+        for (const char* name : row.names)
+            EXPECT_EQ(speller->Spell(NameEntity::GeneratedId, name), name);
+        ASSERT_FALSE(speller->Refused()) << speller->Refusal();
+        ASSERT_EQ(speller->Additions().size(), 1u) << row.line;
+        const MergeBlock& block = speller->Additions()[0];
+        EXPECT_EQ(block.at, row.at) << row.line;
+        EXPECT_EQ(block.replaced, row.replaced) << row.line;
+        EXPECT_EQ(block.lines, SourceLines({row.line}));
     }
 }
 

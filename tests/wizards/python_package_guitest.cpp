@@ -125,15 +125,41 @@ TEST(PythonPackageWizards, ReadTheFoldersPackageFromTheDisk)
     ASSERT_TRUE(WriteFileBytes(dir + "/__init__.py", "from .demo_pnx import MyDialogFunc as build_it\n"
                                                      "from .demo_pnx import ID_SEND, ID_NOTE\n"
                                                      "__all__ = ['build_it', 'ID_SEND', 'ID_NOTE']\n"));
-    ASSERT_TRUE(WriteFileBytes(path, wxString::Format(kDialogFile, "from . import build_it, ID_NOTE", "build_it")
-                                         .ToStdString()));
+    // The file's own line lists the name too, before its comment; with
+    // the file's CRLF line ends.
+    wxString listedFile = wxString::Format(kDialogFile, "from . import build_it, ID_NOTE  # the shop's", "build_it");
+    listedFile.Replace("\n", "\r\n");
+    ASSERT_TRUE(WriteFileBytes(path, listedFile.ToStdString()));
     frame = new ScriptFrame(nullptr, wxID_ANY, "dialogs.py", wxPoint(20, 20), wxSize(600, 500), wxDEFAULT_FRAME_STYLE,
                             &document, CodeLanguage::Python, true);
     frame->LoadFile(path);
     const MergeTarget listed = MergeTarget::ForScript(*frame->GetView(), CodeLanguage::Python);
-    EXPECT_EQ(LinesWith(Written(MergeHandler(listed.Read(), choices)), "ID_SEND"),
+    const MergeResult merged = MergeHandler(listed.Read(), choices);
+    EXPECT_EQ(LinesWith(Written(merged), "ID_SEND"),
               (std::vector<std::string>{"self.Bind(wx.EVT_BUTTON, self.OnSend, id=ID_SEND)",
-                                        "from . import ID_SEND"}));
+                                        "from . import build_it, ID_NOTE, ID_SEND  # the shop's"}));
+    // Applied in the editor, the line is replaced, not doubled; one Undo
+    // gives back the very bytes loaded.
+    SourceEditor* editor = frame->GetView()->GetEditor();
+    const auto text = [editor] {
+        return std::string(editor->GetCharacterPointer(), static_cast<size_t>(editor->GetLength()));
+    };
+    const std::string loaded = text();
+    ASSERT_TRUE(listed.Apply(merged, frame, "Add handler"));
+    std::string expected = loaded;
+    const std::string own = "from . import build_it, ID_NOTE  # the shop's\r\n";
+    ASSERT_NE(expected.find(own), std::string::npos);
+    expected.replace(expected.find(own), own.size(), "from . import build_it, ID_NOTE, ID_SEND  # the shop's\r\n");
+    const std::string bound = "        # PNX: handler declarations for MyDialog\r\n";
+    expected.insert(expected.find(bound) + bound.size(),
+                    "        self.Bind(wx.EVT_BUTTON, self.OnSend, id=ID_SEND)\r\n");
+    EXPECT_EQ(text().substr(0, expected.find("    # PNX: methods")), expected.substr(0, expected.find("    # PNX: methods")));
+    EXPECT_EQ(LinesWith(MergeTarget::ForScript(*frame->GetView(), CodeLanguage::Python).Read().Source(), "import"),
+              (std::vector<std::string>{"import wx", "from . import build_it, ID_NOTE, ID_SEND  # the shop's"}));
+    editor->Undo();
+    EXPECT_EQ(text(), loaded);
+    EXPECT_FALSE(editor->IsModified());
+    EXPECT_FALSE(editor->CanUndo());
 
     frame->GetView()->GetEditor()->DiscardEdits();
     frame->Destroy();

@@ -182,8 +182,7 @@ std::vector<std::string> RunOnShapedFiles(const ShapeWizardCase& c, const Wizard
         EXPECT_TRUE(result.Ok()) << result.message;
         for (MarkerFile kind : kinds)
             for (const MergeBlock* block : BlocksInApplyOrder(result, kind))
-                for (auto line = block->lines.rbegin(); line != block->lines.rend(); ++line)
-                    fileOf(kind)->editing.InsertLine(std::string(line->utf8_str()), block->at);
+                fileOf(kind)->editing.ReplaceLines(block->at, block->replaced, BlockText(block->lines));
         // A caret that stands at the end of a line's indentation.
         for (const MergeCaret& caret : result.carets) {
             const SourceLines lines = fileOf(caret.file)->Lines();
