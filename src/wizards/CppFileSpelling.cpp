@@ -44,24 +44,6 @@ struct ActiveUsing
     const std::vector<wxString>* nominated = nullptr;
 };
 
-bool UsingPrefix(const std::vector<wxString>& prefix, const std::vector<wxString>& of)
-{
-    return prefix.size() <= of.size() && std::equal(prefix.begin(), prefix.end(), of.begin());
-}
-
-// Whether a using-directive's namespace, as written, may be the one of
-// these namespaces: its parts end them (any, where it names none).
-bool UsingMayName(const std::vector<wxString>& nominated, const std::vector<wxString>& namespaces)
-{
-    if (nominated.empty())
-        return true;
-    if (nominated.front().empty())
-        return namespaces.size() + 1 == nominated.size() &&
-               std::equal(namespaces.begin(), namespaces.end(), nominated.begin() + 1);
-    return nominated.size() <= namespaces.size() &&
-           std::equal(nominated.begin(), nominated.end(), namespaces.end() - static_cast<std::ptrdiff_t>(nominated.size()));
-}
-
 // The namespaces of each declaration of the name above the line: the
 // unit's names, and the lines where a class key names it (a class
 // declared without its body, which the unit's names leave out); `macro`
@@ -153,7 +135,7 @@ bool LookupFindsOnly(const CppLineLookup& lookup, const wxString& name, const st
     std::vector<bool> taken(all.size(), false);
     for (size_t i = 0; i < all.size(); ++i) {
         std::vector<wxString> in = unit.Effective(all[i].in);
-        if (all[i].line < lookup.line && UsingPrefix(in, around)) {
+        if (all[i].line < lookup.line && NamespacePrefix(in, around)) {
             active.push_back({std::move(in), &all[i].nominated});
             taken[i] = true;
         }
@@ -170,7 +152,7 @@ bool LookupFindsOnly(const CppLineLookup& lookup, const wxString& name, const st
         }
     const auto reached = [&](const std::vector<wxString>& namespaces) {
         const std::vector<wxString> effective = unit.Effective(namespaces);
-        if (UsingPrefix(effective, around))
+        if (NamespacePrefix(effective, around))
             return true;
         for (const ActiveUsing& directive : active)
             if (UsingMayName(*directive.nominated, namespaces) || UsingMayName(*directive.nominated, effective))
@@ -183,7 +165,7 @@ bool LookupFindsOnly(const CppLineLookup& lookup, const wxString& name, const st
             return false;
     if (macro)
         return false;
-    if (UsingPrefix(unit.Effective(owner), around))
+    if (NamespacePrefix(unit.Effective(owner), around))
         return true;
     for (const ActiveUsing& directive : active)
         if (Names(lookup, directive, owner))
@@ -295,4 +277,20 @@ wxString CppWxMacroName(const wxString& older)
         if (older == names.older)
             return names.prefixed;
     return wxString();
+}
+
+bool NamespacePrefix(const std::vector<wxString>& prefix, const std::vector<wxString>& of)
+{
+    return prefix.size() <= of.size() && std::equal(prefix.begin(), prefix.end(), of.begin());
+}
+
+bool UsingMayName(const std::vector<wxString>& nominated, const std::vector<wxString>& namespaces)
+{
+    if (nominated.empty())
+        return true;
+    if (nominated.front().empty())
+        return namespaces.size() + 1 == nominated.size() &&
+               std::equal(namespaces.begin(), namespaces.end(), nominated.begin() + 1);
+    return nominated.size() <= namespaces.size() &&
+           std::equal(nominated.begin(), nominated.end(), namespaces.end() - static_cast<std::ptrdiff_t>(nominated.size()));
 }

@@ -11,6 +11,13 @@
 
 #include <vector>
 
+// Whether the namespaces `prefix` begin the namespaces `of`.
+bool NamespacePrefix(const std::vector<wxString>& prefix, const std::vector<wxString>& of);
+// Whether a using-directive's namespace, as written (a leading empty part:
+// written from "::"), may be the one of these namespaces: its parts end
+// them (any, where it names none).
+bool UsingMayName(const std::vector<wxString>& nominated, const std::vector<wxString>& namespaces);
+
 // The lookup of a name written at a line of a source, at namespace level.
 struct CppLineLookup
 {

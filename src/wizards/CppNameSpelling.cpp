@@ -285,24 +285,6 @@ std::vector<wxString> QualifiedParts(const wxString& name)
     return parts;
 }
 
-bool Prefix(const std::vector<wxString>& prefix, const std::vector<wxString>& of)
-{
-    return prefix.size() <= of.size() && std::equal(prefix.begin(), prefix.end(), of.begin());
-}
-
-// Whether a using-directive's namespace, as written, may be the one of
-// these namespaces: its parts end them (any, where it names none).
-bool MayName(const std::vector<wxString>& nominated, const std::vector<wxString>& namespaces)
-{
-    if (nominated.empty())
-        return true;
-    if (nominated.front().empty())
-        return namespaces.size() + 1 == nominated.size() &&
-               std::equal(namespaces.begin(), namespaces.end(), nominated.begin() + 1);
-    return nominated.size() <= namespaces.size() &&
-           std::equal(nominated.begin(), nominated.end(), namespaces.end() - static_cast<std::ptrdiff_t>(nominated.size()));
-}
-
 class CppNameSpeller : public NameSpeller
 {
 public:
@@ -476,7 +458,7 @@ private:
                 const std::vector<wxString> namespaces = unit.Effective(declared.declared.namespaces);
                 bool brought = false;
                 for (const ActiveDirective& directive : directives)
-                    brought = brought || (directive.depth == depth && MayName(directive.nominated, namespaces));
+                    brought = brought || (directive.depth == depth && UsingMayName(directive.nominated, namespaces));
                 if (namespaces != scope && !brought)
                     continue;
                 if (!binding.Binds()) {
@@ -516,7 +498,7 @@ private:
         for (size_t i = 0; i < all.size(); ++i) {
             const CppUnitDirective& directive = all[i];
             const std::vector<wxString> in = unit.Effective(directive.in);
-            if (directive.line < m_line && Prefix(in, m_lookup)) {
+            if (directive.line < m_line && NamespacePrefix(in, m_lookup)) {
                 active.push_back({in.size(), directive.nominated});
                 taken[i] = true;
             }
@@ -524,7 +506,7 @@ private:
         for (size_t next = 0; next < active.size(); ++next)
             for (size_t i = 0; i < all.size(); ++i) {
                 const CppUnitDirective& directive = all[i];
-                if (!taken[i] && directive.line < m_line && MayName(active[next].nominated, unit.Effective(directive.in))) {
+                if (!taken[i] && directive.line < m_line && UsingMayName(active[next].nominated, unit.Effective(directive.in))) {
                     taken[i] = true;
                     active.push_back({active[next].depth, directive.nominated});
                 }
@@ -616,7 +598,7 @@ private:
         size_t shared = 0;
         while (shared < declared.size() && shared < m_at.size() && declared[shared] == m_at[shared])
             ++shared;
-        if (Prefix(std::vector<wxString>(declared.begin(), declared.begin() + static_cast<std::ptrdiff_t>(shared)),
+        if (NamespacePrefix(std::vector<wxString>(declared.begin(), declared.begin() + static_cast<std::ptrdiff_t>(shared)),
                    m_lookup)) {
             if (shared == declared.size()) {
                 if (Is(first, meant) && first.depth == shared)

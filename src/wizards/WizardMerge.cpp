@@ -2,6 +2,7 @@
 
 #include "wizards/SourceDeclarations.h"
 
+#include "codegen/Utf8Text.h"
 #include "model/Identifiers.h"
 #include "reading/CSharpNames.h"
 #include "reading/PerlTokens.h"
@@ -121,8 +122,7 @@ std::string BlockText(const SourceLines& lines)
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i > 0)
             text += '\n';
-        const wxScopedCharBuffer utf8 = lines[i].utf8_str();
-        text.append(utf8.data(), utf8.length());
+        text += Utf8String(lines[i]);
     }
     return text;
 }

@@ -8,6 +8,7 @@
 #include "support/TestSupport.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/WizardMerge.h"
+#include "wizards/class_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -102,14 +103,9 @@ TEST(CompilerNote, TheNoteSaysWhichNamesAreWrittenInFull)
         texts.SetLines(MarkerFile::CppSource, compiler_note::Lines(source));
         std::vector<wxString> notes;
         texts.included = IncludedFilesOfBuild(wxString::FromUTF8(tree + "/buy.cpp"), IncludedFiles::Reader(), &notes);
-        HandlerChoices choices;
+        HandlerChoices choices = fixtures::ButtonClickChoices("OnBuy");
         choices.className = "BuyDialog";
-        choices.row = FindControlEvents("wxButton");
-        for (const ControlEvent* event : choices.row->Events())
-            if (wxString(event->macro) == "EVT_BUTTON")
-                choices.event = event;
         choices.controlId = "ID_BUY";
-        choices.method = "OnBuy";
         const MergeResult result = MergeHandler(texts, choices);
         ASSERT_TRUE(result.Ok()) << result.message;
         ASSERT_EQ(result.blocks.size(), 3u);

@@ -9,6 +9,7 @@
 #include "support/TestSupport.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/WizardMerge.h"
+#include "wizards/class_fixtures.h"
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
@@ -360,14 +361,9 @@ void CheckGtkDatabase()
         for (const IncludedReading& included : texts.Reading(file).includedFiles)
             read += included.path.StartsWith("/usr/") ? 1 : 0;
     EXPECT_EQ(read, 0u) << "headers of the system read";
-    HandlerChoices choices;
+    HandlerChoices choices = fixtures::ButtonClickChoices("OnBuy");
     choices.className = "BuyDialog";
-    choices.row = FindControlEvents("wxButton");
-    for (const ControlEvent* event : choices.row->Events())
-        if (wxString(event->macro) == "EVT_BUTTON")
-            choices.event = event;
     choices.controlId = "ID_BUY";
-    choices.method = "OnBuy";
     const MergeResult result = MergeHandler(texts, choices);
     ASSERT_TRUE(result.Ok()) << result.message;
     ASSERT_EQ(result.blocks.size(), 3u);
@@ -477,14 +473,9 @@ void CheckToolkitPlaces()
             for (const IncludedReading& included : texts.Reading(file).includedFiles)
                 read.push_back(included.path.ToStdString());
         EXPECT_EQ(read, std::vector<std::string>({"shop_pnx.h", "buy.h"}));
-        HandlerChoices choices;
+        HandlerChoices choices = fixtures::ButtonClickChoices("OnBuy");
         choices.className = "BuyDialog";
-        choices.row = FindControlEvents("wxButton");
-        for (const ControlEvent* event : choices.row->Events())
-            if (wxString(event->macro) == "EVT_BUTTON")
-                choices.event = event;
         choices.controlId = "ID_BUY";
-        choices.method = "OnBuy";
         const MergeResult result = MergeHandler(texts, choices);
         ASSERT_TRUE(result.Ok()) << result.message;
         ASSERT_EQ(result.blocks.size(), 3u);

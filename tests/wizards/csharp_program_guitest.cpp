@@ -26,6 +26,7 @@
 #include "wizards/CodeWizardCommands.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/MergeEditors.h"
+#include "wizards/wizard_notes_checks.h"
 #include "wizards/class_wizard_host.h"
 #include "wizards/class_fixtures.h"
 
@@ -213,14 +214,8 @@ TEST(CSharpProgramWizards, TheDialogsSayWhichImportMakesTheToolkitsNamesLong)
                 // The label is wrapped to the dialog: the note is what it shows,
                 // every word of it.
                 shown = !notes ? "(none)" : notes->IsShown() ? ShownWizardNotes(dialog).utf8_string() : "(hidden)";
-                if (notes && notes->IsShown()) {
-                    wxString label = notes->GetLabel(), given = ShownWizardNotes(dialog);
-                    for (wxString* text : {&label, &given}) {
-                        text->Replace("\n", "");
-                        text->Replace(" ", "");
-                    }
-                    EXPECT_EQ(label, given) << screenshot;
-                }
+                if (notes && notes->IsShown())
+                    ExpectWholeNotes(dialog, notes, screenshot);
                 ScreenshotIfAsked(dialog, screenshot);
                 return int(wxID_CANCEL);
             },

@@ -20,6 +20,7 @@
 #include "wizards/CodeWizardCommands.h"
 #include "wizards/MergeEditors.h"
 #include "wizards/class_fixtures.h"
+#include "wizards/wizard_notes_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -46,31 +47,6 @@ bool NotesScript(const std::string& path, const std::string& body)
             return false;
     }
     return ::chmod(path.c_str(), 0755) == 0;
-}
-
-// The text without its blanks and line ends: what wrapping leaves as it was.
-wxString WithoutBlanks(wxString text)
-{
-    text.Replace(" ", "");
-    text.Replace("\n", "");
-    return text;
-}
-
-// The notes' line shows every word of the notes, inside the dialog, and
-// the dialog stands whole on the display.
-void ExpectWholeNotes(wxDialog* dialog, wxStaticText* notes, const char* screenshot)
-{
-    EXPECT_TRUE(dialog->GetClientRect().Contains(notes->GetRect())) << screenshot;
-    EXPECT_GE(notes->GetSize().x, notes->GetBestSize().x) << screenshot;
-    const wxString label = notes->GetLabel();
-    EXPECT_EQ(WithoutBlanks(label), WithoutBlanks(ShownWizardNotes(dialog))) << screenshot;
-    EXPECT_FALSE(ShownWizardNotes(dialog).empty()) << screenshot;
-    for (const wxString& line : wxSplit(label, '\n', '\0'))
-        EXPECT_LE(notes->GetTextExtent(line).x, notes->GetSize().x) << screenshot << ": " << line;
-    const int display = wxDisplay::GetFromWindow(dialog);
-    ASSERT_NE(display, wxNOT_FOUND) << screenshot;
-    EXPECT_TRUE(wxDisplay(static_cast<unsigned>(display)).GetGeometry().Contains(dialog->GetScreenRect()))
-        << screenshot << ": " << dialog->GetScreenRect().width << " wide";
 }
 
 std::string NotesJoined(const SourceLines& lines)
