@@ -1020,7 +1020,9 @@ bool SearchListRows(const wxString& dir, int runs)
 bool LeftRunningCompilerRows(const wxString& dir)
 {
     std::printf("\nThe first and the second handler wizard with a g++ that leaves something running;\n"
-                "wall-clock seconds of the opening, one run, no database\n");
+                "wall-clock seconds of the opening, one run, no database, the window program's wait (%d s)\n",
+                kWindowCompilerSearchWait);
+    SetCompilerSearchWait(kWindowCompilerSearchWait);
     std::printf("%-44s %8s %8s %6s\n", "g++", "first", "second", "asked");
     const wxString rowDir = dir + "/left-running";
     wxFileName::Mkdir(rowDir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
@@ -1040,6 +1042,10 @@ bool LeftRunningCompilerRows(const wxString& dir)
              answer},
         {"it closes its output and runs on",
          "echo $$ >> " + programs + "/child\n" + answer + "exec >&- 2>&-\nexec sleep 600\n"},
+        // Half a list, and no end: only the window's wait bounds it.
+        {"it prints half its list and hangs",
+         "echo $$ >> " + programs + "/child\necho '#include <...> search starts here:'\n"
+         "echo ' /usr/include/c++/12'\necho ' /usr/include/c++/12/backward'\nexec sleep 600\n"},
     };
     std::string savedPath;
     if (const char* path = std::getenv("PATH"))
@@ -1082,6 +1088,7 @@ bool LeftRunningCompilerRows(const wxString& dir)
         ::setenv("PATH", savedPath.c_str(), 1);
         CompilerSearchFolders();
     }
+    SetCompilerSearchWait(0);
     SetCompilerSearchFoldersForTesting(std::nullopt);
     for (const char* name : {"/g++", "/asked", "/ready"})
         ::unlink((programs + name).c_str());

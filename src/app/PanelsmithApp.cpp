@@ -4,6 +4,7 @@
 #include "app/InterfaceLanguage.h"
 #include "app/MainFrame.h"
 #include "batch/ProgramFiles.h"
+#include "reading/CompilerSearchPaths.h"
 #include "xrcimport/XrcImportDialog.h"
 
 #include <wx/config.h>
@@ -94,6 +95,9 @@ bool App::OnInit()
     SetVendorName("Quillbrook");
     SetAppName("Panelsmith");
     m_runFlag = true;
+    // A C++ wizard's window waits only so long for the compiler's and the
+    // toolkit's folders, whatever a program on PATH does.
+    SetCompilerSearchWait(kWindowCompilerSearchWait);
 
     // Batch generation and the help text have run before the toolkit
     // started; a parse error has been reported there too.

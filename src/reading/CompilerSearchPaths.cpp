@@ -4,6 +4,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
@@ -22,7 +24,6 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
-#include <set>
 #include <system_error>
 #include <thread>
 
@@ -81,15 +82,24 @@ const SearchProgram kSearchPrograms[] = {
 };
 constexpr size_t kProgramCount = sizeof kSearchPrograms / sizeof kSearchPrograms[0];
 
-// One program's ask. Its thread writes only `end` and `output`, under the
-// lock, and only while `generation` is still the one it was started with.
+// One program's ask. Its thread writes only `end`, `seconds` and `output`,
+// under the lock, and only while `generation` is still the one it was
+// started with. At most one ask of a program runs at any time.
 struct ProgramAsk
 {
     enum class State { Unasked, Asking, Done };
     State state = State::Unasked;
     int generation = 0;
+    // How the last ask that ended, ended, with its limit; and whether a
+    // wizard has taken that end. A failure no wizard has seen yet is the
+    // answer of the next wizard, however soon after it ended that wizard
+    // comes: the program is asked again only once a wizard was told.
     ProgramEnd end = ProgramEnd::NotRun;
     int seconds = 0;
+    bool seen = false;
+    // Whether wizards wait for the ask under way: not for one asked again
+    // because the last ask of the same program ran past its limit.
+    bool waited = true;
     // The program asked last (ProgramIdentity), and its output.
     std::string identity;
     std::string output;
@@ -98,8 +108,9 @@ struct ProgramAsk
     // program that answered is not asked again.
     std::map<std::string, std::vector<wxString>> answers;
 
-    // Whether the program `who` is to be asked: neither answered nor being
-    // asked, or its last ask failed.
+    // Whether the program `who` is to be asked now: it never answered, no
+    // ask is under way, and the last ask's end is another program's or a
+    // failure a wizard was already told of.
     bool Wanted(const std::string& who) const
     {
         if (answers.count(who))
@@ -107,10 +118,13 @@ struct ProgramAsk
         switch (state) {
         case State::Unasked: return true;
         case State::Asking: return false;
-        case State::Done: return end != ProgramEnd::Answered || identity != who;
+        case State::Done: return identity != who || (end != ProgramEnd::Answered && seen);
         }
         return true;
     }
+
+    // Whether a wizard waits for this ask.
+    bool Awaited() const { return state == State::Asking && waited; }
 };
 
 struct SearchAsks
@@ -122,6 +136,9 @@ struct SearchAsks
     std::vector<wxString> fixedToolkit;
     int started = 0;
     int seconds = 20;
+    // The longest a wizard waits for the asks under way; 0: as long as
+    // their own limit.
+    int waitSeconds = 0;
 };
 
 // Never destroyed: a thread still asking when the program ends must find
@@ -183,16 +200,25 @@ void StartLocked(SearchAsks& all, size_t index, const std::string& identity)
 {
     ProgramAsk& ask = all.asks[index];
     KeepAnswerLocked(ask, index);
+    // Waiting again for a program that ran past its limit would hold up
+    // the window for the whole limit at every wizard.
+    ask.waited = !(ask.state == ProgramAsk::State::Done && ask.identity == identity && ask.end == ProgramEnd::TimedOut);
     ask.state = ProgramAsk::State::Asking;
     ask.identity = identity;
     ask.output.clear();
     const int generation = ++ask.generation;
     ++all.started;
     const int seconds = all.seconds;
+    // The file found now is the one run, whatever PATH holds when the
+    // thread gets to start it: its answer is kept as that file's.
+    std::vector<std::string> argv = kSearchPrograms[index].argv;
+    const std::string found = identity.substr(0, identity.find('\n'));
+    if (!found.empty())
+        argv.front() = found;
     try {
         // The thread holds its own copy of what it runs: it may outlive
         // the program's statics when the program ends while it asks.
-        std::thread([index, generation, seconds, argv = kSearchPrograms[index].argv,
+        std::thread([index, generation, seconds, argv = std::move(argv),
                      maxBytes = kSearchPrograms[index].maxBytes, whole = kSearchPrograms[index].whole] {
             std::string output;
             ProgramEnd end = ProgramEnd::NotRun;
@@ -206,6 +232,7 @@ void StartLocked(SearchAsks& all, size_t index, const std::string& identity)
                 done.state = ProgramAsk::State::Done;
                 done.end = end;
                 done.seconds = seconds;
+                done.seen = false;
                 done.output = std::move(output);
             }
             all.changed.notify_all();
@@ -213,47 +240,120 @@ void StartLocked(SearchAsks& all, size_t index, const std::string& identity)
     } catch (const std::system_error&) {
         ask.state = ProgramAsk::State::Done;
         ask.end = ProgramEnd::NotRun;
+        ask.seen = false;
     }
 }
 
-// The process groups of the programs running now. A program that hangs is
-// asked on a thread that ends with the process; its group would outlive
-// it, so whatever still runs when the process ends is killed then.
-struct RunningGroups
+// Starts an ask of each program that wants one; whether any was started.
+bool StartWantedLocked(SearchAsks& all, const std::vector<std::string>& identities)
 {
-    std::mutex mutex;
-    std::set<pid_t> groups;
-};
-
-// Never destroyed: the handler at the process's end still finds it.
-RunningGroups& Running()
-{
-    static RunningGroups* running = new RunningGroups;
-    return *running;
+    bool any = false;
+    for (size_t i = 0; i < kProgramCount; ++i)
+        if (all.asks[i].Wanted(identities[i])) {
+            StartLocked(all, i, identities[i]);
+            any = true;
+        }
+    return any;
 }
 
+// The process groups of the programs running now, one slot each (0: a free
+// slot). Lock-free, so that a signal's handler can read them: whatever
+// still runs when the process ends, however it ends, is killed then. A
+// program asked on a thread ends with the process; its group would outlive
+// it.
+constexpr size_t kGroupSlots = 64;
+std::atomic<pid_t> g_runningGroups[kGroupSlots];
+
+// How many programs are being started and not yet recorded. The end
+// signals are blocked on the thread that starts one, so a handler never
+// runs there meanwhile; elsewhere it waits for the record.
+std::atomic<int> g_groupsStarting{0};
+
+// Async-signal-safe: atomic reads, sched_yield(2) and kill(2) alone.
 void KillRunningGroups()
 {
-    RunningGroups& running = Running();
-    std::lock_guard<std::mutex> lock(running.mutex);
-    for (const pid_t group : running.groups)
-        ::kill(-group, SIGKILL);
+    while (g_groupsStarting.load() > 0)
+        ::sched_yield();
+    for (std::atomic<pid_t>& slot : g_runningGroups) {
+        const pid_t group = slot.load();
+        if (group > 0)
+            ::kill(-group, SIGKILL);
+    }
+}
+
+// The signals that end the process by default and that a user or the
+// session sends to end it: the terminal's interrupt and hang-up, and the
+// polite kill.
+const int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
+constexpr size_t kEndSignalCount = sizeof kEndSignals / sizeof kEndSignals[0];
+struct sigaction g_previousActions[kEndSignalCount];
+
+// Kills the groups, then does what the signal did before: the process ends
+// as the signal ends it, or the handler that was there runs.
+void OnEndSignal(int signal, siginfo_t* info, void* context)
+{
+    KillRunningGroups();
+    for (size_t i = 0; i < kEndSignalCount; ++i) {
+        if (kEndSignals[i] != signal)
+            continue;
+        const struct sigaction& previous = g_previousActions[i];
+        if ((previous.sa_flags & SA_SIGINFO) != 0) {
+            if (previous.sa_sigaction)
+                previous.sa_sigaction(signal, info, context);
+        } else if (previous.sa_handler != SIG_DFL && previous.sa_handler != SIG_IGN) {
+            previous.sa_handler(signal);
+        } else {
+            // Blocked while this handler runs, the signal raised again ends
+            // the process as it returns.
+            struct sigaction defaults {};
+            defaults.sa_handler = SIG_DFL;
+            sigemptyset(&defaults.sa_mask);
+            ::sigaction(signal, &defaults, nullptr);
+            ::raise(signal);
+        }
+        return;
+    }
+}
+
+// Once, as the first program starts: the groups are killed when the
+// process exits, and when one of the end signals ends it. A signal the
+// process ignores (nohup's hang-up) stays ignored.
+void KillGroupsAtTheEnd()
+{
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        std::atexit(KillRunningGroups);
+        for (size_t i = 0; i < kEndSignalCount; ++i) {
+            struct sigaction previous {};
+            if (::sigaction(kEndSignals[i], nullptr, &previous) != 0 ||
+                ((previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler == SIG_IGN))
+                continue;
+            g_previousActions[i] = previous;
+            struct sigaction action {};
+            action.sa_sigaction = OnEndSignal;
+            action.sa_flags = SA_SIGINFO | SA_RESTART;
+            sigemptyset(&action.sa_mask);
+            ::sigaction(kEndSignals[i], &action, nullptr);
+        }
+    });
 }
 
 void AddRunningGroup(pid_t group)
 {
-    static std::once_flag registered;
-    std::call_once(registered, [] { std::atexit(KillRunningGroups); });
-    RunningGroups& running = Running();
-    std::lock_guard<std::mutex> lock(running.mutex);
-    running.groups.insert(group);
+    for (std::atomic<pid_t>& slot : g_runningGroups) {
+        pid_t free = 0;
+        if (slot.compare_exchange_strong(free, group))
+            return;
+    }
 }
 
 void RemoveRunningGroup(pid_t group)
 {
-    RunningGroups& running = Running();
-    std::lock_guard<std::mutex> lock(running.mutex);
-    running.groups.erase(group);
+    for (std::atomic<pid_t>& slot : g_runningGroups) {
+        pid_t kept = group;
+        if (slot.compare_exchange_strong(kept, 0))
+            return;
+    }
 }
 
 // How long the program's end goes unseen at most where the system has no
@@ -316,6 +416,8 @@ void TakeWaiting(int fd, std::string* output, size_t maxBytes)
 wxString MissingReason(const SearchProgram& program, const ProgramAsk& ask)
 {
     const wxString name = wxString::FromUTF8(program.argv.front());
+    if (ask.Awaited())
+        return wxString::Format(_("%s has not answered yet"), name);
     switch (ask.end) {
     case ProgramEnd::Answered: break;
     case ProgramEnd::NotRun: return wxString::Format(_("%s could not be run"), name);
@@ -333,11 +435,8 @@ void StartCompilerSearchAsk()
     const std::vector<std::string> identities = ProgramIdentities();
     SearchAsks& all = Asks();
     std::lock_guard<std::mutex> lock(all.mutex);
-    if (all.fixed)
-        return;
-    for (size_t i = 0; i < kProgramCount; ++i)
-        if (all.asks[i].Wanted(identities[i]))
-            StartLocked(all, i, identities[i]);
+    if (!all.fixed)
+        StartWantedLocked(all, identities);
 }
 
 std::vector<wxString> CompilerSearchFolders(std::vector<wxString>* missing, std::vector<wxString>* toolkit)
@@ -352,18 +451,23 @@ std::vector<wxString> CompilerSearchFolders(std::vector<wxString>* missing, std:
             toolkit->insert(toolkit->end(), all.fixedToolkit.begin(), all.fixedToolkit.end());
         return folders;
     }
-    for (size_t i = 0; i < kProgramCount; ++i)
-        if (all.asks[i].Wanted(identities[i]))
-            StartLocked(all, i, identities[i]);
-    // A program that ran past its limit last time is asked again in the
-    // background only: waiting for it would hold up the window for the
-    // whole limit at every wizard. Until it answers, its last end is said.
-    all.changed.wait(lock, [&all] {
-        for (const ProgramAsk& ask : all.asks)
-            if (ask.state == ProgramAsk::State::Asking && ask.end != ProgramEnd::TimedOut)
-                return false;
-        return true;
-    });
+    const auto awaited = [&all] {
+        return std::any_of(std::begin(all.asks), std::end(all.asks), [](const ProgramAsk& ask) { return ask.Awaited(); });
+    };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(all.waitSeconds);
+    const auto waitForAsks = [&] {
+        if (all.waitSeconds > 0)
+            all.changed.wait_until(lock, until, [&awaited] { return !awaited(); });
+        else
+            all.changed.wait(lock, [&awaited] { return !awaited(); });
+    };
+    StartWantedLocked(all, identities);
+    waitForAsks();
+    // An ask that was under way answered for the program PATH found when
+    // it started; where PATH now finds another one, that one is asked in
+    // its turn.
+    if (StartWantedLocked(all, identities))
+        waitForAsks();
     std::vector<wxString> folders;
     for (size_t i = 0; i < kProgramCount; ++i) {
         ProgramAsk& ask = all.asks[i];
@@ -373,6 +477,9 @@ std::vector<wxString> CompilerSearchFolders(std::vector<wxString>* missing, std:
             if (missing)
                 missing->push_back(
                     wxString::Format(wxGetTranslation(kSearchPrograms[i].missing), MissingReason(kSearchPrograms[i], ask)));
+            // The wizard is told: the next one asks again.
+            if (ask.state == ProgramAsk::State::Done)
+                ask.seen = true;
             continue;
         }
         folders.insert(folders.end(), answer->second.begin(), answer->second.end());
@@ -382,6 +489,13 @@ std::vector<wxString> CompilerSearchFolders(std::vector<wxString>* missing, std:
     return folders;
 }
 
+void SetCompilerSearchWait(int seconds)
+{
+    SearchAsks& all = Asks();
+    std::lock_guard<std::mutex> lock(all.mutex);
+    all.waitSeconds = std::max(0, seconds);
+}
+
 int CompilerSearchAsksStarted()
 {
     SearchAsks& all = Asks();
@@ -389,21 +503,37 @@ int CompilerSearchAsksStarted()
     return all.started;
 }
 
+int CompilerSearchAsksUnderWay()
+{
+    SearchAsks& all = Asks();
+    std::lock_guard<std::mutex> lock(all.mutex);
+    return static_cast<int>(std::count_if(std::begin(all.asks), std::end(all.asks), [](const ProgramAsk& ask) {
+        return ask.state == ProgramAsk::State::Asking;
+    }));
+}
+
 void SetCompilerSearchFoldersForTesting(std::optional<std::vector<wxString>> folders, std::vector<wxString> toolkit)
 {
     SearchAsks& all = Asks();
     {
-        std::lock_guard<std::mutex> lock(all.mutex);
+        std::unique_lock<std::mutex> lock(all.mutex);
+        // No ask of before is left running, nor can it count: each is
+        // ended, and its thread done with it, before the state is new.
+        const auto asking = [&all] {
+            return std::any_of(std::begin(all.asks), std::end(all.asks),
+                               [](const ProgramAsk& ask) { return ask.state == ProgramAsk::State::Asking; });
+        };
+        while (asking()) {
+            // An ask's program may not have started yet: killed as it has.
+            KillRunningGroups();
+            all.changed.wait_for(lock, std::chrono::milliseconds(10), [&asking] { return !asking(); });
+        }
         all.fixed = std::move(folders);
         all.fixedToolkit = std::move(toolkit);
         for (ProgramAsk& ask : all.asks) {
-            // A thread still asking keeps its answer to itself.
-            ++ask.generation;
-            ask.state = ProgramAsk::State::Unasked;
-            ask.end = ProgramEnd::NotRun;
-            ask.identity.clear();
-            ask.output.clear();
-            ask.answers.clear();
+            const int generation = ask.generation + 1;
+            ask = ProgramAsk();
+            ask.generation = generation;
         }
     }
     all.changed.notify_all();
@@ -480,14 +610,29 @@ bool RunProgramOutput(const std::vector<std::string>& argv, int seconds, size_t 
     // compiler's own programs, a script's children) is killed with it.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
     posix_spawnattr_setpgroup(&attributes, 0);
     std::vector<char*> args;
     for (const std::string& arg : argv)
         args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
+    // Started and recorded as one step: a process that ends meanwhile
+    // (exit, or an end signal) kills the group once it is recorded. The
+    // program gets the signal mask this thread had.
+    KillGroupsAtTheEnd();
+    sigset_t endSignals, mask;
+    sigemptyset(&endSignals);
+    for (const int signal : kEndSignals)
+        sigaddset(&endSignals, signal);
+    ::pthread_sigmask(SIG_BLOCK, &endSignals, &mask);
+    posix_spawnattr_setsigmask(&attributes, &mask);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
+    ++g_groupsStarting;
     pid_t pid = -1;
     const int spawned = ::posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), environ);
+    if (spawned == 0)
+        AddRunningGroup(pid);
+    --g_groupsStarting;
+    ::pthread_sigmask(SIG_SETMASK, &mask, nullptr);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeEnds[1]);
@@ -495,7 +640,6 @@ bool RunProgramOutput(const std::vector<std::string>& argv, int seconds, size_t 
         ::close(pipeEnds[0]);
         return false;
     }
-    AddRunningGroup(pid);
     ended = ProgramEnd::Answered;
     const int exitWatch = OpenExitWatch(pid);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);

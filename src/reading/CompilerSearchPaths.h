@@ -6,10 +6,13 @@
 // Asking the programs takes about a second (wx-config most of it), and a
 // program that hangs takes its whole time limit: so they are asked in the
 // background as soon as a C++ source editor opens, and a wizard waits only
-// for an answer that isn't there yet. A program that answered is not asked
-// again; another one found first on PATH (or another file at its path) is
-// asked in its turn. An answer that failed is not kept: the next wizard
-// asks again (g++ may have been installed meanwhile).
+// for an answer that isn't there yet, and only so long (SetCompilerSearchWait).
+// At most one ask of a program runs at any time. A program that answered is
+// not asked again; another one found first on PATH (or another file at its
+// path) is asked in its turn. An answer that failed is not kept: once a
+// wizard has been told, the next one asks again (g++ may have been
+// installed meanwhile). Whatever an ask started is killed when the process
+// ends, by exit or by the end signals (SIGTERM, SIGINT, SIGHUP).
 #pragma once
 
 #include <wx/string.h>
@@ -26,9 +29,11 @@
 void StartCompilerSearchAsk();
 
 // The folders: waits for the asks under way, and asks again (waiting for
-// it) whatever failed before or was never asked; a program that ran past
-// its limit last time is asked again without waiting, and counts as
-// missing until it answers. Each program is run
+// it) whatever failed before, once a wizard was told so, or was never
+// asked; a program that ran past its limit last time is asked again without
+// waiting, and counts as missing until it answers. No wait lasts longer
+// than SetCompilerSearchWait allows: an ask still under way then goes on in
+// the background and counts as missing. Each program is run
 // without a shell, with its input empty, in a process group of its own
 // killed whole at the time limit; one that fails or takes too long adds no
 // folder, and `missing` (when given) gets one line for it, saying that
@@ -37,13 +42,26 @@ void StartCompilerSearchAsk();
 std::vector<wxString> CompilerSearchFolders(std::vector<wxString>* missing = nullptr,
                                             std::vector<wxString>* toolkit = nullptr);
 
+// The longest CompilerSearchFolders waits for the asks under way, in
+// seconds; 0 (the default) waits as long as their own limit. The window
+// program sets it, so that a program on PATH that hangs can't hold up a
+// wizard's window.
+void SetCompilerSearchWait(int seconds);
+// The window program's wait: the part of the five seconds a user waits at
+// most for a wizard's window that is not its reading of the files. An
+// answer that comes later serves the next wizard.
+constexpr int kWindowCompilerSearchWait = 3;
+
 // How many times a program was started to ask it, since the process began.
 int CompilerSearchAsksStarted();
+// How many asks are under way now (one a program at most).
+int CompilerSearchAsksUnderWay();
 
 // Tests: the answer CompilerSearchFolders gives from now on, instead of the
 // programs' (nothing is asked then): the compiler's `folders`, then the
 // toolkit's; nullopt forgets every answer, so that the programs are asked
-// again.
+// again. Either way, every ask under way is ended first (its program
+// killed) and no longer counts.
 void SetCompilerSearchFoldersForTesting(std::optional<std::vector<wxString>> folders,
                                         std::vector<wxString> toolkit = {});
 // Tests: the time limit of each program, in seconds (20 unless set).

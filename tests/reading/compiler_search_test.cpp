@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,14 +41,89 @@ pid_t PidIn(const std::string& path)
     return in >> pid ? static_cast<pid_t>(pid) : 0;
 }
 
-// Whether the process runs: it exists and is no zombie waiting to be reaped.
-bool Runs(pid_t pid)
+// The process's state letter and its flags, as /proc shows them; false
+// where it is gone.
+bool StateOf(pid_t pid, char* state, unsigned long* flags)
 {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
     const size_t close = text.rfind(')');
-    return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z';
+    if (close == std::string::npos || close + 2 >= text.size())
+        return false;
+    // After the name: state, ppid, pgrp, session, tty, tpgid, flags.
+    std::istringstream fields(text.substr(close + 2));
+    std::string skipped;
+    fields >> *state;
+    for (int i = 0; i < 5; ++i)
+        fields >> skipped;
+    *flags = 0;
+    fields >> *flags;
+    return true;
 }
+
+// Whether the process runs: it exists and is no zombie waiting to be reaped.
+bool Runs(pid_t pid)
+{
+    char state = 0;
+    unsigned long flags = 0;
+    return StateOf(pid, &state, &flags) && state != 'Z' && state != 'X';
+}
+
+// Whether the process was killed: it is gone, dead, or on its way out.
+// Exact at once for the processes the fakes leave, which sleep until they
+// are killed or their FIFO ends (Hold): SIGKILL wakes a process that
+// sleeps, so one still asleep and not exiting was not sent it. One that
+// runs is looked at again until it sleeps or ends.
+bool Killed(pid_t pid)
+{
+    constexpr unsigned long kExiting = 0x4;  // PF_EXITING
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    for (;;) {
+        char state = 0;
+        unsigned long flags = 0;
+        if (!StateOf(pid, &state, &flags) || state == 'Z' || state == 'X' || (flags & kExiting) != 0)
+            return true;
+        if (state != 'R' || std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::yield();
+    }
+}
+
+// The shell's words that sleep until the FIFO at `path` ends.
+std::string SleepOn(const std::string& path)
+{
+    return "read x < " + path;
+}
+
+// A FIFO this process holds open for writing while the object lives: a
+// fake that reads it ("read x < FIFO") sleeps until it is killed, or until
+// the FIFO ends with the object or this process, never longer.
+class Hold
+{
+public:
+    explicit Hold(std::string path) : m_path(std::move(path))
+    {
+        ::unlink(m_path.c_str());
+        if (::mkfifo(m_path.c_str(), 0600) == 0)
+            m_fd = ::open(m_path.c_str(), O_RDWR | O_CLOEXEC);
+    }
+    ~Hold()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        ::unlink(m_path.c_str());
+    }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+    bool Ok() const { return m_fd >= 0; }
+    // The shell's words that sleep on it.
+    std::string Sleep() const { return SleepOn(m_path); }
+
+private:
+    std::string m_path;
+    int m_fd = -1;
+};
 
 // PATH set to the folder given while it lives.
 class PathOf
@@ -62,6 +140,29 @@ public:
 private:
     std::string m_saved;
 };
+
+// The words that sleep until this process ends, for a fake that is to
+// hang until it is killed: never past this test program's end, were it
+// left running.
+const std::string& SleepsWithTheProcess()
+{
+    static const Hold* hold = new Hold(TempDir().utf8_string() + "/process_hold");
+    static const std::string words = hold->Sleep();
+    return words;
+}
+
+int LinesIn(const std::string& path)
+{
+    std::ifstream in(path);
+    int lines = 0;
+    for (std::string line; std::getline(in, line);)
+        ++lines;
+    return lines;
+}
+
+// A whole search list of the compiler's, with one folder.
+const char kAnswerLines[] = "echo '#include <...> search starts here:'\necho ' /fake/include'\n"
+                            "echo 'End of search list.'\n";
 
 std::string Folder(const char* name)
 {
@@ -89,8 +190,10 @@ TEST(CompilerSearchAsk, AProgramThatHangsIsKilledWithWhatItStarted)
     const std::string dir = Folder("hanging");
     const std::string child = dir + "/child";
     const std::string parent = dir + "/parent";
-    ASSERT_TRUE(WriteScript(dir + "/g++", "sleep 600 &\necho $! > " + child + ".new\nmv " + child + ".new " + child +
-                                              "\necho $$ > " + parent + "\nexec sleep 600\n"));
+    const Hold hold(dir + "/hold");
+    ASSERT_TRUE(hold.Ok());
+    ASSERT_TRUE(WriteScript(dir + "/g++", hold.Sleep() + " &\necho $! > " + child + ".new\nmv " + child + ".new " +
+                                              child + "\necho $$ > " + parent + "\n" + hold.Sleep() + "\n"));
     // The limit is doubled until the fake had the time to start its child
     // (a busy machine may take long): the verdict is what lives after it.
     ProgramEnd end = ProgramEnd::Answered;
@@ -106,53 +209,112 @@ TEST(CompilerSearchAsk, AProgramThatHangsIsKilledWithWhatItStarted)
     EXPECT_EQ(end, ProgramEnd::TimedOut);
     EXPECT_EQ(output, "");
     EXPECT_FALSE(Runs(program)) << "the program itself";
-    // Killed, the child is reaped by whoever adopted it; a hang of it is
-    // what a minute catches.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (Runs(started) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_FALSE(Runs(started)) << "the child it started outlived the kill";
+    EXPECT_TRUE(Killed(started)) << "the child it started outlived the kill";
     if (Runs(started))
         ::kill(started, SIGKILL);
 }
 
+namespace compiler_search_test {
+
+// How the process that asks ends.
+struct ProcessEnd
+{
+    const char* what;
+    int signal;  // 0: it exits
+};
+
+const ProcessEnd kProcessEnds[] = {
+    {"it exits", 0},
+    {"SIGTERM ends it", SIGTERM},
+    {"SIGINT ends it", SIGINT},
+    {"SIGHUP ends it", SIGHUP},
+};
+
+}  // namespace compiler_search_test
+
 // A program still asked when the process ends (its ask's thread ends with
-// the process) is killed then, with what it started: a g++ that hangs
-// would otherwise run on after the program that asked it.
+// the process) is killed then, with what it started, however the process
+// ends: a g++ that hangs would otherwise run on after the program that
+// asked it, adopted by init.
 TEST(CompilerSearchAsk, AProgramStillAskedWhenTheProcessEndsIsKilled)
 {
     // The copy runs this test from its start: it takes this process's
-    // folder, not one of its own.
+    // folder, not one of its own, and leaves its files as they are.
     const char* given = std::getenv("PANELSMITH_AT_EXIT_FOLDER");
-    const std::string dir = given ? std::string(given) : Folder("at_exit");
-    ::setenv("PANELSMITH_AT_EXIT_FOLDER", dir.c_str(), 1);
-    const std::string child = dir + "/child";
-    if (!given)
-        ::unlink(child.c_str());
-    ASSERT_TRUE(WriteScript(dir + "/g++", "sleep 600 &\necho $! > " + child + ".new\nmv " + child + ".new " + child +
-                                              "\nexec sleep 600\n"));
-    // The process that asks and ends is a copy of this test program.
+    const std::string base = given ? std::string(given) : Folder("at_exit");
+    ::setenv("PANELSMITH_AT_EXIT_FOLDER", base.c_str(), 1);
+    // Held by this process, not the copy: the fakes the copy leaves sleep
+    // on after it has ended, unless they were killed.
+    std::optional<Hold> hold;
+    if (!given) {
+        hold.emplace(base + "/hold");
+        ASSERT_TRUE(hold->Ok());
+    }
+    const std::string sleep = SleepOn(base + "/hold");
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    int row = 0;
+    for (const ProcessEnd& c : kProcessEnds) {
+        SCOPED_TRACE(c.what);
+        const std::string dir = base + "/" + std::to_string(row++);
+        const std::string child = dir + "/child";
+        const std::string parent = dir + "/parent";
+        if (!given) {
+            ::mkdir(dir.c_str(), 0755);
+            ::unlink(child.c_str());
+            ::unlink(parent.c_str());
+            ASSERT_TRUE(WriteScript(dir + "/g++", "echo $$ > " + parent + ".new\nmv " + parent + ".new " + parent +
+                                                      "\n" + sleep + " &\necho $! > " + child + ".new\nmv " + child +
+                                                      ".new " + child + "\n" + sleep + "\n"));
+            ASSERT_TRUE(WriteScript(dir + "/wx-config", sleep + "\n"));
+        }
+        // The process that asks, as a C++ editor does as it opens, and
+        // ends, is a copy of this test program.
+        const auto asksAndEnds = [&dir, &child, &c] {
+            ::setenv("PATH", (dir + ":/usr/bin:/bin").c_str(), 1);
+            SetCompilerSearchLimitForTesting(600);
+            StartCompilerSearchAsk();
+            // A fake that never gets so far ends the copy otherwise.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+            while (PidIn(child) == 0)
+                if (std::chrono::steady_clock::now() > deadline)
+                    std::_Exit(3);
+                else
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (c.signal != 0)
+                ::raise(c.signal);
+            std::exit(0);
+        };
+        if (c.signal == 0)
+            EXPECT_EXIT(asksAndEnds(), ::testing::ExitedWithCode(0), "");
+        else
+            EXPECT_EXIT(asksAndEnds(), ::testing::KilledBySignal(c.signal), "");
+        const pid_t started = PidIn(child);
+        const pid_t program = PidIn(parent);
+        ASSERT_NE(started, 0) << "the fake never started its child";
+        ASSERT_NE(program, 0);
+        EXPECT_TRUE(Killed(program)) << "the program asked outlived the process that asked";
+        EXPECT_TRUE(Killed(started)) << "the child of the program asked outlived the process that asked";
+        for (const pid_t pid : {program, started})
+            if (Runs(pid))
+                ::kill(pid, SIGKILL);
+    }
+    ::unsetenv("PANELSMITH_AT_EXIT_FOLDER");
+}
+
+// A process that ignores the hang-up (as nohup starts it) goes on
+// ignoring it once it has asked a program.
+TEST(CompilerSearchAsk, AnIgnoredEndSignalStaysIgnored)
+{
     ::testing::FLAGS_gtest_death_test_style = "threadsafe";
     EXPECT_EXIT(
         {
-            std::thread([&dir] {
-                std::string output;
-                RunProgramOutput({dir + "/g++", "-xc++", "-E", "-v", "-"}, 600, 1024, &output);
-            }).detach();
-            while (PidIn(child) == 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            std::exit(0);
+            ::signal(SIGHUP, SIG_IGN);
+            std::string output;
+            RunProgramOutput({"/bin/true"}, 60, 1024, &output);
+            ::raise(SIGHUP);
+            std::exit(7);
         },
-        ::testing::ExitedWithCode(0), "");
-    ::unsetenv("PANELSMITH_AT_EXIT_FOLDER");
-    const pid_t started = PidIn(child);
-    ASSERT_NE(started, 0) << "the fake never started its child";
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (Runs(started) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_FALSE(Runs(started)) << "the child of the program asked outlived the process that asked";
-    if (Runs(started))
-        ::kill(started, SIGKILL);
+        ::testing::ExitedWithCode(7), "");
 }
 
 // No g++ nor wx-config at the first ask: no folder, a note for each; once
@@ -208,7 +370,7 @@ TEST(CompilerSearchAsk, AFailedAskIsAskedAgain)
 TEST(CompilerSearchAsk, AnAskThatTimesOutSaysSo)
 {
     const std::string dir = Folder("slow");
-    ASSERT_TRUE(WriteScript(dir + "/g++", "exec /bin/sleep 600\n"));
+    ASSERT_TRUE(WriteScript(dir + "/g++", SleepsWithTheProcess() + "\n"));
     ::unlink((dir + "/wx-config").c_str());
     PathOf path(dir);
     SetCompilerSearchLimitForTesting(1);
@@ -227,7 +389,6 @@ TEST(CompilerSearchAsk, AnAskThatTimesOutSaysSo)
     // The next wizard asks again, and doesn't wait for a program that ran
     // past its limit: the note still gives the last ask's end (1 s), where
     // waiting would give this ask's (a limit that only a hang reaches).
-    ASSERT_TRUE(WriteScript(dir + "/g++", "exec /bin/sleep 200\n"));
     SetCompilerSearchLimitForTesting(180);
     missing.clear();
     EXPECT_TRUE(CompilerSearchFolders(&missing).empty());
@@ -242,12 +403,88 @@ TEST(CompilerSearchAsk, AnAskThatTimesOutSaysSo)
     SetCompilerSearchFoldersForTesting(std::nullopt);
 }
 
+// An ask that failed before the first wizard came (the editor's, at its
+// opening) is that wizard's answer, however soon it failed: the program is
+// asked again only by the next wizard, once the first was told. No program
+// is asked twice at once.
+TEST(CompilerSearchAsk, AFailureNoWizardWasToldOfIsTheNextWizardsAnswer)
+{
+    const std::string dir = Folder("failed_first");
+    ASSERT_TRUE(WriteScript(dir + "/g++", std::string("echo x >> ") + dir + "/asked\n" + kAnswerLines));
+    ASSERT_TRUE(WriteScript(dir + "/wx-config", "exit 1\n"));
+    ::unlink((dir + "/asked").c_str());
+    PathOf path(dir);
+    SetCompilerSearchFoldersForTesting(std::nullopt);
+    const int asked = CompilerSearchAsksStarted();
+    StartCompilerSearchAsk();
+    // Both asks over before the wizard comes.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (CompilerSearchAsksUnderWay() > 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(CompilerSearchAsksUnderWay(), 0);
+    StartCompilerSearchAsk();
+    EXPECT_EQ(CompilerSearchAsksStarted(), asked + 2) << "another editor asks nothing anew";
+    const std::vector<std::string> failed{
+        "The toolkit's header folders are not known (wx-config failed); names below an #include not found are "
+        "written in full."};
+    std::vector<wxString> missing;
+    EXPECT_EQ(Strings(CompilerSearchFolders(&missing)), std::vector<std::string>{"/fake/include"});
+    EXPECT_EQ(Strings(missing), failed);
+    EXPECT_EQ(CompilerSearchAsksStarted(), asked + 2) << "the wizard took the failure as it stood";
+    // The next wizard asks wx-config again, and g++ not.
+    missing.clear();
+    EXPECT_EQ(Strings(CompilerSearchFolders(&missing)), std::vector<std::string>{"/fake/include"});
+    EXPECT_EQ(Strings(missing), failed);
+    EXPECT_EQ(CompilerSearchAsksStarted(), asked + 3);
+    EXPECT_EQ(LinesIn(dir + "/asked"), 1);
+    SetCompilerSearchFoldersForTesting(std::nullopt);
+}
+
+// The window program lets a wizard wait only so long: programs that never
+// answer hold it up no longer, each is asked once however many wizards
+// come meanwhile, and the note says the answer isn't there yet.
+TEST(CompilerSearchAsk, AWizardWaitsNoLongerThanItMay)
+{
+    const std::string dir = Folder("waits");
+    const Hold hold(dir + "/hold");
+    ASSERT_TRUE(hold.Ok());
+    for (const char* name : {"/g++", "/wx-config"})
+        ASSERT_TRUE(WriteScript(dir + name, "echo x >> " + dir + "/asked\n" + hold.Sleep() + "\n"));
+    ::unlink((dir + "/asked").c_str());
+    PathOf path(dir);
+    // Past the wait, a limit only a hang reaches.
+    SetCompilerSearchLimitForTesting(600);
+    SetCompilerSearchWait(1);
+    SetCompilerSearchFoldersForTesting(std::nullopt);
+    const int asked = CompilerSearchAsksStarted();
+    StartCompilerSearchAsk();
+    for (int wizard = 0; wizard < 3; ++wizard) {
+        SCOPED_TRACE(wizard);
+        std::vector<wxString> missing;
+        EXPECT_TRUE(CompilerSearchFolders(&missing).empty());
+        EXPECT_EQ(Strings(missing),
+                  (std::vector<std::string>{
+                      "The compiler's header folders are not known (g++ has not answered yet); names below an "
+                      "#include not found are written in full.",
+                      "The toolkit's header folders are not known (wx-config has not answered yet); names below an "
+                      "#include not found are written in full."}));
+        EXPECT_EQ(CompilerSearchAsksStarted(), asked + 2);
+        EXPECT_EQ(CompilerSearchAsksUnderWay(), 2);
+    }
+    SetCompilerSearchWait(0);
+    SetCompilerSearchLimitForTesting(20);
+    SetCompilerSearchFoldersForTesting(std::nullopt);
+    EXPECT_EQ(CompilerSearchAsksUnderWay(), 0) << "the asks are ended";
+    EXPECT_EQ(LinesIn(dir + "/asked"), 2);
+}
+
 namespace compiler_search_test {
 
 // A fake g++ of the shapes compiler wrappers take: each answers at once and
-// leaves something running that holds its output open, or runs on itself.
-// "{dir}" stands for the row's folder; every fake adds a line to
-// {dir}/asked each time it is started.
+// leaves something running that holds its output open, or runs on itself,
+// until it is killed or the row ends ({sleep}). "{dir}" stands for the
+// row's folder; every fake adds a line to {dir}/asked each time it is
+// started.
 struct LeftRunningCase
 {
     const char* what;
@@ -258,22 +495,36 @@ struct LeftRunningCase
     bool childRuns;
 };
 
-const char kAnswer[] = "echo '#include <...> search starts here:'\necho ' /fake/include'\n"
-                       "echo 'End of search list.'\n";
-
 const LeftRunningCase kLeftRunning[] = {
-    // The subshell ends at once; its sleep, adopted elsewhere, keeps the
+    // The subshell ends at once; its child, adopted elsewhere, keeps the
     // output open.
-    {"a child of a child holds the output", "( sleep 600 & echo $! >> {dir}/child )\n{answer}exit 0\n", false},
+    {"a child of a child holds the output", "( {sleep} & echo $! >> {dir}/child )\n{answer}exit 0\n", false},
     // The answer waits until the child has left the group.
     {"a child that left the group holds the output",
-     "rm -f {dir}/ready\nmkfifo {dir}/ready\nsetsid sh -c 'echo $$ > {dir}/ready; exec sleep 600' &\n"
+     "rm -f {dir}/ready\nmkfifo {dir}/ready\nsetsid sh -c 'echo $$ > {dir}/ready; {sleep}' &\n"
      "read left < {dir}/ready\necho $left >> {dir}/child\n{answer}exit 0\n",
      true},
     // The program itself runs on, its output closed: the answer it wrote
     // is whole.
-    {"the program closes its output and runs on", "echo $$ >> {dir}/child\n{answer}exec >&- 2>&-\nexec sleep 600\n",
-     false},
+    {"the program closes its output and runs on", "echo $$ >> {dir}/child\n{answer}exec >&- 2>&-\n{sleep}\n", false},
+};
+
+// The rows of a table share one limit that only a hang reaches: where the
+// code waits for what a fake left running, the first row takes it whole
+// and every later one fails at once, not each after a hang's limit.
+class SharedLimit
+{
+public:
+    explicit SharedLimit(std::chrono::seconds limit) : m_end(std::chrono::steady_clock::now() + limit) {}
+    // The seconds left, one at least.
+    int Seconds() const
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::seconds>(m_end - std::chrono::steady_clock::now());
+        return std::max<int>(1, static_cast<int>(left.count()));
+    }
+
+private:
+    std::chrono::steady_clock::time_point m_end;
 };
 
 std::string Replaced(std::string text, const std::string& what, const std::string& with)
@@ -283,59 +534,34 @@ std::string Replaced(std::string text, const std::string& what, const std::strin
     return text;
 }
 
-int LinesIn(const std::string& path)
-{
-    std::ifstream in(path);
-    int lines = 0;
-    for (std::string line; std::getline(in, line);)
-        ++lines;
-    return lines;
-}
-
-// Every number in the file, one a line.
-std::vector<pid_t> PidsIn(const std::string& path)
-{
-    std::ifstream in(path);
-    std::vector<pid_t> pids;
-    for (long pid = 0; in >> pid;)
-        pids.push_back(static_cast<pid_t>(pid));
-    return pids;
-}
-
-// Waits (a minute at most: only a hang takes that long) until the process
-// no longer runs.
-bool Ends(pid_t pid)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (Runs(pid) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return !Runs(pid);
-}
 
 }  // namespace compiler_search_test
 
-// The fake's long sleep (600 s) outlasts the time limit (120 s, which only
-// a hang reaches): an answer taken is one taken without waiting for what
-// the fake left running. Asked twice, as two wizards would, it is started
-// once. The program's end is watched both ways: through its descriptor,
-// and as a kernel without one has it looked at.
+// What the fake leaves sleeps until the row ends, past the time limit
+// (which only a hang reaches): an answer taken is one taken without waiting
+// for it. Asked twice, as two wizards would, the fake is started once. The
+// program's end is watched both ways: through its descriptor, and as a
+// kernel without one has it looked at.
 TEST(CompilerSearchAsk, AProgramIsDoneWhenItExitsWhateverItLeavesRunning)
 {
+    const SharedLimit limit(std::chrono::seconds(120));
     int row = 0;
     for (const bool looking : {false, true}) {
         SetExitLookingForTesting(looking);
         for (const LeftRunningCase& c : kLeftRunning) {
             SCOPED_TRACE(std::string(c.what) + (looking ? ", its end looked at" : ", its end watched"));
             const std::string dir = Folder(("left_running_" + std::to_string(row++)).c_str());
+            const Hold hold(dir + "/hold");
+            ASSERT_TRUE(hold.Ok());
             const std::string child = dir + "/child";
             ::unlink(child.c_str());
             ::unlink((dir + "/asked").c_str());
-            ASSERT_TRUE(WriteScript(dir + "/g++", Replaced(Replaced("echo x >> {dir}/asked\n" + std::string(c.script),
-                                                                    "{answer}", kAnswer),
-                                                           "{dir}", dir)));
+            std::string script = "echo x >> {dir}/asked\n" + std::string(c.script);
+            script = Replaced(Replaced(Replaced(script, "{answer}", kAnswerLines), "{sleep}", hold.Sleep()), "{dir}", dir);
+            ASSERT_TRUE(WriteScript(dir + "/g++", script));
             ASSERT_TRUE(WriteScript(dir + "/wx-config", "echo '-I/fake/wx'\n"));
             PathOf path(dir + ":/usr/bin:/bin");
-            SetCompilerSearchLimitForTesting(120);
+            SetCompilerSearchLimitForTesting(limit.Seconds());
             SetCompilerSearchFoldersForTesting(std::nullopt);
             StartCompilerSearchAsk();
             std::vector<wxString> missing;
@@ -343,6 +569,7 @@ TEST(CompilerSearchAsk, AProgramIsDoneWhenItExitsWhateverItLeavesRunning)
                       (std::vector<std::string>{"/fake/include", "/fake/wx"}));
             EXPECT_EQ(Strings(missing), std::vector<std::string>());
             // The next wizard takes the same answer.
+            SetCompilerSearchLimitForTesting(limit.Seconds());
             StartCompilerSearchAsk();
             EXPECT_EQ(Strings(CompilerSearchFolders()), (std::vector<std::string>{"/fake/include", "/fake/wx"}));
             EXPECT_EQ(LinesIn(dir + "/asked"), 1) << "g++ asked once";
@@ -352,11 +579,8 @@ TEST(CompilerSearchAsk, AProgramIsDoneWhenItExitsWhateverItLeavesRunning)
                 if (c.childRuns)
                     EXPECT_TRUE(Runs(left)) << "not waited for, and not of the group";
                 else
-                    EXPECT_TRUE(Ends(left)) << "killed with the program's group";
+                    EXPECT_TRUE(Killed(left)) << "killed with the program's group";
             }
-            // Whatever each start of the fake left.
-            for (const pid_t pid : PidsIn(child))
-                ::kill(pid, SIGKILL);
         }
     }
     SetExitLookingForTesting(false);
@@ -420,29 +644,30 @@ const ExitCase kExits[] = {
 
 TEST(CompilerSearchPaths, WhatAProgramWroteUntilItExitedIsItsAnswer)
 {
+    const SharedLimit limit(std::chrono::seconds(120));
     int row = 0;
     for (const bool looking : {false, true}) {
         SetExitLookingForTesting(looking);
         for (const ExitCase& c : kExits) {
             SCOPED_TRACE(std::string(c.what) + (looking ? ", its end looked at" : ", its end watched"));
             const std::string dir = Folder(("exits_" + std::to_string(row++)).c_str());
+            const Hold hold(dir + "/hold");
+            ASSERT_TRUE(hold.Ok());
             const std::string child = dir + "/child";
             ::unlink(child.c_str());
-            ASSERT_TRUE(WriteScript(dir + "/program", "( sleep 600 & echo $! >> " + child + " )\n" + c.script));
+            ASSERT_TRUE(WriteScript(dir + "/program", "( " + hold.Sleep() + " & echo $! >> " + child + " )\n" + c.script));
             std::string output;
             ProgramEnd end = ProgramEnd::NotRun;
-            // The limit only catches a hang: the child sleeps longer.
-            EXPECT_EQ(RunProgramOutput({dir + "/program"}, 120, 1024 * 1024, &output, &end),
+            // The limit only catches a hang: the child sleeps until the row ends.
+            EXPECT_EQ(RunProgramOutput({dir + "/program"}, limit.Seconds(), 1024 * 1024, &output, &end),
                       c.end == ProgramEnd::Answered);
             EXPECT_EQ(end, c.end);
             EXPECT_EQ(output.size(), c.outputBytes);
             const pid_t left = PidIn(child);
             EXPECT_NE(left, 0);
             if (left != 0) {
-                EXPECT_TRUE(Ends(left)) << "killed with the program's group";
+                EXPECT_TRUE(Killed(left)) << "killed with the program's group";
             }
-            for (const pid_t pid : PidsIn(child))
-                ::kill(pid, SIGKILL);
         }
     }
     SetExitLookingForTesting(false);
@@ -454,7 +679,7 @@ TEST(CompilerSearchAsk, HalfAnAnswerIsNone)
 {
     const std::string dir = Folder("half");
     ASSERT_TRUE(WriteScript(dir + "/g++", "echo '#include <...> search starts here:'\necho ' /fake/include'\n"
-                                          "exec >&- 2>&-\nexec /bin/sleep 600\n"));
+                                          "exec >&- 2>&-\n" + SleepsWithTheProcess() + "\n"));
     ASSERT_TRUE(WriteScript(dir + "/wx-config", "echo '-I/fake/wx'\n"));
     PathOf path(dir);
     SetCompilerSearchLimitForTesting(1);
