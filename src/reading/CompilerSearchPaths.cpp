@@ -97,8 +97,10 @@ struct ProgramAsk
     ProgramEnd end = ProgramEnd::NotRun;
     int seconds = 0;
     bool seen = false;
-    // Whether wizards wait for the ask under way: not for one asked again
-    // because the last ask of the same program ran past its limit.
+    // Whether the ask under way asks again a program whose last ask ran
+    // past its limit; and whether wizards wait for it: not for such an
+    // ask, nor for one that already kept a wizard waiting its whole wait.
+    bool again = false;
     bool waited = true;
     // The program asked last (ProgramIdentity), and its output.
     std::string identity;
@@ -202,7 +204,8 @@ void StartLocked(SearchAsks& all, size_t index, const std::string& identity)
     KeepAnswerLocked(ask, index);
     // Waiting again for a program that ran past its limit would hold up
     // the window for the whole limit at every wizard.
-    ask.waited = !(ask.state == ProgramAsk::State::Done && ask.identity == identity && ask.end == ProgramEnd::TimedOut);
+    ask.again = ask.state == ProgramAsk::State::Done && ask.identity == identity && ask.end == ProgramEnd::TimedOut;
+    ask.waited = !ask.again;
     ask.state = ProgramAsk::State::Asking;
     ask.identity = identity;
     ask.output.clear();
@@ -416,7 +419,7 @@ void TakeWaiting(int fd, std::string* output, size_t maxBytes)
 wxString MissingReason(const SearchProgram& program, const ProgramAsk& ask)
 {
     const wxString name = wxString::FromUTF8(program.argv.front());
-    if (ask.Awaited())
+    if (ask.state == ProgramAsk::State::Asking && !ask.again)
         return wxString::Format(_("%s has not answered yet"), name);
     switch (ask.end) {
     case ProgramEnd::Answered: break;
@@ -468,6 +471,11 @@ std::vector<wxString> CompilerSearchFolders(std::vector<wxString>* missing, std:
     // its turn.
     if (StartWantedLocked(all, identities))
         waitForAsks();
+    // An ask that kept this wizard waiting its whole wait keeps no other
+    // waiting: the next ones take its answer once it is there.
+    for (ProgramAsk& ask : all.asks)
+        if (ask.Awaited())
+            ask.waited = false;
     std::vector<wxString> folders;
     for (size_t i = 0; i < kProgramCount; ++i) {
         ProgramAsk& ask = all.asks[i];

@@ -441,8 +441,9 @@ TEST(CompilerSearchAsk, AFailureNoWizardWasToldOfIsTheNextWizardsAnswer)
 }
 
 // The window program lets a wizard wait only so long: programs that never
-// answer hold it up no longer, each is asked once however many wizards
-// come meanwhile, and the note says the answer isn't there yet.
+// answer hold it up no longer (and the wizards after it not at all), each
+// is asked once however many wizards come meanwhile, and the note says the
+// answer isn't there yet.
 TEST(CompilerSearchAsk, AWizardWaitsNoLongerThanItMay)
 {
     const std::string dir = Folder("waits");
