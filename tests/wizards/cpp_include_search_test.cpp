@@ -86,6 +86,11 @@ const std::string kClangPchDatabase =
 // names the generated one qualifies it.
 const char kShopIds[] = "#pragma once\nnamespace shop { enum { ID_BUY = 700 }; }\n";
 
+// A response file whose -D of the generated name stands past a NUL byte,
+// where the compiler stops reading the file.
+const char kNulFlagsText[] = "-I../include\0 -DID_BUY=5\n";
+const std::string kNulFlags(kNulFlagsText, sizeof kNulFlagsText - 1);
+
 struct IncludeSearchCase
 {
     const char* what;
@@ -160,6 +165,11 @@ const IncludeSearchCase kCases[] = {
     {"-D of the generated name, the same header", "#include \"shop_pnx.h\"\n#include \"shop_ids.h\"\n",
      {{"include/shop_ids.h", kShopIds}, {"build/compile_commands.json", FlagsDatabase("-I../include -DID_BUY=5")}},
      "ID_BUY", "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )"},
+    {"-D of the generated name past a response file's NUL byte, which the compiler doesn't read, the same header",
+     "#include \"shop_pnx.h\"\n#include \"shop_ids.h\"\n",
+     {{"include/shop_ids.h", kShopIds}, {"build/flags.rsp", kNulFlags},
+      {"build/compile_commands.json", FlagsDatabase("@flags.rsp")}},
+     "ID_BUY", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )"},
     {"-D then -U of the generated name, the same header", "#include \"shop_pnx.h\"\n#include \"shop_ids.h\"\n",
      {{"include/shop_ids.h", kShopIds},
       {"build/compile_commands.json", FlagsDatabase("-I../include -DID_BUY=5 -U ID_BUY")}},
