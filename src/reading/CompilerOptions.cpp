@@ -698,7 +698,7 @@ CompileFlags CompileFlagsFromWords(const std::vector<std::string>& words, const 
     // What can't be read may hold any option: a forced file that can't be
     // read either.
     std::vector<wxString> first;
-    if (!flags.cuts.empty())
+    if (std::any_of(flags.cuts.begin(), flags.cuts.end(), HidesOptions))
         first.emplace_back();
     if (!reading.precompiled.empty()) {
         std::unordered_set<wxString, wxStringHash> forced;

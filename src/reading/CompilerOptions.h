@@ -51,8 +51,10 @@ struct CompileFlags : IncludeSearch
     bool noStandardFolders = false;
     bool noStandardCxxFolders = false;
     // Where the command was read short, and what its response files came
-    // to (ExpandResponseFiles). What isn't read may hold any option:
-    // `forced` then starts with a file that can't be read.
+    // to (ExpandResponseFiles). What isn't read may hold any option
+    // (HidesOptions: all but what follows a NUL byte, which the compiler
+    // doesn't read either): `forced` then starts with a file that can't be
+    // read.
     using Cut = CommandCut;
     std::vector<Cut> cuts;
     CommandRead read;

@@ -6,10 +6,14 @@
 #include "reading/UnixPaths.h"
 
 #include <wx/filename.h>
+#include <wx/utils.h>
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,41 +71,78 @@ bool Within(const wxString& path, const wxString& folder)
     return path == folder || path.StartsWith(FolderJoined(folder, wxString()));
 }
 
-// The folder that every one of the absolute folders lies within, the
-// deepest ("/usr" of "/usr/include" and "/usr/lib/gcc/..."); empty where
-// they share only the root, or there are none.
-wxString CommonFolder(const std::vector<wxString>& folders)
+// The folders of `path` below `folder`, which it lies within, one by one.
+std::vector<wxString> FoldersBelow(const wxString& path, const wxString& folder)
 {
-    wxString common;
-    bool first = true;
-    for (const wxString& folder : folders) {
-        if (!folder.StartsWith("/"))
-            continue;
-        if (first) {
-            common = folder;
-            first = false;
-        }
-        while (!common.empty() && !Within(folder, common))
-            common = common.Mid(0, common.rfind('/'));
+    std::vector<wxString> below;
+    size_t start = folder.EndsWith("/") ? folder.length() : folder.length() + 1;
+    while (start < path.length()) {
+        const size_t slash = path.find('/', start);
+        const size_t end = slash == wxString::npos ? path.length() : slash;
+        below.push_back(path.Mid(start, end - start));
+        start = end + 1;
     }
-    return common == "/" ? wxString() : common;
+    return below;
 }
 
-// Where the system installs the libraries a build finds: the compiler's
-// own folders sit in one prefix ("/usr", where pkg-config's folders lie
-// too), and add-on software goes to /opt. The toolkit's folders are a
-// library's place of their own, wherever the toolkit is installed.
-const char kAddOnFolder[] = "/opt";
-
-// The folders of `outside` that aren't the toolkit's: the compiler's own.
-std::vector<wxString> CompilerFolders(const IncludeSearch& search)
+// The library folders of an installed prefix, as pkg-config gives a
+// library's: include/ and below ("include/gtk-3.0"), and an include/ of a
+// package's own in lib/, or in its multiarch folder
+// ("lib/x86_64-linux-gnu/glib-2.0/include", "lib/wx/include/gtk3-unicode-3.2").
+// `below`: the path's folders below the prefix.
+bool PrefixLibraryFolder(const std::vector<wxString>& below)
 {
-    std::vector<wxString> folders;
-    for (const wxString& folder : search.outside)
-        if (std::find(search.toolkit.begin(), search.toolkit.end(), folder) == search.toolkit.end())
-            folders.push_back(folder);
-    return folders;
+    if (below.empty())
+        return false;
+    if (below[0] == "include")
+        return true;
+    static const char* const kLibraryFolders[] = {"lib", "lib32", "lib64", "libx32"};
+    if (std::find(std::begin(kLibraryFolders), std::end(kLibraryFolders), below[0]) == std::end(kLibraryFolders))
+        return false;
+    return (below.size() > 2 && below[2] == "include") || (below.size() > 3 && below[3] == "include");
 }
+
+bool IsFolder(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// Whether the folder holds what pkg-config reads of a prefix: a pkgconfig/
+// folder in lib/ (or lib32/, lib64/, libx32/, or a multiarch folder of
+// lib/: "lib/x86_64-linux-gnu/pkgconfig") or in share/.
+bool HoldsPkgConfigFolder(const wxString& prefix)
+{
+    const std::string folder(prefix.fn_str());
+    for (const char* kept : {"/lib", "/lib32", "/lib64", "/libx32", "/share"})
+        if (IsFolder(folder + kept + "/pkgconfig"))
+            return true;
+    const std::string lib = folder + "/lib";
+    DIR* dir = ::opendir(lib.c_str());
+    if (!dir)
+        return false;
+    bool holds = false;
+    // A multiarch folder is named by its target: "x86_64-linux-gnu".
+    while (const dirent* entry = ::readdir(dir))
+        if (std::strchr(entry->d_name, '-') && IsFolder(lib + "/" + entry->d_name + "/pkgconfig")) {
+            holds = true;
+            break;
+        }
+    ::closedir(dir);
+    return holds;
+}
+
+// The system's installed prefixes: what is installed there is a library's
+// wherever the project lies (a checkout in /usr/local/src is below
+// /usr/local, but not in its include/).
+const char* const kSystemPrefixes[] = {"/usr", "/usr/local"};
+
+// Where add-on software installs its prefix: /opt/<package> or
+// /opt/<provider>/<package> ("/opt/wx/3.2").
+const char kAddOnFolder[] = "/opt";
+// The user's own prefix in the home folder, beside those of other names
+// there that pkg-config reads ("~/gtk", "~/opt/gtk").
+const char kUserPrefix[] = ".local";
 
 class Finder
 {
@@ -115,9 +156,8 @@ public:
                 folder = AbsoluteUnixPath(folder, m_directory);
         const wxString tree = m_search.projectTree.empty() ? m_directory : m_search.projectTree;
         m_tree = tree.empty() ? wxString() : AbsoluteUnixPath(tree, m_directory);
-        // Each source of folders on its own: one prefix of the compiler's
-        // and toolkit folders in the user's home would share only "/".
-        m_systemPrefix = CommonFolder(CompilerFolders(m_search));
+        const wxString home = AbsoluteUnixPath(wxGetHomeDir(), wxString());
+        m_home = home.StartsWith("/") && home != "/" ? home : wxString();
     }
 
     IncludeFound operator()(const wxString& including, const wxString& written) const
@@ -182,18 +222,55 @@ private:
         return std::find(m_search.outside.begin(), m_search.outside.end(), folder) != m_search.outside.end();
     }
 
-    // A library's header: installed on the system (below the compiler's
-    // prefix, one of the toolkit's folders or /opt) and outside the
-    // project's tree. Like the compiler's own, it declares none of the
-    // project's names: a vendored copy in the tree ("third_party/...") is
-    // the project's, read as its own.
+    // A library's header: outside the project's tree, and found where the
+    // machine says libraries are: in one of the compiler's own folders or
+    // the toolkit's, in a folder the build names with -isystem or
+    // -idirafter, or in a library folder of an installed prefix. Like the
+    // compiler's own, it declares none of the project's names. A folder's
+    // place alone says nothing of who wrote it: a sibling of the project's
+    // folder, even in /usr/local/src or /opt/src, is the project's, read
+    // as its own; so is a vendored copy in the tree ("third_party/...").
     bool Library(const wxString& full) const
     {
-        const bool installed =
-            Within(full, m_systemPrefix) || Within(full, kAddOnFolder) ||
-            std::any_of(m_search.toolkit.begin(), m_search.toolkit.end(),
-                        [&full](const wxString& folder) { return Within(full, folder); });
-        return installed && !Within(full, m_tree);
+        if (Within(full, m_tree))
+            return false;
+        const auto within = [&full](const std::vector<wxString>& folders) {
+            return std::any_of(folders.begin(), folders.end(),
+                               [&full](const wxString& folder) { return Within(full, folder); });
+        };
+        return within(m_search.outside) || within(m_search.toolkit) || within(m_search.system) ||
+               within(m_search.after) || InstalledLibraryFolder(full);
+    }
+
+    // Whether the path lies in a library folder (PrefixLibraryFolder) of an
+    // installed prefix: the system's (/usr, /usr/local); an add-on's in
+    // /opt (/opt/<package>, /opt/<provider>/<package>); in the user's home
+    // folder, ~/.local, and ~/<name> or ~/<name>/<package> where it holds
+    // pkg-config's folder (a project checked out in the home folder may
+    // well hold include/ beside lib/). A folder of /opt or the home folder
+    // that holds the project's tree is no prefix: the project's checkout
+    // with its own include/ beside ("/opt/src/shop/{app,include}").
+    bool InstalledLibraryFolder(const wxString& full) const
+    {
+        for (const char* prefix : kSystemPrefixes)
+            if (Within(full, prefix) && PrefixLibraryFolder(FoldersBelow(full, prefix)))
+                return true;
+        for (const wxString& root : {wxString(kAddOnFolder), m_home}) {
+            if (root.empty() || !Within(full, root))
+                continue;
+            const std::vector<wxString> below = FoldersBelow(full, root);
+            wxString prefix = root;
+            for (size_t depth = 1; depth <= 2 && depth < below.size(); ++depth) {
+                prefix = FolderJoined(prefix, below[depth - 1]);
+                if (!PrefixLibraryFolder(std::vector<wxString>(below.begin() + depth, below.end())) ||
+                    Within(m_tree, prefix))
+                    continue;
+                const bool userPrefix = depth == 1 && below[0] == kUserPrefix;
+                if (root == kAddOnFolder || userPrefix || HoldsPkgConfigFolder(prefix))
+                    return true;
+            }
+        }
+        return false;
     }
 
     // Within the folder of the file read: relative to it, as the messages
@@ -208,7 +285,8 @@ private:
 
     wxString m_directory;
     wxString m_tree;
-    wxString m_systemPrefix;
+    // The user's home folder, absolute; empty: none known.
+    wxString m_home;
     IncludeSearch m_search;
     IncludedFiles::Reader m_open;
 };

@@ -4,6 +4,8 @@
 #include "reading/RegularFiles.h"
 #include "reading/UnixPaths.h"
 
+#include <wx/intl.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -159,6 +161,13 @@ ExpandedCommand ExpandResponseFiles(const std::vector<std::string>& command, con
         bytes -= text.size();
         expanded.read.files += 1;
         expanded.read.bytes += text.size();
+        // gcc reads the file's text as a C string: what follows a NUL byte
+        // is no option of the command's, and is not read here either.
+        const size_t nul = text.find('\0');
+        if (nul != std::string::npos) {
+            NoteCut(expanded.cuts, Why::kEndsAtNul, path);
+            text.resize(nul);
+        }
         expanded.read.depth = std::max(expanded.read.depth, static_cast<int>(levels.size()) + 1);
         expanded.texts.push_back(std::move(text));
         level.text = &expanded.texts.back();
@@ -168,9 +177,14 @@ ExpandedCommand ExpandResponseFiles(const std::vector<std::string>& command, con
     return expanded;
 }
 
+bool HidesOptions(const CommandCut& cut)
+{
+    return cut.why != CommandCut::Why::kEndsAtNul;
+}
+
 std::vector<std::string> ResponseFileWords(const std::string& text)
 {
-    std::string written = text;
+    std::string written = text.substr(0, text.find('\0'));
     std::vector<std::string> words;
     std::string_view word;
     for (size_t at = 0; NextResponseWord(written, at, &word);)
@@ -185,18 +199,28 @@ std::vector<wxString> ResponseFileNotes(const std::vector<CommandCut>& cuts, con
     struct Reason
     {
         Why why;
-        const char* text;
+        const char* text;  // of the database's name and the response file's
     };
-    // After "the response file NAME".
     static const Reason kReasons[] = {
-        {Why::kUnreadable, " is not read: it is not there or can't be read"},
-        {Why::kNotRegular, " is not read: it is no regular file"},
-        {Why::kFileTooLarge, " is not read: it is larger than the 4 MB the wizards read of one"},
-        {Why::kCommandTooLarge, " is not read: the command's response files hold more than the 16 MB the wizards read"},
-        {Why::kTooDeep, " is not read: it is nested more than 8 deep"},
-        {Why::kTooManyFiles, " is not read: the command names more than 64 response files"},
-        {Why::kNamesItself, " is read once: it is named again within itself"},
-        {Why::kTooManyWords, " is read only in part: the command holds more than the 50,000 words the wizards read"},
+        {Why::kUnreadable,
+         wxTRANSLATE("%s: the response file %s is not read: it is not there or can't be read; names are written in full.")},
+        {Why::kNotRegular,
+         wxTRANSLATE("%s: the response file %s is not read: it is no regular file; names are written in full.")},
+        {Why::kFileTooLarge, wxTRANSLATE("%s: the response file %s is not read: it is larger than the 4 MB the wizards "
+                                         "read of one; names are written in full.")},
+        {Why::kCommandTooLarge,
+         wxTRANSLATE("%s: the response file %s is not read: the command's response files hold more than the 16 MB the "
+                     "wizards read; names are written in full.")},
+        {Why::kTooDeep,
+         wxTRANSLATE("%s: the response file %s is not read: it is nested more than 8 deep; names are written in full.")},
+        {Why::kTooManyFiles, wxTRANSLATE("%s: the response file %s is not read: the command names more than 64 "
+                                         "response files; names are written in full.")},
+        {Why::kNamesItself,
+         wxTRANSLATE("%s: the response file %s is read once: it is named again within itself; names are written in full.")},
+        {Why::kTooManyWords, wxTRANSLATE("%s: the response file %s is read only in part: the command holds more than "
+                                         "the 50,000 words the wizards read; names are written in full.")},
+        {Why::kEndsAtNul, wxTRANSLATE("%s: the response file %s is read up to the NUL byte it holds, where the "
+                                      "compiler stops reading it too; what follows is not read.")},
     };
     static_assert(commandline::kMaxResponseFileBytes == 4 << 20 && commandline::kMaxResponseBytes == 16 << 20 &&
                       commandline::kMaxResponseDepth == 8 && commandline::kMaxResponseFiles == 64 &&
@@ -204,9 +228,10 @@ std::vector<wxString> ResponseFileNotes(const std::vector<CommandCut>& cuts, con
                   "the notes name the bounds");
     std::vector<wxString> notes;
     for (const CommandCut& cut : cuts) {
-        const wxString unread = "; names are written in full.";
         if (cut.file.empty()) {
-            notes.push_back(database + ": a command holds more than the 50,000 words the wizards read" + unread);
+            notes.push_back(wxString::Format(
+                _("%s: a command holds more than the 50,000 words the wizards read; names are written in full."),
+                database));
             continue;
         }
         // Inside the project, as the database is named; else from the
@@ -216,7 +241,7 @@ std::vector<wxString> ResponseFileNotes(const std::vector<CommandCut>& cuts, con
             name = NameInProject(cut.file, commandDirectory);
         for (const Reason& reason : kReasons)
             if (reason.why == cut.why)
-                notes.push_back(database + ": the response file " + name + reason.text + unread);
+                notes.push_back(wxString::Format(wxGetTranslation(reason.text), database, name));
     }
     return notes;
 }

@@ -28,7 +28,9 @@ constexpr size_t kMaxCommandWords = 50000;
 }  // namespace commandline
 
 // Where a command was read short: a response file that can't be read, or a
-// bound reached.
+// bound reached; or a response file that holds a NUL byte, which the
+// compiler reads only up to there (gcc takes the file's text as a C string),
+// and the wizards with it: that cut hides nothing from them (HidesOptions).
 struct CommandCut
 {
     enum class Why
@@ -41,12 +43,17 @@ struct CommandCut
         kTooManyFiles,     // past kMaxResponseFiles
         kNamesItself,      // named within itself, directly or through another
         kTooManyWords,     // past kMaxCommandWords: the words after it are not read
+        kEndsAtNul,        // read up to its first NUL byte, as the compiler reads it
     };
     Why why;
     // The response file it concerns, absolute; empty: the command's own
     // words.
     wxString file;
 };
+
+// Whether what the cut leaves unread may hold options the compiler reads:
+// all but a NUL byte's, past which the compiler reads nothing either.
+bool HidesOptions(const CommandCut& cut);
 
 // What a command's response files came to.
 struct CommandRead
@@ -72,16 +79,16 @@ struct ExpandedCommand
 
 // The words of `command` past the first (the compiler's) with each "@FILE"
 // replaced by the words of the response file FILE (relative to
-// `directory`). The files being read are a stack, not a recursion, so that
-// nothing a file holds reaches deeper into this process's own stack than
-// the bound of nesting. A file named within itself, directly or through
+// `directory`), each up to its first NUL byte. The files being read are a
+// stack, not a recursion, so that nothing a file holds reaches deeper into
+// this process's own stack than the bound of nesting. A file named within itself, directly or through
 // another, is read once: the compilers refuse such a command. The result
 // views `command`, which must outlive it.
 ExpandedCommand ExpandResponseFiles(const std::vector<std::string>& command, const wxString& directory);
 
 // The words of a response file as gcc splits one: blanks between words,
 // quotes ('...', "...") and a backslash, which takes the next character
-// as it is, inside quotes too.
+// as it is, inside quotes too; a NUL byte ends the text.
 std::vector<std::string> ResponseFileWords(const std::string& text);
 
 // One line for each cut, after the database's name `database`, naming

@@ -261,11 +261,15 @@ struct IncludeSearch
     // -iquote: quoted paths only.
     std::vector<wxString> quoted;
     // -I, then -isystem: the project's build names them (a folder that is
-    // also one of `outside` counts as that). A header found through them
-    // that is installed where libraries are (below the folder the
-    // compiler's own folders share, "/usr"; below one of the toolkit's
-    // folders, wherever the toolkit is installed; or below /opt) and lies
-    // outside `projectTree` is a library's: outside the project as well.
+    // also one of `outside` counts as that). A header that lies outside
+    // `projectTree` where the machine keeps libraries is a library's,
+    // outside the project as well: in one of `outside`, `toolkit`,
+    // `system` or `after`, or in an installed prefix's folder of libraries
+    // ("/usr/include/gtk-3.0", "/usr/lib/x86_64-linux-gnu/glib-2.0/include",
+    // "/usr/local/include", "/opt/gtk/include", "~/.local/include", and the
+    // same in a prefix of the home folder that holds pkg-config's folder).
+    // Any other, wherever it lies ("/usr/local/src/shop/common"), is the
+    // project's.
     std::vector<wxString> user;
     std::vector<wxString> system;
     // The compiler's own folders and the toolkit's: what is found there is

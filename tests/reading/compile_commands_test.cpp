@@ -3,11 +3,13 @@
 // them in.
 #include "reading/CompileCommands.h"
 #include "reading/CompilerSearchPaths.h"
+#include "reading/UnixPaths.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/filename.h>
+#include <wx/utils.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -285,6 +287,8 @@ TEST(IncludedFilesFound, ResolvesEachIncludeAsTheCompilerDoes)
     search.system = {wxString::FromUTF8(tree + "/s")};
     search.outside = {wxString::FromUTF8(tree + "/sys")};
     search.after = {wxString::FromUTF8(tree + "/late")};
+    // The whole tree the project's: its -isystem and -idirafter folders too.
+    search.projectTree = wxString::FromUTF8(tree);
     ReadsWithoutBlocking({wxString::FromUTF8(tree + "/src/fifo.h")}, [&] {
         const IncludedFiles included = IncludedFilesFound(wxString::FromUTF8(tree + "/src"), search);
         for (const FoundCase& c : kFoundCases) {
@@ -305,10 +309,12 @@ TEST(IncludedFilesFound, ResolvesEachIncludeAsTheCompilerDoes)
 }
 
 
-// A library's header: found through a folder installed on the system (below
-// the folder the compiler's own folders share, or below /opt) and outside
-// the project's tree. Files here are the reader's only (`open`), none on
-// the disk.
+// A library's header: outside the project's tree, where the machine keeps
+// libraries: the compiler's own folders, a folder the build names with
+// -isystem or -idirafter, or a library folder of an installed prefix (its
+// include/, and an include/ of a package's own in its lib/, as pkg-config
+// gives them). Any other folder is the project's, wherever it lies. Files
+// here are the reader's only (`open`), none on the disk.
 struct LibraryCase
 {
     const char* what;
@@ -322,18 +328,37 @@ struct LibraryCase
 const std::vector<wxString> kDebianCompiler = {"/usr/include/c++/12", "/usr/lib/gcc/x86_64-linux-gnu/12/include",
                                                "/usr/local/include", "/usr/include"};
 const LibraryCase kLibraryCases[] = {
-    {"pkg-config's -I below the compiler's prefix", "<gtk/gtk.h>", "", true},
+    {"pkg-config's -I below /usr/include", "<gtk/gtk.h>", "", true},
     {"the same in the prefix's lib/", "<glibconfig.h>", "", true},
     {"quoted, found past the folder beside", "\"gtk/gtk.h\"", "", true},
-    {"an add-on below /opt", "<acme/acme.h>", "", true},
+    {"an add-on's prefix in /opt", "<acme/acme.h>", "", true},
     {"written absolute", "\"/usr/include/gtk-3.0/gtk/gtk.h\"", "", true},
     {"the project's own folder, though below /opt", "<shop.h>", "/opt/work/shop/include/shop.h", false},
     {"a vendored copy inside the tree", "<nlohmann/json.hpp>",
      "/opt/work/shop/third_party/json/include/nlohmann/json.hpp", false},
     {"through a folder that holds the tree, a header inside it", "<shop/src/config.h>", "config.h", false},
-    {"through the same folder, a header outside the tree", "<other/other.h>", "", true},
+    {"through the same folder, a header outside the tree: no library's folder", "<other/other.h>",
+     "/opt/work/other/other.h", false},
     {"written absolute, inside the tree", "\"/opt/work/shop/include/shop.h\"", "/opt/work/shop/include/shop.h",
      false},
+    // Folders beside the project's, wherever it is checked out.
+    {"a sibling folder of a checkout in /usr/local/src", "<helper.h>", "/usr/local/src/shop/common/helper.h", false},
+    {"the same in /usr/src", "<usr_src.h>", "/usr/src/shop/common/usr_src.h", false},
+    {"the same in /opt/src", "<opt_src.h>", "/opt/src/shop/common/opt_src.h", false},
+    {"the same in /srv", "<srv.h>", "/srv/shop/common/srv.h", false},
+    {"an include/ beside the tree in /opt: the folder that holds the tree is no prefix", "<work.h>",
+     "/opt/work/include/work.h", false},
+    {"an include/ deeper in /opt than a package's prefix", "<deep.h>", "/opt/a/b/c/include/deep.h", false},
+    {"a folder of /usr that is no prefix's folder of libraries", "<shared.h>", "/usr/share/shop/include/shared.h",
+     false},
+    // Installed prefixes.
+    {"/usr/local/include", "<cairo.h>", "", true},
+    {"a multiarch package's include/ in /usr/local/lib", "<dbus/dbus-arch-deps.h>", "", true},
+    {"a provider's package in /opt", "<pango/pango.h>", "", true},
+    // The folders a build names as the system's.
+    {"-isystem outside the tree", "<vendor.h>", "", true},
+    {"-idirafter outside the tree", "<late.h>", "", true},
+    {"-isystem inside the tree: the project's", "<vendored.h>", "/opt/work/shop/third_party/sys/vendored.h", false},
 };
 
 TEST(IncludedFilesFound, ALibrarysHeaderIsOutsideTheProject)
@@ -344,14 +369,33 @@ TEST(IncludedFilesFound, ALibrarysHeaderIsOutsideTheProject)
                                          "/opt/work/shop/include/shop.h",
                                          "/opt/work/shop/third_party/json/include/nlohmann/json.hpp",
                                          "/opt/work/shop/src/config.h",
-                                         "/opt/work/other/other.h"};
+                                         "/opt/work/other/other.h",
+                                         "/usr/local/src/shop/common/helper.h",
+                                         "/usr/src/shop/common/usr_src.h",
+                                         "/opt/src/shop/common/opt_src.h",
+                                         "/srv/shop/common/srv.h",
+                                         "/opt/work/include/work.h",
+                                         "/opt/a/b/c/include/deep.h",
+                                         "/usr/share/shop/include/shared.h",
+                                         "/usr/local/include/cairo/cairo.h",
+                                         "/usr/local/lib/x86_64-linux-gnu/dbus-1.0/include/dbus/dbus-arch-deps.h",
+                                         "/opt/vendor/pango/include/pango-1.0/pango/pango.h",
+                                         "/srv/vendor/include/vendor.h",
+                                         "/srv/late/late.h",
+                                         "/opt/work/shop/third_party/sys/vendored.h"};
     const IncludedFiles::Reader open = [files](const wxString& path, SourceLines* lines) {
         lines->assign(1, "#pragma once");
         return std::find(files.begin(), files.end(), path) != files.end();
     };
     IncludeSearch search;
     search.user = {"/usr/include/gtk-3.0", "/usr/lib/x86_64-linux-gnu/glib-2.0/include", "/opt/acme/include",
-                   "/opt/work/shop/include", "/opt/work/shop/third_party/json/include", "/opt/work"};
+                   "/opt/work/shop/include", "/opt/work/shop/third_party/json/include", "/opt/work",
+                   "/usr/local/src/shop/app/../common", "/usr/src/shop/common", "/opt/src/shop/common",
+                   "/srv/shop/common", "/opt/work/include", "/opt/a/b/c/include", "/usr/share/shop/include",
+                   "/usr/local/include/cairo", "/usr/local/lib/x86_64-linux-gnu/dbus-1.0/include",
+                   "/opt/vendor/pango/include/pango-1.0"};
+    search.system = {"/srv/vendor/include", "/opt/work/shop/third_party/sys"};
+    search.after = {"/srv/late"};
     search.outside = kDebianCompiler;
     search.projectTree = "/opt/work/shop";
     const IncludedFiles included = IncludedFilesFound("/opt/work/shop/src", search, open);
@@ -362,19 +406,84 @@ TEST(IncludedFilesFound, ALibrarysHeaderIsOutsideTheProject)
         EXPECT_EQ(found.outside, c.outside);
     }
 
-    // The prefix is the compiler's, wherever it is installed: with a
-    // compiler of its own below /usr/local/gcc-13, /usr/include/gtk-3.0 is
-    // a folder the build names like any other; with folders that share
-    // only the root, no prefix but /opt.
+    // The prefixes are the machine's, wherever the compiler is installed:
+    // with a compiler of its own below /usr/local/gcc-13, or folders that
+    // share only the root, GTK's folder in /usr/include is still a
+    // library's, and a sibling of a checkout in /usr/src still the
+    // project's.
     for (const std::vector<wxString>& compiler :
          {std::vector<wxString>{"/usr/local/gcc-13/include/c++/13", "/usr/local/gcc-13/lib/gcc/include"},
           std::vector<wxString>{"/usr/include", "/home/me/gcc/include"}}) {
         search.outside = compiler;
         const IncludedFiles elsewhere = IncludedFilesFound("/opt/work/shop/src", search, open);
         const IncludeFound gtk = elsewhere.Find(wxString(), "<gtk/gtk.h>");
-        EXPECT_EQ(gtk.path, "/usr/include/gtk-3.0/gtk/gtk.h") << compiler.front();
-        EXPECT_FALSE(gtk.outside);
+        EXPECT_EQ(gtk.path, "") << compiler.front();
+        EXPECT_TRUE(gtk.outside) << compiler.front();
         EXPECT_TRUE(elsewhere.Find(wxString(), "<acme/acme.h>").outside) << compiler.front();
+        EXPECT_FALSE(elsewhere.Find(wxString(), "<usr_src.h>").outside) << compiler.front();
+    }
+}
+
+// The same of a checkout in the user's home folder, on the disk: ~/.local
+// is a prefix, and so is a folder of the home folder (or one below it)
+// where pkg-config finds a library's files; one without them is a
+// project's like any other, and so is one that holds the project's tree.
+struct HomeCase
+{
+    const char* what;
+    const char* written;
+    // The path found below the home folder ("" for none), and whether it
+    // is outside the project.
+    const char* path;
+    bool outside;
+};
+
+const HomeCase kHomeCases[] = {
+    {"~/.local/include", "<local.h>", "", true},
+    {"a prefix of the home folder, its lib/pkgconfig", "<gtk_home.h>", "", true},
+    {"a prefix below a folder of the home folder (~/opt/glib), its lib/<multiarch>/pkgconfig", "<glib_home.h>", "",
+     true},
+    {"the same prefix's lib/<multiarch>/<package>/include", "<glibconfig_home.h>", "", true},
+    {"an include/ beside lib/ that holds no pkgconfig/", "<common.h>", "/work/common/include/common.h", false},
+    {"a sibling folder of the checkout", "<sibling.h>", "/src/shop/common/sibling.h", false},
+    {"an include/ beside the tree, in a folder that holds pkgconfig/", "<shop_inc.h>", "/src/shop/include/shop_inc.h",
+     false},
+};
+
+TEST(IncludedFilesFound, AnInstalledPrefixInTheHomeFolderIsALibrarys)
+{
+    const std::string home = AbsoluteUnixPath(wxGetHomeDir(), wxString()).ToStdString();
+    const std::string files[] = {"/.local/include/local.h",
+                                 "/gtk/include/gtk-3.0/gtk_home.h",
+                                 "/gtk/lib/pkgconfig/gtk+-3.0.pc",
+                                 "/opt/glib/include/glib-2.0/glib_home.h",
+                                 "/opt/glib/lib/x86_64-linux-gnu/glib-2.0/include/glibconfig_home.h",
+                                 "/opt/glib/lib/x86_64-linux-gnu/pkgconfig/glib-2.0.pc",
+                                 "/work/common/include/common.h",
+                                 "/work/common/lib/common.cpp",
+                                 "/src/shop/common/sibling.h",
+                                 "/src/shop/include/shop_inc.h",
+                                 "/src/shop/share/pkgconfig/shop.pc",
+                                 "/src/shop/app/src/main.cpp"};
+    for (const std::string& file : files) {
+        const std::string path = home + file;
+        for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+            ::mkdir(path.substr(0, slash).c_str(), 0755);
+        ASSERT_TRUE(WriteFileBytes(path, "#pragma once\n"));
+    }
+    IncludeSearch search;
+    for (const char* folder : {"/.local/include", "/gtk/include/gtk-3.0", "/opt/glib/include/glib-2.0",
+                               "/opt/glib/lib/x86_64-linux-gnu/glib-2.0/include", "/work/common/include",
+                               "/src/shop/app/../common", "/src/shop/include"})
+        search.user.push_back(wxString::FromUTF8(home + folder));
+    search.outside = kDebianCompiler;
+    search.projectTree = wxString::FromUTF8(home + "/src/shop/app");
+    const IncludedFiles included = IncludedFilesFound(wxString::FromUTF8(home + "/src/shop/app/src"), search);
+    for (const HomeCase& c : kHomeCases) {
+        SCOPED_TRACE(c.what);
+        const IncludeFound found = included.Find(wxString(), c.written);
+        EXPECT_EQ(found.path.ToStdString(), *c.path ? home + c.path : std::string());
+        EXPECT_EQ(found.outside, c.outside);
     }
 }
 

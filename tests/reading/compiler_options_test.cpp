@@ -214,6 +214,7 @@ std::string CutKinds(const CompileFlags& flags)
         {Why::kUnreadable, "unreadable"},     {Why::kNotRegular, "not regular"}, {Why::kFileTooLarge, "file too large"},
         {Why::kCommandTooLarge, "too large"}, {Why::kTooDeep, "too deep"},       {Why::kTooManyFiles, "too many files"},
         {Why::kNamesItself, "names itself"},  {Why::kTooManyWords, "too many words"},
+        {Why::kEndsAtNul, "ends at nul"},
     };
     std::string text;
     for (const CompileFlags::Cut& cut : flags.cuts)
@@ -341,6 +342,65 @@ TEST_F(CompilerOptions, ResponseFilesAreBoundedHoweverTheyNest)
     }
 }
 
+struct NulCase
+{
+    const char* what;
+    // The files in the case's folder, by name.
+    std::vector<std::pair<std::string, std::string>> files;
+    // The command's words past the compiler's.
+    std::vector<std::string> words;
+    // The macros read, as Described writes them, and the cuts.
+    const char* flags;
+    const char* cuts;
+};
+
+// A text with NUL bytes, written as "\0" in the literal.
+template <size_t N>
+std::string Bytes(const char (&text)[N])
+{
+    return std::string(text, N - 1);
+}
+
+// As g++ 12 takes each (g++ -dM -E @FILE - </dev/null): a response file's
+// text ends at its first NUL byte, wherever it stands, and the command goes
+// on after it.
+const NulCase kNulCases[] = {
+    {"a -D after the NUL byte", {{"nul.rsp", Bytes("-DA=1\0 -DB=2")}}, {"@nul.rsp"}, "-D A=1\n", "ends at nul nul.rsp"},
+    {"a NUL byte in a word and in a line before others",
+     {{"nul.rsp", Bytes("-DA=1 -DC=3\0 -DB=2\n-DD=4")}},
+     {"@nul.rsp", "-DZ"},
+     "-D A=1\n-D C=3\n-D Z=1\n",
+     "ends at nul nul.rsp"},
+    {"a NUL byte inside quotes ends the word", {{"nul.rsp", Bytes("-DA=\"x\0y\" -DB=2")}}, {"@nul.rsp"}, "-D A=x\n",
+     "ends at nul nul.rsp"},
+    {"a NUL byte first: nothing read of the file", {{"nul.rsp", Bytes("\0-DB=2")}}, {"@nul.rsp", "-DZ"}, "-D Z=1\n",
+     "ends at nul nul.rsp"},
+    {"a nested file ends at its NUL byte, the file that names it goes on",
+     {{"outer.rsp", "-DA @inner.rsp -DE\n"}, {"inner.rsp", Bytes("-DB\0-DC")}},
+     {"@outer.rsp"},
+     "-D A=1\n-D B=1\n-D E=1\n",
+     "ends at nul inner.rsp"},
+};
+
+// What follows a NUL byte is no option of the compiler's, so it hides none
+// from the wizards: no forced file that can't be read, and names stay as
+// plain as the options make them.
+TEST_F(CompilerOptions, AResponseFileIsReadUpToItsNulByteAsGccReadsIt)
+{
+    for (const NulCase& c : kNulCases) {
+        SCOPED_TRACE(c.what);
+        const std::string dir = m_tree + "/nul" + std::to_string(&c - kNulCases);
+        ASSERT_EQ(::mkdir(dir.c_str(), 0755), 0);
+        for (const auto& [name, text] : c.files)
+            ASSERT_TRUE(WriteFileBytes(dir + "/" + name, text));
+        std::vector<std::string> words = {"g++"};
+        words.insert(words.end(), c.words.begin(), c.words.end());
+        const CompileFlags flags = CompileFlagsFromWords(words, wxString::FromUTF8(dir));
+        EXPECT_EQ(Described(flags, wxString::FromUTF8(dir)), c.flags);
+        EXPECT_EQ(CutKinds(flags), c.cuts);
+    }
+}
+
 struct NoteCase
 {
     const char* what;
@@ -385,6 +445,11 @@ const NoteCase kNotes[] = {
       "names are written in full.",
       "build/compile_commands.json: the response file build/large.rsp is not read: it is larger than the 4 MB the "
       "wizards read of one; names are written in full."}},
+    {"a response file with a NUL byte, read up to it as the compiler reads it",
+     {{"rsp/nul.rsp", Bytes("-Iinc\0 -DA\n")}},
+     "g++ @rsp/nul.rsp -c ../src/a.cpp",
+     {"build/compile_commands.json: the response file build/rsp/nul.rsp is read up to the NUL byte it holds, where the "
+      "compiler stops reading it too; what follows is not read."}},
 };
 
 // Where a command is read short, the wizards' notes name the response file
@@ -415,7 +480,7 @@ TEST(CompilerOptionsNotes, NameTheResponseFileWhereACommandIsReadShort)
 
 struct ResponseWordsCase
 {
-    const char* text;
+    std::string text;
     std::vector<std::string> words;
 };
 
@@ -426,6 +491,7 @@ const ResponseWordsCase kResponseWords[] = {
     {"a\\ b 'x\\'y' '' -DZ\\n", {"a b", "x'y", "", "-DZn"}},
     {" \n\t ", {}},
     {"'unclosed word", {"unclosed word"}},
+    {Bytes("-DA=1\0 -DB=2"), {"-DA=1"}},
 };
 
 TEST(CompilerOptionsWords, SplitsAResponseFileAsGccDoes)

@@ -6,6 +6,7 @@
 // -include stand above the source's first line.
 #include "reading/CompileCommands.h"
 #include "reading/CompilerSearchPaths.h"
+#include "reading/UnixPaths.h"
 #include "support/TestSupport.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/WizardMerge.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
+#include <wx/utils.h>
 
 #include <sys/stat.h>
 
@@ -83,6 +85,11 @@ const std::string kClangPchDatabase =
 // The generated name declared in the class's namespace: code there that
 // names the generated one qualifies it.
 const char kShopIds[] = "#pragma once\nnamespace shop { enum { ID_BUY = 700 }; }\n";
+
+// A response file whose -D of the generated name stands past a NUL byte,
+// where the compiler stops reading the file.
+const char kNulFlagsText[] = "-I../include\0 -DID_BUY=5\n";
+const std::string kNulFlags(kNulFlagsText, sizeof kNulFlagsText - 1);
 
 struct IncludeSearchCase
 {
@@ -158,6 +165,11 @@ const IncludeSearchCase kCases[] = {
     {"-D of the generated name, the same header", "#include \"shop_pnx.h\"\n#include \"shop_ids.h\"\n",
      {{"include/shop_ids.h", kShopIds}, {"build/compile_commands.json", FlagsDatabase("-I../include -DID_BUY=5")}},
      "ID_BUY", "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )"},
+    {"-D of the generated name past a response file's NUL byte, which the compiler doesn't read, the same header",
+     "#include \"shop_pnx.h\"\n#include \"shop_ids.h\"\n",
+     {{"include/shop_ids.h", kShopIds}, {"build/flags.rsp", kNulFlags},
+      {"build/compile_commands.json", FlagsDatabase("@flags.rsp")}},
+     "ID_BUY", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )"},
     {"-D then -U of the generated name, the same header", "#include \"shop_pnx.h\"\n#include \"shop_ids.h\"\n",
      {{"include/shop_ids.h", kShopIds},
       {"build/compile_commands.json", FlagsDatabase("-I../include -DID_BUY=5 -U ID_BUY")}},
@@ -495,4 +507,157 @@ void CheckToolkitPlaces()
 TEST(CppIncludeSearch, ALibrarysHeadersAreOutsideTheProjectWhereverTheToolkitIs)
 {
     cpp_include_search::CheckToolkitPlaces();
+}
+
+namespace cpp_include_search {
+
+// Where a build's folders lie says nothing of who wrote them: a folder is a
+// library's only where the machine says so (the compiler's, the toolkit's,
+// one the build names with -isystem or -idirafter, or an installed
+// prefix's folder of libraries). A sibling of the project's folder, named
+// by -I, is the project's wherever the project is checked out: its header,
+// which declares the generated name in the class's namespace, is read, and
+// the name the wizard writes reaches the generated one. A library's
+// headers stay unread wherever it is installed.
+struct BuildPlace
+{
+    const char* what;
+    // The database's flags before "-c"; "{home}" stands for the home folder.
+    const char* flags;
+    // The source's #include lines above "buy.h".
+    const char* includes;
+    // The files outside the tree: the system's (seen through the reader),
+    // or below "{home}" (on the disk).
+    std::map<std::string, std::string> files;
+    // The files the wizard reads, as its readings name them.
+    std::vector<std::string> read;
+    // The event table's entry the handler wizard writes.
+    const char* entry;
+};
+
+const char kPlain[] = "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )";
+const char kReached[] = "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )";
+const char kSiblingIncludes[] = "#include \"shop_pnx.h\"\n#include \"helper.h\"\n";
+const char kLibraryIncludes[] = "#include <gtk/gtk.h>\n#include \"shop_pnx.h\"\n";
+
+// A GTK-like library whose prefix is `prefix` ("{home}/gtk"): its gtk.h in
+// include/shopgtk-3.0 includes the glib.h of its lib/<multiarch>/ folder,
+// whose macros make more code than the wizards expand.
+std::map<std::string, std::string> LibraryIn(const std::string& prefix)
+{
+    return {{prefix + "/include/shopgtk-3.0/gtk/gtk.h", kPkgConfigLibrary.at("/usr/include/shopgtk-3.0/gtk/gtk.h")},
+            {prefix + "/lib/x86_64-linux-gnu/shopglib-2.0/include/glib.h",
+             kPkgConfigLibrary.at("/usr/include/shopglib-2.0/glib.h")}};
+}
+
+std::string LibraryFlags(const std::string& prefix)
+{
+    return "-I" + prefix + "/include/shopgtk-3.0 -I" + prefix + "/lib/x86_64-linux-gnu/shopglib-2.0/include";
+}
+
+std::map<std::string, std::string> With(std::map<std::string, std::string> files, const std::string& path,
+                                        const std::string& text)
+{
+    files[path] = text;
+    return files;
+}
+
+const std::string kUsrLocalFlags = LibraryFlags("/usr/local");
+const std::string kOptFlags = LibraryFlags("/opt/gtk");
+const std::string kLocalFlags = LibraryFlags("{home}/.local");
+const std::string kHomePrefixFlags = LibraryFlags("{home}/gtk");
+const std::string kIsystemFlags = "-isystem /srv/vendor/shopgtk-3.0 -isystem /srv/vendor/shopglib-2.0";
+
+const BuildPlace kBuildPlaces[] = {
+    {"a sibling folder of a checkout in /usr/local/src", "-I/usr/local/src/shop/app/../common", kSiblingIncludes,
+     {{"/usr/local/src/shop/common/helper.h", kShopIds}},
+     {"shop_pnx.h", "/usr/local/src/shop/common/helper.h", "buy.h"}, kReached},
+    {"the same in /usr/src", "-I/usr/src/shop/common", kSiblingIncludes, {{"/usr/src/shop/common/helper.h", kShopIds}},
+     {"shop_pnx.h", "/usr/src/shop/common/helper.h", "buy.h"}, kReached},
+    {"the same in /opt/src", "-I/opt/src/shop/common", kSiblingIncludes, {{"/opt/src/shop/common/helper.h", kShopIds}},
+     {"shop_pnx.h", "/opt/src/shop/common/helper.h", "buy.h"}, kReached},
+    {"the same in /srv", "-I/srv/shop/common", kSiblingIncludes, {{"/srv/shop/common/helper.h", kShopIds}},
+     {"shop_pnx.h", "/srv/shop/common/helper.h", "buy.h"}, kReached},
+    {"a library installed in /usr/local", kUsrLocalFlags.c_str(), kLibraryIncludes, LibraryIn("/usr/local"),
+     {"shop_pnx.h", "buy.h"}, kPlain},
+    {"a library installed in /opt", kOptFlags.c_str(), kLibraryIncludes, LibraryIn("/opt/gtk"), {"shop_pnx.h", "buy.h"},
+     kPlain},
+    {"a library installed in ~/.local", kLocalFlags.c_str(), kLibraryIncludes, LibraryIn("{home}/.local"),
+     {"shop_pnx.h", "buy.h"}, kPlain},
+    {"a library installed in a prefix of the home folder, which pkg-config reads", kHomePrefixFlags.c_str(),
+     kLibraryIncludes, With(LibraryIn("{home}/gtk"), "{home}/gtk/lib/pkgconfig/shopgtk-3.0.pc", "prefix={home}/gtk\n"),
+     {"shop_pnx.h", "buy.h"}, kPlain},
+    {"a library whose folders the build names with -isystem", kIsystemFlags.c_str(), kLibraryIncludes,
+     {{"/srv/vendor/shopgtk-3.0/gtk/gtk.h", kPkgConfigLibrary.at("/usr/include/shopgtk-3.0/gtk/gtk.h")},
+      {"/srv/vendor/shopglib-2.0/glib.h", kPkgConfigLibrary.at("/usr/include/shopglib-2.0/glib.h")}},
+     {"shop_pnx.h", "buy.h"}, kPlain},
+};
+
+void CheckBuildPlaces()
+{
+    const std::vector<wxString> compiler = {"/usr/lib/gcc/x86_64-linux-gnu/12/include", "/usr/local/include",
+                                            "/usr/include/x86_64-linux-gnu", "/usr/include"};
+    const std::vector<wxString> toolkit = {"/usr/lib/x86_64-linux-gnu/wx/include/gtk3-unicode-3.2",
+                                           "/usr/include/wx-3.2"};
+    const std::string home = AbsoluteUnixPath(wxGetHomeDir(), wxString()).ToStdString();
+    for (const BuildPlace& place : kBuildPlaces) {
+        SCOPED_TRACE(place.what);
+        const std::string root = TempDir().ToStdString() + "/root";
+        const std::string tree = TempDir().ToStdString();
+        std::map<std::string, std::string> installed = place.files;
+        installed["/usr/include/wx-3.2/wx/wx.h"] = "#pragma once\nclass wxCommandEvent;\n";
+        installed["/usr/lib/x86_64-linux-gnu/wx/include/gtk3-unicode-3.2/wx/setup.h"] = "#pragma once\n";
+        for (const auto& [written, text] : installed) {
+            // The home folder's files where they are; the system's below
+            // the folder that stands for "/".
+            const std::string path = Replaced(written, "{home}", home);
+            const std::string full = path == written ? root + path : path;
+            MakeFolders(full);
+            ASSERT_TRUE(WriteFileBytes(full, Replaced(text, "{home}", home)));
+        }
+        for (const auto& [path, text] : std::map<std::string, std::string>{
+                 {"src/buy.h", kHeader}, {"src/shop_pnx.h", kGenerated},
+                 {"build/compile_commands.json", FlagsDatabase(Replaced(place.flags, "{home}", home))}}) {
+            MakeFolders(tree + "/" + path);
+            ASSERT_TRUE(WriteFileBytes(tree + "/" + path, Replaced(text, "{tree}", tree)));
+        }
+        const CompilerFolders folders(compiler, toolkit);
+        const IncludedFiles::Reader system = [&root, &tree](const wxString& path, SourceLines* lines) {
+            if (path.StartsWith(wxString::FromUTF8(tree)) || !wxFileExists(wxString::FromUTF8(root) + path))
+                return false;
+            *lines = Lines(ReadFileBytes(wxString::FromUTF8(root) + path));
+            return true;
+        };
+        MergeTexts texts;
+        texts.language = CodeLanguage::Cpp;
+        texts.headerName = "buy.h";
+        texts.sourceName = "buy.cpp";
+        texts.SetLines(MarkerFile::CppHeader, Lines(kHeader));
+        texts.SetLines(MarkerFile::CppSource, Lines(Replaced(kSource, "{includes}", place.includes)));
+        texts.included = IncludedFilesOfBuild(wxString::FromUTF8(tree + "/src/buy.cpp"), system);
+        std::vector<std::string> read;
+        for (MarkerFile file : {MarkerFile::CppSource, MarkerFile::CppHeader})
+            for (const IncludedReading& included : texts.Reading(file).includedFiles)
+                read.push_back(included.path.ToStdString());
+        EXPECT_EQ(read, place.read);
+        HandlerChoices choices = fixtures::ButtonClickChoices("OnBuy");
+        choices.className = "BuyDialog";
+        choices.controlId = "ID_BUY";
+        const MergeResult result = MergeHandler(texts, choices);
+        ASSERT_TRUE(result.Ok()) << result.message;
+        std::vector<std::string> written;
+        for (const auto& block : result.blocks)
+            for (const wxString& line : block.lines)
+                if (!line.empty())
+                    written.push_back(line.ToStdString());
+        EXPECT_EQ(written, std::vector<std::string>({"    void OnBuy( wxCommandEvent &event );", place.entry,
+                                                     "void BuyDialog::OnBuy( wxCommandEvent &event )", "{", "    ", "}"}));
+    }
+}
+
+}  // namespace cpp_include_search
+
+TEST(CppIncludeSearch, AFolderIsALibrarysOnlyWhereTheMachineSaysSo)
+{
+    cpp_include_search::CheckBuildPlaces();
 }
