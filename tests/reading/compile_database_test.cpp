@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -254,6 +255,51 @@ TEST(CompileDatabase, AnEntryThatCantBeReadCostsThatEntryAndIsNamed)
         BuildNotes build;
         IncludedFilesOfBuild(wxString::FromUTF8(tree + "/a.cpp"), IncludedFiles::Reader(), &build);
         EXPECT_EQ(Strings(build.build), c.notes);
+    }
+}
+
+// A source is matched to its entry as the file system sees both: a tree
+// opened through a link while the build wrote its real folder, or the
+// other way round; its own entry first, then its stem's, then its
+// folder's, whichever way each is named.
+TEST(CompileDatabase, MatchesTheSourceThroughLinksOnEitherSide)
+{
+    struct Case
+    {
+        const char* what;
+        // The entries' sources, "@" the real folder and "~" the link to
+        // it; each entry's -I is its index.
+        std::vector<const char*> sources;
+        const char* source;  // as the editor has it
+        int entry;           // the entry taken, -1: none
+    };
+    const Case cases[] = {
+        {"opened through the link, written real", {"@/x/b.cpp", "@/a.cpp"}, "~/a.cpp", 1},
+        {"opened real, written through the link", {"@/x/b.cpp", "~/a.cpp"}, "@/a.cpp", 1},
+        {"a header's source through the link", {"@/b.cpp", "@/a.cpp"}, "~/a.h", 1},
+        {"the folder's first source, written through the link", {"@/x/b.cpp", "~/b.cpp", "~/c.cpp"}, "@/a.cpp", 1},
+        {"in a folder below the link", {"@/src/a.cpp"}, "~/src/a.cpp", 0},
+        {"the own entry before a stem's named as the editor names it", {"~/a.c", "@/a.cpp"}, "~/a.cpp", 1},
+        {"no entry of its folder either way", {"@/x/a.cpp"}, "~/a.cpp", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string tree = TempDir().ToStdString();
+        const std::string real = tree + "/real";
+        const std::string link = tree + "/link";
+        ASSERT_EQ(::mkdir(real.c_str(), 0755), 0);
+        ASSERT_EQ(::mkdir((real + "/src").c_str(), 0755), 0);
+        ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
+        nlohmann::json entries = nlohmann::json::array();
+        for (size_t i = 0; i < c.sources.size(); ++i)
+            entries.push_back({{"directory", real},
+                               {"file", Replaced(Replaced(c.sources[i], "@", real), "~", link)},
+                               {"command", "g++ -I" + std::to_string(i) + " -c x.cpp"}});
+        const std::shared_ptr<const CompileDatabase> database = CompileDatabase::FromText(entries.dump());
+        CompileFlags flags;
+        const bool found =
+            database->FlagsOf(wxString::FromUTF8(Replaced(Replaced(c.source, "@", real), "~", link)), &flags);
+        EXPECT_EQ(found ? std::stoi(Strings(flags.user).at(0).substr(real.size() + 1)) : -1, c.entry);
     }
 }
 
