@@ -49,6 +49,13 @@ const char kWithGtk[] = "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#ifdef WIT
 const char kEntry[] = "[{\"directory\": \"@/build\", \"file\": \"@/buy.cpp\", "
                       "\"command\": \"g++ {flags}-I@/include -c @/buy.cpp\"}]\n";
 
+enum class Below
+{
+    None,
+    Real,
+    Link,
+};
+
 enum class Opened
 {
     Real,         // the tree at its real folder
@@ -61,9 +68,9 @@ struct BuildCase
     const char* includes;  // the source's lines above its #include of buy.h
     std::optional<std::string> database;  // build/compile_commands.json's text
     Opened opened;
-    // The real folder lies below the compiler's own (as /opt and /usr hold
-    // libraries), and include/shop_ids.h hides ID_BUY.
-    bool belowCompiler;
+    // The real folder, or the link, lies below the compiler's own (as /opt
+    // and /usr hold libraries); include/shop_ids.h then hides ID_BUY.
+    Below below;
     const char* entry;  // the event table's entry the wizard writes
     const char* head;   // the head of the handler's body
     std::vector<std::string> notes;
@@ -85,49 +92,52 @@ const std::string kPlainDatabase = Replaced(kEntry, "{flags}", "");
 
 const BuildCase kCases[] = {
     // A branch the build drops: its #include is none.
-    {"#ifdef of a macro nothing defines", kWithGtk, kPlainDatabase, Opened::Real, false, kPlainEntry,
+    {"#ifdef of a macro nothing defines", kWithGtk, kPlainDatabase, Opened::Real, Below::None, kPlainEntry,
      kPlainHead, {}},
     {"#if defined(...) of it",
      "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#if defined(WITH_GTK)\n#include <gtk/gtk.h>\n#endif\n",
-     kPlainDatabase, Opened::Real, false, kPlainEntry, kPlainHead, {}},
+     kPlainDatabase, Opened::Real, Below::None, kPlainEntry, kPlainHead, {}},
     {"the #else of #ifndef it",
      "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#ifndef WITH_GTK\n#else\n#include <gtk/gtk.h>\n#endif\n",
-     kPlainDatabase, Opened::Real, false, kPlainEntry, kPlainHead, {}},
+     kPlainDatabase, Opened::Real, Below::None, kPlainEntry, kPlainHead, {}},
     // A branch the build may read: its #include not found is named.
-    {"the macro defined by the command line", kWithGtk, Replaced(kEntry, "{flags}", "-DWITH_GTK "), Opened::Real, false, kLongEntry, kLongHead,
+    {"the macro defined by the command line", kWithGtk, Replaced(kEntry, "{flags}", "-DWITH_GTK "), Opened::Real, Below::None, kLongEntry, kLongHead,
      {"buy.cpp, line 4: <gtk/gtk.h> is not found; names below it are written in full."}},
     {"the macro defined by the file",
      "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#define WITH_GTK\n#ifdef WITH_GTK\n#include <gtk/gtk.h>\n#endif\n",
-     kPlainDatabase, Opened::Real, false, kLongEntry, kLongHead,
+     kPlainDatabase, Opened::Real, Below::None, kLongEntry, kLongHead,
      {"buy.cpp, line 5: <gtk/gtk.h> is not found; names below it are written in full."}},
     {"a macro of the compiler's own",
      "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#ifdef _WIN32\n#include <windows.h>\n#endif\n",
-     kPlainDatabase, Opened::Real, false, kLongEntry, kLongHead,
+     kPlainDatabase, Opened::Real, Below::None, kLongEntry, kLongHead,
      {"buy.cpp, line 4: <windows.h> is not found; names below it are written in full."}},
-    {"no database: the command line is not known", kWithGtk, std::nullopt, Opened::Real, false, kLongEntry, kLongHead,
+    {"no database: the command line is not known", kWithGtk, std::nullopt, Opened::Real, Below::None, kLongEntry, kLongHead,
      {"buy.cpp, line 4: <gtk/gtk.h> is not found; names below it are written in full."}},
     // An empty database: said, and names are long only below an #include
     // its flags would have found.
-    {"an empty database", "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n", "", Opened::Real, false, kPlainEntry,
+    {"an empty database", "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n", "", Opened::Real, Below::None, kPlainEntry,
      kPlainHead, {"build/compile_commands.json is empty; the build's flags are not known."}},
     {"an empty database and a header only its -I finds",
-     "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#include \"shop_ids.h\"\n", "", Opened::Real, false, kLongEntry,
+     "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#include \"shop_ids.h\"\n", "", Opened::Real, Below::None, kLongEntry,
      kLongHead,
      {"build/compile_commands.json is empty; the build's flags are not known.",
       "buy.cpp, line 3: \"shop_ids.h\" is not found; names below it are written in full."}},
     // Links: the entry is the source's, however either side reaches it.
     {"the tree opened through a link, the database naming its real folder",
      "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#include \"shop_ids.h\"\n", kPlainDatabase,
-     Opened::ThroughLink, false, kPlainEntry, kPlainHead, {}},
+     Opened::ThroughLink, Below::None, kPlainEntry, kPlainHead, {}},
     {"the tree opened at its real folder, the database naming it through a link",
      "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#include \"shop_ids.h\"\n",
-     Replaced(kPlainDatabase, "@", "~"), Opened::Real, false, kPlainEntry, kPlainHead, {}},
+     Replaced(kPlainDatabase, "@", "~"), Opened::Real, Below::None, kPlainEntry, kPlainHead, {}},
     {"the real folder below the compiler's: the project's header is still read",
      "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#include \"shop_ids.h\"\n", kPlainDatabase,
-     Opened::ThroughLink, true, kLongEntry, kPlainHead, {}},
+     Opened::ThroughLink, Below::Real, kLongEntry, kPlainHead, {}},
+    {"the link below the compiler's, the database naming the tree through it",
+     "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#include \"shop_ids.h\"\n", Replaced(kPlainDatabase, "@", "~"),
+     Opened::Real, Below::Link, kLongEntry, kPlainHead, {}},
     {"an entry for another folder only",
      "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#include \"shop_ids.h\"\n",
-     Replaced(kPlainDatabase, "@/buy.cpp", "@/other/buy.cpp"), Opened::ThroughLink, false, kLongEntry,
+     Replaced(kPlainDatabase, "@/buy.cpp", "@/other/buy.cpp"), Opened::ThroughLink, Below::None, kLongEntry,
      kLongHead,
      {"build/compile_commands.json has no entry for buy.cpp, nor for a source in its folder; the build's flags for "
       "it are not known.",
@@ -150,18 +160,19 @@ TEST(CppBuildNotes, ALongNameIsExplainedAndANoteIsTrue)
     for (const BuildCase& c : kCases) {
         SCOPED_TRACE(c.what);
         const std::string at = base + "/" + std::to_string(row++);
-        const std::string real = at + (c.belowCompiler ? "/sys/data/work" : "/real/work");
-        const std::string link = at + "/home/work";
+        const std::string real = at + (c.below == Below::Real ? "/sys/data/work" : "/real/work");
+        const std::string link = at + (c.below == Below::Link ? "/sys/home/work" : "/home/work");
         ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(real + "/include"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
         ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(real + "/build"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-        ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(at + "/home"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(link.substr(0, link.rfind('/'))), wxS_DIR_DEFAULT,
+                                      wxPATH_MKDIR_FULL));
         ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
         SetCompilerSearchFoldersForTesting(std::vector<wxString>{wxString::FromUTF8(at + "/sys")});
         const std::string source = std::string(c.includes) + kSourceBody;
         ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(real + "/shop_pnx.h"), kGenerated));
         ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(real + "/buy.h"), kHeader));
         ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(real + "/buy.cpp"), source));
-        ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(real + "/include/shop_ids.h"), c.belowCompiler ? kHidingIds : kIds));
+        ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(real + "/include/shop_ids.h"), c.below != Below::None ? kHidingIds : kIds));
         if (c.database) {
             ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(real + "/build/compile_commands.json"),
                                        Replaced(Replaced(*c.database, "@", real), "~", link)));
