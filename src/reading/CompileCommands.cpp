@@ -82,31 +82,42 @@ bool FlagsAt(const DatabasePlace& place, const wxString& source, CompileFlags* f
     return true;
 }
 
-// `path` (absolute) named through the project's tree `tree` where it lies
-// in the tree's real folder `real`: as the source is named, so that what
-// lies in the tree is seen as the tree's.
+// `path` (absolute) named through the project's tree `tree` where the file
+// system reaches it within the tree's real folder `real`: as the source is
+// named, so that what lies in the tree is seen as the tree's.
 wxString ThroughTree(const wxString& path, const wxString& tree, const wxString& real)
 {
-    if (path == real)
-        return tree;
-    const wxString prefix = real.EndsWith("/") ? real : real + "/";
-    if (!path.StartsWith(prefix))
+    const auto below = [](const wxString& inside, const wxString& folder) {
+        return inside == folder || inside.StartsWith(folder.EndsWith("/") ? folder : folder + "/");
+    };
+    if (path.empty() || below(path, tree))
         return path;
-    return (tree.EndsWith("/") ? tree : tree + "/") + path.Mid(prefix.length());
+    wxString resolved = path;
+    if (!below(resolved, real)) {
+        // Named through a link of its own (the build ran in the tree
+        // reached through another link).
+        const wxScopedCharBuffer bytes = path.utf8_str();
+        resolved = WideFromUtf8(RealUnixPath(std::string(bytes.data(), bytes.length())));
+        if (resolved.empty() || !below(resolved, real))
+            return path;
+    }
+    const wxString rest = resolved.Mid(real.length());
+    return (tree.EndsWith("/") && rest.StartsWith("/") ? tree.Left(tree.length() - 1) : tree) + rest;
 }
 
-// The entry's folders and files named through the tree, where the tree is
-// reached through a link and the database names its real folder.
+// The entry's folders and files named through the tree, where the tree
+// and the database name it otherwise (one of them through a link).
 void NameThroughTree(const wxString& tree, CompileFlags* flags)
 {
     const wxScopedCharBuffer bytes = tree.utf8_str();
     const wxString real = WideFromUtf8(RealUnixPath(std::string(bytes.data(), bytes.length())));
-    if (real.empty() || real == tree)
+    if (real.empty() || real == "/")
         return;
     for (std::vector<wxString>* paths : {&flags->quoted, &flags->user, &flags->system, &flags->after, &flags->forced,
                                          &flags->macroFiles})
         for (wxString& path : *paths)
-            path = ThroughTree(path, tree, real);
+            if (path.StartsWith("/"))
+                path = ThroughTree(path, tree, real);
     flags->commandDirectory = ThroughTree(flags->commandDirectory, tree, real);
 }
 
