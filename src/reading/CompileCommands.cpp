@@ -1,5 +1,6 @@
 #include "reading/CompileCommands.h"
 
+#include "codegen/Utf8Text.h"
 #include "reading/CompileDatabase.h"
 #include "reading/CompilerOptions.h"
 #include "reading/CompilerSearchPaths.h"
@@ -7,6 +8,7 @@
 #include "reading/UnixPaths.h"
 
 #include <wx/filename.h>
+#include <wx/intl.h>
 
 
 wxString FindCompileCommands(const wxString& path)
@@ -58,13 +60,65 @@ bool FlagsAt(const DatabasePlace& place, const wxString& source, CompileFlags* f
     if (notes)
         for (const wxString& note : CompileDatabaseNotes(*database, name))
             notes->push_back(note);
-    if (!database->FlagsOf(source, flags))
+    if (!database->FlagsOf(source, flags)) {
+        // Read, and nothing in it is the source's: the build is one the
+        // database doesn't describe (or not yet).
+        if (notes && database->Read())
+            notes->push_back(wxString::Format(_("%s has no entry for %s, nor for a source in its folder; the "
+                                                "build's flags for it are not known."),
+                                              name, NameInProject(AbsoluteUnixPath(source, wxString()), place.project)));
         return false;
+    }
     // Where the entry's command was read short (a response file).
-    if (notes)
+    if (notes) {
         for (const wxString& note : CommandLineNotes(*flags, name, place.project))
             notes->push_back(note);
+        // The reader can't take a file's macros alone: the names of the
+        // whole source stay long (CommandLineLines).
+        for (const wxString& file : flags->macroFiles)
+            notes->push_back(wxString::Format(
+                _("%s: the command's -imacros file %s is not read; names are written in full."), name, file));
+    }
     return true;
+}
+
+// `path` (absolute) named through the project's tree `tree` where the file
+// system reaches it within the tree's real folder `real`: as the source is
+// named, so that what lies in the tree is seen as the tree's.
+wxString ThroughTree(const wxString& path, const wxString& tree, const wxString& real)
+{
+    const auto below = [](const wxString& inside, const wxString& folder) {
+        return inside == folder || inside.StartsWith(folder.EndsWith("/") ? folder : folder + "/");
+    };
+    if (path.empty() || below(path, tree))
+        return path;
+    wxString resolved = path;
+    if (!below(resolved, real)) {
+        // Named through a link of its own (the build ran in the tree
+        // reached through another link).
+        const wxScopedCharBuffer bytes = path.utf8_str();
+        resolved = WideFromUtf8(RealUnixPath(std::string(bytes.data(), bytes.length())));
+        if (resolved.empty() || !below(resolved, real))
+            return path;
+    }
+    const wxString rest = resolved.Mid(real.length());
+    return (tree.EndsWith("/") && rest.StartsWith("/") ? tree.Left(tree.length() - 1) : tree) + rest;
+}
+
+// The entry's folders and files named through the tree, where the tree
+// and the database name it otherwise (one of them through a link).
+void NameThroughTree(const wxString& tree, CompileFlags* flags)
+{
+    const wxScopedCharBuffer bytes = tree.utf8_str();
+    const wxString real = WideFromUtf8(RealUnixPath(std::string(bytes.data(), bytes.length())));
+    if (real.empty() || real == "/")
+        return;
+    for (std::vector<wxString>* paths : {&flags->quoted, &flags->user, &flags->system, &flags->after, &flags->forced,
+                                         &flags->macroFiles})
+        for (wxString& path : *paths)
+            if (path.StartsWith("/"))
+                path = ThroughTree(path, tree, real);
+    flags->commandDirectory = ThroughTree(flags->commandDirectory, tree, real);
 }
 
 }  // namespace
@@ -79,19 +133,27 @@ wxString ProjectTreeOf(const wxString& source)
     return FindDatabasePlace(source).project;
 }
 
-IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::Reader& open, std::vector<wxString>* notes)
+IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::Reader& open, BuildNotes* notes)
 {
     IncludeSearch search;
     CompileFlags flags;
+    bool entry = false;
     if (!source.empty()) {
         const DatabasePlace place = FindDatabasePlace(source);
-        if (FlagsAt(place, source, &flags, notes))
+        entry = FlagsAt(place, source, &flags, notes ? &notes->build : nullptr);
+        if (entry) {
+            NameThroughTree(place.project, &flags);
             search = flags;
+        }
         search.projectTree = place.project;
     }
-    search.outside = CompilerFoldersOf(flags, CompilerSearchFolders(notes, &search.toolkit));
+    search.outside =
+        CompilerFoldersOf(flags, CompilerSearchFolders(notes ? &notes->unknownFolders : nullptr, &search.toolkit));
     const wxString folder = source.empty() ? wxString() : UnixFolderOf(AbsoluteUnixPath(source, wxString()));
     IncludedFiles included = IncludedFilesFound(folder, std::move(search), open);
     included.SetCommandLine(CommandLineLines(flags));
+    // A command read short, or a file of macros the reader can't take, may
+    // define any macro.
+    included.SetMacrosKnown(entry && flags.cuts.empty() && flags.macroFiles.empty());
     return included;
 }

@@ -31,8 +31,9 @@ bool CompileFlagsOf(const std::string& database, const wxString& source, Compile
 // read once per change of the file (ReadCompileDatabase); false where
 // there is none, or it is unreadable or malformed, or it holds no entry
 // that fits. Each database found but not (wholly) read, and which was
-// taken of several, is added to `notes` in one line, and so is each way
-// the entry's command was read short (CommandLineNotes).
+// taken of several, is added to `notes` in one line, and so is a database
+// read that holds no entry for the source, each way the entry's command
+// was read short (CommandLineNotes), and an -imacros file it names.
 bool ReadCompileFlags(const wxString& source, CompileFlags* flags, std::vector<wxString>* notes = nullptr);
 
 // The project's tree of the file at `source` (absolute): the folder whose
@@ -40,13 +41,30 @@ bool ReadCompileFlags(const wxString& source, CompileFlags* flags, std::vector<w
 // source's folder.
 wxString ProjectTreeOf(const wxString& source);
 
+// What a source's build couldn't tell the wizards, each in one line.
+struct BuildNotes
+{
+    // The build database found but not (wholly) read, which was taken of
+    // several, a source it holds no entry for, and each way the entry's
+    // command was read short (ReadCompileFlags): true whatever the
+    // wizards write.
+    std::vector<wxString> build;
+    // Each search list of the compiler's or the toolkit's that couldn't be
+    // had (CompilerSearchFolders): it says that names below an #include
+    // not found are written in full, so it is shown only where an #include
+    // is not found.
+    std::vector<wxString> unknownFolders;
+};
+
 // The files the C++ source at `source` (absolute; empty for one not saved)
 // and the header beside it include, found as its build finds them: the
 // folders of its entry in the build database (none without one: only the
 // including file's folder), then the compiler's own and the toolkit's
 // (reading/CompilerSearchPaths.h), with the macros and forced headers of
-// its command line (CommandLineLines). `open` as for IncludedFilesFound.
-// Each database found but not (wholly) read is named in `notes` with the
-// reason, one line each (ReadCompileFlags), and so is a search list of the
-// compiler's that couldn't be had (CompilerSearchFolders).
-IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::Reader& open = IncludedFiles::Reader(), std::vector<wxString>* notes = nullptr);
+// its command line (CommandLineLines). The entry's folders within the real
+// folder of a project's tree opened through a link are named through the
+// tree, as the source is. `open` as for IncludedFilesFound. The macros are
+// known (IncludedFiles::MacrosKnown) where the entry's command is read
+// whole. `notes` (when given) gets what couldn't be read or asked.
+IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::Reader& open = IncludedFiles::Reader(),
+                                   BuildNotes* notes = nullptr);

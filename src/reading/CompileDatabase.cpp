@@ -4,6 +4,8 @@
 #include "reading/CompileCommands.h"
 #include "reading/UnixPaths.h"
 
+#include <wx/intl.h>
+
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <iterator>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace compiledb {
 
@@ -417,6 +420,10 @@ private:
         if (m_end - m_at >= 3 && std::memcmp(m_at, "\xEF\xBB\xBF", 3) == 0)
             m_at += 3;
         SkipSpace();
+        // A file written but not yet filled, or emptied (a build that
+        // failed to configure): no entry, and nothing amiss in its text.
+        if (m_at == m_end)
+            return Lost(Problem::kEmpty, m_line);
         if (*m_at != '[')
             return NoList();
         ++m_at;
@@ -839,10 +846,10 @@ private:
     std::string_view m_lastDirectory;
     unsigned m_lastDirectoryIndex = 0;
     Problem m_problems[Problem::kKinds] = {
-        {Problem::kNotRegular, 0, 0}, {Problem::kTooLarge, 0, 0}, {Problem::kUnreadable, 0, 0},
-        {Problem::kNoList, 0, 0},     {Problem::kCutShort, 0, 0}, {Problem::kNotUtf8, 0, 0},
-        {Problem::kHalfPair, 0, 0},   {Problem::kNoDirectory, 0, 0}, {Problem::kNoFile, 0, 0},
-        {Problem::kNoCommand, 0, 0},  {Problem::kNotEntry, 0, 0},
+        {Problem::kNotRegular, 0, 0},  {Problem::kTooLarge, 0, 0}, {Problem::kUnreadable, 0, 0},
+        {Problem::kEmpty, 0, 0},       {Problem::kNoList, 0, 0},   {Problem::kCutShort, 0, 0},
+        {Problem::kNotUtf8, 0, 0},     {Problem::kHalfPair, 0, 0}, {Problem::kNoDirectory, 0, 0},
+        {Problem::kNoFile, 0, 0},      {Problem::kNoCommand, 0, 0}, {Problem::kNotEntry, 0, 0},
     };
 };
 
@@ -889,15 +896,55 @@ std::shared_ptr<const CompileDatabase> CompileDatabase::FromFile(const wxString&
     return database;
 }
 
+long CompileDatabase::EntryOf(const std::string& wanted) const
+{
+    // The source as the database may name it: as given; with the links on
+    // its path resolved (a tree opened through a link, its database
+    // written from the real path); and through the folder of an entry
+    // whose links lead to the same folder (the database written through a
+    // link, the tree opened at its real path).
+    std::vector<std::string> spellings = {wanted};
+    const std::string real = RealUnixFilePath(wanted);
+    if (!real.empty() && real != wanted)
+        spellings.push_back(real);
+    const auto first = [&](const FirstIndex& index, std::string_view (*key)(std::string_view)) {
+        for (const std::string& spelling : spellings) {
+            const long found = index.Find(m_entries, key(spelling));
+            if (found >= 0)
+                return found;
+        }
+        return -1L;
+    };
+    const auto whole = [](std::string_view path) { return path; };
+    long found = first(m_bySource, whole);
+    if (found >= 0)
+        return found;
+    // Only where no entry shares a folder of those spellings: the entries
+    // then name the folder otherwise, or not at all. Each folder of the
+    // entries is resolved once.
+    if (!real.empty() && first(m_byFolder, compiledb::FolderKey) < 0) {
+        const std::string_view realFolder = compiledb::FolderKey(real);
+        const std::string name(wanted.substr(wanted.rfind('/')));
+        std::unordered_set<std::string_view> folders;
+        for (const Entry& entry : m_entries) {
+            const std::string_view folder = compiledb::FolderKey(entry.source);
+            if (!folders.insert(folder).second)
+                continue;
+            if (RealUnixPath(std::string(folder)) == realFolder)
+                spellings.push_back(std::string(folder) + name);
+        }
+        if ((found = first(m_bySource, whole)) >= 0)
+            return found;
+    }
+    if ((found = first(m_byStem, compiledb::StemKey)) >= 0)
+        return found;
+    return first(m_byFolder, compiledb::FolderKey);
+}
+
 bool CompileDatabase::FlagsOf(const wxString& source, CompileFlags* flags) const
 {
     const wxScopedCharBuffer utf8 = source.utf8_str();
-    const std::string wanted = NormalUnixPath(std::string(utf8.data(), utf8.length()), std::string());
-    long found = m_bySource.Find(m_entries, wanted);
-    if (found < 0)
-        found = m_byStem.Find(m_entries, compiledb::StemKey(wanted));
-    if (found < 0)
-        found = m_byFolder.Find(m_entries, compiledb::FolderKey(wanted));
+    const long found = EntryOf(NormalUnixPath(std::string(utf8.data(), utf8.length()), std::string()));
     if (found < 0)
         return false;
     const Entry& entry = m_entries[static_cast<size_t>(found)];
@@ -968,52 +1015,65 @@ wxString GroupedNumber(size_t number)
 std::vector<wxString> CompileDatabaseNotes(const CompileDatabase& database, const wxString& name)
 {
     using Problem = CompileDatabase::Problem;
-    // Why an entry is lost, after "it".
+    // Why an entry is lost, after "it". What a lost entry costs is its
+    // source's flags only: whether that keeps any name long is the notes'
+    // of the #includes not found to say, which name the line.
     struct EntryReason
     {
         Problem::Kind kind;
         const char* reason;
     };
     static const EntryReason kEntryReasons[] = {
-        {Problem::kNotUtf8, "holds bytes that aren't UTF-8"},
-        {Problem::kHalfPair, "holds a \\u escape of half a character"},
-        {Problem::kNoDirectory, "names no absolute directory"},
-        {Problem::kNoFile, "names no file"},
-        {Problem::kNoCommand, "holds no command"},
-        {Problem::kNotEntry, "is no entry"},
+        {Problem::kNotUtf8, wxTRANSLATE("holds bytes that aren't UTF-8")},
+        {Problem::kHalfPair, wxTRANSLATE("holds a \\u escape of half a character")},
+        {Problem::kNoDirectory, wxTRANSLATE("names no absolute directory")},
+        {Problem::kNoFile, wxTRANSLATE("names no file")},
+        {Problem::kNoCommand, wxTRANSLATE("holds no command")},
+        {Problem::kNotEntry, wxTRANSLATE("is no entry")},
     };
-    const wxString unread = "; names are written in full.";
     std::vector<wxString> notes;
     for (const Problem& problem : database.Problems()) {
         const wxString line = GroupedNumber(problem.line);
         switch (problem.kind) {
         case Problem::kNotRegular:
-            notes.push_back(name + " is not read: it is no regular file" + unread);
+            notes.push_back(wxString::Format(
+                _("%s is not read: it is no regular file; the build's flags are not known."), name));
             continue;
         case Problem::kTooLarge:
-            notes.push_back(name + " is not read: it is larger than the " +
-                            GroupedNumber(compiledb::kMaxDatabaseBytes >> 20) + " MB the wizards read" + unread);
+            notes.push_back(wxString::Format(
+                _("%s is not read: it is larger than the %s MB the wizards read; the build's flags are not known."),
+                name, GroupedNumber(compiledb::kMaxDatabaseBytes >> 20)));
             continue;
         case Problem::kUnreadable:
-            notes.push_back(name + " is not read: it can't be read whole" + unread);
+            notes.push_back(wxString::Format(
+                _("%s is not read: it can't be read whole; the build's flags are not known."), name));
+            continue;
+        case Problem::kEmpty:
+            notes.push_back(wxString::Format(_("%s is empty; the build's flags are not known."), name));
             continue;
         case Problem::kNoList:
-            notes.push_back(name + " is not read: line " + line + " holds no JSON list of entries" + unread);
+            notes.push_back(wxString::Format(
+                _("%s is not read: line %s holds no JSON list of entries; the build's flags are not known."), name,
+                line));
             continue;
         case Problem::kCutShort:
-            notes.push_back(name + " is read only above line " + line +
-                            ", which is not JSON; the names of the sources below are written in full.");
+            notes.push_back(wxString::Format(
+                _("%s is read only above line %s, which is not JSON; the flags of the sources below are not known."),
+                name, line));
             continue;
         default:
             break;
         }
         for (const EntryReason& reason : kEntryReasons)
             if (reason.kind == problem.kind)
-                notes.push_back(problem.count == 1
-                                    ? name + ": the entry at line " + line + " is not read: it " + reason.reason +
-                                          "; its source's names are written in full."
-                                    : name + ": " + GroupedNumber(problem.count) + " entries are not read, the first at line " +
-                                          line + ": it " + reason.reason + "; their sources' names are written in full.");
+                notes.push_back(
+                    problem.count == 1
+                        ? wxString::Format(_("%s: the entry at line %s is not read: it %s; its source's flags are "
+                                             "not known."),
+                                           name, line, wxGetTranslation(reason.reason))
+                        : wxString::Format(_("%s: %s entries are not read, the first at line %s: it %s; their "
+                                             "sources' flags are not known."),
+                                           name, GroupedNumber(problem.count), line, wxGetTranslation(reason.reason)));
     }
     return notes;
 }

@@ -39,6 +39,7 @@ public:
             kNotRegular,
             kTooLarge,
             kUnreadable,
+            kEmpty,     // nothing but blanks
             kNoList,    // not JSON from its start, or not an array
             kCutShort,  // not JSON from a line on: the entries above are read
             kNotUtf8,   // an entry with bytes that aren't UTF-8
@@ -63,7 +64,10 @@ public:
     // The flags of the entry for `source` (absolute): its own entry, else
     // that of the first source in the same folder of the same stem (a
     // header's source), else that of the first source in the same folder.
-    // False when no entry fits.
+    // Paths are matched as the file system sees them, as the language
+    // servers match them: `source` as given, then with the links of its
+    // path resolved, then through an entry's folder that is the same
+    // folder by its links. False when no entry fits.
     bool FlagsOf(const wxString& source, CompileFlags* flags) const;
 
     // Whether the file was read as a list of entries (some may be lost).
@@ -114,6 +118,10 @@ private:
         std::vector<std::uint32_t> m_slots;  // an entry's number + 1, or 0
         size_t m_used = 0;
     };
+
+    // The index of the entry FlagsOf takes for `wanted` (absolute, normal),
+    // or -1.
+    long EntryOf(const std::string& wanted) const;
 
     bool m_read = false;
     std::vector<Problem> m_problems;

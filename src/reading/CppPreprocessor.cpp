@@ -204,7 +204,7 @@ void CppStructureReader::Directive(const std::string& text, int line)
     if (branch) {
         EndBranch(*open);
         open->guarded.clear();
-        const int value = word == "else" ? 1 : cppread::ConstantCondition(text);
+        const int value = word == "else" ? 1 : ConditionValue(text);
         open->dead = open->settled || value == 0;
         open->settled = open->settled || value == 1;
         m_state = open->before;
@@ -229,7 +229,7 @@ void CppStructureReader::OpenConditional(const std::string& text, int line)
     CppConditional open;
     open.line = line;
     open.before = m_state;
-    const int value = cppread::ConstantCondition(text);
+    const int value = ConditionValue(text);
     open.dead = value == 0;
     open.settled = value == 1;
     if (cppread::FirstWord(text) == "ifndef") {
@@ -244,6 +244,33 @@ void CppStructureReader::OpenConditional(const std::string& text, int line)
         open.mayGuard = m_conditionals.empty() && m_lastLine < 0 && m_call.empty();
     }
     m_conditionals.push_back(std::move(open));
+}
+
+int CppStructureReader::ConditionValue(const std::string& text) const
+{
+    const int value = cppread::ConstantCondition(text);
+    if (value >= 0)
+        return value;
+    bool defined = true;
+    const std::string name = cppread::TestedMacro(text, &defined);
+    if (name.empty() || !UndefinedForSure(name))
+        return -1;
+    // The branch that wants it defined is the one the build drops.
+    return defined ? 0 : 1;
+}
+
+bool CppStructureReader::MacrosKnown() const
+{
+    return m_included.MacrosKnown() && !m_budget->unreadAbove;
+}
+
+bool CppStructureReader::UndefinedForSure(const std::string& name) const
+{
+    if (!MacrosKnown() || m_state.macros.count(name) != 0 || m_state.uncertain.count(name) != 0)
+        return false;
+    const bool reserved = name[0] == '_' && name.size() > 1 && (name[1] == '_' || (name[1] >= 'A' && name[1] <= 'Z'));
+    const bool toolkit = name.compare(0, 2, "wx") == 0 || name.compare(0, 2, "WX") == 0;
+    return !reserved && !toolkit && !IsOneOf(name, {"linux", "unix", "i386"});
 }
 
 void CppStructureReader::EndBranch(CppConditional& open)
@@ -523,6 +550,12 @@ void CppStructureReader::Include(const std::string& word, int line)
             m_structure.foundIncludes.emplace_back(line, found);
         if (!found.path.empty())
             ReadIncluded(found.path, line);
+        // Found nowhere: it may define any macro. The toolkit's headers
+        // define the toolkit's and the compiler's own.
+        else if (!found.outside && !written.Mid(1).StartsWith("wx/"))
+            m_budget->unreadAbove = true;
+    } else {
+        m_budget->unreadAbove = true;
     }
     // Another file's text in a class body may declare any members.
     const CppScope& scope = m_state.scopes.back();
@@ -599,6 +632,9 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
     // reading, so that the wizards take it as a file they could not read.
     if (!m_included)
         return;
+    // Unless it is read whole below, what it defines is unknown.
+    const bool unreadBefore = m_budget->unreadAbove;
+    m_budget->unreadAbove = true;
     // The file read's own includes, past one it couldn't finish: unread.
     const bool ofFileRead = m_chain.empty();
     if (ofFileRead && m_budget->abandoned)
@@ -644,7 +680,9 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
         const bool mayAbandon = ofFileRead && Unexhausted();
         ++m_budget->reads;
         m_budget->lines += shared->size();
+        m_budget->unreadAbove = unreadBefore;
         if (const KeptInclude* kept = TakeKept(path, shared)) {
+            m_budget->unreadAbove = unreadBefore || kept->leftUnread;
             Macros macros = std::move(m_state.macros);
             m_state.macros.clear();
             MacroChanges changed;
@@ -700,6 +738,7 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
                 m_budget->exhausted.clear();
                 m_budget->refused = refusedBefore;
                 m_budget->abandoned = true;
+                m_budget->unreadAbove = true;
                 EndIncluded(path, line, shared, read, std::move(other.m_state.macros),
                             std::move(other.m_state.uncertain), other.m_macrosChanged, other.m_namespaceNames,
                             other.m_classNames, true);
@@ -710,6 +749,9 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
                 m_shared->keptMacros + enteringSize <= CppIncludedReadings::kMaxKeptMacros) {
                 KeptInclude kept;
                 kept.lines = shared;
+                kept.buildMacros = m_included.MacrosKnown();
+                kept.unreadAbove = unreadBefore;
+                kept.leftUnread = !unreadBefore && m_budget->unreadAbove;
                 // The table it entered with: what it left, its changes undone.
                 kept.macros = other.m_state.macros;
                 for (const auto& [name, before] : other.m_macrosChanged) {
@@ -794,7 +836,8 @@ const KeptInclude* CppStructureReader::TakeKept(const wxString& path, const std:
                           m_budget->expanded + kept.expanded < ReadingBudget::kMaxExpanded &&
                           m_budget->copied + kept.copied < ReadingBudget::kMaxCopied;
         if (!room || (kept.lines != lines && *kept.lines != *lines) || !SameMacros(kept.macros, m_state.macros) ||
-            !SameUncertain(kept.uncertain, m_state.uncertain))
+            !SameUncertain(kept.uncertain, m_state.uncertain) || kept.buildMacros != m_included.MacrosKnown() ||
+            kept.unreadAbove != m_budget->unreadAbove)
             continue;
         const bool chained = std::any_of(kept.visits.begin(), kept.visits.end(), [&](const auto& visit) {
             return own + visit.second >= kMaxDepth || visit.first == path ||

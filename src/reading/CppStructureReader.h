@@ -197,6 +197,10 @@ struct ReadingBudget
     // back: the file read reads none of its later includes, so that the
     // whole reading costs no more than twice the budget.
     bool abandoned = false;
+    // An #include above was not read whole (found nowhere, not readable,
+    // left unfinished): it may have defined any macro, so that none is
+    // known to be undefined from there on.
+    bool unreadAbove = false;
 };
 
 // The names of the namespaces, or of the classes, that a file and the
@@ -240,6 +244,12 @@ struct KeptInclude
     std::vector<std::pair<std::string, std::optional<Companions>>> uncertainChanges;
     DeclaredNameSet namespaceNames;
     DeclaredNameSet classNames;
+    // Entering: whether the build's macros were known
+    // (IncludedFiles::MacrosKnown), and whether an #include above was left
+    // unread (ReadingBudget::unreadAbove). Whether it left one unread.
+    bool buildMacros = false;
+    bool unreadAbove = false;
+    bool leftUnread = false;
 };
 
 }  // namespace cppread
@@ -280,6 +290,17 @@ private:
     void BoundDoubts();
     void Directive(const std::string& text, int line);
     void OpenConditional(const std::string& text, int line);
+    // What the condition always is here (ConstantCondition), or where it
+    // tests one macro the build leaves undefined for sure, what it is
+    // then: 0, 1, or -1 where that depends on what may be defined.
+    int ConditionValue(const std::string& text) const;
+    // Whether the build leaves the macro undefined at this line: its
+    // command line is known (IncludedFiles::MacrosKnown), no #include
+    // above was left unread, nothing read defines it, and it is no name of
+    // the compiler's own (reserved: "_X", "__x"), the toolkit's ("wx",
+    // "WX") or one g++ defines in its GNU modes ("linux", "unix").
+    bool UndefinedForSure(const std::string& name) const;
+    bool MacrosKnown() const;
     void EndBranch(CppConditional& open);
     void CloseConditional();
     bool ReadUnnamedNamespaceBranch(const CppConditional& open);

@@ -846,6 +846,36 @@ int ConstantCondition(const std::string& directive)
     return -1;
 }
 
+std::string TestedMacro(const std::string& directive, bool* defined)
+{
+    const std::string word = FirstWord(directive);
+    std::string condition;
+    for (char c : directive.substr(directive.find(word) + word.size()))
+        if (!IsBlankByte(c) && c != '(' && c != ')')
+            condition += c;
+    bool wanted = true;
+    if (word == "ifndef" || word == "elifndef") {
+        wanted = false;
+    } else if (word == "if" || word == "elif") {
+        if (condition.compare(0, 1, "!") == 0) {
+            wanted = false;
+            condition.erase(0, 1);
+        }
+        if (condition.compare(0, 7, "defined") != 0)
+            return std::string();
+        condition.erase(0, 7);
+    } else if (word != "ifdef" && word != "elifdef") {
+        return std::string();
+    }
+    // One name, nothing else ("A&&definedB" is two).
+    if (!IsIdentifier(condition) ||
+        !std::all_of(condition.begin(), condition.end(),
+                     [](char c) { return IsCppWordByte(static_cast<unsigned char>(c)); }))
+        return std::string();
+    *defined = wanted;
+    return condition;
+}
+
 bool IsMacroCallStatement(const Tokens& statement)
 {
     // "static_assert(...)" is the language's own, and declares nothing.

@@ -63,6 +63,11 @@ std::string FirstWord(const std::string& text);
 // what is defined (also for any other directive). C#'s "#if false" and
 // "#if true" read the same.
 int ConstantCondition(const std::string& directive);
+// The macro a directive's condition tests alone ("ifdef NAME", "if
+// defined(NAME)", "elif !defined NAME", "ifndef NAME"), with `defined` set
+// to the answer that reads its first branch; empty for any other
+// condition.
+std::string TestedMacro(const std::string& directive, bool* defined);
 bool IsIdentifier(const std::string& text);
 
 // "NAME( ... )" and nothing else: a macro's call (a declaration needs a type).

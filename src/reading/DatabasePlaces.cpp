@@ -4,6 +4,8 @@
 #include "reading/RegularFiles.h"
 #include "reading/UnixPaths.h"
 
+#include <wx/intl.h>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -267,13 +269,15 @@ DatabasePlace FindDatabasePlace(const wxString& source)
     DatabasePlace place;
     // Named once the project's folder is known, and once it is known
     // whether another database is read in their place: without one, the
-    // names are written in full.
+    // build's flags are not known.
     std::vector<wxString> notRegular;
     const auto noteNotRegular = [&] {
-        const wxString cost = place.database.empty() ? "; names are written in full." : ".";
+        const wxString note = place.database.empty()
+                                  ? _("%s is not read: it is no regular file; the build's flags are not known.")
+                                  : _("%s is not read: it is no regular file.");
         for (const wxString& path : notRegular)
             place.notes.insert(place.notes.begin() + static_cast<std::ptrdiff_t>(&path - notRegular.data()),
-                               NameInProject(path, place.project) + " is not read: it is no regular file" + cost);
+                               wxString::Format(note, NameInProject(path, place.project)));
     };
     for (wxString folder = start;; folder = UnixFolderOf(folder)) {
         std::vector<wxString> paths = {folder + "/compile_commands.json", folder + "/build/compile_commands.json",

@@ -247,10 +247,20 @@ public:
         m_commandLine = lines.empty() ? nullptr : std::make_shared<const SourceLines>(std::move(lines));
     }
 
+    // Whether the build's command line for the file read is known whole
+    // (its entry in the build database, read without a cut): a macro that
+    // neither it nor any line read above defines is one the build leaves
+    // undefined, and the branch of "#ifdef NAME" is one the compiler drops.
+    // False where the file read is a header, whose includers' macros
+    // stand above its first line.
+    bool MacrosKnown() const { return m_macrosKnown; }
+    void SetMacrosKnown(bool known) { m_macrosKnown = known; }
+
 private:
     Finder m_find;
     Reader m_read;
     std::shared_ptr<const SourceLines> m_commandLine;
+    bool m_macrosKnown = false;
 };
 
 // The folders the compiler searches for a file's #includes, past the folder

@@ -2,6 +2,7 @@
 
 #include <wx/filename.h>
 
+#include <cstdlib>
 #include <vector>
 
 wxString AbsoluteUnixPath(const wxString& path, const wxString& directory)
@@ -52,4 +53,29 @@ std::string NormalUnixPath(const std::string& path, const std::string& directory
     if (absolute && out.empty())
         out = "/";
     return out;
+}
+
+std::string RealUnixPath(const std::string& path)
+{
+    if (path.empty() || path[0] != '/')
+        return std::string();
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real)
+        return std::string();
+    std::string resolved(real);
+    std::free(real);
+    return resolved;
+}
+
+std::string RealUnixFilePath(const std::string& path)
+{
+    const std::string whole = RealUnixPath(path);
+    if (!whole.empty())
+        return whole;
+    // Not there (yet): the folder's links resolved, the name as it stands.
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash == 0)
+        return std::string();
+    const std::string folder = RealUnixPath(path.substr(0, slash));
+    return folder.empty() ? std::string() : (folder == "/" ? std::string() : folder) + path.substr(slash);
 }

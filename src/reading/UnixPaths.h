@@ -20,3 +20,10 @@ wxString UnixFolderOf(const wxString& path);
 // by. A relative path with no directory stays relative; ".." above the
 // root is the root.
 std::string NormalUnixPath(const std::string& path, const std::string& directory);
+
+// `path` (absolute, in UTF-8 bytes) with every link on it resolved, as the
+// file system reaches it; empty where it can't be (not there, a loop).
+std::string RealUnixPath(const std::string& path);
+// The same for a file that may not be there: its folder's links resolved,
+// its name kept; empty where the folder can't be resolved either.
+std::string RealUnixFilePath(const std::string& path);

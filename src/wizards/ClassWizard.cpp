@@ -8,6 +8,7 @@
 #include "model/ResourceItem.h"
 #include "reading/PythonNames.h"
 #include "wizards/ClassDialog.h"
+#include "wizards/CppBuildNotes.h"
 #include "wizards/NameSpelling.h"
 #include "wizards/MergeEditors.h"
 
@@ -95,8 +96,9 @@ void RunClassWizard(EditorCommandContext& context)
         targets.push_back({files.kinds[i], &lines[i], files.names[i]});
     // The build is read once for both files of the pair.
     std::vector<wxString> notes;
+    BuildNotes build;
     if (context.cpp) {
-        const IncludedFiles included = IncludedBeside(*context.cpp, &notes);
+        const IncludedFiles included = IncludedBeside(*context.cpp, &build);
         for (ClassTarget& target : targets)
             target.included = included;
     }
@@ -130,6 +132,14 @@ void RunClassWizard(EditorCommandContext& context)
     if (!markerFault.empty()) {
         ShowWizardRefusal(parent, markerFault, caption);
         return;
+    }
+    if (context.cpp) {
+        // Of the files as read for the plans: which #include keeps the
+        // class's names long.
+        std::vector<CppNotedFile> noted;
+        for (size_t i = 0; i < targets.size(); ++i)
+            noted.push_back({targets[i].fileName, targets[i].lines, &readings.texts[i].Reading(targets[i].file)});
+        notes = CppBuildNoteLines(build, noted);
     }
 
     wxArrayString functions;

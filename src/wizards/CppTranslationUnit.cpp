@@ -129,7 +129,8 @@ public:
             // Read in part (the reader couldn't finish it): what it holds
             // past that is unknown, as a file's that can't be read.
             if (included.unfinished)
-                m_unit.firstUnread = std::min(m_unit.firstUnread, header.at);
+                Unread(header.at, {CppUnitUnread::Why::ReadInPart, includer, included.line,
+                                   WrittenAt(*from.reading, included.line)});
             m_unit.files.push_back(std::move(header));
         }
     }
@@ -165,13 +166,33 @@ public:
                     // Found nowhere, or found and not read (no regular
                     // file, past the bounds of a reading): it may declare
                     // anything.
-                    m_unit.firstUnread = std::min(m_unit.firstUnread, line);
+                    Unread(line, {found.path.empty() ? CppUnitUnread::Why::NotFound : CppUnitUnread::Why::NotRead, i,
+                                  include.line, include.name});
                 }
             }
         }
     }
 
 private:
+    // An include that can't be read, counting at `line` of the file read:
+    // the first met of the first line is the unit's.
+    void Unread(int line, CppUnitUnread unread)
+    {
+        if (line >= m_unit.firstUnread)
+            return;
+        m_unit.firstUnread = line;
+        m_unit.unread = std::move(unread);
+    }
+
+    // The path written by the #include at the line of the reading's file.
+    static wxString WrittenAt(const SourceStructure& reading, int line)
+    {
+        for (const DeclaredName& include : reading.includes)
+            if (include.line == line)
+                return include.name;
+        return wxString();
+    }
+
     static IncludeFound Found(const SourceStructure& reading, int line)
     {
         for (const auto& [at, found] : reading.foundIncludes)

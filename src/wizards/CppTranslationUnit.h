@@ -96,6 +96,23 @@ struct CppUnitUnreadGenerated
     int line = -1;
 };
 
+// An #include of a file of the unit whose file could not be read.
+struct CppUnitUnread
+{
+    enum class Why
+    {
+        NotFound,    // found nowhere the build searches
+        NotRead,     // found, and not readable (no regular file, past the bounds)
+        ReadInPart,  // read only in part (IncludedReading::unfinished)
+    };
+    Why why = Why::NotFound;
+    // The file that holds it (an index into CppUnitAbove::files), its own
+    // line there, and its path as written, delimiters included.
+    size_t file = 0;
+    int own = -1;
+    wxString written;
+};
+
 // What the unit declares, each with the line of the file read it comes
 // from, so that one reading answers for every line of the file.
 struct CppUnitAbove
@@ -113,6 +130,9 @@ struct CppUnitAbove
     // headers nor those found in the compiler's own folders (<vector>,
     // <stdio.h>) count: they declare none of the user's names.
     int firstUnread = kNone;
+    // The #include that makes firstUnread (the first met, where several
+    // count at that line): what keeps the names below it long.
+    CppUnitUnread unread;
     // The file read first, then the files it reaches, each before those it
     // includes.
     std::vector<CppUnitFile> files;

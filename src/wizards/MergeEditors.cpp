@@ -11,6 +11,7 @@
 #include "reading/PythonNames.h"
 #include "reading/RegularFiles.h"
 #include "reading/SourceDecoding.h"
+#include "wizards/CppBuildNotes.h"
 #include "wizards/NameSpelling.h"
 #include "wizards/NoteLines.h"
 
@@ -65,8 +66,7 @@ std::shared_ptr<CppPairHeader> HeaderOf(const CppSourceView& view)
     return header;
 }
 
-IncludedFiles IncludedOfPair(const CppSourceView& view, std::shared_ptr<CppPairHeader> header,
-                             std::vector<wxString>* notes)
+IncludedFiles IncludedOfPair(const CppSourceView& view, std::shared_ptr<CppPairHeader> header, BuildNotes* notes)
 {
     const wxFileName source(view.GetSourceFileName());
     return IncludedFilesOfBuild(
@@ -118,6 +118,7 @@ IncludedFiles IncludedOnce(const IncludedFiles& build, std::shared_ptr<CppPairHe
         });
     if (build.CommandLine())
         kept.SetCommandLine(*build.CommandLine());
+    kept.SetMacrosKnown(build.MacrosKnown());
     return kept;
 }
 
@@ -142,7 +143,7 @@ std::function<bool(const wxString&, SourceLines*)> ReadEachOnce(std::function<bo
 
 }  // namespace
 
-IncludedFiles IncludedBeside(const CppSourceView& view, std::vector<wxString>* notes)
+IncludedFiles IncludedBeside(const CppSourceView& view, BuildNotes* notes)
 {
     return IncludedOfPair(view, HeaderOf(view), notes);
 }
@@ -195,6 +196,10 @@ struct MergeTarget::Kept
 {
     std::optional<MergeTexts> texts;
     std::vector<wxString> notes;
+    // C++: what the build couldn't tell, made into the notes once the
+    // files are read.
+    BuildNotes build;
+    bool cppNoted = false;
     // C++: the header as the included files' reader hands it out.
     std::shared_ptr<CppPairHeader> header;
 };
@@ -272,7 +277,7 @@ const MergeTexts& MergeTarget::Read() const
     texts.SetLines(texts.SourceFile(), EditorLines(*m_cpp->GetSourceEditor()));
     texts.SetLines(MarkerFile::CppHeader, m_kept->header->lines);
     texts.sourceName = wxFileName(m_cpp->GetSourceFileName()).GetFullName();
-    texts.included = IncludedOnce(IncludedOfPair(*m_cpp, m_kept->header, &m_kept->notes), m_kept->header);
+    texts.included = IncludedOnce(IncludedOfPair(*m_cpp, m_kept->header, &m_kept->build), m_kept->header);
     // A pair without a header still names it in the messages.
     texts.headerName = m_cpp->HasHeader() ? wxFileName(m_cpp->GetHeaderFileName()).GetFullName() : _("the header file");
     return texts;
@@ -280,7 +285,11 @@ const MergeTexts& MergeTarget::Read() const
 
 const std::vector<wxString>& MergeTarget::Notes() const
 {
-    Read();
+    const MergeTexts& texts = Read();
+    if (m_cpp && !m_kept->cppNoted) {
+        m_kept->cppNoted = true;
+        m_kept->notes = CppPairNoteLines(m_kept->build, texts);
+    }
     return m_kept->notes;
 }
 

@@ -8,6 +8,7 @@
 
 #include "editor/EditorFrames.h"
 #include "editor/EditorWizards.h"
+#include "reading/CompileCommands.h"
 #include "wizards/WizardMerge.h"
 
 class CppSourceView;
@@ -22,9 +23,9 @@ SourceLines EditorLines(const SourceEditor& editor);
 // (reading/CompileCommands.h): the header's text as its editor holds it
 // (unsaved edits too), any other from the disk. For files never saved,
 // only the compiler's own headers are found. `notes` (when given) gets a
-// line for each thing of the build that couldn't be read or asked, which
-// makes names be written in full.
-IncludedFiles IncludedBeside(const CppSourceView& view, std::vector<wxString>* notes = nullptr);
+// line for each thing of the build that couldn't be read or asked
+// (wizards/CppBuildNotes.h makes the wizard's notes of them).
+IncludedFiles IncludedBeside(const CppSourceView& view, BuildNotes* notes = nullptr);
 // C#: the other files of the program the file at `path` belongs to
 // (reading/CSharpProgramFiles.h): each as a C# editor that has it open
 // holds it (unsaved edits too), else from the disk, decoded as the editor
@@ -54,8 +55,9 @@ public:
     // The class of the document's generated C# code; empty without one.
     wxString CSharpClass() const;
     const MergeTexts& Read() const;
-    // One line for each thing of the user's build the first Read couldn't
-    // read or ask (reading/CompileCommands.h): the window shows them.
+    // One line for each thing of the user's files the first Read couldn't
+    // read or ask, and for C++ each #include that keeps names long
+    // (wizards/CppBuildNotes.h): the window shows them.
     const std::vector<wxString>& Notes() const;
     // Shows a refusal (caption: the wizard's title) and returns false, or
     // applies the result and returns true.

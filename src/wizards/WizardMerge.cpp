@@ -183,6 +183,8 @@ const MergeTexts::File& MergeTexts::Read(MarkerFile file) const
             text.structure = ReadPerlStructure(text.lines, PerlReading());
         else if (read == CodeLanguage::Python)
             text.structure = ReadPythonStructure(text.lines, PlacedWhileReading());
+        else if (read == CodeLanguage::Cpp && included && file == MarkerFile::CppHeader && included.MacrosKnown())
+            text.structure = ReadCppStructure(text.lines, HeaderIncluded(), IncludedReadings());
         else if (read == CodeLanguage::Cpp && included)
             text.structure = ReadCppStructure(text.lines, included, IncludedReadings());
         else
@@ -197,6 +199,15 @@ const MergeTexts::File& MergeTexts::Read(MarkerFile file) const
         ++m_readingsMade;
     }
     return text;
+}
+
+IncludedFiles MergeTexts::HeaderIncluded() const
+{
+    // The macros of the sources that include it stand above its first
+    // line: what its own lines leave undefined may be defined there.
+    IncludedFiles header = included;
+    header.SetMacrosKnown(false);
+    return header;
 }
 
 const std::shared_ptr<CppIncludedReadings>& MergeTexts::IncludedReadings() const

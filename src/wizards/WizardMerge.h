@@ -147,6 +147,9 @@ private:
     // shared by theirs (the source reads the header's includes again);
     // each kept with the lines it read, taken only for the same lines.
     const std::shared_ptr<CppIncludedReadings>& IncludedReadings() const;
+    // C++: the included files as the header is read with them: its macros
+    // are not known from the build's command line alone.
+    IncludedFiles HeaderIncluded() const;
 
     File m_source;
     File m_header;

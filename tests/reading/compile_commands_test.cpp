@@ -145,13 +145,15 @@ TEST(CompileCommands, FindsTheNearestDatabaseAsTheLanguageServersDo)
                                       "b/compile_commands.json is not read: it is no regular file.",
                                       "compile_commands.json is read, the newest of the 2 build databases found; "
                                       "build/compile_commands.json is not.",
+                                      "compile_commands.json has no entry for b/c/shop.cpp, nor for a source in its "
+                                      "folder; the build's flags for it are not known.",
                                   }));
     }, "the search for the database");
 }
 
 // A database that can't be read, with no other read in its place: the note
 // says what it costs, as the notes of a database read in part do.
-TEST(CompileCommands, NotesThatNamesAreWrittenInFullWhenOnlyAFifoIsFound)
+TEST(CompileCommands, NotesThatTheBuildsFlagsAreNotKnownWhenOnlyAFifoIsFound)
 {
     const std::string tree = TempDir().ToStdString();
     ASSERT_EQ(::mkdir((tree + "/build").c_str(), 0755), 0);
@@ -161,7 +163,7 @@ TEST(CompileCommands, NotesThatNamesAreWrittenInFullWhenOnlyAFifoIsFound)
     EXPECT_FALSE(ReadCompileFlags(wxString::FromUTF8(tree + "/shop.cpp"), &flags, &notes));
     EXPECT_EQ(Strings(notes), (std::vector<std::string>{
                                   "build/compile_commands.json is not read: it is no regular file; "
-                                  "names are written in full.",
+                                  "the build's flags are not known.",
                               }));
 }
 
@@ -177,9 +179,9 @@ TEST(CompileCommands, NotesNameADatabaseBesideTheTreeFromTheTree)
     };
     const Case cases[] = {
         {"/shop", "@/out", "../out/compile_commands.json is not read: line 1 holds no JSON list of entries; "
-                           "names are written in full."},
+                           "the build's flags are not known."},
         {"/work/shop", "../../out", "../../out/compile_commands.json is not read: line 1 holds no JSON list of "
-                                    "entries; names are written in full."},
+                                    "entries; the build's flags are not known."},
     };
     const std::string tree = TempDir().ToStdString() + "/beside";
     ASSERT_EQ(::mkdir(tree.c_str(), 0755), 0);

@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -171,7 +172,7 @@ struct EntryCase
 
 const std::string kGood = R"({"directory": "@", "file": "a.cpp", "command": "g++ -Igood -c a.cpp"})";
 const char* const kEntryNote = "compile_commands.json: the entry at line 2 is not read: it ";
-const char* const kOwnSource = "; its source's names are written in full.";
+const char* const kOwnSource = "; its source's flags are not known.";
 
 const EntryCase kEntryCases[] = {
     {"a file name with a byte that isn't UTF-8",
@@ -195,7 +196,9 @@ const EntryCase kEntryCases[] = {
     {"the source's own entry lost: no other is taken for it",
      "[\n" + Replaced(kGood, "a.cpp\"", "a\xfe.cpp\"") + ",\n" + Replaced(kGood, "\"a.cpp", "\"a.cpp\xfe") + "]\n", "",
      {"compile_commands.json: 2 entries are not read, the first at line 2: it holds bytes that aren't UTF-8; their "
-      "sources' names are written in full."}},
+      "sources' flags are not known.",
+      "compile_commands.json has no entry for a.cpp, nor for a source in its folder; the build's flags for it are "
+      "not known."}},
     {"no directory, a relative one, no file, arguments not all words, no command, no object",
      "[\n{\"file\": \"a.cpp\", \"command\": \"g++ -Ibad\"},\n"
      "{\"directory\": \"rel\", \"file\": \"a.cpp\", \"command\": \"g++ -Ibad\"},\n"
@@ -206,12 +209,12 @@ const EntryCase kEntryCases[] = {
          kGood + "]\n",
      "good",
      {"compile_commands.json: 2 entries are not read, the first at line 2: it names no absolute directory; their "
-      "sources' names are written in full.",
+      "sources' flags are not known.",
       "compile_commands.json: the entry at line 4 is not read: it names no file" + std::string(kOwnSource),
       "compile_commands.json: 2 entries are not read, the first at line 5: it holds no command; their sources' "
-      "names are written in full.",
-      "compile_commands.json: 2 entries are not read, the first at line 7: it is no entry; their sources' names "
-      "are written in full."}},
+      "flags are not known.",
+      "compile_commands.json: 2 entries are not read, the first at line 7: it is no entry; their sources' flags "
+      "are not known."}},
     {"every other key dropped, whatever it holds",
      "[\n{\"output\": {\"x\": [1, {\"file\": \"b.cpp\"}]}, \"directory\": \"@\", \"file\": \"a.cpp\", "
      "\"arguments\": [\"g++\", \"-Igood\"], \"command\": \"g++ -Ibad\"}]\n",
@@ -222,11 +225,16 @@ const EntryCase kEntryCases[] = {
       "compile_commands.json: the entry at line 7 is not read: it is no entry" + std::string(kOwnSource)}},
     {"cut short after the source's entry", "[\n" + kGood + ",\n{\"directory\": \"@\",\n\"file\" \"b.cpp\"}]\n",
      "good",
-     {"compile_commands.json is read only above line 4, which is not JSON; the names of the sources below are "
-      "written in full."}},
+     {"compile_commands.json is read only above line 4, which is not JSON; the flags of the sources below are "
+      "not known."}},
     {"no list", "{\"directory\": \"@\"}\n", "",
-     {"compile_commands.json is not read: line 1 holds no JSON list of entries; names are written in full."}},
-    {"nothing", "", "", {"compile_commands.json is not read: line 1 holds no JSON list of entries; names are written in full."}},
+     {"compile_commands.json is not read: line 1 holds no JSON list of entries; the build's flags are not known."}},
+    {"nothing", "", "", {"compile_commands.json is empty; the build's flags are not known."}},
+    {"blanks only", " \n\t\r\n", "", {"compile_commands.json is empty; the build's flags are not known."}},
+    {"a byte order mark only", "\xEF\xBB\xBF\n", "", {"compile_commands.json is empty; the build's flags are not known."}},
+    {"an empty list: no entry for the source", "[]\n", "",
+     {"compile_commands.json has no entry for a.cpp, nor for a source in its folder; the build's flags for it are not "
+      "known."}},
 };
 
 TEST(CompileDatabase, AnEntryThatCantBeReadCostsThatEntryAndIsNamed)
@@ -244,9 +252,54 @@ TEST(CompileDatabase, AnEntryThatCantBeReadCostsThatEntryAndIsNamed)
         }
         EXPECT_EQ(Strings(notes), c.notes);
         // The notes travel out with the included files.
-        notes.clear();
-        IncludedFilesOfBuild(wxString::FromUTF8(tree + "/a.cpp"), IncludedFiles::Reader(), &notes);
-        EXPECT_EQ(Strings(notes), c.notes);
+        BuildNotes build;
+        IncludedFilesOfBuild(wxString::FromUTF8(tree + "/a.cpp"), IncludedFiles::Reader(), &build);
+        EXPECT_EQ(Strings(build.build), c.notes);
+    }
+}
+
+// A source is matched to its entry as the file system sees both: a tree
+// opened through a link while the build wrote its real folder, or the
+// other way round; its own entry first, then its stem's, then its
+// folder's, whichever way each is named.
+TEST(CompileDatabase, MatchesTheSourceThroughLinksOnEitherSide)
+{
+    struct Case
+    {
+        const char* what;
+        // The entries' sources, "@" the real folder and "~" the link to
+        // it; each entry's -I is its index.
+        std::vector<const char*> sources;
+        const char* source;  // as the editor has it
+        int entry;           // the entry taken, -1: none
+    };
+    const Case cases[] = {
+        {"opened through the link, written real", {"@/x/b.cpp", "@/a.cpp"}, "~/a.cpp", 1},
+        {"opened real, written through the link", {"@/x/b.cpp", "~/a.cpp"}, "@/a.cpp", 1},
+        {"a header's source through the link", {"@/b.cpp", "@/a.cpp"}, "~/a.h", 1},
+        {"the folder's first source, written through the link", {"@/x/b.cpp", "~/b.cpp", "~/c.cpp"}, "@/a.cpp", 1},
+        {"in a folder below the link", {"@/src/a.cpp"}, "~/src/a.cpp", 0},
+        {"the own entry before a stem's named as the editor names it", {"~/a.c", "@/a.cpp"}, "~/a.cpp", 1},
+        {"no entry of its folder either way", {"@/x/a.cpp"}, "~/a.cpp", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string tree = TempDir().ToStdString();
+        const std::string real = tree + "/real";
+        const std::string link = tree + "/link";
+        ASSERT_EQ(::mkdir(real.c_str(), 0755), 0);
+        ASSERT_EQ(::mkdir((real + "/src").c_str(), 0755), 0);
+        ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
+        nlohmann::json entries = nlohmann::json::array();
+        for (size_t i = 0; i < c.sources.size(); ++i)
+            entries.push_back({{"directory", real},
+                               {"file", Replaced(Replaced(c.sources[i], "@", real), "~", link)},
+                               {"command", "g++ -I" + std::to_string(i) + " -c x.cpp"}});
+        const std::shared_ptr<const CompileDatabase> database = CompileDatabase::FromText(entries.dump());
+        CompileFlags flags;
+        const bool found =
+            database->FlagsOf(wxString::FromUTF8(Replaced(Replaced(c.source, "@", real), "~", link)), &flags);
+        EXPECT_EQ(found ? std::stoi(Strings(flags.user).at(0).substr(real.size() + 1)) : -1, c.entry);
     }
 }
 
@@ -296,7 +349,7 @@ TEST(CompileDatabase, ReadsAFileInBlocksAsAWhole)
                                                                  tree + "/x"}));
         EXPECT_EQ(Strings(CompileDatabaseNotes(*database, "d")),
                   std::vector<std::string>{"d: the entry at line 2 is not read: it holds a \\u escape of half a "
-                                           "character; its source's names are written in full."});
+                                           "character; its source's flags are not known."});
         std::remove(path.c_str());
     }
 }

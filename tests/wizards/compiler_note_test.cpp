@@ -1,11 +1,14 @@
 // What a C++ wizard writes while the compiler's folders are not known, and
-// what its note says of it: the note and the written names agree. Without
+// what its notes say of it: the notes and the written names agree. Without
 // the compiler's folders its headers (<vector>) are found nowhere, and the
-// names below them are written in full; the toolkit's and the project's
-// own headers are found without them, and the names stay plain.
+// names below them are written in full: a note names that #include, and
+// says that the folders are not known. The toolkit's and the project's own
+// headers are found without them: the names stay plain, and no note says
+// otherwise.
 #include "reading/CompileCommands.h"
 #include "reading/CompilerSearchPaths.h"
 #include "support/TestSupport.h"
+#include "wizards/CppBuildNotes.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/WizardMerge.h"
 #include "wizards/class_fixtures.h"
@@ -15,6 +18,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -32,25 +36,35 @@ const char kSourceBody[] = "#include \"buy.h\"\nnamespace shop {\n// PNX: event 
                            "wxBEGIN_EVENT_TABLE(BuyDialog, wxDialog)\nwxEND_EVENT_TABLE()\n\n"
                            "// PNX: handler implementations for BuyDialog\n\n}\n";
 
-const std::string kCompilerNote = "The compiler's header folders are not known (g++ did not answer in 1 s); names "
-                                  "below an #include not found are written in full.";
-const std::string kToolkitNote = "The toolkit's header folders are not known (wx-config could not be run); names "
-                                 "below an #include not found are written in full.";
-
 struct NoteCase
 {
     const char* what;
     const char* includes;  // the source's #include lines above its own header's
+    const char* command;   // its entry's command in the build database; nullptr: none
     const char* written;   // the event table's entry the wizard writes
+    std::vector<std::string> notes;  // with kFolders: the notes of the folders not known
 };
+
+const std::vector<std::string> kFolders = {"(folders)"};
 
 const NoteCase kCases[] = {
-    {"the toolkit's and the generated header only", "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n",
-     "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )"},
-    {"a header of the compiler's", "#include <vector>\n#include \"shop_pnx.h\"\n",
-     "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )"},
+    {"the toolkit's and the generated header only", "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n", nullptr,
+     "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )", {}},
+    {"a header of the compiler's", "#include <vector>\n#include \"shop_pnx.h\"\n", nullptr,
+     "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+     {"buy.cpp, line 1: <vector> is not found; names below it are written in full.", "(folders)"}},
+    {"a quoted header found nowhere, which the compiler's folders could hold",
+     "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#include \"config.h\"\n", nullptr,
+     "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+     {"buy.cpp, line 3: \"config.h\" is not found; names below it are written in full.", "(folders)"}},
+    {"a header only a branch the build drops includes",
+     "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#ifdef WITH_GTK\n#include <gtk/gtk.h>\n#endif\n", "g++ -c buy.cpp",
+     "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )", {}},
+    {"the same branch without a database: it may be read",
+     "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#ifdef WITH_GTK\n#include <gtk/gtk.h>\n#endif\n", nullptr,
+     "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+     {"buy.cpp, line 4: <gtk/gtk.h> is not found; names below it are written in full.", "(folders)"}},
 };
-
 SourceLines Lines(const std::string& text)
 {
     SourceLines lines;
@@ -74,8 +88,8 @@ bool FakeProgram(const std::string& path, const std::string& body)
 }  // namespace compiler_note
 
 // A g++ that hangs (its limit set to a second) and no wx-config: each row's
-// note and written line are taken from one wizard's reading.
-TEST(CompilerNote, TheNoteSaysWhichNamesAreWrittenInFull)
+// notes and written line are taken from one wizard's reading.
+TEST(CompilerNote, TheNotesSayWhichNamesAreWrittenInFullAndWhy)
 {
     const std::string tree = TempDir().utf8_string() + "/compiler_note";
     const std::string programs = tree + "/programs";
@@ -95,14 +109,22 @@ TEST(CompilerNote, TheNoteSaysWhichNamesAreWrittenInFull)
         SetCompilerSearchFoldersForTesting(std::nullopt);
         const std::string source = std::string(c.includes) + compiler_note::kSourceBody;
         ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/buy.cpp"), source));
+        std::remove((tree + "/compile_commands.json").c_str());
+        if (c.command) {
+            ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/compile_commands.json"),
+                                       "[{\"directory\": \"" + tree + "\", \"file\": \"buy.cpp\", \"command\": \"" +
+                                           c.command + "\"}]\n"));
+        }
         MergeTexts texts;
         texts.language = CodeLanguage::Cpp;
         texts.headerName = "buy.h";
         texts.sourceName = "buy.cpp";
         texts.SetLines(MarkerFile::CppHeader, compiler_note::Lines(compiler_note::kHeader));
         texts.SetLines(MarkerFile::CppSource, compiler_note::Lines(source));
-        std::vector<wxString> notes;
-        texts.included = IncludedFilesOfBuild(wxString::FromUTF8(tree + "/buy.cpp"), IncludedFiles::Reader(), &notes);
+        BuildNotes build;
+        texts.included = IncludedFilesOfBuild(wxString::FromUTF8(tree + "/buy.cpp"), IncludedFiles::Reader(), &build);
+        // Whatever else is so, the programs' answers are missing.
+        ASSERT_EQ(build.unknownFolders.size(), 2u);
         HandlerChoices choices = fixtures::ButtonClickChoices("OnBuy");
         choices.className = "BuyDialog";
         choices.controlId = "ID_BUY";
@@ -113,13 +135,22 @@ TEST(CompilerNote, TheNoteSaysWhichNamesAreWrittenInFull)
         const auto written =
             std::find_if(lines.begin(), lines.end(), [](const wxString& line) { return !line.empty(); });
         std::vector<std::string> shown;
-        for (const wxString& note : notes)
+        for (const wxString& note : CppPairNoteLines(build, texts))
             shown.push_back(note.utf8_string());
-        // Together: what is written and what the note says of it.
+        std::vector<std::string> expected;
+        for (const std::string& note : c.notes) {
+            if (note != compiler_note::kFolders.front()) {
+                expected.push_back(note);
+                continue;
+            }
+            for (const wxString& folders : build.unknownFolders)
+                expected.push_back(folders.utf8_string());
+        }
+        // Together: what is written and what the notes say of it.
         EXPECT_EQ(std::make_pair(written == lines.end() ? std::string() : written->utf8_string(), shown),
-                  std::make_pair(std::string(c.written),
-                                 std::vector<std::string>{compiler_note::kCompilerNote, compiler_note::kToolkitNote}));
+                  std::make_pair(std::string(c.written), expected));
     }
+    std::remove((tree + "/compile_commands.json").c_str());
     ::setenv("PATH", savedPath.c_str(), 1);
     SetCompilerSearchLimitForTesting(20);
     SetCompilerSearchFoldersForTesting(std::nullopt);

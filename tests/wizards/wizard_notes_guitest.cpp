@@ -99,8 +99,9 @@ protected:
         ASSERT_TRUE(NotesScript((programs + "/wx-config").utf8_string(), "echo '-I/fake/wx'\n"));
     }
 
-    // In `folder` (by default a new one of its own).
-    SourceFrame* OpenCpp(const wxString& name, const wxString& folder = wxString())
+    // In `folder` (by default a new one of its own); `above`: lines above
+    // the source's first.
+    SourceFrame* OpenCpp(const wxString& name, const wxString& folder = wxString(), const std::string& above = "")
     {
         const wxString dir = folder.empty() ? TempDir() + "/notes" : folder;
         wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
@@ -108,7 +109,8 @@ protected:
         const wxString source = dir + "/" + name + ".cpp";
         const wxString header = dir + "/" + name + ".h";
         const SkeletonNames names{source, header, "app"};
-        EXPECT_TRUE(WriteFileBytes(source, NotesJoined(fixtures::SkeletonWithClass(MarkerFile::CppSource, names))));
+        EXPECT_TRUE(
+            WriteFileBytes(source, above + NotesJoined(fixtures::SkeletonWithClass(MarkerFile::CppSource, names))));
         EXPECT_TRUE(WriteFileBytes(header, NotesJoined(fixtures::SkeletonWithClass(MarkerFile::CppHeader, names))));
         return OpenSourceFrame(&document, name, source, header, wxRect(20, 20, 700, 600));
     }
@@ -162,6 +164,9 @@ protected:
     wxString programs;
 };
 
+// The source's first line includes a header of the compiler's, found
+// nowhere while its folders are not known.
+const std::string kVectorNotFound = "missing.cpp, line 1: <vector> is not found; names below it are written in full.\n";
 const std::string kBothMissing =
     "The compiler's header folders are not known (g++ could not be run); names below an #include not found are "
     "written in full.\n"
@@ -188,7 +193,7 @@ TEST_F(WizardNotes, AnEditorThatOpensAsksTheCompilerAndTheWizardFindsTheAnswer)
 
 TEST_F(WizardNotes, EveryCppWizardSaysWhenTheAnswerIsMissingAndAsksAgain)
 {
-    SourceFrame* frame = OpenCpp("missing");
+    SourceFrame* frame = OpenCpp("missing", wxString(), "#include <vector>\n");
     ASSERT_NE(frame, nullptr);
     const struct
     {
@@ -201,10 +206,24 @@ TEST_F(WizardNotes, EveryCppWizardSaysWhenTheAnswerIsMissingAndAsksAgain)
         {EdAddCppClass, "class-wizard-notes"},
     };
     for (const auto& wizard : wizards)
-        EXPECT_EQ(NotesOf(frame, wizard.command, wizard.screenshot), kBothMissing) << wizard.screenshot;
-    // Installed meanwhile: the next wizard asks again, and has no note.
+        EXPECT_EQ(NotesOf(frame, wizard.command, wizard.screenshot), kVectorNotFound + kBothMissing)
+            << wizard.screenshot;
+    // Installed meanwhile: the next wizard asks again, and says only what
+    // is still so (the fake compiler's folder holds no <vector>).
     AnsweringPrograms();
-    EXPECT_EQ(NotesOf(frame, EdAddCppHandler, "handler-wizard-installed"), "(hidden)");
+    EXPECT_EQ(NotesOf(frame, EdAddCppHandler, "handler-wizard-installed"),
+              kVectorNotFound.substr(0, kVectorNotFound.size() - 1));
+}
+
+// The answers missing, and every #include of the pair found without them
+// (the toolkit's, the generated header, the pair's own): every name is
+// plain, and no note says otherwise.
+TEST_F(WizardNotes, NoCppWizardSaysTheAnswerIsMissingWhereNoIncludeIsNotFound)
+{
+    SourceFrame* frame = OpenCpp("found");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(NotesOf(frame, EdAddCppHandler, "handler-wizard-all-found"), "(hidden)");
+    EXPECT_EQ(NotesOf(frame, EdAddCppClass, "class-wizard-all-found"), "(hidden)");
 }
 
 TEST_F(WizardNotes, TheCSharpWizardsSayWhenTheProgramIsNotAllRead)
@@ -246,8 +265,8 @@ TEST_F(WizardNotes, ALongNoteIsReadWholeInsideTheDialog)
     SourceFrame* frame = OpenCpp("long", tree + "/shop");
     ASSERT_NE(frame, nullptr);
     const std::string note = "../" + build.utf8_string() +
-                             "/compile_commands.json is not read: line 1 holds no JSON list of entries; names are "
-                             "written in full.";
+                             "/compile_commands.json is not read: line 1 holds no JSON list of entries; the build's "
+                             "flags are not known.";
     const struct
     {
         int command;

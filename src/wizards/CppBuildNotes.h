@@ -1,0 +1,34 @@
+// The notes a C++ wizard shows under what it writes: what of the build
+// couldn't be read, and which #include keeps the names below it long. A
+// name is written longer than the file writes it where a file the unit
+// includes above it can't be read (wizards/CppTranslationUnit.h); the note
+// names that #include, and says why its file wasn't found where that is
+// known (the compiler's own folders not known). Where every file is read,
+// no note says that names are written in full.
+#pragma once
+
+#include "reading/CompileCommands.h"
+#include "reading/SourceStructure.h"
+
+#include <wx/string.h>
+
+#include <vector>
+
+// A file a wizard writes into, as its unit is read.
+struct CppNotedFile
+{
+    wxString name;
+    const SourceLines* lines = nullptr;
+    const SourceStructure* reading = nullptr;
+};
+
+// The build's own notes, then one line for each #include that keeps the
+// names of a file long (the first of each file's unit, once), then the
+// lines of the compiler's and the toolkit's folders not known where such
+// an #include is one not found that those folders could hold.
+std::vector<wxString> CppBuildNoteLines(const BuildNotes& build, const std::vector<CppNotedFile>& files);
+
+class MergeTexts;
+// The same for the files of a C++ pair: its source, and its header where
+// it has one.
+std::vector<wxString> CppPairNoteLines(const BuildNotes& build, const MergeTexts& texts);

@@ -1,0 +1,125 @@
+// A branch of "#ifdef NAME" that the build drops: where the build's command
+// line is known whole and nothing read above defines NAME, the compiler
+// reads no line of it, nor its #include. Wherever that isn't sure (no
+// command line, a name of the compiler's or the toolkit's, a header above
+// left unread, a test of more than one macro), both branches are read, as
+// every other #if is.
+#include "reading/SourceStructure.h"
+#include "structure_test_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The #include lines read, as written, each with its line from 1.
+std::string IncludesRead(const SourceStructure& read)
+{
+    std::string out;
+    for (const DeclaredName& include : read.includes)
+        out += (out.empty() ? "" : " ") + include.name.utf8_string() + "@" + std::to_string(include.line + 1);
+    return out;
+}
+
+struct BranchCase
+{
+    const char* what;
+    const char* file;
+    const char* commandLine;  // the build's lines above the first, or nullptr: none known
+    const char* read;         // the #include lines read
+};
+
+// "cfg.h" is a header of the project that defines WITH_GTK; "missing.h"
+// is found nowhere.
+const BranchCase kCases[] = {
+    {"#ifdef of a macro nothing defines", "#ifdef WITH_GTK\n#include \"gtk.h\"\n#endif\n", "", ""},
+    {"#if defined(...)", "#if defined(WITH_GTK)\n#include \"gtk.h\"\n#endif\n", "", ""},
+    {"#if defined without parentheses", "#if defined WITH_GTK\n#include \"gtk.h\"\n#endif\n", "", ""},
+    {"its #else is read", "#ifdef WITH_GTK\n#include \"gtk.h\"\n#else\n#include \"plain.h\"\n#endif\n", "",
+     "\"plain.h\"@4"},
+    {"#ifndef: the first branch, not the #else", "#ifndef WITH_GTK\n#include \"plain.h\"\n#else\n#include \"gtk.h\"\n#endif\n",
+     "", "\"plain.h\"@2"},
+    {"#if !defined(...)", "#if !defined(WITH_GTK)\n#else\n#include \"gtk.h\"\n#endif\n", "", ""},
+    {"#elif defined(...)", "#if 0\n#elif defined(WITH_GTK)\n#include \"gtk.h\"\n#endif\n", "", ""},
+    {"#elifdef after another undefined", "#ifdef WITH_QT\n#include \"qt.h\"\n#elifdef WITH_GTK\n#include \"gtk.h\"\n#endif\n",
+     "", ""},
+    {"undefined again by #undef", "#define WITH_GTK\n#undef WITH_GTK\n#ifdef WITH_GTK\n#include \"gtk.h\"\n#endif\n", "",
+     ""},
+    {"nested inside a dropped branch", "#ifdef WITH_GTK\n#ifdef OTHER\n#include \"a.h\"\n#endif\n#include \"gtk.h\"\n#endif\n",
+     "", ""},
+    // Read: the macro is or may be defined.
+    {"defined by the command line", "#ifdef WITH_GTK\n#include \"gtk.h\"\n#endif\n", "#define WITH_GTK 1",
+     "\"gtk.h\"@2"},
+    {"defined by the file", "#define WITH_GTK\n#ifdef WITH_GTK\n#include \"gtk.h\"\n#endif\n", "", "\"gtk.h\"@3"},
+    {"defined by a header read above", "#include \"cfg.h\"\n#ifdef WITH_GTK\n#include \"gtk.h\"\n#endif\n", "",
+     "\"cfg.h\"@1 \"gtk.h\"@3"},
+    {"defined in one branch only", "#ifdef A\n#define WITH_GTK 1\n#endif\n#ifdef WITH_GTK\n#include \"gtk.h\"\n#endif\n",
+     "#define A 1", "\"gtk.h\"@5"},
+    {"a header above left unread", "#include \"missing.h\"\n#ifdef WITH_GTK\n#include \"gtk.h\"\n#endif\n", "",
+     "\"missing.h\"@1 \"gtk.h\"@3"},
+    {"a header of the command line left unread", "#ifdef WITH_GTK\n#include \"gtk.h\"\n#endif\n",
+     "#include \"missing.h\"", "\"gtk.h\"@2"},
+    {"no command line known", "#ifdef WITH_GTK\n#include \"gtk.h\"\n#endif\n", nullptr, "\"gtk.h\"@2"},
+    {"a name of the compiler's", "#ifdef _WIN32\n#include \"w.h\"\n#endif\n#ifdef __APPLE__\n#include \"m.h\"\n#endif\n",
+     "", "\"w.h\"@2 \"m.h\"@5"},
+    {"names g++ defines in its GNU modes", "#ifdef linux\n#include \"l.h\"\n#endif\n#ifdef unix\n#include \"u.h\"\n#endif\n",
+     "", "\"l.h\"@2 \"u.h\"@5"},
+    {"a name of the toolkit's", "#ifdef wxUSE_GUI\n#include \"g.h\"\n#endif\n#ifdef WXUSINGDLL\n#include \"d.h\"\n#endif\n",
+     "", "\"g.h\"@2 \"d.h\"@5"},
+    {"more than one macro tested", "#if defined(WITH_GTK) && defined(B)\n#include \"gtk.h\"\n#endif\n", "",
+     "\"gtk.h\"@2"},
+    {"a value tested", "#if WITH_GTK\n#include \"gtk.h\"\n#endif\n", "", "\"gtk.h\"@2"},
+};
+
+TEST(CppDroppedBranch, AnIncludeInABranchTheBuildDropsIsNotRead)
+{
+    for (const BranchCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        IncludedFiles included = [](const wxString& path, SourceLines* lines) {
+            if (path != "cfg.h")
+                return false;
+            *lines = TextLines("#define WITH_GTK 1");
+            return true;
+        };
+        if (c.commandLine) {
+            included.SetMacrosKnown(true);
+            if (*c.commandLine)
+                included.SetCommandLine(TextLines(c.commandLine));
+        }
+        EXPECT_EQ(IncludesRead(ReadCppStructure(TextLines(c.file), included)), c.read);
+    }
+}
+
+// A header the file reads decides by what stands above its #include; the
+// same header read again with other macros, or without the build's, is
+// read anew (a reading kept of it is taken only where it would come out
+// the same).
+TEST(CppDroppedBranch, AHeaderReadTwiceDecidesByTheMacrosOfEachPlace)
+{
+    IncludedFiles included = [](const wxString& path, SourceLines* lines) {
+        if (path != "opt.h")
+            return false;
+        *lines = TextLines("#ifdef WITH_GTK\n#include \"gtk.h\"\n#endif\n");
+        return true;
+    };
+    included.SetMacrosKnown(true);
+    const std::shared_ptr<CppIncludedReadings> shared = MakeCppIncludedReadings();
+    const auto gtkRead = [](const SourceStructure& read) {
+        std::string out;
+        for (const IncludedReading& file : read.includedFiles)
+            for (const DeclaredName& include : file.structure->includes)
+                out += file.path.utf8_string() + ":" + include.name.utf8_string() + " ";
+        return out;
+    };
+    const SourceLines twice = TextLines("#include \"opt.h\"\n#define WITH_GTK\n#include \"opt.h\"\n");
+    EXPECT_EQ(gtkRead(ReadCppStructure(twice, included, shared)), "opt.h:\"gtk.h\" ");
+    // Without the build's macros (a header read on its own), both times.
+    IncludedFiles header = included;
+    header.SetMacrosKnown(false);
+    EXPECT_EQ(gtkRead(ReadCppStructure(TextLines("#include \"opt.h\"\n"), header, shared)), "opt.h:\"gtk.h\" ");
+    // And with them again, the first reading's answer.
+    EXPECT_EQ(gtkRead(ReadCppStructure(TextLines("#include \"opt.h\"\n"), included, shared)), "");
+}
+
+}  // namespace
