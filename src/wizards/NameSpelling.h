@@ -152,6 +152,15 @@ std::unique_ptr<NameSpeller> MakePerlNameSpeller(const MergeTexts& texts, const 
 // the SDK's implicit usings; the wizards show them under the preview.
 std::vector<wxString> CSharpToolkitNameNotes(const MergeTexts& texts);
 
+// Python: where the file gets the generated module's names through one of
+// the project's packages, and a line of the package's __init__.py keeps a
+// name from it (binds it again, deletes it, may bind any name, may fail
+// before the package's import of it), or the package answers names it
+// doesn't bind through __getattr__, which isn't read: the names are written
+// through the module, and one note for each such line names it. The
+// wizards show them under the preview.
+std::vector<wxString> PythonGeneratedNameNotes(const MergeTexts& texts);
+
 // ---- The spelling a skeleton uses ---------------------------------------------------
 
 // The names as a skeleton the program writes spells them, whatever the file
