@@ -172,12 +172,15 @@ struct PythonPackageExports
     // fail first (the import may not run). Where the line stands in an
     // except clause of the import's try (`inExcept`), the try's body holds
     // more than imports of the module, so that the clause may run after
-    // the import. `name`: the name it takes (the package's), empty: any.
+    // the import. `name`: the module's name it takes, empty: any; `bound`:
+    // the package's name for it, which the line names ("build_buy" of
+    // "from .shop_pnx import BuyDialogFunc as build_buy").
     struct Taking
     {
         enum class Kind { Binds, Deletes, AnyName, MayFailFirst };
         Kind kind = Kind::Binds;
         wxString name;
+        wxString bound;
         wxString from;
         int line = -1;
         int end = -1;  // the line after its statement

@@ -244,7 +244,9 @@ PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine
     PythonPackageExports exports;
     const std::vector<PythonImport> imports = ReadPythonImports(init);
     const std::vector<PythonDeletion> deletions = ReadPythonDeletions(init);
-    const auto statementEnd = [&](int line) { return static_cast<int>(JoinStatement(init, static_cast<size_t>(line)).end); };
+    const auto statementEnd = [&](int line) {
+        return static_cast<int>(JoinStatement(init, static_cast<size_t>(line)).end);
+    };
     // The first star import of the module that runs each time the package
     // is imported.
     int star = -1;
@@ -256,8 +258,8 @@ PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine
             continue;
         ImportTry found = TryOfImport(init, imports, import.line, module);
         if (found.failsFirst >= 0) {
-            exports.takings.push_back(
-                {Taking::Kind::MayFailFirst, wxString(), wxString(), found.failsFirst, statementEnd(found.failsFirst)});
+            exports.takings.push_back({Taking::Kind::MayFailFirst, wxString(), wxString(), wxString(),
+                                       found.failsFirst, statementEnd(found.failsFirst)});
             continue;
         }
         star = import.line;
@@ -281,8 +283,8 @@ PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine
             continue;
         ImportTry found = TryOfImport(init, imports, import.line, module);
         if (found.failsFirst >= 0) {
-            exports.takings.push_back({Taking::Kind::MayFailFirst, import.bound, wxString(), found.failsFirst,
-                                       statementEnd(found.failsFirst)});
+            exports.takings.push_back({Taking::Kind::MayFailFirst, import.name, import.bound, wxString(),
+                                       found.failsFirst, statementEnd(found.failsFirst)});
             continue;
         }
         reexports.push_back({{import.name, import.bound}, import.line, std::move(found), false});
@@ -295,7 +297,8 @@ PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine
             if (line <= listed.line || (!name.empty() && listed.reexport.bound != name) || listed.within.Instead(line))
                 continue;
             if (!listed.lost) {
-                taking.name = listed.reexport.bound;
+                taking.name = listed.reexport.name;
+                taking.bound = listed.reexport.bound;
                 taking.inExcept = listed.within.InExcept(line);
                 exports.takings.push_back(taking);
             }
@@ -305,24 +308,25 @@ PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine
     for (const PythonImport& import : imports)
         if (import.name == "*" && import.scope < 0 && !IsExportedModule(import.module, module))
             takeAway(wxString(), import.line,
-                     {Taking::Kind::AnyName, wxString(), import.module, import.line, import.end});
+                     {Taking::Kind::AnyName, wxString(), wxString(), import.module, import.line, import.end});
     for (const PythonDeletion& deletion : deletions)
         if (deletion.scope < 0)
             takeAway(deletion.name, deletion.line,
-                     {Taking::Kind::Deletes, wxString(), wxString(), deletion.line, statementEnd(deletion.line)});
+                     {Taking::Kind::Deletes, wxString(), wxString(), wxString(), deletion.line,
+                      statementEnd(deletion.line)});
     // Below the star import: not in an except clause that runs instead of it.
     const auto below = [&](int line) { return star >= 0 && line > star && !starTry.Instead(line); };
     for (const PythonImport& import : imports)
         if (import.name == "*" && import.scope < 0 && below(import.line) && !IsExportedModule(import.module, module) &&
             !exports.anyLost) {
             exports.anyLost = true;
-            exports.takings.push_back({Taking::Kind::AnyName, wxString(), import.module, import.line, import.end,
-                                       starTry.InExcept(import.line)});
+            exports.takings.push_back({Taking::Kind::AnyName, wxString(), wxString(), import.module, import.line,
+                                       import.end, starTry.InExcept(import.line)});
         }
     for (const PythonDeletion& deletion : deletions)
         if (deletion.scope < 0 && below(deletion.line) && !deletion.name.StartsWith("_")) {
             exports.lost.push_back(deletion.name);
-            exports.takings.push_back({Taking::Kind::Deletes, deletion.name, wxString(), deletion.line,
+            exports.takings.push_back({Taking::Kind::Deletes, deletion.name, deletion.name, wxString(), deletion.line,
                                        statementEnd(deletion.line), starTry.InExcept(deletion.line)});
         }
     JoinedStatement statement;
@@ -366,14 +370,15 @@ PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine
                     again(listed.reexport.name))
                     continue;
                 if (!listed.lost)
-                    exports.takings.push_back({Taking::Kind::Binds, name, wxString(), line, end,
-                                               listed.within.InExcept(line)});
+                    exports.takings.push_back({Taking::Kind::Binds, listed.reexport.name, name, wxString(), line,
+                                               end, listed.within.InExcept(line)});
                 listed.lost = true;
             }
             // A star import binds no name that starts with "_".
             if (star >= 0 && (global || below(line)) && binding.name[0] != '_' && !again(wxString())) {
                 exports.lost.push_back(name);
-                exports.takings.push_back({Taking::Kind::Binds, name, wxString(), line, end, starTry.InExcept(line)});
+                exports.takings.push_back(
+                    {Taking::Kind::Binds, name, name, wxString(), line, end, starTry.InExcept(line)});
             }
         }
         i = statement.end - 1;

@@ -30,7 +30,8 @@
 // free (the longest, which binds whatever the program declares): where a
 // file of the program is unread, where a base class is neither the
 // program's, the toolkit's nor one of the framework's few plain ones, where
-// "using static" names a type the program doesn't declare, and where a
+// "using static" names a type the program doesn't declare (one of the
+// toolkit's classes brings only its constants), and where a
 // namespace is imported that is neither the program's nor one of the
 // framework's that hold none of the toolkit's names. Not read: the
 // variables a statement's head declares ("foreach (var Window in ...)"), a

@@ -146,8 +146,9 @@ std::unique_ptr<NameSpeller> MakePerlNameSpeller(const MergeTexts& texts, const 
 
 // C#: why the toolkit's names are written in full in the file's types,
 // where a directive does that: an import of a namespace that the program's
-// files don't declare (a package's) may hold a type of any name, so beside
-// "using wx;" the toolkit's names are ambiguous there. One note for each
+// files don't declare (a package's) may hold a type of any name, and so
+// may the members a "using static" of a type that isn't read brings, so
+// beside "using wx;" the toolkit's names are ambiguous there. One note for each
 // such import, naming its file and line, its project file's Using item, or
 // the SDK's implicit usings; the wizards show them under the preview.
 std::vector<wxString> CSharpToolkitNameNotes(const MergeTexts& texts);

@@ -98,8 +98,8 @@ wxString KeptLong(const MergeTexts& texts, const MergeTexts& changed, const std:
     return wxString();
 }
 
-// What the line does, as the note says it: of the name `name` ("them"
-// for any).
+// What the line does, as the note says it: of the package's name `name`
+// ("them" for any).
 wxString WhatTheLineDoes(const Taking& taking, const wxString& name)
 {
     switch (taking.kind) {
@@ -164,7 +164,7 @@ std::vector<wxString> PythonGeneratedNameNotes(const MergeTexts& texts)
                                 : wxString::Format(_("%s is written through the module (%s), not the package %s: "
                                                      "%s, line %d %s."),
                                                    taking.name, written, package, file, taking.line + 1,
-                                                   WhatTheLineDoes(taking, taking.name)));
+                                                   WhatTheLineDoes(taking, taking.bound)));
             ++said;
         }
         if (exports.getattr >= 0) {

@@ -702,6 +702,11 @@ TEST(PythonNameSpelling, TheNotesNameTheLineThatKeepsANameLong)
          "shop_pnx.ID_BUY +1:from shop import shop_pnx",
          {"Names of shop_pnx are written through the module, not the package shop: shop/__init__.py, line 2 "
           "imports every name of .widgets, which may bind them again."}},
+        // The line names the package's own name for the module's.
+        {"from .shop_pnx import BuyDialogFunc as build_buy\nbuild_buy = None\n", "from . import build_buy",
+         "shop_pnx.ID_BUY +1:from . import shop_pnx",
+         {"BuyDialogFunc is written through the module (shop_pnx.BuyDialogFunc), not the package shop: "
+          "shop/__init__.py, line 2 binds build_buy again."}},
         // The file imports the module's names itself: plain, and no note
         // of the package's __getattr__.
         {"def __getattr__(name):\n    return None\n", "from .shop_pnx import *\nfrom . import helpers", "ID_BUY", {}},
@@ -744,7 +749,9 @@ TEST(PythonNameSpelling, TheNotesNameTheLineThatKeepsANameLong)
             const std::string name = note.substr(0, note.find(' '));
             if (note.find(" is written through the module (") == std::string::npos)
                 continue;
-            const std::string written = spelt(name.c_str());
+            const std::string written = SpeltAt(source.c_str(), NamePlace::Scope::NewMember, head + 1,
+                                                NameEntity::GeneratedFunction, name.c_str(), "MyDialog", "shop_pnx",
+                                                folder);
             EXPECT_NE(note.find("(" + written.substr(0, written.find(' ')) + ")"), std::string::npos) << note;
         }
     }
