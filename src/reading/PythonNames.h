@@ -128,12 +128,17 @@ struct PythonPackageExports
 {
     // A star import of the module ("from .gen.shop_pnx import *") that runs
     // whenever the package is imported: at the top of the file, or in the
-    // body of a try there (the module is there: the import doesn't fail).
-    // One under an if, a while, a with or in an except clause may not run.
+    // body of a try there (the module is there: the import doesn't fail)
+    // where the statements above it in the body are imports of the module
+    // too. One under an if, a while, a with or in an except clause may not
+    // run.
     bool module = false;
     // The names a statement below that import binds again or deletes, and
     // those a function makes global (it binds them whenever it is called):
-    // the package's are then not the module's.
+    // the package's are then not the module's. An except clause of the
+    // import's try binds instead of it where the try's body holds nothing
+    // but imports of the module, which don't fail; where it holds more,
+    // the clause may run after the import and bind the name again.
     std::vector<wxString> lost;
     // Another module's star import below it, whose names can't be read:
     // any name may be bound again.
@@ -148,14 +153,44 @@ struct PythonPackageExports
     // The module's names that a listed import of it binds in the package
     // ("from .shop_pnx import ID_BUY", "... import BuyDialogFunc as
     // build_buy"), where it runs each time the package is imported (at the
-    // top, or in a try's body there) and no line below binds the name
-    // again, deletes it, or may bind it (another module's star import).
+    // top, or in a try's body there, as a star import does) and no line
+    // below binds the name again, deletes it, or may bind it (another
+    // module's star import); an except clause counts as a star import's
+    // does ("try: from .shop_pnx import ID_BUY / except ImportError: ID_BUY
+    // = None" gives ID_BUY: the generated module is there).
     struct Reexport
     {
         wxString name;   // the module's name: "BuyDialogFunc"
         wxString bound;  // the package's: "build_buy"
     };
     std::vector<Reexport> reexports;
+    // The lines that keep the module's names from the package, which the
+    // notes name: below an import of the module, a line that binds a name
+    // it gives again (a function's "global" too) or deletes it; another
+    // module's star import there, which may bind any (`from` that module);
+    // and, in the body of the import's try, a statement above it that may
+    // fail first (the import may not run). Where the line stands in an
+    // except clause of the import's try (`inExcept`), the try's body holds
+    // more than imports of the module, so that the clause may run after
+    // the import. `name`: the module's name it takes, empty: any; `bound`:
+    // the package's name for it, which the line names ("build_buy" of
+    // "from .shop_pnx import BuyDialogFunc as build_buy").
+    struct Taking
+    {
+        enum class Kind { Binds, Deletes, AnyName, MayFailFirst };
+        Kind kind = Kind::Binds;
+        wxString name;
+        wxString bound;
+        wxString from;
+        int line = -1;
+        int end = -1;  // the line after its statement
+        bool inExcept = false;
+    };
+    std::vector<Taking> takings;
+    // The line of the package's own binding of __getattr__, through which
+    // Python answers "package.NAME" for a name the package doesn't bind
+    // (PEP 562), which isn't read; -1: none.
+    int getattr = -1;
 
     // Whether the package binds the module's `name` under that name:
     // "package.NAME", "from package import NAME".

@@ -30,7 +30,8 @@
 // free (the longest, which binds whatever the program declares): where a
 // file of the program is unread, where a base class is neither the
 // program's, the toolkit's nor one of the framework's few plain ones, where
-// "using static" names a type the program doesn't declare, and where a
+// "using static" names a type the program doesn't declare (one of the
+// toolkit's classes brings only its constants), and where a
 // namespace is imported that is neither the program's nor one of the
 // framework's that hold none of the toolkit's names. Not read: the
 // variables a statement's head declares ("foreach (var Window in ...)"), a
@@ -265,14 +266,26 @@ private:
                m_knownSpaces.count(space) == 0;
     }
 
-    // While the notes ask why the toolkit's names are long: an import of a
-    // foreign namespace left out of the lookups, but for those of
+    // An import the reading can't see into, which may bring any name: of a
+    // foreign namespace, or the members of a type ("using static") that is
+    // neither the program's nor the toolkit's, or that can't be read.
+    bool Unseen(const CSharpUsing& u) const
+    {
+        if (!u.alias.empty())
+            return false;
+        if (!u.isStatic)
+            return !u.unread && Foreign(u.target);
+        const wxString type = u.target.AfterLast('.');
+        return u.unread || (m_heads.count(type) == 0 && m_parts.count(type) == 0 && !IsToolkitClass(u.target));
+    }
+
+    // While the notes ask why the toolkit's names are long: an import the
+    // reading can't see into left out of the lookups, but for those of
     // m_noteKept (one directive, or the implicit usings of the SDK
     // m_noteKeptSdk).
     bool Skipped(const CSharpUsing& u) const
     {
-        return m_noteSkips && u.alias.empty() && !u.isStatic && !u.unread && Foreign(u.target) &&
-               &u != m_noteKept && (m_noteKeptSdk.empty() || u.sdk != m_noteKeptSdk);
+        return m_noteSkips && Unseen(u) && &u != m_noteKept && (m_noteKeptSdk.empty() || u.sdk != m_noteKeptSdk);
     }
 
     // Whether the file declares a type or namespace `name` in `space`.
@@ -317,14 +330,26 @@ private:
 
     // Whether "using static TARGET;" may bring `name` into scope: a nested
     // type or a static member of that name, as far as the program declares
-    // the type; any name where it doesn't.
+    // the type. A class of the toolkit's ("using static wx.Window;") brings
+    // only its constants, which keep the toolkit's own names
+    // ("wxID_OK", "wxDefaultPosition"): as a base class of the user's, it
+    // nests none of the names the wizards write. Any name where the type
+    // is neither.
     bool StaticallyImports(const wxString& target, const wxString& name) const
     {
         const wxString type = target.AfterLast('.');
         if (m_heads.count(type) == 0 && m_parts.count(type) == 0)
-            return true;
+            return !IsToolkitClass(target) || IsToolkitName(name);
         std::set<wxString> names;
         return !MembersOf({type}, &names) || names.count(name) > 0;
+    }
+
+    // Whether a using directive's target names a class of the toolkit's
+    // binding by its namespace ("wx.Window"), as the binding names what the
+    // headers call wxWindow.
+    static bool IsToolkitClass(const wxString& target)
+    {
+        return target.BeforeLast('.') == "wx" && IsToolkitName("wx" + target.AfterLast('.'));
     }
 
     // What the simple name `name` reaches at the place: the entity of that
@@ -447,8 +472,7 @@ public:
             const auto ask = [&](const CSharpUsing& u) {
                 // A namespace a file of the program declares (one maybe
                 // compiled) is no stranger's: the note would say otherwise.
-                if (!u.alias.empty() || u.isStatic || u.unread || !Foreign(u.target) ||
-                    m_names.declared.count(u.target) > 0)
+                if (!Unseen(u) || (!u.isStatic && m_names.declared.count(u.target) > 0))
                     return;
                 if (!u.sdk.empty() && !sdks.insert(u.sdk).second)
                     return;
@@ -665,11 +689,14 @@ std::vector<wxString> CSharpToolkitNameNotes(const MergeTexts& texts)
         for (const CSharpUsing* u : why.usings) {
             // The conclusion first: it stays whole where the line is cut.
             const wxString note =
-                u->sdk.empty()
-                    ? wxString::Format(_("Toolkit names are written in full (%s): %s %s, which isn't read and may "
-                                         "hold the same names."),
+                !u->sdk.empty() ? ImplicitUsingsNote(why.written, u->sdk, speller.ForeignImplicitUsings(u->sdk))
+                : u->isStatic
+                    ? wxString::Format(_("Toolkit names are written in full (%s): %s the static members and nested "
+                                         "types of %s, which isn't read and may hold the same names."),
                                        why.written, WhereWritten(*u, texts.sourceName), u->target)
-                    : ImplicitUsingsNote(why.written, u->sdk, speller.ForeignImplicitUsings(u->sdk));
+                    : wxString::Format(_("Toolkit names are written in full (%s): %s %s, which isn't read and may "
+                                         "hold the same names."),
+                                       why.written, WhereWritten(*u, texts.sourceName), u->target);
             if (std::find(notes.begin(), notes.end(), note) == notes.end())
                 notes.push_back(note);
         }

@@ -118,8 +118,20 @@ void RunClassWizard(EditorCommandContext& context)
                 notes.push_back(note);
         }
     }
-    if (auto* frame = dynamic_cast<ScriptFrame*>(&context.frame); frame && files.kinds.front() == MarkerFile::Python)
+    if (auto* frame = dynamic_cast<ScriptFrame*>(&context.frame); frame && files.kinds.front() == MarkerFile::Python) {
         targets.front().pythonFolder = PythonFolderOf(frame->GetView()->GetFileName());
+        // What of the packages the file reads names through keeps a name
+        // long is a note.
+        MergeTexts texts;
+        texts.language = CodeLanguage::Python;
+        texts.sourceName = files.names.front();
+        texts.SetLines(MarkerFile::Python, lines.front());
+        texts.pythonFolder = targets.front().pythonFolder;
+        if (const ResourceDocument* document = context.view.GetDocument(); document && !document->path.empty())
+            texts.pythonModule = wxFileName(OutputPath(*document, OutputKind::Python)).GetName();
+        for (const wxString& note : PythonGeneratedNameNotes(texts))
+            notes.push_back(note);
+    }
     if (auto* frame = dynamic_cast<ScriptFrame*>(&context.frame); frame && files.kinds.front() == MarkerFile::Perl)
         targets.front().perlPath = frame->GetView()->GetFileName();
 

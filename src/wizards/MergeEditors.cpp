@@ -261,6 +261,8 @@ const MergeTexts& MergeTarget::Read() const
         if (m_language == CodeLanguage::Python) {
             texts.pythonFolder = PythonFolderOf(m_script->GetFileName());
             texts.pythonFolder.readInit = ReadEachOnce(std::move(texts.pythonFolder.readInit));
+            for (const wxString& note : PythonGeneratedNameNotes(texts))
+                m_kept->notes.push_back(note);
         }
         // Read now, with the window, and kept with the texts: what of it
         // isn't known is a note.

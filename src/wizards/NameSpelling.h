@@ -146,11 +146,21 @@ std::unique_ptr<NameSpeller> MakePerlNameSpeller(const MergeTexts& texts, const 
 
 // C#: why the toolkit's names are written in full in the file's types,
 // where a directive does that: an import of a namespace that the program's
-// files don't declare (a package's) may hold a type of any name, so beside
-// "using wx;" the toolkit's names are ambiguous there. One note for each
+// files don't declare (a package's) may hold a type of any name, and so
+// may the members a "using static" of a type that isn't read brings, so
+// beside "using wx;" the toolkit's names are ambiguous there. One note for each
 // such import, naming its file and line, its project file's Using item, or
 // the SDK's implicit usings; the wizards show them under the preview.
 std::vector<wxString> CSharpToolkitNameNotes(const MergeTexts& texts);
+
+// Python: where the file gets the generated module's names through one of
+// the project's packages, and a line of the package's __init__.py keeps a
+// name from it (binds it again, deletes it, may bind any name, may fail
+// before the package's import of it), or the package answers names it
+// doesn't bind through __getattr__, which isn't read: the names are written
+// through the module, and one note for each such line names it. The
+// wizards show them under the preview.
+std::vector<wxString> PythonGeneratedNameNotes(const MergeTexts& texts);
 
 // ---- The spelling a skeleton uses ---------------------------------------------------
 

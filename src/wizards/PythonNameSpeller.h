@@ -3,8 +3,9 @@
 // spelling by Python's lookup; PythonSpellerReading.cpp reads what that
 // decides from (the file's imports and bindings, the project's packages
 // that give the generated module's names, the other routes by which the
-// file gets the module). Not for other code: NameSpelling.h is the
-// spellers' interface.
+// file gets the module); and for PythonNameNotes.cpp, which names the
+// package's lines that keep a name long. Not for other code:
+// NameSpelling.h is the spellers' interface.
 #pragma once
 
 #include "wizards/NameSpelling.h"

@@ -66,7 +66,7 @@ fi
 # refuse only where the file takes the module's own name too (or, in a
 # try that imports it by two paths, can't say which), beside a binding
 # that hides the shorter spelling.
-declare -A held=([handler]=134 [menu]=135 [getter]=137 [class]=137 [new_handler]=134 [new_getter]=137)
+declare -A held=([handler]=146 [menu]=147 [getter]=149 [class]=149 [new_handler]=146 [new_getter]=149)
 
 # The verdicts of judge.
 declare -A verdicts=([0]="passes" [1]="the writer failed" [2]="not the results held"

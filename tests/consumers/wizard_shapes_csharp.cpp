@@ -5,7 +5,9 @@
 // handler, a getter, a new class from the class wizard, and a handler and a
 // getter on that class.
 // The axes:
-//   using wx;              at the top, absent, in the namespace's block
+//   using wx;              at the top (with "using static
+//                          global::wx.Window;"), absent, in the
+//                          namespace's block
 //   using System.Drawing;  present, absent
 //   namespaces             a block; a block in a block; "A.B" beside a block
 //                          of A; file-scoped "A.B;"
@@ -233,8 +235,10 @@ SourceLines UserFile(const Shape& shape)
     std::vector<std::string> lines = {"// A user's file: shape " + std::to_string(shape.index), "using System;"};
     if (v[UsingDrawing] == 0)
         lines.push_back("using System.Drawing;");
+    // Beside it, the toolkit's Window imported statically: it brings only
+    // the toolkit's constants, so the names stay as plain as without it.
     if (v[UsingWx] == 0)
-        lines.push_back("using wx;");
+        lines.insert(lines.end(), {"using wx;", "using static global::wx.Window;"});
     if (v[UserTypes] == Aliases)
         lines.insert(lines.end(), {"using Event = System.EventArgs;", "using Button = System.Object;"});
     if (v[OtherFile] == StaticImport)

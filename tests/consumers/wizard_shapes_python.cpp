@@ -10,7 +10,8 @@
 // whose file imports its neighbours relatively, or gets the generated names
 // through the package, its star import under an __all__, a re-export
 // deleted or conditional, names it imports by name (one under a name of
-// its own), or its module bound by "from pkg import
+// its own; in a try whose except clause sets them to None), names it
+// answers through a module __getattr__, or its module bound by "from pkg import
 // screens"; in a package's folder run as a script's; in a folder without
 // __init__.py run as a namespace package; a plugin loaded by its path that
 // gets the module through a call); the name
@@ -172,6 +173,17 @@ const ModuleImport kModuleImports[] = {
     {"pkg_listed", "from . import build_it, ID_ENTRY", "", "build_it", "", Run::Package,
      "from .check_pnx import MyDialogFunc as build_it\nfrom .check_pnx import ID_SEND, ID_ENTRY\n"
      "__all__ = ['build_it', 'ID_SEND', 'ID_ENTRY']\n"},
+    // A package that imports the names in a try whose except clause sets
+    // them to None: the module is there, so they are the module's and go
+    // through the package...
+    {"pkg_try", "from {pkg} import (MyDialogFunc,\n    ID_ENTRY)", "", "MyDialogFunc", "", Run::Package,
+     "try:\n    from .check_pnx import MyDialogFunc, ID_SEND, ID_OPEN, ID_ENTRY\nexcept ImportError:\n"
+     "    MyDialogFunc = ID_SEND = ID_OPEN = ID_ENTRY = None\n"},
+    // ... and one that answers them through a module __getattr__, which
+    // isn't read: they go through the module.
+    {"pkg_getattr", "from {pkg} import (MyDialogFunc,\n    ID_ENTRY)", "", "MyDialogFunc", "", Run::Package,
+     "import importlib\n\n\ndef __getattr__(name):\n"
+     "    return getattr(importlib.import_module('.check_pnx', __name__), name)\n"},
     // The package's module that re-exports the names, by a from-import.
     {"pkg_submodule", "from {pkg} import screens", "", "screens.MyDialogFunc", "", Run::Package, "", "",
      "from ..check_pnx import *\n"},

@@ -307,6 +307,11 @@ TEST(PythonNames, AnInitThatBindsAllTheModulesNames)
         {"while False:\n    from .shop_pnx import *", false},
         {"if True: from .shop_pnx import *", false},
         {"try:\n    pass\nexcept ImportError:\n    from .shop_pnx import *", false},
+        // A try's body that holds more than imports of the module may fail
+        // after the import (the except clause binds the name again) or
+        // before it (the import doesn't run).
+        {"try:\n    from .shop_pnx import *\n    setup()\nexcept ImportError:\n    ID_BUY = None", false},
+        {"try:\n    import numpy\n    from .shop_pnx import *\nexcept ImportError:\n    pass", false},
         {"# from .shop_pnx import *", false},
         {"x = 'from .shop_pnx import *'", false},
         {"", false},
@@ -416,7 +421,18 @@ TEST(PythonNames, WhatAListedImportOfTheModuleGives)
         {"from .shop_pnx import ID_BUY\nfrom .widgets import *", "ID_BUY", "ID_BUY", false},
         {"from .shop_pnx import BuyDialogFunc as build_buy\nfrom .shop_pnx import GiftDialogFunc as build_buy",
          "BuyDialogFunc", "build_buy", false},
+        // An except clause runs instead of a try's body that holds only
+        // imports of the module, which don't fail; where the body holds
+        // more, it may run after the import, or the import not at all.
         {"try:\n    from .shop_pnx import ID_BUY\nexcept ImportError:\n    ID_BUY = None", "ID_BUY", "ID_BUY",
+         true},
+        {"try:\n    from .shop_pnx import ID_BUY\n    from . import shop_pnx\nexcept Exception:\n    ID_BUY = None",
+         "ID_BUY", "ID_BUY", true},
+        {"try:\n    from .shop_pnx import ID_BUY\n    import numpy\nexcept ImportError:\n    ID_BUY = None", "ID_BUY",
+         "ID_BUY", false},
+        {"try:\n    from .shop_pnx import ID_BUY; setup()\nexcept ImportError:\n    ID_BUY = None", "ID_BUY",
+         "ID_BUY", false},
+        {"try:\n    import numpy\n    from .shop_pnx import ID_BUY\nexcept ImportError:\n    pass", "ID_BUY", "ID_BUY",
          false},
     };
     for (const Case& c : cases) {
@@ -433,6 +449,53 @@ TEST(PythonNames, WhatAListedImportOfTheModuleGives)
     EXPECT_FALSE(listed.StarBinds("ID_OPEN"));
     EXPECT_FALSE(listed.module);
     EXPECT_FALSE(PythonInitExportsAll(Placed(kListed), "shop_pnx"));
+}
+
+// The lines of an __init__.py that keep the module's names from the
+// package, which the wizards' notes name: kind, name (or "*"), line (from
+// 1), "except" where it stands in an except clause that may run after the
+// import; and the line of the package's __getattr__.
+TEST(PythonNames, TheLinesThatKeepTheModulesNamesFromThePackage)
+{
+    using Kind = PythonPackageExports::Taking::Kind;
+    struct Case
+    {
+        const char* init;
+        std::vector<std::string> takings;
+        int getattr;  // from 1; 0: none
+    };
+    const Case cases[] = {
+        {"from .shop_pnx import *\nID_BUY = None\ndel ID_GIFT", {"binds ID_BUY 2", "deletes ID_GIFT 3"}, 0},
+        {"from .shop_pnx import ID_BUY\nfrom .widgets import *", {"any ID_BUY 2 .widgets"}, 0},
+        {"try:\n    from .shop_pnx import ID_BUY\n    import numpy\nexcept ImportError:\n    ID_BUY = None",
+         {"binds ID_BUY 5 except"}, 0},
+        {"try:\n    import numpy\n    from .shop_pnx import ID_BUY\nexcept ImportError:\n    pass",
+         {"fails ID_BUY 2"}, 0},
+        {"try:\n    from .shop_pnx import ID_BUY\nexcept ImportError:\n    ID_BUY = None", {}, 0},
+        {"from .shop_pnx import ID_BUY\n\ndef __getattr__(name):\n    from . import shop_pnx\n"
+         "    return getattr(shop_pnx, name)",
+         {}, 3},
+        {"def helper():\n    def __getattr__(name):\n        pass", {}, 0},
+    };
+    for (const Case& c : cases) {
+        const PythonPackageExports exports = ReadPythonPackageExports(Placed(c.init), "shop_pnx");
+        std::vector<std::string> takings;
+        for (const PythonPackageExports::Taking& t : exports.takings) {
+            const char* kind = t.kind == Kind::Binds     ? "binds"
+                               : t.kind == Kind::Deletes ? "deletes"
+                               : t.kind == Kind::AnyName ? "any"
+                                                         : "fails";
+            std::string text = std::string(kind) + " " + (t.name.empty() ? std::string("*") : t.name.ToStdString()) +
+                               " " + std::to_string(t.line + 1);
+            if (!t.from.empty())
+                text += " " + t.from.ToStdString();
+            if (t.inExcept)
+                text += " except";
+            takings.push_back(text);
+        }
+        EXPECT_EQ(takings, c.takings) << c.init;
+        EXPECT_EQ(exports.getattr + 1, c.getattr) << c.init;
+    }
 }
 
 TEST(PythonNames, HowAFileImportsItsNeighbours)

@@ -779,6 +779,14 @@ const ProgramCase kProgramCases[] = {
     {"UsingStaticLeavesOthers", "using static Shop.Audit;", "Dialog",
      {"namespace Shop { public static class Audit { public class Event { } } }"}, kToolkit, "wxPanel", "Panel",
      kNewMember},
+    // A class of the toolkit's brings its constants (wxID_OK), no type the
+    // wizards name: mcs compiles "Event" and "Button" beside it.
+    {"GlobalUsingStaticOfTheToolkitsWindowElsewhere", "", "Dialog", {kGeneratedFile, "global using static wx.Window;"},
+     kToolkit, "wxEvent", "Event", kNewMember},
+    {"GlobalUsingStaticOfTheToolkitsWindowLeavesButton", "", "Dialog",
+     {kGeneratedFile, "global using static global::wx.Window;"}, kToolkit, "wxButton", "Button"},
+    {"UsingStaticOfTheToolkitsDialog", "using static wx.Dialog;", "Dialog", {kGeneratedFile}, kToolkit, "wxPanel",
+     "Panel", kNewMember},
     // A type the program doesn't declare: what it brings is unknown.
     {"UsingStaticUnknownType", "using static System.Math;", "Dialog", {}, kToolkit, "wxEvent", "wx.Event",
      kNewMember},
@@ -1112,6 +1120,9 @@ struct NotesCase
     const char* name;
     std::vector<std::pair<std::string, std::string>> files;  // path: text, Buy.cs among them
     std::vector<std::string> notes;
+    // The toolkit's Event as a new member of BuyDialog is written: what
+    // each note shows of it, and what no note explains where it is plain.
+    const char* event;
 };
 
 void PrintTo(const NotesCase& c, std::ostream* out)
@@ -1134,38 +1145,38 @@ const NotesCase kNotesCases[] = {
     {"UsingOfAPackage",
      {{"app/Shop.csproj", kSdkProject}, {"app/Ui/Buy.cs", BuyWith("using Microsoft.Extensions.Logging;")}},
      {"Toolkit names are written in full (wx.Event): Buy.cs, line 3 imports Microsoft.Extensions.Logging, which "
-      "isn't read and may hold the same names."}},
+      "isn't read and may hold the same names."}, "wx.Event"},
     // Through the file's alias, the long form is the alias's.
     {"UsingOfAPackageBesideAnAlias",
      {{"app/Shop.csproj", kSdkProject},
       {"app/Ui/Buy.cs", BuyWith("using Newtonsoft.Json;\nusing W = wx;")}},
      {"Toolkit names are written in full (W.Event): Buy.cs, line 3 imports Newtonsoft.Json, which isn't read and "
-      "may hold the same names."}},
+      "may hold the same names."}, "W.Event"},
     {"WebSdkImplicitUsings",
      {{"app/Shop.csproj",
        "<Project Sdk=\"Microsoft.NET.Sdk.Web\"><PropertyGroup><ImplicitUsings>enable</ImplicitUsings>"
        "</PropertyGroup></Project>"},
       {"app/Ui/Buy.cs", BuyWith("")}},
      {"Toolkit names are written in full (wx.Event): the implicit usings of the SDK Microsoft.NET.Sdk.Web import "
-      "Microsoft.AspNetCore.Builder and 8 more namespaces, which aren't read and may hold the same names."}},
+      "Microsoft.AspNetCore.Builder and 8 more namespaces, which aren't read and may hold the same names."}, "wx.Event"},
     {"WindowsFormsImplicitUsings",
      {{"app/Shop.csproj",
        "<Project Sdk=\"Microsoft.NET.Sdk\"><PropertyGroup><ImplicitUsings>enable</ImplicitUsings>"
        "<UseWindowsForms>true</UseWindowsForms></PropertyGroup></Project>"},
       {"app/Ui/Buy.cs", BuyWith("")}},
      {"Toolkit names are written in full (wx.Event): the implicit usings of the SDK Microsoft.NET.Sdk import "
-      "System.Windows.Forms, which isn't read and may hold the same names."}},
+      "System.Windows.Forms, which isn't read and may hold the same names."}, "wx.Event"},
     {"UsingItemOfAPackage",
      {{"app/Shop.csproj",
        "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Using Include=\"Serilog\" /></ItemGroup></Project>"},
       {"app/Ui/Buy.cs", BuyWith("")}},
      {"Toolkit names are written in full (wx.Event): a Using item of app/Shop.csproj imports Serilog, which isn't "
-      "read and may hold the same names."}},
+      "read and may hold the same names."}, "wx.Event"},
     {"GlobalUsingOfAnotherFile",
      {{"app/Shop.csproj", kSdkProject}, {"app/Usings.cs", "// Shared.\nglobal using Serilog;\n"},
       {"app/Ui/Buy.cs", BuyWith("")}},
      {"Toolkit names are written in full (wx.Event): Usings.cs, line 2 (global using) imports Serilog, which isn't "
-      "read and may hold the same names."}},
+      "read and may hold the same names."}, "wx.Event"},
     // Only the import that makes the names long: one in the namespace's
     // block beside its "using wx;", not one of the compilation unit, which
     // the block's import comes before (it only may take the name "wx"
@@ -1176,7 +1187,25 @@ const NotesCase kNotesCases[] = {
        "using Microsoft.Extensions.Logging;\n\nnamespace Shop.Ui\n{\n    using wx;\n    using Shop.Model;\n"
        "    using Newtonsoft.Json;\n    public class BuyDialog : Dialog\n    {\n    }\n}\n"}},
      {"Toolkit names are written in full (global::wx.Event): Buy.cs, line 7 imports Newtonsoft.Json, which isn't "
-      "read and may hold the same names."}},
+      "read and may hold the same names."}, "global::wx.Event"},
+    // "using static" of a type no file declares may bring any name; of
+    // the toolkit's class, only its constants: no note, plain names.
+    {"UsingStaticOfAnUnknownType",
+     {{"app/Shop.csproj", kSdkProject}, {"app/Ui/Buy.cs", BuyWith("using static System.Math;")}},
+     {"Toolkit names are written in full (wx.Event): Buy.cs, line 3 imports the static members and nested types of "
+      "System.Math, which isn't read and may hold the same names."},
+     "wx.Event"},
+    {"GlobalUsingStaticOfAnUnknownTypeElsewhere",
+     {{"app/Shop.csproj", kSdkProject}, {"app/Program.cs", "global using static Acme.Tools;\n"},
+      {"app/Ui/Buy.cs", BuyWith("")}},
+     {"Toolkit names are written in full (wx.Event): Program.cs, line 1 (global using) imports the static members "
+      "and nested types of Acme.Tools, which isn't read and may hold the same names."},
+     "wx.Event"},
+    {"GlobalUsingStaticOfTheToolkitsWindow",
+     {{"app/Shop.csproj", kSdkProject}, {"app/Program.cs", "global using static wx.Window;\n"},
+      {"app/Ui/Buy.cs", BuyWith("")}},
+     {},
+     "Event"},
 };
 
 class CSharpNotesTest : public ::testing::TestWithParam<NotesCase>
@@ -1211,6 +1240,15 @@ TEST_P(CSharpNotesTest, SayWhichImportMakesTheToolkitsNamesLong)
     for (const wxString& note : CSharpToolkitNameNotes(texts))
         notes.push_back(note.utf8_string());
     EXPECT_EQ(notes, c.notes);
+    // What a wizard writes there, and that every note shows it so.
+    const DeclaredClass& buyDialog = texts.Reading(MarkerFile::CSharp).classes.at(0);
+    ASSERT_EQ(buyDialog.name, "BuyDialog");
+    const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(
+        texts, ClassPlace(MarkerFile::CSharp, buyDialog.end - 1, "BuyDialog", NamePlace::Scope::NewMember));
+    const std::string written = speller->Spell(kToolkit, "wxEvent").utf8_string();
+    EXPECT_EQ(written, c.event);
+    for (const std::string& note : notes)
+        EXPECT_EQ(note.rfind("Toolkit names are written in full (" + written + "):", 0), 0u) << note;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CSharpNotesTest, ::testing::ValuesIn(kNotesCases),

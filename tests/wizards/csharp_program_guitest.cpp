@@ -7,8 +7,10 @@
 // name take its longest form; a file open in a C# editor is read as the
 // editor holds it. The class wizard reads the program too. Where an import
 // of a package's namespace makes the toolkit's names long, each wizard's
-// dialog says so under its preview, naming the import's line (pictures go
-// to PANELSMITH_SCREENSHOT_DIR when it is set).
+// dialog says so under its preview, naming the import's line, as it does
+// for a "global using static" of a type no file declares; the toolkit's
+// class imported so leaves the names plain (pictures go to
+// PANELSMITH_SCREENSHOT_DIR when it is set).
 #include "codegen/FileWriters.h"
 #include "editor/EditorFrames.h"
 #include "editor/EditorWizards.h"
@@ -53,6 +55,30 @@ std::vector<std::string> WrittenWith(const MergeResult& result, const std::strin
             if (line.ToStdString().find(part) != std::string::npos)
                 lines.push_back(wxString(line).Trim(false).ToStdString());
     return lines;
+}
+
+// The notes line of the wizard `command` opens in `frame`, as the dialog
+// shows it ("(hidden)" where it shows none), checked whole within it.
+std::string ShownNotesOf(ScriptFrame* frame, int command, const char* screenshot)
+{
+    std::string shown = "(no wizard)";
+    ExpectModalCall(
+        [&](wxDialog* dialog) {
+            dialog->Show();
+            WaitForDrawn(dialog);
+            auto* notes = wxDynamicCast(dialog->FindWindow(ID_WIZARD_NOTES), wxStaticText);
+            // The label is wrapped to the dialog: the note is what it shows,
+            // every word of it.
+            shown = !notes ? "(none)" : notes->IsShown() ? ShownWizardNotes(dialog).utf8_string() : "(hidden)";
+            if (notes && notes->IsShown())
+                ExpectWholeNotes(dialog, notes, screenshot);
+            ScreenshotIfAsked(dialog, screenshot);
+            return int(wxID_CANCEL);
+        },
+        screenshot);
+    SendMenuCommand(frame, command);
+    CheckModalExpectations();
+    return shown;
 }
 
 }  // namespace
@@ -204,26 +230,7 @@ TEST(CSharpProgramWizards, TheDialogsSayWhichImportMakesTheToolkitsNamesLong)
     const std::string note = "Toolkit names are written in full (wx.Event): mydialog.cs, line 1 imports "
                              "Microsoft.Extensions.Logging, which isn't read and may hold the same names.";
     EXPECT_EQ(target.Notes(), std::vector<wxString>{wxString::FromUTF8(note)});
-    const auto notesOf = [&](int command, const char* screenshot) {
-        std::string shown = "(no wizard)";
-        ExpectModalCall(
-            [&](wxDialog* dialog) {
-                dialog->Show();
-                WaitForDrawn(dialog);
-                auto* notes = wxDynamicCast(dialog->FindWindow(ID_WIZARD_NOTES), wxStaticText);
-                // The label is wrapped to the dialog: the note is what it shows,
-                // every word of it.
-                shown = !notes ? "(none)" : notes->IsShown() ? ShownWizardNotes(dialog).utf8_string() : "(hidden)";
-                if (notes && notes->IsShown())
-                    ExpectWholeNotes(dialog, notes, screenshot);
-                ScreenshotIfAsked(dialog, screenshot);
-                return int(wxID_CANCEL);
-            },
-            screenshot);
-        SendMenuCommand(frame, command);
-        CheckModalExpectations();
-        return shown;
-    };
+    const auto notesOf = [&](int command, const char* screenshot) { return ShownNotesOf(frame, command, screenshot); };
     EXPECT_EQ(notesOf(EdAddScriptHandler, "csharp-handler-wizard-package-note"), note);
     EXPECT_EQ(notesOf(EdAddScriptGetter, "csharp-getter-wizard-package-note"), note);
     EXPECT_EQ(notesOf(EdAddScriptClass, "csharp-class-wizard-package-note"), note);
@@ -235,6 +242,57 @@ TEST(CSharpProgramWizards, TheDialogsSayWhichImportMakesTheToolkitsNamesLong)
     EXPECT_EQ(notesOf(EdAddScriptHandler, "csharp-handler-wizard-wildcard-note"),
               "Not all of the C# program is read (the project file package-import/app.csproj compiles \"/**/*.cs\", "
               "which reaches outside the project's tree); names are written in full.");
+
+    frame->GetView()->GetEditor()->DiscardEdits();
+    DestroyTopLevelWindows();
+    GetEditorFrameHost() = EditorFrameHost();
+    for (EditorWizardRow& wizard : EditorWizards)
+        wizard.run = nullptr;
+}
+
+// The program's "global using static" of a class: the toolkit's brings only
+// its constants, so the names stay plain and no note is shown; a type no
+// file declares may bring any name, so they are long and the dialogs name
+// the line that imports it.
+TEST(CSharpProgramWizards, TheDialogsSayWhichStaticImportMakesTheToolkitsNamesLong)
+{
+    GetEditorFrameHost().documentBaseName = [] { return wxString("app"); };
+    ConnectCodeWizards();
+    const wxString dir = TempDir() + "/static-import";
+    ASSERT_TRUE(wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ResourceDocument document;
+    document.path = dir + "/app.pnx";
+    auto* root = new SizerItem(desVBoxSizer, nullptr, 0, SizerAll, 5);
+    root->InsertChild(new ButtonItem(NewControlArgs(root, "ID_SEND").Size(90, 30), "Send"), -1);
+    AddDialogWithRoot(document, root, "MyDialogFunc", nullptr);
+    ASSERT_TRUE(WriteFileBytes(dir + "/app.csproj", "<Project Sdk=\"Microsoft.NET.Sdk\">\n</Project>\n"));
+    const wxString path = dir + "/mydialog.cs";
+    std::string skeleton;
+    for (const wxString& line : fixtures::SkeletonWithClass(MarkerFile::CSharp, {path, "", "app"}))
+        skeleton += line.ToStdString() + "\n";
+    ASSERT_TRUE(WriteFileBytes(path, skeleton));
+    ScriptFrame* frame =
+        OpenScriptFrame(&document, "mydialog.cs", path, CodeLanguage::CSharp, true, wxRect(20, 20, 700, 600));
+    ASSERT_NE(frame, nullptr);
+    const HandlerChoices choices = fixtures::ButtonClickChoices("OnSend", GetCSharpClassName(document));
+    const auto written = [&] {
+        const MergeTarget target = MergeTarget::ForScript(*frame->GetView(), CodeLanguage::CSharp);
+        return WrittenWith(MergeHandler(target.Read(), choices), "object sender");
+    };
+
+    ASSERT_TRUE(WriteFileBytes(dir + "/Program.cs", "global using static wx.Window;\n"));
+    EXPECT_EQ(written(), std::vector<std::string>{"public void OnSend(object sender, Event e)"});
+    EXPECT_EQ(ShownNotesOf(frame, EdAddScriptHandler, "csharp-handler-wizard-toolkit-static"), "(hidden)");
+    EXPECT_EQ(ShownNotesOf(frame, EdAddScriptGetter, "csharp-getter-wizard-toolkit-static"), "(hidden)");
+
+    ASSERT_TRUE(WriteFileBytes(dir + "/Program.cs", "global using static Acme.Tools;\n"));
+    EXPECT_EQ(written(), std::vector<std::string>{"public void OnSend(object sender, wx.Event e)"});
+    const std::string note = "Toolkit names are written in full (wx.Event): Program.cs, line 1 (global using) "
+                             "imports the static members and nested types of Acme.Tools, which isn't read and may "
+                             "hold the same names.";
+    EXPECT_EQ(ShownNotesOf(frame, EdAddScriptHandler, "csharp-handler-wizard-static-note"), note);
+    EXPECT_EQ(ShownNotesOf(frame, EdAddScriptGetter, "csharp-getter-wizard-static-note"), note);
+    EXPECT_EQ(ShownNotesOf(frame, EdAddScriptClass, "csharp-class-wizard-static-note"), note);
 
     frame->GetView()->GetEditor()->DiscardEdits();
     DestroyTopLevelWindows();

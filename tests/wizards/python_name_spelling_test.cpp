@@ -656,3 +656,103 @@ TEST(PythonNameSpelling, TheSkeletonsSpellingIgnoresTheFile)
 }
 
 }  // namespace
+
+// Where the file gets the generated module's names through its package
+// and a line of the package's __init__.py keeps a name from it, the name
+// is written through the module and a note names that line; where nothing
+// keeps it, the name goes through the package and no note is said. Each
+// row: the package's __init__.py, the file's import of its names, how
+// ID_BUY is written in a new method of the file's class, and the notes.
+TEST(PythonNameSpelling, TheNotesNameTheLineThatKeepsANameLong)
+{
+    struct Case
+    {
+        const char* init;
+        const char* imports;
+        const char* written;
+        std::vector<std::string> notes;
+    };
+    const Case cases[] = {
+        // The module is there: the import in the try doesn't fail, so the
+        // except clause never binds the names instead.
+        {"try:\n    from .shop_pnx import BuyDialogFunc, ID_BUY\nexcept ImportError:\n    BuyDialogFunc = None\n"
+         "    ID_BUY = None\n",
+         "from . import BuyDialogFunc", "ID_BUY =1:from . import BuyDialogFunc, ID_BUY", {}},
+        // A try that holds more may fail after the import: the clause may
+        // bind the names again.
+        {"try:\n    from .shop_pnx import BuyDialogFunc, ID_BUY\n    from .extras import Helper\n"
+         "except ImportError:\n    BuyDialogFunc = None\n    ID_BUY = None\n",
+         "from . import BuyDialogFunc", "shop_pnx.ID_BUY +1:from . import shop_pnx",
+         {"BuyDialogFunc is written through the module (shop_pnx.BuyDialogFunc), not the package shop: "
+          "shop/__init__.py, line 5 binds BuyDialogFunc again in an except clause, which may run after its try "
+          "imported it.",
+          "ID_BUY is written through the module (shop_pnx.ID_BUY), not the package shop: shop/__init__.py, line 6 "
+          "binds ID_BUY again in an except clause, which may run after its try imported it."}},
+        // The package answers other names through __getattr__ (PEP 562).
+        {"from .shop_pnx import BuyDialogFunc\n\ndef __getattr__(name):\n    from . import shop_pnx\n"
+         "    return getattr(shop_pnx, name)\n",
+         "from . import BuyDialogFunc", "shop_pnx.ID_BUY +1:from . import shop_pnx",
+         {"Names of shop_pnx that the package shop doesn't bind itself are written through the module: "
+          "shop/__init__.py, line 3 answers them through __getattr__, which isn't read."}},
+        {"from .shop_pnx import *\nID_BUY = None\n", "from shop import BuyDialogFunc",
+         "shop_pnx.ID_BUY +1:from shop import shop_pnx",
+         {"ID_BUY is written through the module (shop_pnx.ID_BUY), not the package shop: shop/__init__.py, line 2 "
+          "binds ID_BUY again."}},
+        {"from .shop_pnx import *\nfrom .widgets import *\n", "import shop",
+         "shop_pnx.ID_BUY +1:from shop import shop_pnx",
+         {"Names of shop_pnx are written through the module, not the package shop: shop/__init__.py, line 2 "
+          "imports every name of .widgets, which may bind them again."}},
+        // The line names the package's own name for the module's.
+        {"from .shop_pnx import BuyDialogFunc as build_buy\nbuild_buy = None\n", "from . import build_buy",
+         "shop_pnx.ID_BUY +1:from . import shop_pnx",
+         {"BuyDialogFunc is written through the module (shop_pnx.BuyDialogFunc), not the package shop: "
+          "shop/__init__.py, line 2 binds build_buy again."}},
+        // The file imports the module's names itself: plain, and no note
+        // of the package's __getattr__.
+        {"def __getattr__(name):\n    return None\n", "from .shop_pnx import *\nfrom . import helpers", "ID_BUY", {}},
+    };
+    for (const Case& c : cases) {
+        const std::string source = std::string("import wx\n") + c.imports +
+                                   "\n\n\nclass MyDialog(wx.Dialog):\n    def __init__(self, parent):\n"
+                                   "        BuyDialogFunc(self, True)\n";
+        PythonFolder folder;
+        folder.package = "shop";
+        folder.neighbours = {"helpers", "extras", "widgets", "shop_pnx"};
+        const std::string init = c.init;
+        folder.readInit = [init](const wxString& package, SourceLines* lines) {
+            if (package != "shop")
+                return false;
+            *lines = TextLines(init.c_str());
+            return true;
+        };
+        const SourceLines lines = TextLines(source.c_str());
+        int head = 0;
+        while (head < static_cast<int>(lines.size()) && !lines[static_cast<size_t>(head)].StartsWith("class "))
+            ++head;
+        const auto spelt = [&](const char* name) {
+            return SpeltAt(source.c_str(), NamePlace::Scope::NewMember, head + 1, NameEntity::GeneratedId, name,
+                           "MyDialog", "shop_pnx", folder);
+        };
+        EXPECT_EQ(spelt("ID_BUY"), c.written) << c.init;
+        MergeTexts texts;
+        texts.language = CodeLanguage::Python;
+        texts.pythonFolder = folder;
+        texts.SetLines(MarkerFile::Python, lines);
+        texts.sourceName = "dialogs.py";
+        texts.pythonModule = "shop_pnx";
+        std::vector<std::string> notes;
+        for (const wxString& note : PythonGeneratedNameNotes(texts))
+            notes.push_back(note.utf8_string());
+        EXPECT_EQ(notes, c.notes) << c.init;
+        // A note that shows how a name is written shows what is written.
+        for (const std::string& note : notes) {
+            const std::string name = note.substr(0, note.find(' '));
+            if (note.find(" is written through the module (") == std::string::npos)
+                continue;
+            const std::string written = SpeltAt(source.c_str(), NamePlace::Scope::NewMember, head + 1,
+                                                NameEntity::GeneratedFunction, name.c_str(), "MyDialog", "shop_pnx",
+                                                folder);
+            EXPECT_NE(note.find("(" + written.substr(0, written.find(' ')) + ")"), std::string::npos) << note;
+        }
+    }
+}

@@ -4,28 +4,38 @@
 // the file lacks is relative too, as python3 -m finds it; through the
 // package, whose __init__.py imports all the generated names, the names go
 // through the package; through the names it imports by name, the file's
-// own import of them. The class wizard reads the folder too.
+// own import of them. The class wizard reads the folder too. Where a line
+// of the package's __init__.py keeps a name long, each wizard's dialog
+// names it under its preview (pictures go to PANELSMITH_SCREENSHOT_DIR when
+// it is set).
 #include "codegen/FileWriters.h"
 #include "editor/EditorFrames.h"
 #include "editor/EditorWizards.h"
 #include "editor/SourceEditor.h"
 #include "editor/SourceViews.h"
+#include "items/ButtonItems.h"
 #include "items/DocumentBuilding.h"
+#include "items/SizerItem.h"
+#include "layouts/LayoutIds.h"
 #include "model/ResourceDocument.h"
 #include "support/EditorFrameSupport.h"
 #include "support/TestSupport.h"
 #include "wizards/ClassDialog.h"
 #include "wizards/ClassWizard.h"
+#include "wizards/CodeWizardCommands.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/MergeEditors.h"
 #include "wizards/class_wizard_host.h"
 #include "wizards/class_fixtures.h"
+#include "wizards/wizard_notes_checks.h"
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
 #include <wx/filename.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -197,6 +207,91 @@ TEST(PythonPackageWizards, TheClassWizardReadsTheFolderToo)
         lines.push_back(editor->GetLineText(i));
     EXPECT_EQ(LinesWith(lines, "demo_pnx"),
               (std::vector<std::string>{"from . import demo_pnx", "demo_pnx.MyDialogFunc( self, True )"}));
+
+    frame->GetView()->GetEditor()->DiscardEdits();
+    DestroyTopLevelWindows();
+    GetEditorFrameHost() = EditorFrameHost();
+    for (EditorWizardRow& wizard : EditorWizards)
+        wizard.run = nullptr;
+}
+
+// The notes line of the wizard `command` opens in `frame` ("(hidden)"
+// where it shows none), checked whole within the dialog.
+static std::string PythonNotesOf(ScriptFrame* frame, int command, const char* screenshot)
+{
+    std::string shown = "(no wizard)";
+    ExpectModalCall(
+        [&](wxDialog* dialog) {
+            dialog->Show();
+            WaitForDrawn(dialog);
+            auto* notes = wxDynamicCast(dialog->FindWindow(ID_WIZARD_NOTES), wxStaticText);
+            shown = !notes ? "(none)" : notes->IsShown() ? ShownWizardNotes(dialog).utf8_string() : "(hidden)";
+            if (notes && notes->IsShown())
+                ExpectWholeNotes(dialog, notes, screenshot);
+            ScreenshotIfAsked(dialog, screenshot);
+            return int(wxID_CANCEL);
+        },
+        screenshot);
+    SendMenuCommand(frame, command);
+    CheckModalExpectations();
+    return shown;
+}
+
+// A package that imports the generated names in a try whose except clause
+// sets them to None gives them (the generated module is there): the names
+// go through the package, and no note is shown. One that answers them
+// through a module __getattr__ keeps them long, and every wizard names its
+// line under the preview.
+TEST(PythonPackageWizards, TheDialogsNameThePackagesLineThatKeepsANameLong)
+{
+    GetEditorFrameHost().documentBaseName = [] { return wxString("demo"); };
+    ConnectCodeWizards();
+    const wxString dir = TempDir() + "/kiosk";
+    ASSERT_TRUE(wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ResourceDocument document;
+    document.path = dir + "/demo.pnx";
+    auto* root = new SizerItem(desVBoxSizer, nullptr, 0, SizerAll, 5);
+    root->InsertChild(new ButtonItem(NewControlArgs(root, "ID_SEND").Size(90, 30), "Send"), -1);
+    AddDialogWithRoot(document, root, "MyDialogFunc", nullptr);
+    const wxString path = dir + "/dialogs.py";
+    ASSERT_TRUE(WriteFileBytes(path, wxString::Format(kDialogFile, "from . import MyDialogFunc", "MyDialogFunc")
+                                         .ToStdString()));
+    const HandlerChoices choices = fixtures::ButtonClickChoices("OnSend");
+    const auto open = [&](const std::string& init) {
+        EXPECT_TRUE(WriteFileBytes(dir + "/__init__.py", init));
+        return OpenScriptFrame(&document, "dialogs.py", path, CodeLanguage::Python, true, wxRect(20, 20, 700, 600));
+    };
+    // The lines the handler wizard writes that name the identifier or the
+    // generated module.
+    const auto written = [&](ScriptFrame* frame) {
+        const MergeTarget target = MergeTarget::ForScript(*frame->GetView(), CodeLanguage::Python);
+        const std::vector<wxString> lines = Written(MergeHandler(target.Read(), choices));
+        std::vector<std::string> found = LinesWith(lines, "ID_SEND");
+        for (const std::string& line : LinesWith(lines, "demo_pnx"))
+            if (std::find(found.begin(), found.end(), line) == found.end())
+                found.push_back(line);
+        return found;
+    };
+
+    ScriptFrame* frame = open("try:\n    from .demo_pnx import MyDialogFunc, ID_SEND\nexcept ImportError:\n"
+                              "    MyDialogFunc = ID_SEND = None\n");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(written(frame), (std::vector<std::string>{"self.Bind(wx.EVT_BUTTON, self.OnSend, id=ID_SEND)",
+                                                        "from . import MyDialogFunc, ID_SEND"}));
+    EXPECT_EQ(PythonNotesOf(frame, EdAddScriptHandler, "python-handler-wizard-try-package"), "(hidden)");
+    frame->GetView()->GetEditor()->DiscardEdits();
+    DestroyTopLevelWindows();
+
+    frame = open("from .demo_pnx import MyDialogFunc\n\n\ndef __getattr__(name):\n    from . import demo_pnx\n"
+                 "    return getattr(demo_pnx, name)\n");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(written(frame), (std::vector<std::string>{"self.Bind(wx.EVT_BUTTON, self.OnSend, id=demo_pnx.ID_SEND)",
+                                                        "from . import demo_pnx"}));
+    const std::string note = "Names of demo_pnx that the package kiosk doesn't bind itself are written through the "
+                             "module: kiosk/__init__.py, line 4 answers them through __getattr__, which isn't read.";
+    EXPECT_EQ(PythonNotesOf(frame, EdAddScriptHandler, "python-handler-wizard-getattr-note"), note);
+    EXPECT_EQ(PythonNotesOf(frame, EdAddScriptGetter, "python-getter-wizard-getattr-note"), note);
+    EXPECT_EQ(PythonNotesOf(frame, EdAddScriptClass, "python-class-wizard-getattr-note"), note);
 
     frame->GetView()->GetEditor()->DiscardEdits();
     DestroyTopLevelWindows();
