@@ -210,14 +210,24 @@ const std::vector<PerlAttribute>& MarkedPackage::Attributes()
         return m_attributes;
     m_attributesRead = true;
     // The statements that start with "has" or "use", then their packages
-    // in one pass over them and the packages.
+    // in one pass over them and the packages. What stands within a "has"
+    // (a "use" in a trigger's sub) is its own.
     std::vector<size_t> starts;
+    int depth = 0;
+    int hasDepth = -1;  // the depth of the "has" read on, or -1
     for (size_t i = 0; i < m_tokens.size(); ++i) {
         AddPerlWindowWork(1);
+        const PerlToken& token = m_tokens[i];
         const bool start = i == 0 || m_tokens[i - 1].text == ";" || m_tokens[i - 1].text == "{" ||
                            m_tokens[i - 1].text == "}";
-        if (start && m_tokens[i].kind == PerlTokenKind::Word && (m_tokens[i].text == "has" || m_tokens[i].text == "use"))
+        if (hasDepth < 0 && start && token.kind == PerlTokenKind::Word && (token.text == "has" || token.text == "use")) {
             starts.push_back(i);
+            if (token.text == "has")
+                hasDepth = depth;
+        }
+        depth += PerlBracketStep(token);
+        if (depth < hasDepth || (depth == hasDepth && token.text == ";"))
+            hasDepth = -1;
     }
     if (starts.empty())
         return m_attributes;

@@ -303,6 +303,11 @@ TEST(PerlHandlerBinding, RunsOnTheClassesObject)
                             "$self->{seen}++; },\n    writer  => 'set_dialog',\n);",
                             "$self->set_dialog($dialog);"),
          "$dialog", "$self", "    $_[0]->dialog->FindWindow( "},
+        {"a pragma in a trigger before the writer",
+         AttributeClassFile("Moo", "has dialog => (is => 'ro', trigger => sub { use integer; $_[0]->{n}++ }, "
+                                   "writer => 'set_dialog');",
+                            "$self->set_dialog($dialog);"),
+         "$dialog", "$self", "    $_[0]->dialog->FindWindow( "},
         {"a type check's statement before the writer",
          AttributeClassFile("Moo", "has dialog => (is => 'ro', isa => sub { die 'no window' unless ref $_[0]; }, "
                                    "writer => '_keep_dialog');",
