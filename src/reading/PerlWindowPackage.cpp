@@ -220,7 +220,8 @@ const std::vector<PerlAttribute>& MarkedPackage::Attributes()
         const PerlToken& token = m_tokens[i];
         const bool start = i == 0 || m_tokens[i - 1].text == ";" || m_tokens[i - 1].text == "{" ||
                            m_tokens[i - 1].text == "}";
-        if (hasDepth < 0 && start && token.kind == PerlTokenKind::Word && (token.text == "has" || token.text == "use")) {
+        const bool statement = token.kind == PerlTokenKind::Word && (token.text == "has" || token.text == "use");
+        if (hasDepth < 0 && start && statement) {
             starts.push_back(i);
             if (token.text == "has")
                 hasDepth = depth;

@@ -694,7 +694,7 @@ TEST(PerlHandlerBinding, MenuHandlersBindWhereTheMenuBarIs)
 namespace {
 
 // `text` with each `field` replaced by `value`.
-std::string Replaced(std::string text, const std::string& field, const std::string& value)
+std::string EachReplaced(std::string text, const std::string& field, const std::string& value)
 {
     for (size_t at = text.find(field); at != std::string::npos; at = text.find(field, at + value.size()))
         text.replace(at, field.size(), value);
@@ -813,12 +813,12 @@ TEST(PerlHandlerBinding, BindsOnTheObjectOnlyWhereItIsAWindow)
         // filled: nothing shows the window.
         {"a builder that returns another window",
          MooClassFile("has dialog => (is => 'lazy');\n",
-                      Replaced(DialogBuilder("undef"), "return $dialog;", "return Wx::Dialog->new(undef, -1, 'Other');"),
+                      EachReplaced(DialogBuilder("undef"), "return $dialog;", "return Wx::Dialog->new(undef, -1, 'Other');"),
                       "    my $dialog = $self->dialog;\n"),
          notAWindow, notAWindow, notAWindow},
         {"a builder that fills the window under a condition",
          MooClassFile("has dialog => (is => 'lazy');\n",
-                      Replaced(DialogBuilder("undef"), "    main::BuyDialogFunc($dialog, 1);\n",
+                      EachReplaced(DialogBuilder("undef"), "    main::BuyDialogFunc($dialog, 1);\n",
                                "    if (1) { main::BuyDialogFunc($dialog, 1); }\n"),
                       "    my $dialog = $self->dialog;\n"),
          notAWindow, notAWindow, notAWindow},
@@ -870,8 +870,8 @@ TEST(PerlHandlerBinding, BindsOnTheObjectOnlyWhereItIsAWindow)
         SCOPED_TRACE(c.name);
         const std::string file = "BEGIN { require 'shop_pnx.pl'; }\n" + c.file;
         const auto expected = [&](std::string text) {
-            text = Replaced(text, "{mark}", LineHolding(file, "# PNX: handler declarations"));
-            return Replaced(text, "{frame}", LineHolding(file, "Wx::Frame->new"));
+            text = EachReplaced(text, "{mark}", LineHolding(file, "# PNX: handler declarations"));
+            return EachReplaced(text, "{frame}", LineHolding(file, "Wx::Frame->new"));
         };
         const std::string button = BindingWritten(file, false);
         const std::string menu = BindingWritten(file, true);
