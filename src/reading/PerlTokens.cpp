@@ -268,3 +268,12 @@ std::vector<PerlSub> ReadPerlSubs(const std::vector<PerlToken>& tokens)
     }
     return subs;
 }
+
+wxString PerlPackageWalk::At(int line)
+{
+    for (; m_next < m_classes.size() && m_classes[m_next].head <= line; ++m_next)
+        m_open.push_back(m_next);
+    while (!m_open.empty() && m_classes[m_open.back()].end <= line)
+        m_open.pop_back();
+    return m_open.empty() ? wxString("main") : m_classes[m_open.back()].name;
+}

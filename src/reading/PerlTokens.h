@@ -73,3 +73,18 @@ struct PerlSub
 // Every sub with a body, in the order of their heads (a sub inside
 // another's body after it).
 std::vector<PerlSub> ReadPerlSubs(const std::vector<PerlToken>& tokens);
+
+// The package in effect at lines asked in increasing order (PackageAt of
+// the structure, which must outlive the walk): each class of the structure
+// is looked at once over the whole walk.
+class PerlPackageWalk
+{
+public:
+    explicit PerlPackageWalk(const SourceStructure& structure) : m_classes(structure.classes) {}
+    wxString At(int line);
+
+private:
+    const std::vector<DeclaredClass>& m_classes;
+    std::vector<size_t> m_open;  // the classes begun above the line and not ended, innermost last
+    size_t m_next = 0;           // the first class not begun
+};

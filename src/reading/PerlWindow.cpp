@@ -1,6 +1,7 @@
 #include "reading/PerlWindow.h"
 
 #include "reading/PerlTokens.h"
+#include "reading/PerlWindowPackage.h"
 #include "reading/PerlWindowStatements.h"
 #include "reading/ReadingWork.h"
 #include "reading/SourceStructure.h"
@@ -8,6 +9,7 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -16,12 +18,16 @@
 
 namespace {
 
-// The statements' reading (PerlWindowStatements.h) that the window's
-// decisions below take.
+// The statements' reading (PerlWindowStatements.h) and the package's
+// (PerlWindowPackage.h) that the window's decisions below take.
+using perlwindow::AccessorRead;
+using perlwindow::AttributeValue;
 using perlwindow::DialogCall;
 using perlwindow::FrameMade;
+using perlwindow::MarkedPackage;
 using perlwindow::MenuBarCall;
 using perlwindow::MethodCall;
+using perlwindow::PerlAttribute;
 using perlwindow::ReadOpenBlocks;
 using perlwindow::WindowBlock;
 using perlwindow::WindowCandidate;
@@ -74,7 +80,9 @@ WindowHoldings ReadHoldings(const std::vector<WindowBlock>& blocks)
 
 struct WindowRead
 {
-    std::vector<PerlSub> subs;  // every sub of the file
+    // The package of the mark's sub, its subs among every sub of the file
+    // (null where the mark stands in no sub).
+    std::unique_ptr<MarkedPackage> package;
     PerlSub sub;
     bool inSub = false;
     std::vector<WindowBlock> blocks;
@@ -106,6 +114,97 @@ unsigned HoldsOf(const WindowRead& read, const std::string& variable, int* line)
     return kinds;
 }
 
+// Whether a variable is the class's object and a window: made by the
+// parent's constructor, a window blessed, or a method's first argument.
+bool IsTheObjectsWindow(const WindowRead& read, const std::string& variable)
+{
+    int line = -1;
+    return (HoldsOf(read, variable, &line) & (KindBit(WindowHolds::Object) | KindBit(WindowHolds::Argument))) != 0;
+}
+
+// The variables that may hold the class's object in the read's sub, each
+// once: a window or a plain object made or blessed, a method's first
+// argument.
+std::vector<std::string> ObjectNames(const WindowRead& read)
+{
+    std::vector<std::string> names;
+    for (const std::string& name : read.holdings.names) {
+        int line = -1;
+        if ((HoldsOf(read, name, &line) & ~KindBit(WindowHolds::Window)) != 0)
+            names.push_back(name);
+    }
+    return names;
+}
+
+// An attribute of the class's object (Moo, Moose, Mouse) as the lines
+// above the mark hold it: the variable they read it into ("my $dialog =
+// $self->dialog;"), or the object's reader ("$self->dialog") where they
+// read it into none and one variable holds the object.
+struct AttributeHeld
+{
+    const PerlAttribute* attribute;
+    wxString window;       // "$dialog", "$self->dialog"
+    std::string variable;  // "$dialog", "$self"
+    int line;              // the line that reads it, or -1
+    size_t order;          // the index of that line's first token in the sub read (0: none)
+};
+
+std::vector<AttributeHeld> AttributesHeld(WindowRead& read)
+{
+    std::vector<AttributeHeld> held;
+    if (!read.package)
+        return held;
+    const std::vector<std::string> objects = ObjectNames(read);
+    std::unordered_set<const PerlAttribute*> readAbove;
+    for (const WindowBlock& block : read.blocks)
+        for (const AccessorRead& accessor : block.reads) {
+            AddPerlWindowWork(1);
+            if (std::find(objects.begin(), objects.end(), accessor.object) == objects.end())
+                continue;
+            if (const PerlAttribute* attribute = read.package->AttributeReadBy(accessor.method)) {
+                held.push_back({attribute, wxString::FromUTF8(accessor.variable), accessor.variable, accessor.line,
+                                accessor.order});
+                readAbove.insert(attribute);
+            }
+        }
+    if (objects.size() != 1)
+        return held;
+    for (const PerlAttribute& attribute : read.package->Attributes()) {
+        AddPerlWindowWork(1);
+        if (!attribute.reader.empty() && readAbove.count(&attribute) == 0 &&
+            read.package->AttributeReadBy(attribute.reader.utf8_string()) == &attribute)
+            held.push_back({&attribute, wxString::FromUTF8(objects[0]) + "->" + attribute.reader, objects[0], -1, 0});
+    }
+    return held;
+}
+
+// Where the lines above the mark call no dialog function: the window an
+// attribute of the class's object holds whose builder or default the
+// dialog function fills, as the lines above hold it (AttributesHeld).
+// False where no attribute holds one; the read's fault where two windows
+// may be the one.
+bool ReadAttributeWindow(WindowRead* read, int line, const wxString& fileName)
+{
+    std::vector<AttributeHeld> filled;
+    for (const AttributeHeld& held : AttributesHeld(*read))
+        if (read->package->ValueOf(*held.attribute).filled >= 0)
+            filled.push_back(held);
+    if (filled.empty())
+        return false;
+    const AttributeHeld& held = filled.front();
+    for (const AttributeHeld& other : filled)
+        if (read->fault.empty() && other.window != held.window)
+            read->fault = wxString::Format(_("%s, line %d: both %s and %s hold a window that the dialog function "
+                                             "fills where the class's attributes are built, so the wizards don't "
+                                             "know which to bind the handler to. Call the dialog function on the "
+                                             "window above the mark."),
+                                           fileName, line + 1, held.window, other.window);
+    read->window = held.window;
+    read->variable = held.variable;
+    read->line = held.line >= 0 ? held.line : read->package->ValueOf(*held.attribute).filled;
+    return true;
+}
+
 WindowRead ReadWindow(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,
                       const wxString& fileName)
 {
@@ -115,8 +214,8 @@ WindowRead ReadWindow(const SourceLines& lines, const std::vector<PerlToken>& to
         std::lower_bound(tokens.begin(), tokens.end(), line, [](const PerlToken& token, int at) { return token.line < at; }) -
         tokens.begin());
     // The innermost sub whose body holds the mark.
-    read.subs = ReadPerlSubs(tokens);
-    for (const PerlSub& sub : read.subs)
+    std::vector<PerlSub> subs = ReadPerlSubs(tokens);
+    for (const PerlSub& sub : subs)
         if (sub.open < mark && sub.close >= mark) {
             read.sub = sub;
             read.inSub = true;
@@ -132,6 +231,7 @@ WindowRead ReadWindow(const SourceLines& lines, const std::vector<PerlToken>& to
     for (const DialogFunctionEntry& entry : CollectDialogFunctions(lines))
         functions.push_back(entry.function);
     read.blocks = ReadOpenBlocks(lines, tokens, read.sub, mark, functions);
+    read.package = std::make_unique<MarkedPackage>(lines, tokens, std::move(subs), read.sub, std::move(functions));
     read.holdings = ReadHoldings(read.blocks);
     std::vector<DialogCall> calls;
     for (const WindowBlock& block : read.blocks)
@@ -158,15 +258,40 @@ WindowRead ReadWindow(const SourceLines& lines, const std::vector<PerlToken>& to
         read.line = call.line;
         return read;
     }
-    std::vector<std::string> names = NamesHolding(read, WindowHolds::Object);
+    if (ReadAttributeWindow(&read, line, fileName))
+        return read;
+    // The class's object is the window where the class is one: a window
+    // blessed into a class that is none has none of a window's methods.
+    // (Where the lines above fill the object with the dialog function, or
+    // make a window in it, it is one, or they fail before the mark.)
+    std::string unshown;  // the object, where the class is not shown to be a window
+    const auto objectsOnly = [&](std::vector<std::string> objects) {
+        if (!objects.empty() && !read.package->IsAWindow()) {
+            unshown = objects[0];
+            objects.clear();
+        }
+        return objects;
+    };
+    std::vector<std::string> names = objectsOnly(NamesHolding(read, WindowHolds::Object));
     if (names.empty())
-        names = NamesHolding(read, WindowHolds::Window);
+        for (const std::string& name : NamesHolding(read, WindowHolds::Window))
+            if (!IsTheObjectsWindow(read, name) || read.package->IsAWindow())
+                names.push_back(name);
     if (names.empty() && read.sub.name != "new")
-        names = NamesHolding(read, WindowHolds::Argument);
+        names = objectsOnly(NamesHolding(read, WindowHolds::Argument));
     if (names.size() == 1) {
         read.variable = names[0];
         read.window = wxString::FromUTF8(names[0]);
         read.line = line;
+    } else if (names.empty() && !unshown.empty()) {
+        read.fault = where + wxString::Format(_("the class %s is not shown to be a window: none of its use base, use "
+                                                "parent, @ISA or extends names a window class of the toolkit (such as "
+                                                "Wx::Dialog) or a class of this file that is one, so its object %s is "
+                                                "no window to bind the class's handlers to or for its getters to "
+                                                "search, and no variable above the text mark holds the window the "
+                                                "dialog function fills. Call the dialog function on the window above "
+                                                "the mark, or name the window class the class derives from."),
+                                              read.package->Name(), wxString::FromUTF8(unshown));
     } else if (names.empty()) {
         read.fault = where + _("the wizards can't tell which variable holds the window above the text mark (they "
                                "look for the dialog function's call, \"my $NAME = ...->SUPER::new(...)\" or "
@@ -180,28 +305,6 @@ WindowRead ReadWindow(const SourceLines& lines, const std::vector<PerlToken>& to
                                               wxString::FromUTF8(names[0]), wxString::FromUTF8(names[1]));
     }
     return read;
-}
-
-// Whether a variable is the class's object and a window: made by the
-// parent's constructor, a window blessed, or a method's first argument.
-bool IsTheObjectsWindow(const WindowRead& read, const std::string& variable)
-{
-    int line = -1;
-    return (HoldsOf(read, variable, &line) & (KindBit(WindowHolds::Object) | KindBit(WindowHolds::Argument))) != 0;
-}
-
-// The variables that may hold the class's object in the read's sub, each
-// once: a window or a plain object made or blessed, a method's first
-// argument.
-std::vector<std::string> ObjectNames(const WindowRead& read)
-{
-    std::vector<std::string> names;
-    for (const std::string& name : read.holdings.names) {
-        int line = -1;
-        if ((HoldsOf(read, name, &line) & ~KindBit(WindowHolds::Window)) != 0)
-            names.push_back(name);
-    }
-    return names;
 }
 
 // The window a window was made in whose events rise to it ("$self" for
@@ -235,16 +338,14 @@ struct BindingRead
 // package of the method's name is followed (the last of the name, as perl
 // keeps it), each once, through the calls it makes on its own first
 // argument; only what its body does at its own depth counts (a SetMenuBar
-// under an "if" may not run). The subs of the package are listed once, in
-// one pass over the subs and the packages.
+// under an "if" may not run).
 class MenuBarTracer
 {
 public:
-    MenuBarTracer(const SourceLines& lines, const std::vector<PerlToken>& tokens, const std::vector<PerlSub>& subs,
-                  const PerlSub& marked)
-        : m_lines(lines), m_tokens(tokens), m_subs(subs), m_marked(marked)
+    MenuBarTracer(const SourceLines& lines, const std::vector<PerlToken>& tokens, MarkedPackage& package)
+        : m_lines(lines), m_tokens(tokens), m_package(package)
     {
-        m_followed.insert(marked.head);
+        m_followed.insert(package.Marked().head);
     }
 
     // The calls `calls` made on `object`, which the mark's sub names `as`;
@@ -258,7 +359,7 @@ public:
         for (const MethodCall& call : calls) {
             if (call.variable != object)
                 continue;
-            const PerlSub* callee = SubOfPackage(call.method);
+            const PerlSub* callee = m_package.Sub(call.method);
             if (!callee || !m_followed.insert(callee->head).second)
                 continue;
             const size_t at = order ? *order : call.order;
@@ -292,46 +393,9 @@ public:
     }
 
 private:
-    // The sub named `method` of the mark's package, or null.
-    const PerlSub* SubOfPackage(const std::string& method)
-    {
-        if (!m_listed)
-            ListPackageSubs();
-        const auto found = m_packageSubs.find(method);
-        return found == m_packageSubs.end() ? nullptr : &m_subs[found->second];
-    }
-
-    // The subs of the mark's package by name: each sub's package found in
-    // one pass over the subs (in the order of their heads) and the
-    // packages (in the order of theirs): the last package begun above a
-    // sub that hasn't ended there is the one it is in (PackageAt).
-    void ListPackageSubs()
-    {
-        m_listed = true;
-        const SourceStructure structure = ReadPerlStructure(m_lines);
-        const std::vector<DeclaredClass>& classes = structure.classes;
-        const wxString marked = PackageAt(structure, m_tokens[m_marked.head].line);
-        std::vector<size_t> open;
-        size_t next = 0;
-        for (size_t i = 0; i < m_subs.size(); ++i) {
-            ++t_windowWork;
-            const int line = m_tokens[m_subs[i].head].line;
-            for (; next < classes.size() && classes[next].head <= line; ++next)
-                open.push_back(next);
-            while (!open.empty() && classes[open.back()].end <= line)
-                open.pop_back();
-            const wxString package = open.empty() ? wxString("main") : classes[open.back()].name;
-            if (package == marked && !m_subs[i].name.empty())
-                m_packageSubs[m_subs[i].name] = i;
-        }
-    }
-
     const SourceLines& m_lines;
     const std::vector<PerlToken>& m_tokens;
-    const std::vector<PerlSub>& m_subs;
-    const PerlSub& m_marked;
-    bool m_listed = false;
-    std::unordered_map<std::string, size_t> m_packageSubs;
+    MarkedPackage& m_package;
     std::unordered_set<size_t> m_followed;  // the heads of the subs followed, the mark's sub's among them
 };
 
@@ -356,11 +420,20 @@ void ReadMenuBarWindow(WindowRead* read, const SourceLines& lines, const std::ve
     }
     if (read->inSub) {
         const std::vector<std::string> objects = ObjectNames(*read);
-        MenuBarTracer tracer(lines, tokens, read->subs, read->sub);
+        MenuBarTracer tracer(lines, tokens, *read->package);
         for (const WindowBlock& block : read->blocks)
             for (const MethodCall& call : block.methodCalls)
                 if (std::find(objects.begin(), objects.end(), call.variable) != objects.end())
                     tracer.Follow({call}, call.variable, wxString::FromUTF8(call.variable), nullptr, &bars, &frames);
+        // The frames the object's attributes hold: read into a variable
+        // above the mark, or else as the object reads them.
+        for (const AttributeHeld& held : AttributesHeld(*read)) {
+            const AttributeValue& value = read->package->ValueOf(*held.attribute);
+            if (value.menuBar >= 0)
+                bars.push_back({held.window, held.variable, value.menuBar, held.order});
+            else if (value.frame >= 0)
+                frames.push_back({held.window, value.frame});
+        }
         std::stable_sort(bars.begin(), bars.end(),
                          [](const MenuBarCall& a, const MenuBarCall& b) { return a.order < b.order; });
     }
@@ -396,161 +469,6 @@ void ReadMenuBarWindow(WindowRead* read, const SourceLines& lines, const std::ve
     read->window = bar.window;
     read->variable = bar.variable;
     read->line = bar.line;
-}
-
-// An attribute a Moo, Moose or Mouse class declares ("has dialog => (is
-// => 'rwp');"): the method that reads it and those that set it.
-struct PerlAttribute
-{
-    wxString reader;
-    std::vector<wxString> writers;
-};
-
-// Whether `name` is a plain Perl name ("dialog", "_set_dialog").
-bool PlainPerlName(const wxString& name)
-{
-    if (name.empty() || (name[0] >= '0' && name[0] <= '9'))
-        return false;
-    for (const wxUniChar c : name)
-        if (!(c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
-            return false;
-    return true;
-}
-
-// The name a quoted string after token `before` holds ('rwp', "dialog"),
-// which the tokens leave out: the text up to the next token on the line
-// (or the line's end); empty unless it is one plain name in quotes.
-wxString QuotedNameAfter(const SourceLines& lines, const std::vector<PerlToken>& tokens, size_t before)
-{
-    const PerlToken& from = tokens[before];
-    if (from.line < 0 || static_cast<size_t>(from.line) >= lines.size())
-        return wxString();
-    const wxString& line = lines[static_cast<size_t>(from.line)];
-    size_t end = line.length();
-    if (before + 1 < tokens.size() && tokens[before + 1].line == from.line)
-        end = tokens[before + 1].column;
-    if (end <= from.end)
-        return wxString();
-    wxString text = line.Mid(from.end, end - from.end);
-    text.Trim(false).Trim();
-    if (text.length() < 3 || (text[0] != '\'' && text[0] != '"') || text.Last() != text[0])
-        return wxString();
-    text = text.Mid(1, text.length() - 2);
-    return PlainPerlName(text) ? text : wxString();
-}
-
-// Reads "has NAME => ( OPTIONS );" (or "has 'NAME' => OPTIONS;") from the
-// token `has`, its options not past `stop`: the accessors that Moo,
-// Moose and Mouse make of "is" ('rw': NAME reads and sets it; 'rwp':
-// NAME reads it, _set_NAME sets it; 'ro', 'lazy': NAME reads it), and of
-// "reader", "writer" and "accessor" named in quotes.
-bool ReadHas(const SourceLines& lines, const std::vector<PerlToken>& tokens, size_t has, size_t stop,
-             PerlAttribute* attribute)
-{
-    const auto is = [&](size_t at, const char* text) { return at < stop && tokens[at].text == text; };
-    size_t at = has + 1;
-    wxString name;
-    if (at < stop && tokens[at].kind == PerlTokenKind::Word && (is(at + 1, "=>") || is(at + 1, ","))) {
-        name = wxString::FromUTF8(tokens[at].text);
-        ++at;
-    } else if (is(at, "=>") || is(at, ",")) {
-        name = QuotedNameAfter(lines, tokens, has);
-    }
-    if (!PlainPerlName(name))
-        return false;
-    // The options: in brackets (up to the one that closes them), or up to
-    // the statement's end.
-    size_t from = at + 1;
-    const size_t end = stop;
-    if (is(from, "("))
-        ++from;
-    wxString kind, reader, writer, accessor;
-    int depth = 0;
-    for (size_t i = from; i < end && depth >= 0; ++i) {
-        ++t_windowWork;
-        if (tokens[i].text == ";")
-            break;
-        depth += PerlBracketStep(tokens[i]);
-        if (depth != 0 || tokens[i].kind != PerlTokenKind::Word || !is(i + 1, "=>"))
-            continue;
-        // A value that is a quoted name alone.
-        if (i + 2 < end && !is(i + 2, ",") && !is(i + 2, ")") && !is(i + 2, ";"))
-            continue;
-        const std::string& key = tokens[i].text;
-        const wxString value = QuotedNameAfter(lines, tokens, i + 1);
-        if (key == "is")
-            kind = value;
-        else if (key == "reader")
-            reader = value;
-        else if (key == "writer")
-            writer = value;
-        else if (key == "accessor")
-            accessor = value;
-    }
-    if (!accessor.empty()) {
-        attribute->reader = accessor;
-        attribute->writers.push_back(accessor);
-    } else if (kind == "rw" && reader.empty() && writer.empty()) {
-        attribute->reader = name;
-        attribute->writers.push_back(name);
-    } else if (kind == "rw" || kind == "rwp" || kind == "ro" || kind == "lazy" || !reader.empty()) {
-        attribute->reader = reader.empty() ? name : reader;
-        if (kind == "rwp")
-            attribute->writers.push_back("_set_" + name);
-    }
-    if (!writer.empty())
-        attribute->writers.push_back(writer);
-    return true;
-}
-
-// The attributes the package of the sub `marked` declares with "has"
-// (each at a statement's start, in that package), where the package uses
-// Moo, Moose or Mouse (whose "has" it is); empty otherwise. Each token is
-// visited once: the packages of the statements that start with "has" or
-// "use" are found in one pass over them and the packages (as
-// MenuBarTracer lists subs).
-std::vector<PerlAttribute> ReadPackageAttributes(const SourceLines& lines, const std::vector<PerlToken>& tokens,
-                                                 const PerlSub& marked)
-{
-    std::vector<size_t> starts;
-    for (size_t i = 0; i < tokens.size(); ++i) {
-        ++t_windowWork;
-        const bool start = i == 0 || tokens[i - 1].text == ";" || tokens[i - 1].text == "{" ||
-                           tokens[i - 1].text == "}";
-        if (start && tokens[i].kind == PerlTokenKind::Word && (tokens[i].text == "has" || tokens[i].text == "use"))
-            starts.push_back(i);
-    }
-    if (starts.empty())
-        return {};
-    const SourceStructure structure = ReadPerlStructure(lines);
-    const std::vector<DeclaredClass>& classes = structure.classes;
-    const wxString package = PackageAt(structure, tokens[marked.head].line);
-    std::vector<size_t> open;
-    size_t next = 0;
-    bool moo = false;
-    std::vector<PerlAttribute> attributes;
-    for (size_t k = 0; k < starts.size(); ++k) {
-        ++t_windowWork;
-        const size_t at = starts[k];
-        const int line = tokens[at].line;
-        for (; next < classes.size() && classes[next].head <= line; ++next)
-            open.push_back(next);
-        while (!open.empty() && classes[open.back()].end <= line)
-            open.pop_back();
-        if ((open.empty() ? wxString("main") : classes[open.back()].name) != package)
-            continue;
-        if (tokens[at].text == "use") {
-            const std::string used = at + 1 < tokens.size() ? tokens[at + 1].text : std::string();
-            moo = moo || used == "Moo" || used == "Moose" || used == "Mouse";
-            continue;
-        }
-        // Up to the next such statement at most: each token is read once.
-        const size_t stop = k + 1 < starts.size() ? starts[k + 1] : tokens.size();
-        PerlAttribute attribute;
-        if (ReadHas(lines, tokens, at, stop, &attribute))
-            attributes.push_back(attribute);
-    }
-    return moo ? attributes : std::vector<PerlAttribute>();
 }
 
 BindingRead ReadBinding(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,
@@ -638,24 +556,25 @@ wxString PerlWindowOfObject(const SourceLines& lines, const std::vector<PerlToke
                 if (field.variable == read.variable && field.object == bound.object)
                     return invocant + field.access;
         // A variable the object's attribute is set to through its writer
-        // ("$self->_set_dialog( $dialog );"), read through its reader.
-        bool attributesRead = false;
-        std::vector<PerlAttribute> attributes;
-        for (const WindowBlock& block : read.blocks)
+        // ("$self->_set_dialog( $dialog );"), or read from it ("my $dialog
+        // = $self->dialog;"): read through its reader.
+        MarkedPackage& package = *read.package;
+        for (const WindowBlock& block : read.blocks) {
             for (const MethodCall& call : block.methodCalls) {
                 if (call.argument.empty() || call.argument != read.variable || call.variable != bound.object)
                     continue;
-                if (!attributesRead) {
-                    attributes = ReadPackageAttributes(lines, tokens, read.sub);
-                    attributesRead = true;
-                }
                 const wxString method = wxString::FromUTF8(call.method);
-                for (const PerlAttribute& attribute : attributes)
+                for (const PerlAttribute& attribute : package.Attributes())
                     if (!attribute.reader.empty() &&
                         std::find(attribute.writers.begin(), attribute.writers.end(), method) !=
                             attribute.writers.end())
                         return invocant + "->" + attribute.reader;
             }
+            for (const AccessorRead& accessor : block.reads)
+                if (accessor.variable == read.variable && accessor.object == bound.object &&
+                    package.AttributeReadBy(accessor.method))
+                    return invocant + "->" + wxString::FromUTF8(accessor.method);
+        }
     }
     int made = read.line;
     HoldsOf(read, read.variable, &made);

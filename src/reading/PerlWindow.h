@@ -16,7 +16,18 @@
 // counted in the block that declares it); in a sub other than "new", the
 // first argument ("my $NAME = shift", "my ($NAME, ...) = @_", a
 // signature's first variable: "sub init ($NAME, %args) {"). Only names
-// whose blocks are still open at the line count.
+// whose blocks are still open at the line count. The class's object (made
+// by the parent's constructor, a window blessed, a method's first
+// argument) counts for the window only where the class's bases show it to
+// be one (PerlPackageIsAWindow): perl finds a window's methods on it
+// through them alone. (Where the lines above fill it with the dialog
+// function, or make a window in it, it is one, or they fail before the
+// line.) Where the sub calls no dialog function, the window may be what an
+// attribute of the object holds (Moo's, Moose's or Mouse's "has", lazy or
+// not) whose builder or default makes it and fills it with the dialog
+// function at its own depth before it returns it: the variable the lines
+// above read it into ("my $dialog = $self->dialog;"), else the attribute
+// as the object reads it ("$self->dialog"), reading which builds it.
 //
 // The class's object is a variable that holds it there: made by the
 // parent's constructor, a window or a hash blessed ("bless {}, $class" is
@@ -25,8 +36,9 @@
 // of it, as the lines above write it: "$self->{dlg} = $dlg", or an
 // attribute that the package (using Moo, Moose or Mouse) declares with
 // "has" set through its writer ("$self->_set_dialog($dlg)" for "is =>
-// 'rwp'", "$self->dialog($dlg)" for 'rw', a "writer" named), which the
-// class's methods read through its reader ("->dialog").
+// 'rwp'", "$self->dialog($dlg)" for 'rw', a "writer" named) or read
+// through its reader ("my $dlg = $self->dialog;"), which the class's
+// methods read through its reader ("->dialog").
 #pragma once
 
 #include "codegen/Markers.h"
@@ -48,8 +60,9 @@
 //   variable that holds the object ("$self");
 // - where no variable above the mark holds the class's object (a window
 //   blessed below it), on the window, with the handler itself.
-// Where the reader can't tell the window (none, two, the line in no sub,
-// a dialog function called on what is neither variable, field nor
+// Where the reader can't tell the window (none, two, only the class's
+// object where its bases don't show it a window, the line in no sub, a
+// dialog function called on what is neither variable, field nor
 // accessor) or the object (two), *fault is the refusal, naming the line
 // and what to write. tokens: the lines' (PerlFileTokens).
 //
@@ -58,9 +71,10 @@
 // mark, the binding is made on the window it is called on ("$self", the
 // object itself, hands the toolkit the handler; "$self->{frame}", a frame
 // the object holds, gets the closure), and where that names no variable,
-// field or accessor, or two windows, *fault names its line. Where none is
-// called the binding is the others' (a popup menu's events go to the
-// window it pops up on).
+// field or accessor, or two windows, *fault names its line. A frame an
+// attribute's builder sets the menu bar of is such a window too, held as
+// the dialog's attribute is. Where none is called the binding is the
+// others' (a popup menu's events go to the window it pops up on).
 //
 // The reading walks the file's tokens once for its subs and once (each
 // way) for the statements above the mark, however deep they nest

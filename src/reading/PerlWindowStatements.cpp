@@ -317,6 +317,18 @@ private:
         const WindowHolds holds = ValueHolds(value, list);
         if (holds != WindowHolds::Nothing)
             Hold(block, {variable, holds, m_tokens[at].line});
+        ReadAccessorValue(block, variable, at, value);
+    }
+
+    // "... = $NAME->METHOD;" (or "METHOD();") from the "=" at `equals`,
+    // of the statement from `at`: `variable` is given what the accessor
+    // reads.
+    void ReadAccessorValue(WindowBlock& block, const std::string& variable, size_t at, size_t equals)
+    {
+        const size_t end = StatementEnd(equals);
+        if (end < m_mark && end > equals + 1 && Is(end, ";") && AccessorEnd(equals + 1) == end)
+            block.reads.push_back({variable, PerlScalarAt(m_tokens, equals + 1), m_tokens[equals + 4].text,
+                                   m_tokens[at].line, at});
     }
 
     // The block that declares a variable (the sub's body when no open
@@ -348,6 +360,7 @@ private:
         const WindowHolds holds = ValueHolds(value, list);
         if (holds != WindowHolds::Nothing)
             Hold(Owner(variable), {variable, holds, m_tokens[at].line});
+        ReadAccessorValue(Owner(variable), variable, at, value);
     }
 
     // "bless $NAME, ..." and "bless( $NAME, ... )".

@@ -3,7 +3,8 @@
 // there, with the variables they declare, what those may hold (the
 // class's object, a window, the sub's first argument), the fields that
 // keep them, the dialog function's calls, the windows made in others,
-// the menu bars set, the methods called and the frames made.
+// the menu bars set, the methods called, the frames made and the
+// accessors read into them.
 // PerlWindowStatements.cpp walks the statements once to read them; the
 // decisions that take them stay with the window's reading. Not for other
 // readers: PerlWindow.h is the reading's interface.
@@ -82,6 +83,18 @@ struct MethodCall
     std::string argument;
 };
 
+// A variable given what a method of another returns, called without
+// arguments ("my $dialog = $self->dialog;", "$frame = $self->frame();"):
+// an accessor read, an attribute's reader.
+struct AccessorRead
+{
+    std::string variable;  // "$dialog"
+    std::string object;    // "$self"
+    std::string method;    // "dialog"
+    int line;
+    size_t order;  // the index of the token its statement starts with
+};
+
 // A frame made ("$self->{frame} = Wx::Frame->new( ... )", "my $frame =
 // MyFrame->new"): the variable or field that holds it, as written, and
 // its line.
@@ -114,6 +127,7 @@ struct WindowBlock
     std::vector<MenuBarCall> menuBars;
     std::vector<MethodCall> methodCalls;
     std::vector<FrameMade> frames;
+    std::vector<AccessorRead> reads;
 };
 
 // The blocks open at token `mark` of the sub's body, the body first, as

@@ -51,19 +51,25 @@ if [ ! -x "$tool" ]; then
     fail "$tool is not built"
     finish "Perl wizard shapes"
 fi
+# Shapes of Moo classes run under Moo (libmoo-perl), which the test command
+# installs.
+if ! perl -MMoo -e 1 2>/dev/null; then
+    fail "Moo (libmoo-perl) is not installed"
+    finish "Perl wizard shapes"
+fi
 
 # The results each wizard must write over the shapes, as the correct run
 # writes them: a wizard that refuses more than this has gone wrong. (Each
 # wizard that names the generated code refuses the shapes that load it in
 # the class's own package, and those that bind a handler on the class or
 # ask its window refuse the shapes whose lines don't tell the window.)
-held="handler 58
-menu 58
-stockmenu 73
-getter 58
-class 62
-newhandler 62
-newgetter 62"
+held="handler 70
+menu 70
+stockmenu 88
+getter 70
+class 74
+newhandler 74
+newgetter 74"
 wizards=$(cut -d' ' -f1 <<<"$held")
 
 # Writes the shapes into $work/$1 with the writer's options $2 (or none);

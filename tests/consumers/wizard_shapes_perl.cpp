@@ -16,20 +16,25 @@
 // the menu bar that keeps the dialog it makes in a field (the menu's
 // handlers go to the frame, the button's to the dialog), a plain object
 // that keeps a frame and a dialog whose menu bar a method it calls sets
-// ("$self->_build_menus;"), and a hash blessed whose window no dialog
-// function fills, which the wizards that bind a handler or ask the window
-// refuse naming the handler declarations marker's line), how the toolkit's
-// binders are loaded ("use Wx", imported by name from Wx::Event, "use Wx
-// ()"), the class's package (a statement, a block, a qualified name with a
-// version, a block that also holds the new-class marker, a statement whose
-// class names its base by "our @ISA" beside "our $VERSION" with the
-// new-class marker below it), where the file loads the generated code (not
-// at all: the program's main file does; in main at its top; in the class's
-// own package, which the wizards that name the generated code refuse; in
-// main below the class; by a path the class's package keeps in a variable,
-// done after "package main;" in a bare block), the pragmas ("use
-// strict; use warnings", none, "use v5.36") and the layout (four blanks,
-// tabs, CR LF).
+// ("$self->_build_menus;"), a Moo class that is no window whose frame
+// and dialog lazy attributes' builders make (the frame's sets its menu
+// bar, the dialog's calls the dialog function), read into variables in
+// BUILD, a Moo class whose lazy attribute's default makes the dialog,
+// not read above the mark, a frame named by "use parent -norequire" whose
+// handlers are declared in a method its constructor calls, and a hash
+// blessed whose window no dialog function fills, which the wizards that
+// bind a handler or ask the window refuse naming the handler declarations
+// marker's line), how the toolkit's binders are loaded ("use Wx",
+// imported by name from Wx::Event, "use Wx ()"), the class's package (a
+// statement, a block, a qualified name with a version, a block that also
+// holds the new-class marker, a statement whose class names its base by
+// "our @ISA" beside "our $VERSION" with the new-class marker below it),
+// where the file loads the generated code (not at all: the program's main
+// file does; in main at its top; in the class's own package, which the
+// wizards that name the generated code refuse; in main below the class; by
+// a path the class's package keeps in a variable, done after "package
+// main;" in a bare block), the pragmas ("use strict; use warnings", none,
+// "use v5.36") and the layout (four blanks, tabs, CR LF).
 //
 // On each shape: the event handler (a button), the menu handler (on an
 // identifier of the generated code's, and on a stock one) and the getter
@@ -91,6 +96,7 @@ struct WindowForm
     const char* base;  // the class's base, or null: the object is no window
     bool refused;      // the lines don't tell the window
     const char* text;
+    bool parent = false;  // the base named by "use parent -norequire" (else "use base")
 };
 
 const WindowForm kWindowForms[] = {
@@ -280,6 +286,94 @@ const WindowForm kWindowForms[] = {
     "    $self->{frame}->SetMenuBar( Wx::MenuBar->new );\n"
     "    return;\n"
     "}\n"},
+    // A Moo class that is no window, its frame and dialog built by lazy
+    // attributes' builders, the dialog filled in its builder: BUILD reads
+    // them into $frame and $dialog, which the bindings are made on (the
+    // menu's on the frame whose builder sets its menu bar), each calling
+    // the object's method; the getter reads the dialog's attribute.
+    {nullptr, false,
+    "use Moo;\n"
+    "use Wx qw(wxID_ANY wxDEFAULT_FRAME_STYLE);\n"
+    "use Wx::Event qw(EVT_BUTTON EVT_MENU);\n"
+    "\n"
+    "has title  => ( is => 'ro' );\n"
+    "has frame  => ( is => 'lazy', builder => '_build_frame' );\n"
+    "has dialog => ( is => 'lazy', builder => '_build_dialog' );\n"
+    "\n"
+    "sub BUILDARGS {\n"
+    "    my ( $class, $parent, $id, $title ) = @_;\n"
+    "    return { title => $title };\n"
+    "}\n"
+    "\n"
+    "sub _build_frame {\n"
+    "    my ($self) = @_;\n"
+    "    my $frame = Wx::Frame->new( undef, wxID_ANY, $self->title . ' frame', [ -1, -1 ], [ 400, 300 ],\n"
+    "                                wxDEFAULT_FRAME_STYLE );\n"
+    "    $frame->SetMenuBar( Wx::MenuBar->new );\n"
+    "    return $frame;\n"
+    "}\n"
+    "\n"
+    "sub _build_dialog {\n"
+    "    my ($self) = @_;\n"
+    "    my $dialog = Wx::Dialog->new( $self->frame, wxID_ANY, $self->title );\n"
+    "    # PNX: dialog function BuyDialogFunc for {class}\n"
+    "    &main::BuyDialogFunc( $dialog, 1 );\n"
+    "    return $dialog;\n"
+    "}\n"
+    "\n"
+    "sub BUILD {\n"
+    "    my ($self) = @_;\n"
+    "    my $frame  = $self->frame;\n"
+    "    my $dialog = $self->dialog;\n"
+    "    # PNX: handler declarations for {class}\n"
+    "    EVT_MENU( $frame, Wx::wxID_ABOUT(), sub { $frame->Close(1) } );\n"
+    "}\n"},
+    // A Moo class that is no window, its dialog made by a lazy attribute's
+    // default, which fills it, and not read above the mark: the bindings
+    // are made on the attribute as the object reads it.
+    {nullptr, false,
+    "use Moo;\n"
+    "\n"
+    "has title  => ( is => 'ro' );\n"
+    "has dialog => (\n"
+    "    is      => 'ro',\n"
+    "    lazy    => 1,\n"
+    "    default => sub {\n"
+    "        my ($self) = @_;\n"
+    "        my $dialog = Wx::Dialog->new( undef, -1, $self->title );\n"
+    "        # PNX: dialog function BuyDialogFunc for {class}\n"
+    "        &main::BuyDialogFunc( $dialog, 1 );\n"
+    "        $dialog;\n"
+    "    },\n"
+    ");\n"
+    "\n"
+    "sub BUILDARGS {\n"
+    "    my ( $class, $parent, $id, $title ) = @_;\n"
+    "    return { title => $title };\n"
+    "}\n"
+    "\n"
+    "sub BUILD {\n"
+    "    my ($self) = @_;\n"
+    "    # PNX: handler declarations for {class}\n"
+    "    return;\n"
+    "}\n"},
+    // A frame named by "use parent -norequire", filled in its constructor,
+    // its handlers declared in a method the constructor calls after: the
+    // method's object is the frame, as its base shows.
+    {"Wx::Frame", false,
+    "sub new {\n"
+    "    my $self = shift->SUPER::new(@_);\n"
+    "    # PNX: dialog function BuyDialogFunc for {class}\n"
+    "    &main::BuyDialogFunc( $self, 1 );\n"
+    "    $self->_bind;\n"
+    "    return $self;\n"
+    "}\n"
+    "\n"
+    "sub _bind {\n"
+    "    my ($self) = @_;\n"
+    "    # PNX: handler declarations for {class}\n"
+    "    return;\n"
+    "}\n", true},
     // A hash blessed, its window in a field that no dialog function
     // fills: the lines don't tell the window.
     {nullptr, true,
@@ -393,7 +487,7 @@ std::string ShapeText(const std::vector<size_t>& shape, const std::string& tag, 
         body += std::string("our $VERSION = '1.02';\nour @ISA = (") + (form.base ? "'" + std::string(form.base) + "'" : "") +
                 ");\n\n";
     else if (form.base)
-        body += std::string("use base '") + form.base + "';\n\n";
+        body += std::string(form.parent ? "use parent -norequire, '" : "use base '") + form.base + "';\n\n";
     // A file that loads the generated code in its class's package calls
     // the dialog function there.
     const std::string window = Replaced(form.text, "{class}", *className);

@@ -69,12 +69,13 @@ TEST(ReadingWork, PerlWindowReadsEachTokenOnce)
         const char* tail;
         const char* window;  // the binding's, at either size
     } cases[] = {
-        {"a nest of subs", "package Shop;\n", "sub f {\n    my $self = shift->SUPER::new(@_);\n", "}\n", "", "$self"},
-        {"a nest of blocks", "package Shop;\nsub new {\n    my $self = shift->SUPER::new(@_);\n",
+        {"a nest of subs", "package Shop;\nuse base 'Wx::Frame';\n", "sub f {\n    my $self = shift->SUPER::new(@_);\n",
+         "}\n", "", "$self"},
+        {"a nest of blocks", "package Shop;\nuse base 'Wx::Frame';\nsub new {\n    my $self = shift->SUPER::new(@_);\n",
          "    { $w = shift; my $v = ( 1; bless $w, 1;\n", ");}\n", "}\n", "$self"},
         {"a line of statements in an open bracket",
-         "package Shop;\nsub new {\n    my $self = shift->SUPER::new(@_); ", "$w = ( shift; my $v = [ 1; ", "",
-         ");\n}\n", "$self"},
+         "package Shop;\nuse base 'Wx::Frame';\nsub new {\n    my $self = shift->SUPER::new(@_); ",
+         "$w = ( shift; my $v = [ 1; ", "", ");\n}\n", "$self"},
         {"a nest of dialog function calls",
          "package Shop;\n# PNX: dialog function BuyDialogFunc for Shop\nsub new {\n    my $self = "
          "shift->SUPER::new(@_);\n    &main::BuyDialogFunc( $self, 1 );\n",
@@ -134,6 +135,44 @@ TEST(ReadingWork, PerlAttributesAreReadOnce)
         const wxString window = PerlWindowOfObject(lines, tokens, mark, "$_[0]", "shop.pl", &fault);
         work[k] = PerlWindowWork() - before;
         EXPECT_EQ(window.ToStdString(), "$_[0]->dialog") << units << " " << fault;
+    }
+    EXPECT_GT(work[0], 0u);
+    EXPECT_LT(work[1], 5 * work[0]) << work[0] << " then " << work[1];
+}
+
+// Perl: a class's bases are read in one pass, each package followed up
+// once however long their chain, and each attribute's builder once,
+// however many the class reads above the mark (a look-up of every
+// attribute for each read was the square).
+TEST(ReadingWork, PerlBasesAndBuildersAreReadOnce)
+{
+    size_t work[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+        const int units = k == 0 ? 300 : 1200;
+        std::string bases = "package Shop::P0;\nuse base 'Wx::Frame';\n", attributes, builders, reads;
+        for (int i = 0; i < units; ++i) {
+            const std::string n = std::to_string(i);
+            if (i > 0)
+                bases += "package Shop::P" + n + ";\nour @ISA = ('Shop::P" + std::to_string(i - 1) + "');\n";
+            attributes += "has a" + n + " => (is => 'lazy');\n";
+            builders += "sub _build_a" + n + " { my $w = Wx::Panel->new; $w }\n";
+            reads += "    my $v" + n + " = $self->a" + n + ";\n";
+        }
+        const std::string file = bases + "package Shop;\nuse Moo;\nextends 'Shop::P" + std::to_string(units - 1) +
+                                 "';\n" + attributes + builders + "sub init {\n    my ($self) = @_;\n" + reads +
+                                 "    # PNX: handler declarations for Shop\n}\n";
+        const SourceLines lines = TextLines(file);
+        int mark = 0;
+        while (!lines[static_cast<size_t>(mark)].Contains("handler declarations"))
+            ++mark;
+        const std::vector<PerlToken> tokens = PerlFileTokens(lines);
+        const size_t before = PerlWindowWork();
+        wxString fault;
+        const PerlHandlerPlace place = PerlHandlerBinding(lines, tokens, mark, "shop.pl", &fault);
+        const wxString window = PerlWindowOfObject(lines, tokens, mark, "$_[0]", "shop.pl", &fault);
+        work[k] = PerlWindowWork() - before;
+        EXPECT_EQ(place.window.ToStdString(), "$self") << units << " " << fault;
+        EXPECT_EQ(window.ToStdString(), "$_[0]") << units << " " << fault;
     }
     EXPECT_GT(work[0], 0u);
     EXPECT_LT(work[1], 5 * work[0]) << work[0] << " then " << work[1];

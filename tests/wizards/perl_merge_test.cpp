@@ -294,6 +294,25 @@ TEST(PerlHandlerBinding, RunsOnTheClassesObject)
          "package Shop::Base;\nuse Moo;\nhas dialog => (is => 'rwp');\n" +
              AttributeClassFile("Moo", "", "$self->_set_dialog($dialog);"),
          "$dialog", "$self", "refused: shop.pl, line 15: the window the handlers are bound to, $dialog, is neither"},
+        // An option whose code reference holds statements stands before
+        // the writer: the options are read to the attribute's own end.
+        // Failing first: the getter was refused.
+        {"a trigger's statements before the writer",
+         AttributeClassFile("Moo",
+                            "has dialog => (\n    is      => 'ro',\n    trigger => sub { my ($self) = @_; "
+                            "$self->{seen}++; },\n    writer  => 'set_dialog',\n);",
+                            "$self->set_dialog($dialog);"),
+         "$dialog", "$self", "    $_[0]->dialog->FindWindow( "},
+        {"a pragma in a trigger before the writer",
+         AttributeClassFile("Moo", "has dialog => (is => 'ro', trigger => sub { use integer; $_[0]->{n}++ }, "
+                                   "writer => 'set_dialog');",
+                            "$self->set_dialog($dialog);"),
+         "$dialog", "$self", "    $_[0]->dialog->FindWindow( "},
+        {"a type check's statement before the writer",
+         AttributeClassFile("Moo", "has dialog => (is => 'ro', isa => sub { die 'no window' unless ref $_[0]; }, "
+                                   "writer => '_keep_dialog');",
+                            "$self->_keep_dialog( $dialog );"),
+         "$dialog", "$self", "    $_[0]->dialog->FindWindow( "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -669,5 +688,202 @@ TEST(PerlHandlerBinding, MenuHandlersBindWhereTheMenuBarIs)
             EXPECT_EQ(menu.rfind(c.menu, 0), 0u) << menu;
         else
             EXPECT_EQ(menu, "    Wx::Event::EVT_MENU( " + std::string(c.menu) + " );");
+    }
+}
+
+namespace {
+
+// `text` with each `field` replaced by `value`.
+std::string EachReplaced(std::string text, const std::string& field, const std::string& value)
+{
+    for (size_t at = text.find(field); at != std::string::npos; at = text.find(field, at + value.size()))
+        text.replace(at, field.size(), value);
+    return text;
+}
+
+// A Moo class BuyDialog that names no base: `has` declares its attributes,
+// `subs` stands below them, and BUILD starts with `build`, the handler
+// declarations marker below it.
+std::string MooClassFile(const std::string& has, const std::string& subs, const std::string& build)
+{
+    return "use strict;\n\n# PNX: classes\n\npackage BuyDialog;\nuse Moo;\n\n" + has + "\n" + subs +
+           "\nsub BUILD {\n    my ($self) = @_;\n" + build +
+           "    # PNX: handler declarations for BuyDialog\n}\n\n# PNX: methods for BuyDialog\n\n"
+           "# PNX: handler implementations for BuyDialog\n\npackage main;\n1;\n";
+}
+
+// A lazy attribute's builders: the frame with its menu bar (`menuBar`), the
+// dialog made in `parent` that the dialog function fills.
+std::string FrameBuilder(bool menuBar)
+{
+    return std::string("sub _build_frame {\n    my ($self) = @_;\n    my $frame = Wx::Frame->new(undef, -1, 'Till');\n") +
+           (menuBar ? "    $frame->SetMenuBar(Wx::MenuBar->new);\n" : "") + "    return $frame;\n}\n";
+}
+
+std::string DialogBuilder(const std::string& parent)
+{
+    return "sub _build_dialog {\n    my ($self) = @_;\n    my $dialog = Wx::Dialog->new(" + parent + ", -1, 'Buy');\n" +
+           kDialogMark + "    main::BuyDialogFunc($dialog, 1);\n    return $dialog;\n}\n";
+}
+
+const std::string kFrameAndDialog = "has frame  => (is => 'lazy', builder => '_build_frame');\n"
+                                    "has dialog => (is => 'lazy', builder => '_build_dialog');\n";
+
+// The class BuyDialog with the bases `bases` (after the packages `before`)
+// and a method that takes its object, the handler declarations marker in
+// it, or its constructor `constructor` where given.
+std::string BasedClassFile(const std::string& before, const std::string& bases, const std::string& constructor = "")
+{
+    return "use strict;\n\n# PNX: classes\n\n" + before + "package BuyDialog;\n" + bases + "\n" +
+           (constructor.empty() ? "sub init {\n    my ($self, %args) = @_;\n" : constructor) +
+           "    # PNX: handler declarations for BuyDialog\n}\n\n# PNX: methods for BuyDialog\n\n"
+           "# PNX: handler implementations for BuyDialog\n\npackage main;\n1;\n";
+}
+
+// The line (from 1) of the first line of `file` that holds `text`.
+std::string LineHolding(const std::string& file, const std::string& text)
+{
+    const size_t at = file.find(text);
+    if (at == std::string::npos)
+        return "(none holds " + text + ")";
+    return std::to_string(std::count(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1);
+}
+
+}  // namespace
+
+// The handlers are bound on the class's object itself only where it is
+// shown to be a window: its bases ("use base", "use parent", @ISA,
+// "extends") reach a window class of the toolkit, directly or through a
+// package of the file (or the lines above the mark make a window in it, or
+// fill it with the dialog function, which fail on anything else). A Moo
+// class's window read from an attribute whose builder or default the dialog
+// function fills (a menu's frame: whose builder sets the menu bar) is bound
+// on where the mark's sub holds it, else through the attribute's reader,
+// with a closure on the object; the getter reads it through the reader.
+// Where nothing shows the window, all three refuse naming the mark's line.
+// Failing first: every row that writes no "$self, ..." and no "$_[0]->
+// FindWindow( " bound the handlers on "$self" (where perl dies: "Can't
+// locate object method Connect") and had the getter ask the object itself.
+TEST(PerlHandlerBinding, BindsOnTheObjectOnlyWhereItIsAWindow)
+{
+    const std::string notAWindow = "refused: shop.pl, line {mark}: the class BuyDialog is not shown to be a window";
+    const std::string onObject = "    $_[0]->FindWindow( ";
+    const std::string throughReader = "    $_[0]->dialog->FindWindow( ";
+    const struct
+    {
+        const char* name;
+        std::string file;
+        std::string button;  // the button's binding's window and handler, or the start of the refusal
+        std::string menu;    // the menu's
+        std::string getter;  // the start of the getter's statement, or of its refusal
+    } cases[] = {
+        {"a Moo class's lazy frame and dialog read above the mark",
+         MooClassFile(kFrameAndDialog, FrameBuilder(true) + DialogBuilder("$self->frame"),
+                      "    my $frame  = $self->frame;\n    my $dialog = $self->dialog;\n"),
+         "$dialog, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$frame, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }", throughReader},
+        {"lazy with a builder, no frame",
+         MooClassFile("has dialog => (is => 'ro', lazy => 1, builder => '_build_dialog');\n", DialogBuilder("undef"),
+                      "    my $dialog = $self->dialog;\n"),
+         "$dialog, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$dialog, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }", throughReader},
+        {"lazy with a default",
+         MooClassFile("has dialog => (\n    is      => 'ro',\n    lazy    => 1,\n    default => sub {\n"
+                      "        my $dialog = Wx::Dialog->new(undef, -1, 'Buy');\n" + kDialogMark +
+                          "        main::BuyDialogFunc($dialog, 1);\n        $dialog;\n    },\n);\n",
+                      "", "    my $dialog = $self->dialog;\n"),
+         "$dialog, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$dialog, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }", throughReader},
+        {"lazy attributes the mark's sub doesn't read",
+         MooClassFile(kFrameAndDialog, FrameBuilder(true) + DialogBuilder("$self->frame"), ""),
+         "$self->dialog, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$self->frame, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }", throughReader},
+        {"the dialog function called above the mark on what an attribute holds",
+         MooClassFile("has dialog => (is => 'lazy');\n", "sub _build_dialog { Wx::Dialog->new(undef, -1, 'Buy') }\n",
+                      "    my $dialog = $self->dialog;\n" + kDialogMark + "    main::BuyDialogFunc($dialog, 1);\n"),
+         "$dialog, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$dialog, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }", throughReader},
+        {"a frame attribute without a menu bar",
+         MooClassFile(kFrameAndDialog, FrameBuilder(false) + DialogBuilder("$self->frame"),
+                      "    my $dialog = $self->dialog;\n"),
+         "$dialog, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "refused: shop.pl, line {frame}: the class's object holds the frame made here, but no SetMenuBar",
+         throughReader},
+        // What the builder fills is not what it returns, or may not be
+        // filled: nothing shows the window.
+        {"a builder that returns another window",
+         MooClassFile("has dialog => (is => 'lazy');\n",
+                      EachReplaced(DialogBuilder("undef"), "return $dialog;", "return Wx::Dialog->new(undef, -1, 'Other');"),
+                      "    my $dialog = $self->dialog;\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"a builder that fills the window under a condition",
+         MooClassFile("has dialog => (is => 'lazy');\n",
+                      EachReplaced(DialogBuilder("undef"), "    main::BuyDialogFunc($dialog, 1);\n",
+                               "    if (1) { main::BuyDialogFunc($dialog, 1); }\n"),
+                      "    my $dialog = $self->dialog;\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"a Moo class without a window", MooClassFile("has total => (is => 'rw');\n", "", ""), notAWindow, notAWindow,
+         notAWindow},
+        // The bases.
+        {"use parent -norequire", BasedClassFile("", "use parent -norequire, 'Wx::Frame';\n"),
+         "$self, Wx::wxID_OK(), \\&OnBuy", "$self, $main::ID_OPEN, \\&OnOpen", onObject},
+        {"use base of a list", BasedClassFile("", "use base qw(Exporter Wx::Panel);\n"), "$self, Wx::wxID_OK(), \\&OnBuy",
+         "$self, $main::ID_OPEN, \\&OnOpen", onObject},
+        {"@ISA under use vars", BasedClassFile("", "use vars qw(@ISA);\n@ISA=qw(Wx::Dialog);\n"),
+         "$self, Wx::wxID_OK(), \\&OnBuy", "$self, $main::ID_OPEN, \\&OnOpen", onObject},
+        {"push @ISA", BasedClassFile("", "our @ISA;\npush @ISA, 'Wx::Frame';\n"), "$self, Wx::wxID_OK(), \\&OnBuy",
+         "$self, $main::ID_OPEN, \\&OnOpen", onObject},
+        {"another package's @ISA set in full",
+         BasedClassFile("@BuyDialog::ISA = ('Wx::Dialog');\n", ""), "$self, Wx::wxID_OK(), \\&OnBuy",
+         "$self, $main::ID_OPEN, \\&OnOpen", onObject},
+        {"Moo's extends", BasedClassFile("", "use Moo;\nextends 'Wx::Dialog';\n"), "$self, Wx::wxID_OK(), \\&OnBuy",
+         "$self, $main::ID_OPEN, \\&OnOpen", onObject},
+        {"a base of the file that is a window",
+         BasedClassFile("package Shop::Base;\nuse base 'Wx::Frame';\n\n", "our @ISA = ('Shop::Base');\n"),
+         "$self, Wx::wxID_OK(), \\&OnBuy", "$self, $main::ID_OPEN, \\&OnOpen", onObject},
+        {"a toolkit class that is no window", BasedClassFile("", "use base 'Wx::App';\n"), notAWindow, notAWindow,
+         notAWindow},
+        {"a base the file doesn't define", BasedClassFile("", "use parent 'Shop::Window';\n"), notAWindow, notAWindow,
+         notAWindow},
+        {"no base", BasedClassFile("", ""), notAWindow, notAWindow, notAWindow},
+        {"a window class in a comment",
+         BasedClassFile("", "our @ISA = ( # was Wx::Frame\n    'Shop::Plain' );\n"), notAWindow, notAWindow, notAWindow},
+        {"a window class replaced",
+         BasedClassFile("", "our @ISA = ('Wx::Frame');\n@ISA = ('Shop::Plain');\n"), notAWindow, notAWindow,
+         notAWindow},
+        {"bases in a circle",
+         BasedClassFile("package Shop::A;\nour @ISA = ('Shop::B');\npackage Shop::B;\nour @ISA = ('Shop::A');\n\n",
+                        "our @ISA = ('Shop::A');\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"the parent's constructor of a class of no window",
+         BasedClassFile("", "use parent -norequire, 'Shop::Plain';\n", "sub new {\n    my $self = shift->SUPER::new(@_);\n"),
+         notAWindow, notAWindow, notAWindow},
+        // A window made in the object, or the object filled, fails on
+        // anything but a window: the object is one there.
+        {"a panel made in the object of a class of no window base",
+         BasedClassFile("", "use parent -norequire, 'Shop::Plain';\n",
+                        "sub new {\n    my $self = shift->SUPER::new(@_);\n    my $panel = Wx::Panel->new( $self, -1 );\n" +
+                            kDialogMark + "    &main::BuyDialogFunc( $panel, 1 );\n"),
+         "$self, Wx::wxID_OK(), \\&OnBuy", "$self, $main::ID_OPEN, \\&OnOpen", onObject},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = "BEGIN { require 'shop_pnx.pl'; }\n" + c.file;
+        const auto expected = [&](std::string text) {
+            text = EachReplaced(text, "{mark}", LineHolding(file, "# PNX: handler declarations"));
+            return EachReplaced(text, "{frame}", LineHolding(file, "Wx::Frame->new"));
+        };
+        const std::string button = BindingWritten(file, false);
+        const std::string menu = BindingWritten(file, true);
+        if (c.button.rfind("refused: ", 0) == 0)
+            EXPECT_EQ(button.rfind(expected(c.button), 0), 0u) << button;
+        else
+            EXPECT_EQ(button, "    Wx::Event::EVT_BUTTON( " + c.button + " );");
+        if (c.menu.rfind("refused: ", 0) == 0)
+            EXPECT_EQ(menu.rfind(expected(c.menu), 0), 0u) << menu;
+        else
+            EXPECT_EQ(menu, "    Wx::Event::EVT_MENU( " + c.menu + " );");
+        const std::string getter = GetterWritten(file);
+        EXPECT_EQ(getter.rfind(expected(c.getter), 0), 0u) << getter;
     }
 }
