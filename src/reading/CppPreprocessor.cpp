@@ -152,9 +152,25 @@ std::shared_ptr<const cppread::Macro> SpecifierMacro(const std::vector<std::pair
             through = std::make_shared<cppread::Macro>();
             through->functionLike = macro.functionLike;
             through->parameters = macro.parameters;
+            through->unsettled = true;
         }
     }
     return through;
+}
+
+// "#ifndef NAME", "#if !defined(NAME)", "#if !defined NAME".
+bool IsGuardCondition(const std::string& text)
+{
+    const std::string word = cppread::FirstWord(text);
+    if (word == "ifndef")
+        return true;
+    if (word != "if")
+        return false;
+    std::string condition;
+    for (char c : text.substr(text.find(word) + word.size()))
+        if (!IsBlankByte(c) && c != '(' && c != ')')
+            condition += c;
+    return condition.compare(0, 8, "!defined") == 0 && cppread::IsIdentifier(condition.substr(8));
 }
 
 // The path of "#include PATH" with its delimiters ("\"shop.h\"",
@@ -175,7 +191,7 @@ wxString IncludeWritten(const wxString& line)
 
 }  // namespace
 
-void CppStructureReader::Directive(const std::string& text, int line)
+void CppStructureReader::Directive(const std::string& text, int line, int last)
 {
     const std::string word = cppread::FirstWord(text);
     SettleSpecifier(nullptr);
@@ -188,7 +204,7 @@ void CppStructureReader::Directive(const std::string& text, int line)
         if (Dead())
             ++m_deadNesting;
         else
-            OpenConditional(text, line);
+            OpenConditional(text, line, last);
         return;
     }
     if (m_deadNesting > 0) {
@@ -203,12 +219,17 @@ void CppStructureReader::Directive(const std::string& text, int line)
     CppConditional* open = m_conditionals.empty() ? nullptr : &m_conditionals.back();
     if (branch) {
         EndBranch(*open);
+        EndDeadBranch(*open, line);
         open->guarded.clear();
-        const int value = word == "else" ? 1 : cppread::ConstantCondition(text);
+        // Read where the branches above weren't taken: with the macros at
+        // the "#if".
+        const int value = open->settled ? 0 : word == "else" ? 1 : Condition(text, line, open->before.macros, false);
         open->dead = open->settled || value == 0;
         open->settled = open->settled || value == 1;
+        open->deadFrom = open->dead ? last + 1 : -1;
         m_state = open->before;
     } else if (word == "endif") {
+        EndDeadBranch(m_conditionals.back(), line);
         CloseConditional();
     } else if (Dead()) {
         return;
@@ -223,15 +244,17 @@ void CppStructureReader::Directive(const std::string& text, int line)
     }
 }
 
-void CppStructureReader::OpenConditional(const std::string& text, int line)
+void CppStructureReader::OpenConditional(const std::string& text, int line, int last)
 {
     CountStateCopy(line);
     CppConditional open;
     open.line = line;
     open.before = m_state;
-    const int value = cppread::ConstantCondition(text);
+    const bool guardPlace = m_conditionals.empty() && m_lastLine < 0 && m_call.empty();
+    const int value = Condition(text, line, m_state.macros, guardPlace);
     open.dead = value == 0;
     open.settled = value == 1;
+    open.deadFrom = open.dead ? last + 1 : -1;
     if (cppread::FirstWord(text) == "ifndef") {
         open.guarded = cppread::DirectiveName(text);
         // NAME is none in the first branch, nor any macro defined only
@@ -241,9 +264,35 @@ void CppStructureReader::OpenConditional(const std::string& text, int line)
                 open.undefined.insert({name, companions});
         for (const auto& entry : open.undefined)
             m_state.uncertain.erase(entry.first);
-        open.mayGuard = m_conditionals.empty() && m_lastLine < 0 && m_call.empty();
+        open.mayGuard = guardPlace;
     }
     m_conditionals.push_back(std::move(open));
+}
+
+int CppStructureReader::Condition(const std::string& text, int line, const cppread::Macros& macros, bool guardPlace)
+{
+    const int constant = cppread::ConstantCondition(text);
+    if (constant >= 0)
+        return constant;
+    // An include guard's "#ifndef NAME" (or "#if !defined(NAME)") before
+    // any code of an included file: the header is read each time it is
+    // included, as a reading of its own, though the compiler leaves it out
+    // the second time.
+    if ((guardPlace && !m_chain.empty() && IsGuardCondition(text)) ||
+        m_budget->conditions > ReadingBudget::kMaxConditions)
+        return -1;
+    size_t work = 0;
+    const int value = cppread::KnownCondition(text, line, macros, &work);
+    m_budget->conditions += work;
+    cppread::CountTokenWork(work);
+    return value;
+}
+
+void CppStructureReader::EndDeadBranch(CppConditional& open, int line)
+{
+    if (open.dead && open.deadFrom >= 0 && open.deadFrom < line)
+        m_structure.droppedLines.emplace_back(open.deadFrom, line);
+    open.deadFrom = -1;
 }
 
 void CppStructureReader::EndBranch(CppConditional& open)
@@ -556,8 +605,8 @@ bool SameTokens(const cppread::Tokens& a, const cppread::Tokens& b)
 
 bool SameMacro(const std::shared_ptr<const cppread::Macro>& a, const std::shared_ptr<const cppread::Macro>& b)
 {
-    return a == b || (a && b && a->functionLike == b->functionLike && a->parameters == b->parameters &&
-                      SameTokens(a->body, b->body));
+    return a == b || (a && b && a->functionLike == b->functionLike && a->unsettled == b->unsettled &&
+                      a->parameters == b->parameters && SameTokens(a->body, b->body));
 }
 
 bool SameMacros(const cppread::Macros& a, const cppread::Macros& b)
@@ -641,6 +690,7 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
         const ReadingBudget& budget = *m_budget;
         const int readsBefore = budget.reads, refusedBefore = budget.refused;
         const size_t linesBefore = budget.lines, expandedBefore = budget.expanded, copiedBefore = budget.copied;
+        const size_t conditionsBefore = budget.conditions;
         const bool mayAbandon = ofFileRead && Unexhausted();
         ++m_budget->reads;
         m_budget->lines += shared->size();
@@ -683,6 +733,7 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
             const ReadingBudget& now = *m_budget;
             const int reads = now.reads, refused = now.refused;
             const size_t lineCount = now.lines, expanded = now.expanded, copied = now.copied;
+            const size_t conditions = now.conditions;
             const size_t asksFrom = m_budget->asks.size();
             const size_t visitsFrom = m_budget->visits.size();
             t_includedLinesRead += shared->size();
@@ -696,6 +747,7 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
                 m_budget->expanded = expandedBefore;
                 m_budget->expanding = true;
                 m_budget->copied = copiedBefore;
+                m_budget->conditions = conditionsBefore;
                 m_budget->stopped = false;
                 m_budget->exhausted.clear();
                 m_budget->refused = refusedBefore;
@@ -726,6 +778,7 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
                 kept.lineCount = m_budget->lines - lineCount;
                 kept.expanded = m_budget->expanded - expanded;
                 kept.copied = m_budget->copied - copied;
+                kept.conditions = m_budget->conditions - conditions;
                 kept.structure = *read;
                 for (const auto& [name, before] : other.m_macrosChanged) {
                     const auto after = other.m_state.macros.find(name);
@@ -792,7 +845,8 @@ const KeptInclude* CppStructureReader::TakeKept(const wxString& path, const std:
         const bool room = m_budget->reads + kept.reads < ReadingBudget::kMaxReads &&
                           m_budget->lines + kept.lineCount < ReadingBudget::kMaxLines &&
                           m_budget->expanded + kept.expanded < ReadingBudget::kMaxExpanded &&
-                          m_budget->copied + kept.copied < ReadingBudget::kMaxCopied;
+                          m_budget->copied + kept.copied < ReadingBudget::kMaxCopied &&
+                          m_budget->conditions + kept.conditions < ReadingBudget::kMaxConditions;
         if (!room || (kept.lines != lines && *kept.lines != *lines) || !SameMacros(kept.macros, m_state.macros) ||
             !SameUncertain(kept.uncertain, m_state.uncertain))
             continue;
@@ -820,6 +874,7 @@ const KeptInclude* CppStructureReader::TakeKept(const wxString& path, const std:
         m_budget->lines += kept.lineCount;
         m_budget->expanded += kept.expanded;
         m_budget->copied += kept.copied;
+        m_budget->conditions += kept.conditions;
         return &kept;
     }
     return nullptr;
