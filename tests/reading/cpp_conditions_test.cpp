@@ -91,6 +91,13 @@ const ConditionCase kConditionCases[] = {
      "#if SHOP_UNKNOWN\n#define SHOP_PICK 1\nclass One {};\n#elif defined(SHOP_PICK)\nclass Two {};\n#else\n"
      "class Three {};\n#endif",
      "One Two Three"},
+    {"an unsigned shift", nullptr, "#if (1u << 63) > 0 && ~0u == 0xffffffffffffffff\nclass First {};\n#else\n"
+     "class Second {};\n#endif",
+     "First"},
+    {"an undecided name among decided ones", "#define SHOP_V2 0",
+     "#if SHOP_V2 || SHOP_UNKNOWN || 1\nclass First {};\n#else\nclass Second {};\n#endif", "First"},
+    {"a signed overflow", nullptr,
+     "#if 0x7fffffffffffffff + 1 < 0\nclass First {};\n#else\nclass Second {};\n#endif", "First Second"},
     {"a division by zero", "#define SHOP_V2 1",
      "#if SHOP_V2 / 0\nclass First {};\n#else\nclass Second {};\n#endif", "First Second"},
     {"nested in a dropped branch", "#define SHOP_V2 0",
