@@ -5,7 +5,11 @@
 // a name no macro known defines may be a macro of a header the reader
 // doesn't read (the toolkit's setup.h) or of the compiler ("__GNUC__").
 // Such a part leaves the whole unknown unless the rest decides it alone
-// ("0 && FOO" is 0, "1 || FOO" is 1).
+// ("0 && FOO" is 0, "1 || FOO" is 1). The reader (CppPreprocessor.cpp)
+// asks here at each "#if" and "#elif", and notes the lines of the
+// branches the build drops.
+#include "reading/CharClasses.h"
+#include "reading/CppStructureReader.h"
 #include "reading/CppStructureTokens.h"
 
 #include <limits>
@@ -449,6 +453,51 @@ int KnownCondition(const std::string& directive, int line, const Macros& macros,
         return -1;
     const Value value = ConditionReader(expanded).Read();
     return value ? (value->Truth() ? 1 : 0) : -1;
+}
+
+namespace {
+
+// "#ifndef NAME", "#if !defined(NAME)", "#if !defined NAME".
+bool IsGuardCondition(const std::string& text)
+{
+    const std::string word = FirstWord(text);
+    if (word == "ifndef")
+        return true;
+    if (word != "if")
+        return false;
+    std::string condition;
+    for (char c : text.substr(text.find(word) + word.size()))
+        if (!IsBlankByte(c) && c != '(' && c != ')')
+            condition += c;
+    return condition.compare(0, 8, "!defined") == 0 && IsIdentifier(condition.substr(8));
+}
+
+}  // namespace
+
+int CppStructureReader::Condition(const std::string& text, int line, const Macros& macros, bool guardPlace)
+{
+    const int constant = ConstantCondition(text);
+    if (constant >= 0)
+        return constant;
+    // An include guard's "#ifndef NAME" (or "#if !defined(NAME)") before
+    // any code of an included file: the header is read each time it is
+    // included, as a reading of its own, though the compiler leaves it out
+    // the second time.
+    if ((guardPlace && !m_chain.empty() && IsGuardCondition(text)) ||
+        m_budget->conditions > ReadingBudget::kMaxConditions)
+        return -1;
+    size_t work = 0;
+    const int value = KnownCondition(text, line, macros, &work);
+    m_budget->conditions += work;
+    CountTokenWork(work);
+    return value;
+}
+
+void CppStructureReader::EndDeadBranch(CppConditional& open, int line)
+{
+    if (open.dead && open.deadFrom >= 0 && open.deadFrom < line)
+        m_structure.droppedLines.emplace_back(open.deadFrom, line);
+    open.deadFrom = -1;
 }
 
 }  // namespace cppread

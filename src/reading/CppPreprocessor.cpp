@@ -158,21 +158,6 @@ std::shared_ptr<const cppread::Macro> SpecifierMacro(const std::vector<std::pair
     return through;
 }
 
-// "#ifndef NAME", "#if !defined(NAME)", "#if !defined NAME".
-bool IsGuardCondition(const std::string& text)
-{
-    const std::string word = cppread::FirstWord(text);
-    if (word == "ifndef")
-        return true;
-    if (word != "if")
-        return false;
-    std::string condition;
-    for (char c : text.substr(text.find(word) + word.size()))
-        if (!IsBlankByte(c) && c != '(' && c != ')')
-            condition += c;
-    return condition.compare(0, 8, "!defined") == 0 && cppread::IsIdentifier(condition.substr(8));
-}
-
 // The path of "#include PATH" with its delimiters ("\"shop.h\"",
 // "<wx/panel.h>"), or "".
 wxString IncludeWritten(const wxString& line)
@@ -267,32 +252,6 @@ void CppStructureReader::OpenConditional(const std::string& text, int line, int 
         open.mayGuard = guardPlace;
     }
     m_conditionals.push_back(std::move(open));
-}
-
-int CppStructureReader::Condition(const std::string& text, int line, const cppread::Macros& macros, bool guardPlace)
-{
-    const int constant = cppread::ConstantCondition(text);
-    if (constant >= 0)
-        return constant;
-    // An include guard's "#ifndef NAME" (or "#if !defined(NAME)") before
-    // any code of an included file: the header is read each time it is
-    // included, as a reading of its own, though the compiler leaves it out
-    // the second time.
-    if ((guardPlace && !m_chain.empty() && IsGuardCondition(text)) ||
-        m_budget->conditions > ReadingBudget::kMaxConditions)
-        return -1;
-    size_t work = 0;
-    const int value = cppread::KnownCondition(text, line, macros, &work);
-    m_budget->conditions += work;
-    cppread::CountTokenWork(work);
-    return value;
-}
-
-void CppStructureReader::EndDeadBranch(CppConditional& open, int line)
-{
-    if (open.dead && open.deadFrom >= 0 && open.deadFrom < line)
-        m_structure.droppedLines.emplace_back(open.deadFrom, line);
-    open.deadFrom = -1;
 }
 
 void CppStructureReader::EndBranch(CppConditional& open)
