@@ -877,7 +877,14 @@ void AddCheck(Shape& shape)
         CountRuns(shape, "New_" + tag + "::OnSend(", tag + " New OnSend");
     if (shape.done["class"])
         CountRuns(shape, "New_" + tag + "::OnOk(", tag + " New OnOk");
-    std::string check = "\n#include \"shape_check.h\"\n\nint Check_" + tag + "()\n{\n    int faults = 0;\n";
+    std::string check = "\n#include \"shape_check.h\"\n\n";
+    // Built as its database says: g++ is given the same -D.
+    for (const std::string& define : shape.defines) {
+        const size_t equals = define.find('=');
+        check += "#if " + define.substr(2, equals - 2) + " != " + define.substr(equals + 1) + "\n#error \"" + tag +
+                 " is built without " + define + "\"\n#endif\n";
+    }
+    check += "int Check_" + tag + "()\n{\n    int faults = 0;\n";
     const std::string dialogClass = scope + outer + "Dlg_" + tag;
     check += "    " + dialogClass + " *dialog = new " + dialogClass + "( NULL, -1, wxT(\"" + tag + "\") );\n";
     if (shape.done["handler"])
