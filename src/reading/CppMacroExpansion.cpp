@@ -192,7 +192,7 @@ bool ReadMacroDefinition(const std::string& directive, int line, std::string* na
                 macro->parameters.push_back(token.text);
         at = close + 1;
     }
-    macro->body = LineTokens(directive.substr(at), line);
+    macro->body = DirectiveTokens(directive.substr(at), line);
     return true;
 }
 

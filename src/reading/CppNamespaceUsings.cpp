@@ -30,23 +30,47 @@ std::vector<wxString> NameParts(const cppread::Tokens& tokens, size_t at)
     return parts;
 }
 
+// "using A::B;" from token `at` (its "using"): the parts of the name, or
+// none where the tokens are no such declaration (a directive, an alias
+// "using X = ...;", "using enum", a name without a qualifier).
+std::vector<wxString> DeclarationParts(const cppread::Tokens& tokens, size_t at)
+{
+    size_t first = at + 1;
+    if (first < tokens.size() && tokens[first].text == "typename")
+        ++first;
+    if (first >= tokens.size() || tokens[first].text == "namespace" || tokens[first].text == "enum")
+        return {};
+    std::vector<wxString> parts = NameParts(tokens, first);
+    size_t next = first;
+    for (const wxString& part : parts)
+        next += part.empty() ? 1 : 2;
+    if (parts.size() < 2 || parts.back().empty() || next - 1 >= tokens.size() || tokens[next - 1].text != ";")
+        return {};
+    return parts;
+}
+
 }  // namespace
 
-CppNamespaceUsings ReadCppNamespaceUsings(const SourceLines& lines, int end)
+CppNamespaceUsings ReadCppNamespaceUsings(const SourceLines& lines, const SourceStructure& reading, int end)
 {
     CppNamespaceUsings usings;
     const int last = std::min(end, static_cast<int>(lines.size()));
     std::string raw;
     // Most lines name no namespace: those are not tokenised at all (the
-    // word as wide text once, not converted for every line).
+    // words as wide text once, not converted for every line).
     const wxString word("namespace");
+    const wxString declares("using");
     for (int i = 0; i < last; ++i) {
         const wxString& line = lines[static_cast<size_t>(i)];
-        if (line.find(word) == wxString::npos)
+        if ((line.find(word) == wxString::npos && line.find(declares) == wxString::npos) || LineDropped(reading, i))
             continue;
         BraceLineScanner scanner(CodeLanguage::Cpp);
         AssignUtf8(line, &raw);
         const cppread::Tokens tokens = cppread::LineTokens(scanner.Next(raw).code, i);
+        for (size_t t = 0; t + 1 < tokens.size(); ++t)
+            if (tokens[t].text == "using")
+                if (std::vector<wxString> named = DeclarationParts(tokens, t); !named.empty())
+                    usings.declarations.push_back({i, std::move(named)});
         for (size_t t = 0; t + 1 < tokens.size(); ++t) {
             if (tokens[t + 1].text != "namespace")
                 continue;
@@ -68,7 +92,8 @@ CppNamespaceUsings ReadCppNamespaceUsings(const SourceLines& lines, int end)
     return usings;
 }
 
-std::vector<int> FindCppClassKeyLines(const SourceLines& lines, int end, const wxString& name)
+std::vector<int> FindCppClassKeyLines(const SourceLines& lines, const SourceStructure& reading, int end,
+                                      const wxString& name)
 {
     std::vector<int> found;
     const int last = std::min(end, static_cast<int>(lines.size()));
@@ -77,7 +102,7 @@ std::vector<int> FindCppClassKeyLines(const SourceLines& lines, int end, const w
     std::string raw;
     for (int i = 0; i < last; ++i) {
         const wxString& line = lines[static_cast<size_t>(i)];
-        if (line.find(name) == wxString::npos)
+        if (line.find(name) == wxString::npos || LineDropped(reading, i))
             continue;
         BraceLineScanner scanner(CodeLanguage::Cpp);
         AssignUtf8(line, &raw);

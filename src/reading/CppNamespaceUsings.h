@@ -1,7 +1,8 @@
 // What a C++ file writes that brings one namespace's names into the lookup
 // of another: its using-directives ("using namespace keys;") and the
 // namespaces it opens inline ("inline namespace v2 {"), whose members are
-// their enclosing namespace's too.
+// their enclosing namespace's too; and its using-declarations ("using
+// shop::ui::BuyDialog;"), which bring one name.
 #pragma once
 
 #include "reading/SourceStructure.h"
@@ -29,21 +30,34 @@ struct CppInlineNamespace
     wxString name;
 };
 
+// A using-declaration of a qualified name, written on one line ("using
+// shop::ui::BuyDialog;", "using typename Base::Item;"): its line and the
+// name's parts, the name it declares last ("::shop::X" gives an empty part
+// first).
+struct CppUsingDeclaration
+{
+    int line = -1;
+    std::vector<wxString> named;
+};
+
 struct CppNamespaceUsings
 {
     std::vector<CppUsingDirective> directives;
     std::vector<CppInlineNamespace> inlines;
+    std::vector<CppUsingDeclaration> declarations;
 };
 
-// Reads the lines up to `end` (not past the file). A line is read on its
-// own, its strings and comments blanked: a directive that a block comment
-// of earlier lines holds counts too, which only makes a name's lookup
+// Reads the lines up to `end` (not past the file), but those the build
+// drops (the reading's droppedLines). A line is read on its own, its
+// strings and comments blanked: a directive that a block comment of
+// earlier lines holds counts too, which only makes a name's lookup
 // doubtful where it isn't.
-CppNamespaceUsings ReadCppNamespaceUsings(const SourceLines& lines, int end);
+CppNamespaceUsings ReadCppNamespaceUsings(const SourceLines& lines, const SourceStructure& reading, int end);
 
 // The lines up to `end` (not past the file) where a class key ("class",
 // "struct", "union", "enum") stands right before `name`: its definition's
 // head, or a declaration that the reading of the file's names leaves out
 // ("class Shop;", "struct Shop *shop;"), which the lookup of the name meets
 // all the same. Read line by line as ReadCppNamespaceUsings reads them.
-std::vector<int> FindCppClassKeyLines(const SourceLines& lines, int end, const wxString& name);
+std::vector<int> FindCppClassKeyLines(const SourceLines& lines, const SourceStructure& reading, int end,
+                                      const wxString& name);

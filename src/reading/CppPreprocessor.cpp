@@ -152,6 +152,7 @@ std::shared_ptr<const cppread::Macro> SpecifierMacro(const std::vector<std::pair
             through = std::make_shared<cppread::Macro>();
             through->functionLike = macro.functionLike;
             through->parameters = macro.parameters;
+            through->unsettled = true;
         }
     }
     return through;
@@ -175,7 +176,7 @@ wxString IncludeWritten(const wxString& line)
 
 }  // namespace
 
-void CppStructureReader::Directive(const std::string& text, int line)
+void CppStructureReader::Directive(const std::string& text, int line, int last)
 {
     const std::string word = cppread::FirstWord(text);
     SettleSpecifier(nullptr);
@@ -188,7 +189,7 @@ void CppStructureReader::Directive(const std::string& text, int line)
         if (Dead())
             ++m_deadNesting;
         else
-            OpenConditional(text, line);
+            OpenConditional(text, line, last);
         return;
     }
     if (m_deadNesting > 0) {
@@ -203,12 +204,17 @@ void CppStructureReader::Directive(const std::string& text, int line)
     CppConditional* open = m_conditionals.empty() ? nullptr : &m_conditionals.back();
     if (branch) {
         EndBranch(*open);
+        EndDeadBranch(*open, line);
         open->guarded.clear();
-        const int value = word == "else" ? 1 : ConditionValue(text);
+        // Read where the branches above weren't taken: with the macros at
+        // the "#if".
+        const int value = open->settled ? 0 : word == "else" ? 1 : Condition(text, line, open->before, false);
         open->dead = open->settled || value == 0;
         open->settled = open->settled || value == 1;
+        open->deadFrom = open->dead ? last + 1 : -1;
         m_state = open->before;
     } else if (word == "endif") {
+        EndDeadBranch(m_conditionals.back(), line);
         CloseConditional();
     } else if (Dead()) {
         return;
@@ -223,15 +229,17 @@ void CppStructureReader::Directive(const std::string& text, int line)
     }
 }
 
-void CppStructureReader::OpenConditional(const std::string& text, int line)
+void CppStructureReader::OpenConditional(const std::string& text, int line, int last)
 {
     CountStateCopy(line);
     CppConditional open;
     open.line = line;
     open.before = m_state;
-    const int value = ConditionValue(text);
+    const bool guardPlace = m_conditionals.empty() && m_lastLine < 0 && m_call.empty();
+    const int value = Condition(text, line, m_state, guardPlace);
     open.dead = value == 0;
     open.settled = value == 1;
+    open.deadFrom = open.dead ? last + 1 : -1;
     if (cppread::FirstWord(text) == "ifndef") {
         open.guarded = cppread::DirectiveName(text);
         // NAME is none in the first branch, nor any macro defined only
@@ -241,22 +249,9 @@ void CppStructureReader::OpenConditional(const std::string& text, int line)
                 open.undefined.insert({name, companions});
         for (const auto& entry : open.undefined)
             m_state.uncertain.erase(entry.first);
-        open.mayGuard = m_conditionals.empty() && m_lastLine < 0 && m_call.empty();
+        open.mayGuard = guardPlace;
     }
     m_conditionals.push_back(std::move(open));
-}
-
-int CppStructureReader::ConditionValue(const std::string& text) const
-{
-    const int value = cppread::ConstantCondition(text);
-    if (value >= 0)
-        return value;
-    bool defined = true;
-    const std::string name = cppread::TestedMacro(text, &defined);
-    if (name.empty() || !UndefinedForSure(name))
-        return -1;
-    // The branch that wants it defined is the one the build drops.
-    return defined ? 0 : 1;
 }
 
 bool CppStructureReader::MacrosKnown() const
@@ -264,9 +259,9 @@ bool CppStructureReader::MacrosKnown() const
     return m_included.MacrosKnown() && !m_budget->unreadAbove;
 }
 
-bool CppStructureReader::UndefinedForSure(const std::string& name) const
+bool CppStructureReader::UndefinedForSure(const std::string& name, const CppReadState& state) const
 {
-    if (!MacrosKnown() || m_state.macros.count(name) != 0 || m_state.uncertain.count(name) != 0)
+    if (!MacrosKnown() || state.macros.count(name) != 0 || state.uncertain.count(name) != 0)
         return false;
     const bool reserved = name[0] == '_' && name.size() > 1 && (name[1] == '_' || (name[1] >= 'A' && name[1] <= 'Z'));
     const bool toolkit = name.compare(0, 2, "wx") == 0 || name.compare(0, 2, "WX") == 0;
@@ -589,8 +584,8 @@ bool SameTokens(const cppread::Tokens& a, const cppread::Tokens& b)
 
 bool SameMacro(const std::shared_ptr<const cppread::Macro>& a, const std::shared_ptr<const cppread::Macro>& b)
 {
-    return a == b || (a && b && a->functionLike == b->functionLike && a->parameters == b->parameters &&
-                      SameTokens(a->body, b->body));
+    return a == b || (a && b && a->functionLike == b->functionLike && a->unsettled == b->unsettled &&
+                      a->parameters == b->parameters && SameTokens(a->body, b->body));
 }
 
 bool SameMacros(const cppread::Macros& a, const cppread::Macros& b)
@@ -677,6 +672,7 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
         const ReadingBudget& budget = *m_budget;
         const int readsBefore = budget.reads, refusedBefore = budget.refused;
         const size_t linesBefore = budget.lines, expandedBefore = budget.expanded, copiedBefore = budget.copied;
+        const size_t conditionsBefore = budget.conditions;
         const bool mayAbandon = ofFileRead && Unexhausted();
         ++m_budget->reads;
         m_budget->lines += shared->size();
@@ -721,6 +717,7 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
             const ReadingBudget& now = *m_budget;
             const int reads = now.reads, refused = now.refused;
             const size_t lineCount = now.lines, expanded = now.expanded, copied = now.copied;
+            const size_t conditions = now.conditions;
             const size_t asksFrom = m_budget->asks.size();
             const size_t visitsFrom = m_budget->visits.size();
             t_includedLinesRead += shared->size();
@@ -734,6 +731,7 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
                 m_budget->expanded = expandedBefore;
                 m_budget->expanding = true;
                 m_budget->copied = copiedBefore;
+                m_budget->conditions = conditionsBefore;
                 m_budget->stopped = false;
                 m_budget->exhausted.clear();
                 m_budget->refused = refusedBefore;
@@ -768,6 +766,7 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
                 kept.lineCount = m_budget->lines - lineCount;
                 kept.expanded = m_budget->expanded - expanded;
                 kept.copied = m_budget->copied - copied;
+                kept.conditions = m_budget->conditions - conditions;
                 kept.structure = *read;
                 for (const auto& [name, before] : other.m_macrosChanged) {
                     const auto after = other.m_state.macros.find(name);
@@ -834,7 +833,8 @@ const KeptInclude* CppStructureReader::TakeKept(const wxString& path, const std:
         const bool room = m_budget->reads + kept.reads < ReadingBudget::kMaxReads &&
                           m_budget->lines + kept.lineCount < ReadingBudget::kMaxLines &&
                           m_budget->expanded + kept.expanded < ReadingBudget::kMaxExpanded &&
-                          m_budget->copied + kept.copied < ReadingBudget::kMaxCopied;
+                          m_budget->copied + kept.copied < ReadingBudget::kMaxCopied &&
+                          m_budget->conditions + kept.conditions < ReadingBudget::kMaxConditions;
         if (!room || (kept.lines != lines && *kept.lines != *lines) || !SameMacros(kept.macros, m_state.macros) ||
             !SameUncertain(kept.uncertain, m_state.uncertain) || kept.buildMacros != m_included.MacrosKnown() ||
             kept.unreadAbove != m_budget->unreadAbove)
@@ -863,6 +863,7 @@ const KeptInclude* CppStructureReader::TakeKept(const wxString& path, const std:
         m_budget->lines += kept.lineCount;
         m_budget->expanded += kept.expanded;
         m_budget->copied += kept.copied;
+        m_budget->conditions += kept.conditions;
         return &kept;
     }
     return nullptr;

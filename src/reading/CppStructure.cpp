@@ -311,7 +311,7 @@ void CppStructureReader::ReadLines()
                     directive.pop_back();
             }
             if (!continues) {
-                Directive(directive, directiveLine);
+                Directive(directive, directiveLine, line);
                 directiveLine = -1;
             }
             continue;
@@ -339,8 +339,10 @@ void CppStructureReader::Finish()
             m_structure.classes[static_cast<size_t>(scope.index)].end = size;
         EndScopeDoubts(scope, size);
     }
-    if (!m_conditionals.empty())
+    if (!m_conditionals.empty()) {
+        EndDeadBranch(m_conditionals.back(), size);
         Doubt(m_conditionals.back().line, _("this #if has no #endif"));
+    }
     if (m_branchNamespace)
         Doubt(m_branchNamespace->first, _("the branches of this #if leave different braces or parentheses open"));
     if (m_state.objectiveC >= 0)

@@ -122,6 +122,7 @@ struct CppConditional
     bool differs = false;
     bool bounded = true;   // every branch stays in the function body the "#if" stands in
     bool dead = false;     // the branch being read is never compiled
+    int deadFrom = -1;     // and its first line after the directive
     bool settled = false;  // a branch that is always compiled was read: the rest are dead
     std::set<std::string> varying;  // macros the branches define otherwise
     // "#ifndef NAME" with no other branch: NAME, which the file defines
@@ -175,6 +176,11 @@ struct ReadingBudget
     size_t expanded = 0;  // tokens the file's macros made
     bool expanding = true;  // false past kMaxExpanded: macros are read as their names
     size_t copied = 0;      // macros and tokens the branches of #if copied
+    // The tokens the conditions of #if looked at through the macros they
+    // name: past kMaxConditions, no condition is decided by the macros (each
+    // branch is read, as of a macro not known).
+    static constexpr size_t kMaxConditions = 2000000;
+    size_t conditions = 0;
     bool stopped = false;   // past kMaxCopied: the rest of every file is left unread
     // Why the rest was left unread or unexpanded, once it was.
     wxString exhausted;
@@ -237,6 +243,7 @@ struct KeptInclude
     size_t lineCount = 0;
     size_t expanded = 0;
     size_t copied = 0;
+    size_t conditions = 0;
     SourceStructure structure;  // its included files' readings in it
     // The macros it defined or undefined (none: undefined), and those
     // whose uncertainty it changed (none: certain again).
@@ -288,19 +295,26 @@ private:
     void ReadLines();
     void Finish();
     void BoundDoubts();
-    void Directive(const std::string& text, int line);
-    void OpenConditional(const std::string& text, int line);
-    // What the condition always is here (ConstantCondition), or where it
-    // tests one macro the build leaves undefined for sure, what it is
-    // then: 0, 1, or -1 where that depends on what may be defined.
-    int ConditionValue(const std::string& text) const;
-    // Whether the build leaves the macro undefined at this line: its
-    // command line is known (IncludedFiles::MacrosKnown), no #include
-    // above was left unread, nothing read defines it, and it is no name of
-    // the compiler's own (reserved: "_X", "__x"), the toolkit's ("wx",
-    // "WX") or one g++ defines in its GNU modes ("linux", "unix").
-    bool UndefinedForSure(const std::string& name) const;
+    // `last`: the directive's last line (it goes on over those ending in
+    // a backslash).
+    void Directive(const std::string& text, int line, int last);
+    void OpenConditional(const std::string& text, int line, int last);
+    // What the condition of the directive comes to (KnownCondition) with
+    // the macros of `state` (those at the "#if"), or where it tests one
+    // macro the build leaves undefined for sure, what it is then; -1 where
+    // that depends on what may be defined, and for an included file's
+    // include guard.
+    int Condition(const std::string& text, int line, const CppReadState& state, bool guardPlace);
+    // Whether the build leaves the macro undefined at this line, `state`
+    // its macros: its command line is known (IncludedFiles::MacrosKnown),
+    // no #include above was left unread, nothing read defines it, and it
+    // is no name of the compiler's own (reserved: "_X", "__x"), the
+    // toolkit's ("wx", "WX") or one g++ defines in its GNU modes ("linux",
+    // "unix").
+    bool UndefinedForSure(const std::string& name, const CppReadState& state) const;
     bool MacrosKnown() const;
+    // A dead branch ends at the directive on `line`: its lines are the build's to drop.
+    void EndDeadBranch(CppConditional& open, int line);
     void EndBranch(CppConditional& open);
     void CloseConditional();
     bool ReadUnnamedNamespaceBranch(const CppConditional& open);

@@ -597,8 +597,9 @@ std::string Punctuator(const std::string& code, size_t at, size_t* end)
     return code.substr(at, 1);
 }
 
-// The line's tokens as written: every number is "0".
-Tokens RawTokens(const std::string& code, int line)
+// The line's tokens as written: every number is "0", unless `numbers`
+// (a directive's, whose condition reads their values: "1UL", "0x10").
+Tokens RawTokens(const std::string& code, int line, bool numbers = false)
 {
     Tokens raw;
     const size_t first = SkipBlankBytes(code, 0);
@@ -616,7 +617,11 @@ Tokens RawTokens(const std::string& code, int line)
         }
         if (StartsNumber(code, i)) {
             end = NumberEnd(code, i);
-            raw.push_back({"0", line});
+            // ".5" as "0.5": a token that starts with "." is punctuation.
+            if (numbers)
+                raw.push_back({(c == '.' ? "0" : "") + code.substr(i, end - i), line});
+            else
+                raw.push_back({"0", line});
         } else if (IsCppWordByte(c)) {
             while (end < code.size() && IsCppWordByte(static_cast<unsigned char>(code[end])))
                 ++end;
@@ -824,6 +829,11 @@ std::string FirstWord(const std::string& text)
 Tokens LineTokens(const std::string& code, int line)
 {
     return GlueOperatorNames(RawTokens(code, line), line);
+}
+
+Tokens DirectiveTokens(const std::string& code, int line)
+{
+    return GlueOperatorNames(RawTokens(code, line, true), line);
 }
 
 int ConstantCondition(const std::string& directive)

@@ -56,6 +56,9 @@ extern const char kBraces[];
 
 // The tokens of a line of code (strings and comments already blank).
 Tokens LineTokens(const std::string& code, int line);
+// The same of a directive's text, its numbers as written (LineTokens reads
+// every number as "0"): what a macro stands for, an #if's condition.
+Tokens DirectiveTokens(const std::string& code, int line);
 std::string FirstWord(const std::string& text);
 // What the condition of a directive's text after its "#" ("if 0", "elif
 // true", "ifdef __cplusplus") always is: 0 ("#if 0", "#if (false)"), 1
@@ -161,8 +164,22 @@ struct Macro
     bool functionLike = false;
     std::vector<std::string> parameters;  // "..." last: the rest, __VA_ARGS__
     Tokens body;
+    // A stand-in for the specifiers the branches of an #if define it as
+    // (each otherwise, or in some branches only): whether it is defined,
+    // and as what, is the build's to tell.
+    bool unsettled = false;
 };
 using Macros = std::map<std::string, std::shared_ptr<const Macro>>;
+
+// What the condition of an "#if", "#elif", "#ifdef" ... (the directive's
+// text after its "#") comes to, given the macros known where it stands
+// (the file's own, those of the files it includes, the build database's
+// -D): 1 or 0 where every macro it names is one of them, defined for sure,
+// and what they stand for reads as a number; -1 where it names any other
+// name (which a header not read or the compiler itself may define), or
+// can't be read. Past so many tokens looked at, -1 too. *work: the tokens
+// it looked at and made.
+int KnownCondition(const std::string& directive, int line, const Macros& macros, size_t* work);
 
 // Whether what the macro stands for is specifiers, attributes ("[[...]]",
 // "__attribute__((...))", "__declspec(...)"), pragmas ("_Pragma(...)"), a

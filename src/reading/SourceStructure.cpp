@@ -2,6 +2,8 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
+
 SourceStructure ReadSourceStructure(CodeLanguage language, const SourceLines& lines, const IncludedFiles& included)
 {
     switch (language) {
@@ -97,6 +99,15 @@ std::vector<wxString> NamespacesAt(const SourceStructure& structure, int line)
         if (line >= declared.head && line < declared.end)
             names.push_back(declared.name);
     return names;
+}
+
+bool LineDropped(const SourceStructure& structure, int line)
+{
+    const std::vector<std::pair<int, int>>& dropped = structure.droppedLines;
+    // The first range that ends past the line.
+    const auto range = std::upper_bound(dropped.begin(), dropped.end(), line,
+                                        [](int at, const std::pair<int, int>& lines) { return at < lines.second; });
+    return range != dropped.end() && range->first <= line;
 }
 
 namespace {

@@ -194,6 +194,12 @@ struct SourceStructure
     // before the files it includes (IncludedReading::includer indexes
     // this list).
     std::vector<IncludedReading> includedFiles;
+    // C++: the lines of the branches of an #if that the build drops,
+    // [first, end), in the order of their lines: those whose condition is
+    // always false ("#if 0", the "#else" of "#if 1") or false by the macros
+    // the reader knows (the file's own, those of the files it reads, the
+    // build database's -D). The directives themselves are none of them.
+    std::vector<std::pair<int, int>> droppedLines;
     // C++: of each #include looked up (IncludedFiles::Find), where its file
     // was found, with the line; an #include missing here was found nowhere
     // (or not looked up: the reader was given no IncludedFiles).
@@ -340,6 +346,9 @@ wxString PackageAt(const SourceStructure& structure, int line);
 // C++: the names of the namespaces whose bodies hold line `line`, outermost
 // first, each as written ("a::b"; empty for an unnamed one).
 std::vector<wxString> NamespacesAt(const SourceStructure& structure, int line);
+// C++: whether line `line` stands in a branch of an #if that the build
+// drops (SourceStructure::droppedLines).
+bool LineDropped(const SourceStructure& structure, int line);
 
 // Whether the doubt leaves uncertain what the file says of the classes
 // named `className`: it covers the whole file, or lines that hold a part of

@@ -44,28 +44,36 @@ struct ActiveUsing
     const std::vector<wxString>* nominated = nullptr;
 };
 
-// The namespaces of each declaration of the name above the line: the
-// unit's names, and the lines where a class key names it (a class
-// declared without its body, which the unit's names leave out); `macro`
-// set where a macro of the name stands above the line.
-std::vector<std::vector<wxString>> DeclaringNamespaces(const CppLineLookup& lookup, const wxString& name, bool* macro)
+// A declaration of a name: the namespaces that hold it, and where it is a
+// using-declaration, the name that declaration names.
+struct CppDeclaring
+{
+    std::vector<wxString> namespaces;
+    const std::vector<wxString>* used = nullptr;
+};
+
+// Each declaration of the name above the line: the unit's names, and the
+// lines where a class key names it (a class declared without its body,
+// which the unit's names leave out); `macro` set where a macro of the name
+// stands above the line.
+std::vector<CppDeclaring> DeclaringNamespaces(const CppLineLookup& lookup, const wxString& name, bool* macro)
 {
     const CppUnitAbove& unit = *lookup.unit;
-    std::vector<std::vector<wxString>> found;
+    std::vector<CppDeclaring> found;
     for (const CppUnitName& declared : unit.Find(name, lookup.line)) {
         if (declared.macro)
             *macro = true;
         else
-            found.push_back(declared.namespaces);
+            found.push_back({declared.namespaces, unit.UsingDeclared(declared)});
     }
     for (const CppUnitFile& file : unit.files)
-        for (int line : FindCppClassKeyLines(*file.lines, file.end, name)) {
+        for (int line : FindCppClassKeyLines(*file.lines, *file.reading, file.end, name)) {
             if (file.LineOf(line) >= lookup.line)
                 continue;
             std::vector<wxString> namespaces = file.outer;
             const std::vector<wxString> own = CppScopesAt(*file.reading, line).namespaces;
             namespaces.insert(namespaces.end(), own.begin(), own.end());
-            found.push_back(std::move(namespaces));
+            found.push_back({std::move(namespaces)});
         }
     return found;
 }
@@ -77,10 +85,43 @@ bool OnlyOneIn(const CppLineLookup& lookup, const wxString& name, const std::vec
 {
     const std::vector<wxString> effective = lookup.unit->Effective(owner);
     bool macro = false;
-    for (const std::vector<wxString>& namespaces : DeclaringNamespaces(lookup, name, &macro))
-        if (namespaces != owner && lookup.unit->Effective(namespaces) == effective)
+    for (const CppDeclaring& declared : DeclaringNamespaces(lookup, name, &macro))
+        if (declared.namespaces != owner && lookup.unit->Effective(declared.namespaces) == effective)
             return false;
     return !macro;
+}
+
+// Whether a using-declaration in the namespaces `in` names `owner`'s
+// member of its last name for sure: written from the global namespace, or
+// relative, completed by the namespaces around it as the lookup of its
+// first part does (none nearer the declaration declaring that part). The
+// namespace it names is taken as the compiler reopens it (through those
+// opened inline: "shop::ui" is shop::v3::ui), and its lookup of the name
+// reaches `owner` there, or in a namespace it opens inline (shop::v3::ui's
+// inline detail).
+bool UsingDeclares(const CppLineLookup& lookup, const std::vector<wxString>& in, const std::vector<wxString>& used,
+                   const std::vector<wxString>& owner)
+{
+    const CppUnitAbove& unit = *lookup.unit;
+    const std::vector<wxString> qualifier(used.begin(), used.end() - 1);
+    const auto is = [&](const std::vector<wxString>& named) {
+        const std::vector<wxString> reopened = unit.Reopened(named);
+        return NamespacePrefix(reopened, owner) && unit.Effective(reopened) == unit.Effective(owner);
+    };
+    if (qualifier.front().empty())
+        return is(std::vector<wxString>(qualifier.begin() + 1, qualifier.end()));
+    const std::vector<CppUnitName> firsts = unit.Find(qualifier.front(), lookup.line);
+    for (size_t depth = in.size() + 1; depth-- > 0;) {
+        std::vector<wxString> named(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(depth));
+        const std::vector<wxString> base = named;
+        named.insert(named.end(), qualifier.begin(), qualifier.end());
+        if (is(named))
+            return true;
+        for (const CppUnitName& first : firsts)
+            if (unit.Effective(first.namespaces) == unit.Effective(base))
+                return false;
+    }
+    return false;
 }
 
 // Whether a using-directive names the namespace `owner` for sure: a
@@ -160,12 +201,22 @@ bool LookupFindsOnly(const CppLineLookup& lookup, const wxString& name, const st
         return false;
     };
     bool macro = false;
-    for (const std::vector<wxString>& namespaces : DeclaringNamespaces(lookup, name, &macro))
-        if (namespaces != owner && reached(namespaces))
+    // A using-declaration of the class itself, which the lookup reaches,
+    // finds the class as well ("using shop::ui::BuyDialog;").
+    bool declaredHere = false;
+    for (const CppDeclaring& declared : DeclaringNamespaces(lookup, name, &macro)) {
+        if (declared.namespaces == owner)
+            continue;
+        if (declared.used && UsingDeclares(lookup, declared.namespaces, *declared.used, owner)) {
+            declaredHere = declaredHere || reached(declared.namespaces);
+            continue;
+        }
+        if (reached(declared.namespaces))
             return false;
+    }
     if (macro)
         return false;
-    if (NamespacePrefix(unit.Effective(owner), around))
+    if (declaredHere || NamespacePrefix(unit.Effective(owner), around))
         return true;
     for (const ActiveUsing& directive : active)
         if (Names(lookup, directive, owner))
@@ -239,11 +290,13 @@ wxString CppShortestClassName(const CppLineLookup& lookup, const CppScopes& decl
 
 // ---- The toolkit's macros of two names ----------------------------------------
 
-int CppWxMacroVote(const SourceLines& lines)
+int CppWxMacroVote(const SourceLines& lines, const SourceStructure& reading)
 {
     int vote = 0;
-    for (const wxString& line : BraceCodeLines(CodeLanguage::Cpp, lines)) {
-        if (line.find("_") == wxString::npos)
+    const SourceLines code = BraceCodeLines(CodeLanguage::Cpp, lines);
+    for (size_t i = 0; i < code.size(); ++i) {
+        const wxString& line = code[i];
+        if (line.find("_") == wxString::npos || LineDropped(reading, static_cast<int>(i)))
             continue;
         size_t at = 0;
         while (at < line.length()) {

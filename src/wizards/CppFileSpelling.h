@@ -45,8 +45,9 @@ wxString CppShortestClassName(const CppLineLookup& lookup, const CppScopes& decl
 
 // Which names of the toolkit's macros that have an older name and a "wx"
 // name (DECLARE_EVENT_TABLE, wxDECLARE_EVENT_TABLE) a file's code writes, its
-// comments and strings aside: above 0 the "wx" names more often, below 0 the
+// comments and strings aside, and the lines its build drops (the reading's
+// droppedLines: "#if 0"): above 0 the "wx" names more often, below 0 the
 // older ones, 0 neither (or each as often).
-int CppWxMacroVote(const SourceLines& lines);
+int CppWxMacroVote(const SourceLines& lines, const SourceStructure& reading);
 // The "wx" name of such a macro's older name; empty for any other name.
 wxString CppWxMacroName(const wxString& older);

@@ -141,9 +141,10 @@ struct CppUnits
     bool PrefixedMacros() const
     {
         if (!prefixedMacros) {
-            int vote = CppWxMacroVote(texts->Lines(file));
+            int vote = CppWxMacroVote(texts->Lines(file), texts->Reading(file));
+            const MarkerFile other = file == MarkerFile::CppHeader ? MarkerFile::CppSource : MarkerFile::CppHeader;
             if (vote == 0 && texts->sourceName != texts->headerName)
-                vote = CppWxMacroVote(file == MarkerFile::CppHeader ? texts->Source() : texts->Header());
+                vote = CppWxMacroVote(texts->Lines(other), texts->Reading(other));
             prefixedMacros = vote > 0;
         }
         return *prefixedMacros;
@@ -1012,14 +1013,26 @@ private:
         if (!declared)
             return className;
         const CppScopes scopes = CppClassScopes(header, *declared);
-        const std::vector<wxString>& at = m_at;
+        const std::vector<wxString> at = ReopenedAt();
         const wxString name = CppNameReachedFrom(scopes, at);
         if (name.empty()) {
             Refuse(CppDefinitionPlaceFault(scopes, m_texts.headerName, declared->head, m_texts.sourceName,
-                                           m_place.line, at));
+                                           m_place.line, m_at));
             return name;
         }
-        return ShortestClassName(scopes, name);
+        return ShortestClassName(scopes, name, at);
+    }
+
+    // The namespaces around the line as the compiler takes them
+    // (CppUnitAbove::Reopened): through the namespaces the unit opens
+    // inline, or the class's header does where the line's unit doesn't
+    // read it.
+    std::vector<wxString> ReopenedAt() const
+    {
+        std::vector<wxString> at = Widest().Reopened(m_at);
+        if (at == m_at && m_units->HeaderUnit())
+            at = m_units->HeaderUnit()->Reopened(m_at);
+        return at;
     }
 
     // A new class below the header's new-class marker: in the header, a
@@ -1046,22 +1059,23 @@ private:
             return className;
         }
         declared.classes.push_back(className);
-        const std::vector<wxString>& at = m_at;
+        const std::vector<wxString> at = ReopenedAt();
         const wxString name = CppNameReachedFrom(declared, at);
         if (name.empty()) {
             Refuse(CppDefinitionPlaceFault(declared, m_texts.headerName, headerLine, m_texts.sourceName,
-                                           m_place.line - 1, at));
+                                           m_place.line - 1, m_at));
             return name;
         }
-        return ShortestClassName(declared, name);
+        return ShortestClassName(declared, name, at);
     }
 
     // The class of the scopes `declared` at the source's line, as short as
     // the lookup there proves (wizards/CppFileSpelling.h); `reached`: the
-    // name written from the namespaces around the line.
-    wxString ShortestClassName(const CppScopes& declared, const wxString& reached) const
+    // name written from the namespaces `at` around the line (ReopenedAt).
+    wxString ShortestClassName(const CppScopes& declared, const wxString& reached,
+                               const std::vector<wxString>& at) const
     {
-        const CppLineLookup lookup{&Widest(), m_units->HeaderUnit(), m_at, m_line, m_units->own.IncludesAbove(m_line)};
+        const CppLineLookup lookup{&Widest(), m_units->HeaderUnit(), at, m_line, m_units->own.IncludesAbove(m_line)};
         return CppShortestClassName(lookup, declared, reached);
     }
 

@@ -50,15 +50,33 @@ std::vector<wxString> OuterAt(const CppUnitFile& file, int line)
     return outer;
 }
 
+// The qualified name of the file's namespace `index`, each part on its
+// own, its own parts last: those that hold its "{" and come before it
+// (several may open on one line: "namespace a { inline namespace v1 {").
+std::vector<wxString> NamespacePath(const CppUnitFile& file, size_t index)
+{
+    const std::vector<DeclaredNamespace>& spaces = file.reading->namespaces;
+    const int head = spaces[index].head;
+    std::vector<wxString> path = file.outer;
+    for (size_t i = 0; i <= index; ++i)
+        if (i == index || (spaces[i].head <= head && head < spaces[i].end))
+            for (const wxString& part : wxSplit(spaces[i].name, ':'))
+                if (!part.empty())
+                    path.push_back(part);
+    return path;
+}
+
 // The qualified name of the namespace a line opens inline, each part on its
 // own: the first the file opens at or below the line whose name holds the
 // part ("namespace a::inline b {" holds b); empty where none does.
 std::vector<wxString> InlineNamespaceAt(const CppUnitFile& file, const CppInlineNamespace& opened)
 {
-    const DeclaredNamespace* first = nullptr;
+    const std::vector<DeclaredNamespace>& spaces = file.reading->namespaces;
+    size_t first = spaces.size();
     size_t part = 0;
-    for (const DeclaredNamespace& space : file.reading->namespaces) {
-        if (space.head < opened.line || (first && space.head >= first->head))
+    for (size_t i = 0; i < spaces.size(); ++i) {
+        const DeclaredNamespace& space = spaces[i];
+        if (space.head < opened.line || (first < spaces.size() && space.head >= spaces[first].head))
             continue;
         const wxArrayString parts = wxSplit(space.name, ':');
         size_t index = 0;
@@ -66,19 +84,19 @@ std::vector<wxString> InlineNamespaceAt(const CppUnitFile& file, const CppInline
             if (name.empty())
                 continue;
             if (name == opened.name) {
-                first = &space;
+                first = i;
                 part = index;
                 break;
             }
             ++index;
         }
     }
-    if (!first)
+    if (first == spaces.size())
         return {};
-    // The namespaces at its "{" end with its own parts.
-    std::vector<wxString> path = OuterAt(file, first->head);
+    // Its path ends with its own parts.
+    std::vector<wxString> path = NamespacePath(file, first);
     size_t own = 0;
-    for (const wxString& name : wxSplit(first->name, ':'))
+    for (const wxString& name : wxSplit(spaces[first].name, ':'))
         own += name.empty() ? 0 : 1;
     path.resize(path.size() - std::min(path.size(), own - part - 1));
     return path;
@@ -301,8 +319,9 @@ void CppUnitAbove::ReadUsings() const
     if (m_usingsRead)
         return;
     m_usingsRead = true;
-    for (const CppUnitFile& file : files) {
-        CppNamespaceUsings usings = ReadCppNamespaceUsings(*file.lines, file.end);
+    for (size_t index = 0; index < files.size(); ++index) {
+        const CppUnitFile& file = files[index];
+        CppNamespaceUsings usings = ReadCppNamespaceUsings(*file.lines, *file.reading, file.end);
         for (CppUsingDirective& directive : usings.directives) {
             CppUnitDirective held;
             held.in = file.outer;
@@ -312,11 +331,18 @@ void CppUnitAbove::ReadUsings() const
             held.line = file.LineOf(directive.line);
             m_directives.push_back(std::move(held));
         }
+        for (CppUsingDeclaration& declaration : usings.declarations)
+            m_usingDeclarations[{index, declaration.line, declaration.named.back()}] = std::move(declaration.named);
         for (const CppInlineNamespace& opened : usings.inlines) {
             std::vector<wxString> path = InlineNamespaceAt(file, opened);
             if (!path.empty())
                 m_inlineNamespaces.insert(std::move(path));
         }
+        for (size_t i = 0; i < file.reading->namespaces.size(); ++i)
+            if (file.reading->namespaces[i].head < file.end)
+                for (std::vector<wxString> path = NamespacePath(file, i); !path.empty(); path.pop_back())
+                    if (!m_namespaces.insert(path).second)
+                        break;
     }
 }
 
@@ -339,6 +365,44 @@ std::vector<wxString> CppUnitAbove::Effective(const std::vector<wxString>& names
             effective.push_back(part);
     }
     return effective;
+}
+
+const std::vector<wxString>* CppUnitAbove::UsingDeclared(const CppUnitName& declared) const
+{
+    ReadUsings();
+    const auto found = m_usingDeclarations.find({declared.file, declared.own, declared.name});
+    return found == m_usingDeclarations.end() ? nullptr : &found->second;
+}
+
+std::vector<wxString> CppUnitAbove::Reopened(const std::vector<wxString>& written) const
+{
+    ReadUsings();
+    if (m_inlineNamespaces.empty())
+        return written;
+    std::vector<wxString> path;
+    for (const wxString& part : written) {
+        // The namespaces `path` opens inline, and those they open inline in
+        // turn: one of them that holds a namespace of the part's name is
+        // the one a lookup of the name finds.
+        std::vector<std::vector<wxString>> inlines = {path};
+        for (size_t next = 0; next < inlines.size(); ++next)
+            for (const std::vector<wxString>& opened : m_inlineNamespaces)
+                if (opened.size() == inlines[next].size() + 1 &&
+                    std::equal(inlines[next].begin(), inlines[next].end(), opened.begin()))
+                    inlines.push_back(opened);
+        std::vector<std::vector<wxString>> found;
+        for (size_t i = 1; i < inlines.size(); ++i) {
+            std::vector<wxString> named = inlines[i];
+            named.push_back(part);
+            if (m_namespaces.count(named))
+                found.push_back(std::move(named));
+        }
+        if (found.size() == 1)
+            path = std::move(found.front());
+        else
+            path.push_back(part);
+    }
+    return path;
 }
 
 CppUnitAbove ReadCppUnit(const SourceLines& lines, const SourceStructure& reading, const wxString& name,

@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -165,6 +166,19 @@ struct CppUnitAbove
     // namespace is inline by its qualified name: "a::v1" opened inline
     // leaves another "b::v1" as it is.
     std::vector<wxString> Effective(const std::vector<wxString>& namespaces) const;
+    // The namespaces a line stands in as its namespaces' heads write them
+    // ("namespace shop::ui {" gives shop, ui), as the compiler takes them:
+    // each part names the namespace its lookup finds in the namespace
+    // before it, which is one that a namespace opened inline there holds
+    // (however deep: shop::v3::ui, where shop opens v3 inline), else the
+    // one of that name there. Two found through inline namespaces leave
+    // the part as written.
+    std::vector<wxString> Reopened(const std::vector<wxString>& written) const;
+    // The name a using-declaration names, each part on its own ("using
+    // shop::ui::BuyDialog;" gives shop, ui, BuyDialog), where the
+    // declaration found (Find) is one written on a line of its own; else
+    // nullptr.
+    const std::vector<wxString>* UsingDeclared(const CppUnitName& declared) const;
 
 private:
     void ReadUsings() const;
@@ -173,6 +187,12 @@ private:
     // The qualified names of the namespaces the files open inline, each
     // part on its own.
     mutable std::set<std::vector<wxString>> m_inlineNamespaces;
+    // The qualified names of every namespace the files open, and of those
+    // that hold them.
+    mutable std::set<std::vector<wxString>> m_namespaces;
+    // The files' using-declarations by the file, the line and the name
+    // they declare: the name's parts.
+    mutable std::map<std::tuple<size_t, int, wxString>, std::vector<wxString>> m_usingDeclarations;
 };
 
 // The source beside a header, read above its #include of the header.

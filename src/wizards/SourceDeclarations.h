@@ -39,7 +39,8 @@ wxString CppQualifiedName(const CppScopes& scopes);
 // ("shop::BuyDialog" at the file's top level, "BuyDialog" inside
 // "namespace shop {"). Empty when the place stands in a namespace that does
 // not hold the class: C++ defines a class's members only in a namespace
-// around it.
+// around it. `at` as the compiler takes the place's namespaces
+// (CppUnitAbove::Reopened: "shop::ui" may be shop::v3::ui).
 wxString CppNameReachedFrom(const CppScopes& declared, const std::vector<wxString>& at);
 
 // Why nothing of the class `declared` (read in declaredFile at line

@@ -11,7 +11,11 @@
 # and names for the wizards' names, the toolkit's wxID_OK among them, how
 # the build finds headers, and GTK's and glib's headers found through
 # pkg-config's folders on the database's command line; every
-# value and every pair of values of two axes in some shape, asserted). On
+# value and every pair of values of two axes in some shape, asserted; and
+# shapes where every wizard must write: the class in inline namespaces
+# nested between named ones, its source in the namespace they hold, and in a
+# version an #if picks that the database's -D decides, g++ given the same
+# -D). On
 # each shape the event-handler, menu-handler, getter and class wizards run
 # (the getter for the generated code's text control, and for the toolkit's
 # check box of wxID_APPLY, which <wx/dialog.h> doesn't declare; and the
@@ -81,7 +85,7 @@ lib_cflags=$(pkg-config --cflags gtk+-3.0) || fail "pkg-config gives no flags fo
 # wxID_OK a macro of the source takes; a class in a namespace that
 # declares wxID_OK, and a getter in a header whose only includes past the
 # include depth might declare what it names, may be refused too).
-held_written="handler 56 menu_handler 46 getter 45 toolkit_getter 56 class 32 new_class_handler 32 new_class_getter 23"
+held_written="handler 58 menu_handler 48 getter 46 toolkit_getter 57 class 34 new_class_handler 34 new_class_getter 25"
 
 # Whether every wizard wrote at least the results held; prints the shortfalls.
 written_enough() {
@@ -109,8 +113,9 @@ results() {
 
 # Compiles every shape's source (in a directory of its own) and main.cpp
 # in $1, after the precompiled <wx/wx.h> (but those the writer listed in
-# "unprecompiled", as their files stand), a few at a time; prints the
-# sources that don't compile. With $2, a directory of the same shapes
+# "unprecompiled", as their files stand), with the -D the writer listed
+# for it in "defines", a few at a time; prints the sources that don't
+# compile. With $2, a directory of the same shapes
 # already built, a shape whose files are the same there takes its object
 # from there.
 compile_shapes() {
@@ -127,14 +132,15 @@ compile_shapes() {
     (cd "$dir" && {
         read -r -a listed <shapes
         for shape in "${listed[@]}"; do
+            defines=$(awk -v s="$shape" '$1 == s { $1 = ""; print }' defines 2>/dev/null)
             case " $(cat unprecompiled 2>/dev/null) " in
-            *" $shape "*) echo "$shape/$shape.cpp" none ;;
-            *) echo "$shape/$shape.cpp" "$wx_header" ;;
+            *" $shape "*) echo "$shape/$shape.cpp" none $defines ;;
+            *) echo "$shape/$shape.cpp" "$wx_header" $defines ;;
             esac
         done
         echo main.cpp "$wx_header"
-    } | while read -r source first; do [ -f "$source.o" ] || echo "$source $first"; done |
-        xargs -P "$(compile_jobs)" -L 1 sh -c "first=''; [ \"\$1\" = none ] || first=\"-include \$1\"; g++ -std=c++17 \$first -c -I. -Iinclude -o \$0.o \$0 $wx_cxxflags $lib_cflags $extra_flags >\$0.log 2>&1 || echo \$0")
+    } | while read -r source first defines; do [ -f "$source.o" ] || echo "$source $first${defines:+ $defines}"; done |
+        xargs -P "$(compile_jobs)" -L 1 sh -c "first=''; [ \"\$1\" = none ] || first=\"-include \$1\"; [ \$# -eq 0 ] || shift; g++ -std=c++17 \$first -c -I. -Iinclude \"\$@\" -o \$0.o \$0 $wx_cxxflags $lib_cflags $extra_flags >\$0.log 2>&1 || echo \$0")
 }
 
 # Links the shapes' program in $1 from the objects compiled there.
@@ -258,8 +264,9 @@ env -u DISPLAY "$tool" --skeleton-spelling "$work/skeleton" >"$work/skeleton.log
 noticed=""
 read -r -a shapes <"$work/skeleton/shapes"
 for shape in "${shapes[@]}"; do
+    defines=$(awk -v s="$shape" '$1 == s { $1 = ""; print }' "$work/skeleton/defines")
     # shellcheck disable=SC2086
-    if ! (cd "$work/skeleton" && g++ -std=c++17 -fsyntax-only -I. -Iinclude "$shape/$shape.cpp" $wx_cxxflags $lib_cflags) >"$work/skeleton_$shape.log" 2>&1; then
+    if ! (cd "$work/skeleton" && g++ -std=c++17 -fsyntax-only -I. -Iinclude $defines "$shape/$shape.cpp" $wx_cxxflags $lib_cflags) >"$work/skeleton_$shape.log" 2>&1; then
         noticed=$shape
         break
     fi

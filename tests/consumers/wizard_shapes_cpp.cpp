@@ -79,6 +79,14 @@
 //   ("namespace shop::ui { inline namespace shop_v2 {"), the source reaching
 //   it through "using namespace shop::ui;": once the wizards have run, the
 //   user moves it on to shop_v3, and every line written must still build.
+//   And two where every wizard must write: the class in inline namespaces
+//   nested between named ones ("namespace shop { inline namespace v3 {
+//   namespace ui { inline namespace detail {"), the source defining its
+//   methods in "namespace shop::ui {", which is shop::v3::ui; and the class
+//   in a version an #if picks ("#if SHOP_V2" / "inline namespace v2 {" /
+//   "#else" / "inline namespace v3 {"), the build database holding
+//   -DSHOP_V2=1 (g++ is given it too), the source naming the class through
+//   "using shop::ui::Dlg_@;".
 //
 // For each shape s<N>, in the directory s<N>/: s<N>.h (the class's
 // header), s<N>.cpp (its source, ending in a check function that builds
@@ -90,8 +98,9 @@
 // among them), and the headers beside them. Then main.cpp, which runs every
 // shape's check and says how many handlers ran and getters found their
 // control, shape_check.h, the list of shapes (shapes), those whose class's
-// header includes only some of the toolkit's headers (unprecompiled), per
-// wizard the results written and refused (written), and the twins'
+// header includes only some of the toolkit's headers (unprecompiled), the
+// -D of the shapes whose build gives some (defines: a line each, the tag
+// first), per wizard the results written and refused (written), and the twins'
 // comparison's numbers (twins: the shapes with a twin, those compared and
 // the lines compared); include/, the headers found only through the
 // include path. A refusal must name a line of the file (the
@@ -380,8 +389,20 @@ const NamespaceShape kNamespaces[] = {
     // the namespaces of one shape more (main).
     {"namespace shop::ui {\ninline namespace shop_v2 {\n", "}\n}  // namespace shop::ui\n",
      "using namespace shop::ui;\n\n", "", "Dlg_@", "shop::ui::"},
+    // Inline namespaces nested between named ones; the source's
+    // "namespace shop::ui" is shop::v3::ui, which holds the inline detail.
+    {"namespace shop { inline namespace v3 { namespace ui { inline namespace detail {\n", "} } } }\n",
+     "namespace shop::ui {\n\n", "}  // namespace shop::ui\n", "Dlg_@", "shop::ui::"},
+    // A version an #if picks, which the build database's -D decides.
+    {"namespace shop {\n#if SHOP_V2\ninline namespace v2 {\n#else\ninline namespace v3 {\n#endif\nnamespace ui {\n",
+     "}  // namespace ui\n}  // inline namespace\n}  // namespace shop\n", "using shop::ui::Dlg_@;\n\n", "", "Dlg_@",
+     "shop::ui::"},
 };
 const size_t kInlineVersion = 6;
+const size_t kNestedInline = 7;
+const size_t kBuildVersion = 8;
+// The -D the build of the version's shape gives.
+const char kVersionDefine[] = "-DSHOP_V2=1";
 
 // What the source includes before the class's header, per include axis
 // value (the generated header's own include aside).
@@ -446,6 +467,10 @@ struct Shape
     bool twin = false;
     // Its database stands only in build/debug, named by CMakePresets.json.
     bool presetsDatabase = false;
+    // The -D its build gives (its database's, and g++'s).
+    std::vector<std::string> defines;
+    // Every wizard must write on it: a refusal fails.
+    bool mustWrite = false;
     // Per wizard, the lines it wrote.
     std::map<std::string, std::vector<std::string>> wrote;
     std::vector<std::unique_ptr<EditedFile>> files;  // header, source
@@ -724,6 +749,10 @@ void Answer(Shape& shape, const std::string& wizard, bool ok, wxString message)
     ok ? ++written[wizard] : ++refused[wizard];
     if (refuseAll)
         return;
+    if (!ok && shape.mustWrite) {
+        std::cout << "FAIL: " << shape.tag << " " << wizard << ": refused where it must write: " << message << "\n";
+        ++failures;
+    }
     // (A class whose name the file takes already is refused for that.)
     const bool nameTaken = wizard == "class" && (shape.axes[kBeside] == 1 || shape.axes[kBeside] == 2);
     const DueRefusal* due = nullptr;
@@ -848,7 +877,14 @@ void AddCheck(Shape& shape)
         CountRuns(shape, "New_" + tag + "::OnSend(", tag + " New OnSend");
     if (shape.done["class"])
         CountRuns(shape, "New_" + tag + "::OnOk(", tag + " New OnOk");
-    std::string check = "\n#include \"shape_check.h\"\n\nint Check_" + tag + "()\n{\n    int faults = 0;\n";
+    std::string check = "\n#include \"shape_check.h\"\n\n";
+    // Built as its database says: g++ is given the same -D.
+    for (const std::string& define : shape.defines) {
+        const size_t equals = define.find('=');
+        check += "#if " + define.substr(2, equals - 2) + " != " + define.substr(equals + 1) + "\n#error \"" + tag +
+                 " is built without " + define + "\"\n#endif\n";
+    }
+    check += "int Check_" + tag + "()\n{\n    int faults = 0;\n";
     const std::string dialogClass = scope + outer + "Dlg_" + tag;
     check += "    " + dialogClass + " *dialog = new " + dialogClass + "( NULL, -1, wxT(\"" + tag + "\") );\n";
     if (shape.done["handler"])
@@ -981,7 +1017,7 @@ bool WriteDatabase(const Shape& shape, const std::string& into, bool gccForm = f
     const bool clangPch = shape.axes[kProject] == kClangPch;
     const bool project = shape.axes[kProject] == kDatabaseHeader || shape.axes[kProject] == kNamedLikeBeside;
     const bool library = shape.axes[kLibrary] == kPkgConfigLibrary;
-    if (!project && !library && !clangPch)
+    if (!project && !library && !clangPch && shape.defines.empty())
         return true;
     const std::string folder = shape.root + "/" + shape.tag;
     std::vector<std::string> words = {clangPch && !gccForm ? "clang++" : "g++", "-std=c++17"};
@@ -997,6 +1033,7 @@ bool WriteDatabase(const Shape& shape, const std::string& into, bool gccForm = f
     }
     if (library)
         words.insert(words.end(), LibraryFlags().begin(), LibraryFlags().end());
+    words.insert(words.end(), shape.defines.begin(), shape.defines.end());
     words.insert(words.end(), {"-c", shape.tag + ".cpp"});
     std::string arguments;
     for (const std::string& word : words)
@@ -1122,12 +1159,21 @@ int main(int argc, char** argv)
     std::vector<size_t> versioned(kAxes, 0);
     versioned[kNamespace] = kInlineVersion;
     covering.push_back(versioned);
+    // The everyday file with its class in nested inline namespaces, and in
+    // a version the build's -D picks: every wizard must write.
+    std::vector<size_t> nestedInline(kAxes, 0);
+    nestedInline[kNamespace] = kNestedInline;
+    covering.push_back(nestedInline);
+    std::vector<size_t> buildVersion(kAxes, 0);
+    buildVersion[kNamespace] = kBuildVersion;
+    covering.push_back(buildVersion);
     std::vector<std::unique_ptr<Shape>> shapes;
     std::string list;
     // The shapes whose class's header includes only some of the toolkit's
     // headers: the check compiles them without <wx/wx.h> read first, which
     // would declare what they don't include.
     std::string unprecompiled;
+    std::string defines;
     std::ofstream values(dir + "/axes");
     std::error_code error;
     const std::string root = std::filesystem::absolute(dir, error).lexically_normal().string();
@@ -1137,6 +1183,9 @@ int main(int argc, char** argv)
         shape->axes = axes;
         shape->root = root;
         shape->presetsDatabase = shapes.size() == presetsShape;
+        shape->mustWrite = axes[kNamespace] == kNestedInline || axes[kNamespace] == kBuildVersion;
+        if (axes[kNamespace] == kBuildVersion)
+            shape->defines.push_back(kVersionDefine);
         MakeFiles(*shape);
         // Each shape in a directory of its own: a precompiled header's
         // name is the same in every project.
@@ -1173,6 +1222,12 @@ int main(int argc, char** argv)
         // cmake_pch.hxx, as the check's forced header does.
         if (axes[kToolkit] != 0 && axes[kProject] != kClangPch)
             unprecompiled += (unprecompiled.empty() ? "" : " ") + shape->tag;
+        if (!shape->defines.empty()) {
+            defines += shape->tag;
+            for (const std::string& define : shape->defines)
+                defines += " " + define;
+            defines += "\n";
+        }
         values << shape->tag;
         for (size_t value : axes)
             values << " " << value;
@@ -1181,7 +1236,8 @@ int main(int argc, char** argv)
     }
     if (!WriteMain(dir, shapes) || !(std::ofstream(dir + "/shapes") << list << "\n"))
         return 2;
-    if (!(std::ofstream(dir + "/unprecompiled") << unprecompiled << "\n"))
+    if (!(std::ofstream(dir + "/unprecompiled") << unprecompiled << "\n") ||
+        !(std::ofstream(dir + "/defines") << defines))
         return 2;
     if (!(std::ofstream(dir + "/twins") << twinned << " " << compared << " " << comparedLines << "\n"))
         return 2;

@@ -531,7 +531,7 @@ inline bool SameReading(const SourceStructure& a, const SourceStructure& b)
         a.statementsEnd != b.statementsEnd || !sameNames(a.topNames, b.topNames) ||
         !sameNames(a.definitions, b.definitions) || !sameNames(a.macros, b.macros) ||
         !sameNames(a.undefines, b.undefines) || !sameNames(a.includes, b.includes) ||
-        a.foundIncludes.size() != b.foundIncludes.size())
+        a.foundIncludes.size() != b.foundIncludes.size() || a.droppedLines != b.droppedLines)
         return false;
     for (size_t i = 0; i < a.foundIncludes.size(); ++i)
         if (a.foundIncludes[i].first != b.foundIncludes[i].first ||

@@ -840,6 +840,8 @@ TEST(ClassGenerator, EventTableMacrosFollowTheFilesSpelling)
         SourceLines sourceTable;  // and the source's
         // The new class's macro lines: the header's, then the source's.
         std::vector<std::string> expected;
+        // What the build's command line puts above the files, or nothing.
+        const char* commandLine = nullptr;
     };
     const SourceLines prefixedClass = {"class Shop : public wxDialog", "{", "    wxDECLARE_EVENT_TABLE();", "};"};
     const SourceLines olderClass = {"class Shop : public wxDialog", "{", "    DECLARE_EVENT_TABLE()", "};"};
@@ -865,6 +867,38 @@ TEST(ClassGenerator, EventTableMacrosFollowTheFilesSpelling)
         {"the wx names only in a comment and a string",
          {"// Declare wxDECLARE_EVENT_TABLE() in each class.", "const char *kHelp = \"wxBEGIN_EVENT_TABLE\";"},
          {"/* wxBEGIN_EVENT_TABLE(Shop, wxDialog) */"}, older},
+        // Tables the build drops are none of the file's code: an "#if 0"
+        // group, the "#else" of "#if 1", a branch the file's own macro or
+        // the build's -D rules out. One whose macro nothing known defines
+        // may be compiled: it counts.
+        {"the wx names only under #if 0", {}, {"#if 0", "wxBEGIN_EVENT_TABLE(Shop, wxDialog)", "wxEND_EVENT_TABLE()", "#endif"},
+         older},
+        {"older tables under #if 0 outnumber the file's own",
+         olderClass,
+         {"#if 0", "BEGIN_EVENT_TABLE(Shop, wxDialog)", "END_EVENT_TABLE()", "BEGIN_EVENT_TABLE(Shop, wxDialog)",
+          "END_EVENT_TABLE()", "#endif", "wxBEGIN_EVENT_TABLE(Shop, wxDialog)", "wxEND_EVENT_TABLE()"},
+         {"    DECLARE_CLASS(Foo)", "    DECLARE_EVENT_TABLE()", "wxIMPLEMENT_CLASS(Foo,wxDialog)",
+          "wxBEGIN_EVENT_TABLE(Foo,wxDialog)", "wxEND_EVENT_TABLE()"}},
+        {"older tables in the #else of #if 1", {},
+         {"#if 1", "wxBEGIN_EVENT_TABLE(Shop, wxDialog)", "wxEND_EVENT_TABLE()", "#else",
+          "BEGIN_EVENT_TABLE(Shop, wxDialog)", "END_EVENT_TABLE()", "BEGIN_EVENT_TABLE(Shop, wxDialog)",
+          "END_EVENT_TABLE()", "#endif"},
+         prefixed},
+        {"older tables a macro of the file's rules out", {},
+         {"#define SHOP_LEGACY 0", "#if SHOP_LEGACY", "BEGIN_EVENT_TABLE(Shop, wxDialog)", "END_EVENT_TABLE()",
+          "BEGIN_EVENT_TABLE(Shop, wxDialog)", "END_EVENT_TABLE()", "#else", "wxBEGIN_EVENT_TABLE(Shop, wxDialog)",
+          "wxEND_EVENT_TABLE()", "#endif"},
+         prefixed},
+        {"older tables the build's -D rules out", {},
+         {"#if !defined(SHOP_V2)", "BEGIN_EVENT_TABLE(Shop, wxDialog)", "END_EVENT_TABLE()",
+          "BEGIN_EVENT_TABLE(Shop, wxDialog)", "END_EVENT_TABLE()", "#endif", "wxBEGIN_EVENT_TABLE(Shop, wxDialog)",
+          "wxEND_EVENT_TABLE()"},
+         prefixed, "#define SHOP_V2 1"},
+        {"older tables under an #ifdef nothing known decides", {},
+         {"#ifdef SHOP_LEGACY", "BEGIN_EVENT_TABLE(Shop, wxDialog)", "END_EVENT_TABLE()",
+          "BEGIN_EVENT_TABLE(Shop, wxDialog)", "END_EVENT_TABLE()", "#endif", "wxBEGIN_EVENT_TABLE(Shop, wxDialog)",
+          "wxEND_EVENT_TABLE()"},
+         older},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -874,10 +908,12 @@ TEST(ClassGenerator, EventTableMacrosFollowTheFilesSpelling)
         SourceLines source = {"#include \"frame.h\""};
         source.insert(source.end(), c.sourceTable.begin(), c.sourceTable.end());
         source.insert(source.end(), {"// PNX: class implementations", ""});
-        const IncludedFiles included = [&header](const wxString& path, SourceLines* lines) {
+        IncludedFiles included = [&header](const wxString& path, SourceLines* lines) {
             *lines = header;
             return path == "frame.h";
         };
+        if (c.commandLine)
+            included.SetCommandLine({c.commandLine});
         ClassChoices choices = Nothing(ClassBase::Dialog);
         choices.eventTableMacros = choices.rttiMacros = true;
         choices.Set(ClassOverride::OnOk);

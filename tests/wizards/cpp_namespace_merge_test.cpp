@@ -3,6 +3,7 @@
 // it (qualified at the top level, plainly inside the namespace), and refuse
 // a place in a namespace that doesn't hold the class.
 #include "wizards/ClassGenerator.h"
+#include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/WizardPreviews.h"
 #include "reading/structure_test_lines.h"
@@ -66,7 +67,23 @@ struct NamespaceHandlerCase
     std::vector<std::string> expected;
     // The class's head, when it isn't "class BuyDialog : public wxDialog".
     const char* head = nullptr;
+    // What the build's command line puts above the files ("#define
+    // SHOP_V2 1" for -DSHOP_V2=1), or nothing.
+    const char* commandLine = nullptr;
 };
+
+// The header's namespaces: "shop::v3::ui::detail", inline namespaces
+// between named ones, or a version an #if picks.
+const char kNestedInline[] = "namespace shop { inline namespace v3 { namespace ui { inline namespace detail {";
+const char kNestedInlineClose[] = "} } } }";
+const char kNestedInlineLines[] = "namespace shop {\ninline namespace v3 {\nnamespace ui {\ninline namespace detail {";
+const char kLinesClose[] = "}\n}\n}\n}";
+const char kVersionIf[] = "namespace shop {\n#if SHOP_V2\ninline namespace v2 {\n#else\ninline namespace v3 {\n#endif\n"
+                          "namespace ui {";
+const char kVersionDefined[] = "#define SHOP_V2 1\nnamespace shop {\n#if SHOP_V2\ninline namespace v2 {\n#else\n"
+                               "inline namespace v3 {\n#endif\nnamespace ui {";
+const char kVersionClose[] = "}\n}\n}";
+const char kUsingBuyDialog[] = "#include \"app.h\"\nusing shop::ui::BuyDialog;";
 
 const NamespaceHandlerCase kNamespaceHandlers[] = {
     {"definitions qualified at the top level", "namespace shop {", "}", "", "", "shop::BuyDialog", NamespaceWizard::Handler,
@@ -221,6 +238,82 @@ const NamespaceHandlerCase kNamespaceHandlers[] = {
      NamespaceWizard::Handler,
      {"EVT_BUTTON( ID_GIFT, shop::ui::BuyDialog::OnGift )",
       "void shop::ui::BuyDialog::OnGift( wxCommandEvent &event )"}},
+    // A namespace the source writes, which C++ looks up through the inline
+    // namespaces of the one around it ("shop::ui" is shop::v3::ui), holds
+    // the class of its inline namespace "detail".
+    {"nested inline namespaces, definitions in the namespace they hold", kNestedInline, kNestedInlineClose,
+     "#include \"app.h\"\nnamespace shop::ui {", "}", "BuyDialog", NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, BuyDialog::OnGift )", "void BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"menu handler, nested inline namespaces on lines of their own, the namespaces reopened one by one",
+     kNestedInlineLines, kLinesClose, "#include \"app.h\"\nnamespace shop {\nnamespace ui {", "}\n}", "BuyDialog",
+     NamespaceWizard::MenuHandler,
+     {"EVT_MENU( ID_GIFT, BuyDialog::OnGift )", "void BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"nested inline namespaces, definitions in the inline one reached through the other", kNestedInline,
+     kNestedInlineClose, "#include \"app.h\"\nnamespace shop::ui::detail {", "}", "BuyDialog",
+     NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, BuyDialog::OnGift )", "void BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"nested inline namespaces, definitions in the outermost one", kNestedInline, kNestedInlineClose,
+     "#include \"app.h\"\nnamespace shop {", "}", "ui::BuyDialog", NamespaceWizard::MenuHandler,
+     {"EVT_MENU( ID_GIFT, ui::BuyDialog::OnGift )", "void ui::BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"nested inline namespaces, definitions at the top level", kNestedInline, kNestedInlineClose,
+     "#include \"app.h\"", "", "shop::ui::BuyDialog", NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, shop::ui::BuyDialog::OnGift )",
+      "void shop::ui::BuyDialog::OnGift( wxCommandEvent &event )"}},
+    // "detail" stands in shop::v3::ui, not in shop: "namespace shop::detail"
+    // opens a namespace of its own.
+    {"nested inline namespaces, definitions in a namespace of the inline one's name elsewhere", kNestedInline,
+     kNestedInlineClose, "#include \"app.h\"\nnamespace shop::detail {", "}", "::shop::ui::BuyDialog",
+     NamespaceWizard::Handler,
+     {"! app.cpp, line 9 stands in namespace shop::detail, which doesn't hold the class "
+      "shop::v3::ui::detail::BuyDialog (app.h, line 4)"}},
+    // A sibling inline namespace is none that holds the class.
+    {"nested inline namespaces, definitions in another inline namespace", kNestedInline, kNestedInlineClose,
+     "#include \"app.h\"\nnamespace shop { inline namespace v4 {", "} }", "::shop::ui::BuyDialog",
+     NamespaceWizard::MenuHandler,
+     {"! app.cpp, line 9 stands in namespace shop::v4, which doesn't hold the class shop::v3::ui::detail::BuyDialog"}},
+    // A using-declaration finds the class only where the lookup reaches it
+    // and it names the class itself.
+    {"nested inline namespaces, a using-declaration from the global namespace", kNestedInlineLines, kLinesClose,
+     "#include \"app.h\"\nusing ::shop::ui::BuyDialog;", "", "BuyDialog", NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, BuyDialog::OnGift )", "void BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"nested inline namespaces, a using-declaration of another class of the name", kNestedInlineLines, kLinesClose,
+     "#include \"app.h\"\nnamespace legacy { class BuyDialog; }\nusing legacy::BuyDialog;", "",
+     "shop::ui::BuyDialog", NamespaceWizard::MenuHandler,
+     {"EVT_MENU( ID_GIFT, shop::ui::BuyDialog::OnGift )", "void shop::ui::BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"nested inline namespaces, a using-declaration in another namespace", kNestedInlineLines, kLinesClose,
+     "#include \"app.h\"\nnamespace other { using shop::ui::BuyDialog; }", "", "shop::ui::BuyDialog",
+     NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, shop::ui::BuyDialog::OnGift )",
+      "void shop::ui::BuyDialog::OnGift( wxCommandEvent &event )"}},
+    // The build's -D decides which version an #if opens; the source names
+    // the class through a using-declaration, as its lines write it.
+    {"a version the build's -D picks, a using-declaration of the class", kVersionIf, kVersionClose, kUsingBuyDialog,
+     "", "BuyDialog", NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, BuyDialog::OnGift )", "void BuyDialog::OnGift( wxCommandEvent &event )"}, nullptr,
+     "#define SHOP_V2 1"},
+    {"menu handler, the other version the build's -D picks", kVersionIf, kVersionClose, kUsingBuyDialog, "",
+     "BuyDialog", NamespaceWizard::MenuHandler,
+     {"EVT_MENU( ID_GIFT, BuyDialog::OnGift )", "void BuyDialog::OnGift( wxCommandEvent &event )"}, nullptr,
+     "#define SHOP_V2 0"},
+    {"a version the build's -D picks, definitions in the namespace", kVersionIf, kVersionClose,
+     "#include \"app.h\"\nnamespace shop::ui {", "}", "BuyDialog", NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, BuyDialog::OnGift )", "void BuyDialog::OnGift( wxCommandEvent &event )"}, nullptr,
+     "#define SHOP_V2 1"},
+    {"a version the build's -D picks, definitions at the top level", kVersionIf, kVersionClose, "#include \"app.h\"",
+     "", "shop::ui::BuyDialog", NamespaceWizard::MenuHandler,
+     {"EVT_MENU( ID_GIFT, shop::ui::BuyDialog::OnGift )", "void shop::ui::BuyDialog::OnGift( wxCommandEvent &event )"},
+     nullptr, "#define SHOP_V2 1"},
+    // The file's own #define decides it as well.
+    {"a version the header's own #define picks", kVersionDefined, kVersionClose,
+     kUsingBuyDialog, "", "BuyDialog", NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, BuyDialog::OnGift )", "void BuyDialog::OnGift( wxCommandEvent &event )"}},
+    // Nothing known defines SHOP_V2 (a header the reader doesn't read may):
+    // the build decides, and the wizards don't know how.
+    {"a version nothing known picks", kVersionIf, kVersionClose, kUsingBuyDialog, "", "BuyDialog",
+     NamespaceWizard::Handler, {"! app.h, line 4: the branches of this #if name the namespace otherwise"}},
+    {"a version the command line's -U leaves to the headers", kVersionIf, kVersionClose, kUsingBuyDialog, "",
+     "BuyDialog", NamespaceWizard::MenuHandler,
+     {"! app.h, line 4: the branches of this #if name the namespace otherwise"}, nullptr, "#undef SHOP_V2"},
 };
 
 MergeTexts NamespaceTexts(const NamespaceHandlerCase& c)
@@ -245,7 +338,7 @@ MergeTexts NamespaceTexts(const NamespaceHandlerCase& c)
     texts.SetLines(MarkerFile::CppHeader, wrapped(c.headerOpen, body, c.headerClose));
     texts.SetLines(texts.SourceFile(), wrapped(c.sourceOpen, NamespaceWithName(kBuyDialogSource, c.sourceName), c.sourceClose));
     // The files beside them: the header, and one of the user's macros.
-    texts.included = [header = texts.Header()](const wxString& path, SourceLines* lines) {
+    IncludedFiles included = [header = texts.Header()](const wxString& path, SourceLines* lines) {
         if (path == "app.h")
             *lines = header;
         else if (path == "shop_defs.h")
@@ -256,6 +349,9 @@ MergeTexts NamespaceTexts(const NamespaceHandlerCase& c)
             *lines = TextLines("#pragma once\nclass Shop\n{\n    class BuyDialog;\n};\n");
         return path == "app.h" || path == "shop_defs.h" || path == "doc_pnx.h" || path == "shop_public.h";
     };
+    if (c.commandLine)
+        included.SetCommandLine(TextLines(c.commandLine));
+    texts.included = included;
     return texts;
 }
 
@@ -312,6 +408,43 @@ TEST(CppNamespaceMerge, PreviewShowsTheNamesTheMergeWrites)
     }
 }
 
+// The getter writes into the class's body in the header: a class in
+// namespaces the build decides takes it as any other; one whose namespace
+// nothing known decides is refused at the #if.
+TEST(CppNamespaceMerge, TheGetterTakesAClassInNamespacesTheBuildDecides)
+{
+    struct Case
+    {
+        const char* what;
+        const char* open;
+        const char* close;
+        const char* commandLine;
+        const char* refusal;  // the start of the message, or nullptr
+    };
+    const Case cases[] = {
+        {"nested inline namespaces", kNestedInline, kNestedInlineClose, nullptr, nullptr},
+        {"a version the build's -D picks", kVersionIf, kVersionClose, "#define SHOP_V2 1", nullptr},
+        {"a version nothing known picks", kVersionIf, kVersionClose, nullptr,
+         "app.h, line 4: the branches of this #if name the namespace otherwise"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const NamespaceHandlerCase files{c.what, c.open, c.close, kUsingBuyDialog, "", "BuyDialog",
+                                         NamespaceWizard::Handler, {}, nullptr, c.commandLine};
+        const MergeResult result =
+            MergeGetter(NamespaceTexts(files), {"BuyDialog", "wxButton", "ID_GIFT", "GetGift", ""});
+        if (c.refusal) {
+            EXPECT_FALSE(result.Ok());
+            EXPECT_EQ(result.message.ToStdString().rfind(c.refusal, 0), 0u) << result.message;
+            continue;
+        }
+        ASSERT_TRUE(result.Ok()) << result.message;
+        ASSERT_FALSE(result.blocks.empty());
+        EXPECT_EQ(result.blocks[0].file, MarkerFile::CppHeader);
+        EXPECT_NE(result.blocks[0].lines.at(0).Find("GetGift()"), wxNOT_FOUND) << result.blocks[0].lines.at(0);
+    }
+}
+
 // ---- The class wizard ---------------------------------------------------------------
 
 struct NamespaceClassCase
@@ -322,6 +455,8 @@ struct NamespaceClassCase
     // The source's lines that name the class, or one "! " line that the
     // message must start with.
     std::vector<std::string> expected;
+    // What the build's command line puts above the files, or nothing.
+    const char* commandLine = nullptr;
 };
 
 const NamespaceClassCase kNamespaceClasses[] = {
@@ -362,6 +497,24 @@ const NamespaceClassCase kNamespaceClasses[] = {
      {"BEGIN_EVENT_TABLE(shop::ui::Foo,wxDialog)", "    EVT_BUTTON( wxID_OK, shop::ui::Foo::OnOk )",
       "shop::ui::Foo::Foo( wxWindow *parent, wxWindowID id, const wxString &title,", "bool shop::ui::Foo::Validate()",
       "void shop::ui::Foo::OnOk(wxCommandEvent &event)"}},
+    {"header's marker in nested inline namespaces, source's in the namespace they hold",
+     "namespace shop { inline namespace v3 { namespace ui { inline namespace detail {\n@\n} } } }",
+     "namespace shop::ui {\n@\n}",
+     {"BEGIN_EVENT_TABLE(Foo,wxDialog)", "    EVT_BUTTON( wxID_OK, Foo::OnOk )",
+      "Foo::Foo( wxWindow *parent, wxWindowID id, const wxString &title,", "bool Foo::Validate()",
+      "void Foo::OnOk(wxCommandEvent &event)"}},
+    {"header's marker in a version the build's -D picks, source's at the top level",
+     "namespace shop {\n#if SHOP_V2\ninline namespace v2 {\n#else\ninline namespace v3 {\n#endif\nnamespace ui {\n@\n}"
+     "\n}\n}",
+     "@",
+     {"BEGIN_EVENT_TABLE(shop::ui::Foo,wxDialog)", "    EVT_BUTTON( wxID_OK, shop::ui::Foo::OnOk )",
+      "shop::ui::Foo::Foo( wxWindow *parent, wxWindowID id, const wxString &title,", "bool shop::ui::Foo::Validate()",
+      "void shop::ui::Foo::OnOk(wxCommandEvent &event)"},
+     "#define SHOP_V2 1"},
+    {"header's marker in a version nothing known picks",
+     "namespace shop {\n#if SHOP_V2\ninline namespace v2 {\n#else\ninline namespace v3 {\n#endif\nnamespace ui {\n@\n}"
+     "\n}\n}",
+     "@", {"! frame.h, line 3: the branches of this #if name the namespace otherwise"}},
 };
 
 // The class FooFunc fills, validated and with an OK handler.
@@ -384,7 +537,7 @@ TEST(CppNamespaceMerge, TheClassWizardsSourceReachesTheHeadersClass)
         const SourceLines header =
             TextLines("#include \"foo_pnx.h\"\n" + NamespaceWithName(c.header, "// PNX: class declarations"));
         const SourceLines source = TextLines("#include \"frame.h\"\n" + NamespaceWithName(c.source, "// PNX: class implementations"));
-        const IncludedFiles included = [&header](const wxString& path, SourceLines* lines) {
+        IncludedFiles included = [&header](const wxString& path, SourceLines* lines) {
             if (path == "frame.h")
                 *lines = header;
             else if (path == "foo_pnx.h")
@@ -392,6 +545,8 @@ TEST(CppNamespaceMerge, TheClassWizardsSourceReachesTheHeadersClass)
                                    "bool set_sizer = TRUE );\n");
             return path == "frame.h" || path == "foo_pnx.h";
         };
+        if (c.commandLine)
+            included.SetCommandLine(TextLines(c.commandLine));
         const ClassPlan plan = PlanClass({{MarkerFile::CppHeader, &header, "frame.h", included},
                                           {MarkerFile::CppSource, &source, "frame.cpp", included}},
                                          FooChoices());
