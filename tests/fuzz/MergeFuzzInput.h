@@ -572,9 +572,15 @@ inline void CheckSharedReadings(const MergeTexts& texts)
 {
     if (texts.language != CodeLanguage::Cpp || !texts.included)
         return;
-    for (MarkerFile file : {MarkerFile::CppHeader, MarkerFile::CppSource})
-        if (!SameReading(texts.Reading(file), ReadCppStructure(texts.Lines(file), texts.included)))
+    for (MarkerFile file : {MarkerFile::CppHeader, MarkerFile::CppSource}) {
+        // The header is read with the macros of its includers above it,
+        // which the build's command line alone doesn't tell.
+        IncludedFiles included = texts.included;
+        if (file == MarkerFile::CppHeader)
+            included.SetMacrosKnown(false);
+        if (!SameReading(texts.Reading(file), ReadCppStructure(texts.Lines(file), included)))
             Finding("a reading made with the included files' readings shared differs from the one made alone");
+    }
 }
 
 // A merge's result goes into the files as the editors put it in: every
