@@ -2,6 +2,7 @@
 
 #include "reading/CharClasses.h"
 #include "reading/PythonLines.h"
+#include "reading/PythonStatementText.h"
 
 #include <initializer_list>
 
@@ -50,17 +51,6 @@ bool IsTargetName(std::string_view text)
     return true;
 }
 
-// The word (name bytes) that starts at `at`, if a word starts there.
-std::string_view WordStartingAt(std::string_view text, size_t at)
-{
-    if (at >= text.size() || !IsNameByte(text[at]) || (at > 0 && IsNameByte(text[at - 1])))
-        return {};
-    size_t end = at;
-    while (end < text.size() && IsNameByte(text[end]))
-        ++end;
-    return text.substr(at, end - at);
-}
-
 // Walks the text's bytes with the depth of brackets before each.
 template <typename Visit>
 void WalkBracketDepth(std::string_view text, Visit visit)
@@ -82,7 +72,7 @@ size_t FindWordOutsideBrackets(std::string_view text, std::string_view word, siz
 {
     size_t found = std::string_view::npos;
     WalkBracketDepth(text, [&](size_t i, char, int depth) {
-        if (i >= from && depth == 0 && WordStartingAt(text, i) == word) {
+        if (i >= from && depth == 0 && pyreading::WordAt(text, i) == word) {
             found = i;
             return false;
         }
@@ -123,7 +113,7 @@ size_t BlockHeadColon(std::string_view text)
     WalkBracketDepth(text, [&](size_t i, char c, int depth) {
         if (depth != 0)
             return true;
-        if (WordStartingAt(text, i) == "lambda")
+        if (pyreading::WordAt(text, i) == "lambda")
             ++lambdas;
         if (c != ':' || (i + 1 < text.size() && text[i + 1] == '='))
             return true;
@@ -223,7 +213,7 @@ public:
     void Small(std::string_view text)
     {
         Walruses(text);
-        const std::string_view word = WordStartingAt(text, 0);
+        const std::string_view word = pyreading::WordAt(text, 0);
         if (word == "import")
             Import(text.substr(word.size()));
         else if (word == "from")
@@ -299,7 +289,7 @@ public:
         size_t at = 0;
         while (at < text.size() && IsBlankByte(text[at]))
             ++at;
-        const std::string_view name = WordStartingAt(text, at);
+        const std::string_view name = pyreading::WordAt(text, at);
         size_t after = at + name.size();
         while (after < text.size() && IsBlankByte(text[after]))
             ++after;
@@ -319,7 +309,7 @@ public:
         WalkBracketDepth(text, [&](size_t i, char c, int depth) {
             if (depth != 0)
                 return true;
-            if (WordStartingAt(text, i) == "lambda")
+            if (pyreading::WordAt(text, i) == "lambda")
                 return false;
             const char next = i + 1 < text.size() ? text[i + 1] : 0;
             const char prior = i > 0 ? text[i - 1] : 0;
@@ -398,7 +388,7 @@ public:
     void Captures(std::string_view pattern)
     {
         for (size_t at = 0; at < pattern.size(); ++at) {
-            const std::string_view word = WordStartingAt(pattern, at);
+            const std::string_view word = pyreading::WordAt(pattern, at);
             if (word.empty())
                 continue;
             if (IsCapture(pattern, at, word))
@@ -434,7 +424,7 @@ public:
         while (at < text.size() && IsBlankByte(text[at]))
             ++at;
         text = text.substr(at);
-        std::string_view word = WordStartingAt(text, 0);
+        std::string_view word = pyreading::WordAt(text, 0);
         const PythonDefinition definition = PythonDefinitionOf(text);
         if (definition.kind != PythonDefinitionKind::None) {
             m_statement.kind = PythonStatementKind::Definition;
@@ -457,7 +447,7 @@ public:
             size_t after = word.size();
             while (after < text.size() && IsBlankByte(text[after]))
                 ++after;
-            word = WordStartingAt(text, after);
+            word = pyreading::WordAt(text, after);
             keywordEnd = after + word.size();
         }
         static const char* const kCompound[] = {"if", "elif", "else", "while", "for",
