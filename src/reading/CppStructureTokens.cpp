@@ -1080,8 +1080,10 @@ std::vector<NameAt> StatementNames(const Tokens& statement, bool constructor)
         const Token& name = statement[end - 1];
         return IsIdentifier(name.text) ? std::vector<NameAt>{{name.text, name.line, false}} : std::vector<NameAt>{};
     }
-    if (first == "typedef")
-        ++begin;
+    // "typedef" alone (what followed it was no code: a string left open)
+    // names nothing.
+    if (first == "typedef" && ++begin >= end)
+        return {};
     // "struct { ... } name, *pointer;": the names after the body.
     for (size_t i = begin; i < end; ++i)
         if (statement[i].text == kTypeBody)

@@ -288,6 +288,16 @@ TEST(CppStructure, ReadsClassesMembersAndNames)
     }
 }
 
+// A "typedef" followed by a string left open: the statement is the word
+// alone, which names nothing (the sanitizers' build catches a read past
+// it), and the file reads on.
+TEST(CppStructure, ATypedefAloneNamesNothing)
+{
+    const SourceStructure read = ReadCppStructure(TextLines("typedef  \"s {\n};\nclass Next {};"));
+    EXPECT_EQ(Classes(read), "Next 3-3:");
+    EXPECT_EQ(Names(read.topNames), "Next");
+}
+
 // A class head whose template arguments, base or a macro's arguments an
 // "#if" splits (a formatting library's ranges header), its angle brackets
 // balanced otherwise in each branch, in the file or in a file it includes
