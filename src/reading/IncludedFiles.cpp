@@ -1,19 +1,16 @@
 // The user's files a file includes, found where the compiler finds them and
 // read from the disk for the reader.
+#include "reading/InstalledLibraries.h"
 #include "reading/RegularFiles.h"
 #include "reading/SourceDecoding.h"
 #include "reading/SourceStructure.h"
 #include "reading/UnixPaths.h"
 
 #include <wx/filename.h>
-#include <wx/utils.h>
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstring>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,79 +68,6 @@ bool Within(const wxString& path, const wxString& folder)
     return path == folder || path.StartsWith(FolderJoined(folder, wxString()));
 }
 
-// The folders of `path` below `folder`, which it lies within, one by one.
-std::vector<wxString> FoldersBelow(const wxString& path, const wxString& folder)
-{
-    std::vector<wxString> below;
-    size_t start = folder.EndsWith("/") ? folder.length() : folder.length() + 1;
-    while (start < path.length()) {
-        const size_t slash = path.find('/', start);
-        const size_t end = slash == wxString::npos ? path.length() : slash;
-        below.push_back(path.Mid(start, end - start));
-        start = end + 1;
-    }
-    return below;
-}
-
-// The library folders of an installed prefix, as pkg-config gives a
-// library's: include/ and below ("include/gtk-3.0"), and an include/ of a
-// package's own in lib/, or in its multiarch folder
-// ("lib/x86_64-linux-gnu/glib-2.0/include", "lib/wx/include/gtk3-unicode-3.2").
-// `below`: the path's folders below the prefix.
-bool PrefixLibraryFolder(const std::vector<wxString>& below)
-{
-    if (below.empty())
-        return false;
-    if (below[0] == "include")
-        return true;
-    static const char* const kLibraryFolders[] = {"lib", "lib32", "lib64", "libx32"};
-    if (std::find(std::begin(kLibraryFolders), std::end(kLibraryFolders), below[0]) == std::end(kLibraryFolders))
-        return false;
-    return (below.size() > 2 && below[2] == "include") || (below.size() > 3 && below[3] == "include");
-}
-
-bool IsFolder(const std::string& path)
-{
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-// Whether the folder holds what pkg-config reads of a prefix: a pkgconfig/
-// folder in lib/ (or lib32/, lib64/, libx32/, or a multiarch folder of
-// lib/: "lib/x86_64-linux-gnu/pkgconfig") or in share/.
-bool HoldsPkgConfigFolder(const wxString& prefix)
-{
-    const std::string folder(prefix.fn_str());
-    for (const char* kept : {"/lib", "/lib32", "/lib64", "/libx32", "/share"})
-        if (IsFolder(folder + kept + "/pkgconfig"))
-            return true;
-    const std::string lib = folder + "/lib";
-    DIR* dir = ::opendir(lib.c_str());
-    if (!dir)
-        return false;
-    bool holds = false;
-    // A multiarch folder is named by its target: "x86_64-linux-gnu".
-    while (const dirent* entry = ::readdir(dir))
-        if (std::strchr(entry->d_name, '-') && IsFolder(lib + "/" + entry->d_name + "/pkgconfig")) {
-            holds = true;
-            break;
-        }
-    ::closedir(dir);
-    return holds;
-}
-
-// The system's installed prefixes: what is installed there is a library's
-// wherever the project lies (a checkout in /usr/local/src is below
-// /usr/local, but not in its include/).
-const char* const kSystemPrefixes[] = {"/usr", "/usr/local"};
-
-// Where add-on software installs its prefix: /opt/<package> or
-// /opt/<provider>/<package> ("/opt/wx/3.2").
-const char kAddOnFolder[] = "/opt";
-// The user's own prefix in the home folder, beside those of other names
-// there that pkg-config reads ("~/gtk", "~/opt/gtk").
-const char kUserPrefix[] = ".local";
-
 class Finder
 {
 public:
@@ -156,8 +80,6 @@ public:
                 folder = AbsoluteUnixPath(folder, m_directory);
         const wxString tree = m_search.projectTree.empty() ? m_directory : m_search.projectTree;
         m_tree = tree.empty() ? wxString() : AbsoluteUnixPath(tree, m_directory);
-        const wxString home = AbsoluteUnixPath(wxGetHomeDir(), wxString());
-        m_home = home.StartsWith("/") && home != "/" ? home : wxString();
     }
 
     IncludeFound operator()(const wxString& including, const wxString& written) const
@@ -225,11 +147,13 @@ private:
     // A library's header: outside the project's tree, and found where the
     // machine says libraries are: in one of the compiler's own folders or
     // the toolkit's, in a folder the build names with -isystem or
-    // -idirafter, or in a library folder of an installed prefix. Like the
-    // compiler's own, it declares none of the project's names. A folder's
-    // place alone says nothing of who wrote it: a sibling of the project's
-    // folder, even in /usr/local/src or /opt/src, is the project's, read
-    // as its own; so is a vendored copy in the tree ("third_party/...").
+    // -idirafter, or where the machine's records say installing a library
+    // put it (InstalledLibraries). Like the compiler's own, it declares
+    // none of the project's names. A folder's place or shape alone says
+    // nothing of who wrote it: a sibling of the project's folder, even
+    // "/opt/src/common/include", is the project's, read as its own; so is
+    // a vendored copy in the tree ("third_party/..."). Where unsure, the
+    // header is read: that costs time, never a wrong name.
     bool Library(const wxString& full) const
     {
         if (Within(full, m_tree))
@@ -239,38 +163,7 @@ private:
                                [&full](const wxString& folder) { return Within(full, folder); });
         };
         return within(m_search.outside) || within(m_search.toolkit) || within(m_search.system) ||
-               within(m_search.after) || InstalledLibraryFolder(full);
-    }
-
-    // Whether the path lies in a library folder (PrefixLibraryFolder) of an
-    // installed prefix: the system's (/usr, /usr/local); an add-on's in
-    // /opt (/opt/<package>, /opt/<provider>/<package>); in the user's home
-    // folder, ~/.local, and ~/<name> or ~/<name>/<package> where it holds
-    // pkg-config's folder (a project checked out in the home folder may
-    // well hold include/ beside lib/). A folder of /opt or the home folder
-    // that holds the project's tree is no prefix: the project's checkout
-    // with its own include/ beside ("/opt/src/shop/{app,include}").
-    bool InstalledLibraryFolder(const wxString& full) const
-    {
-        for (const char* prefix : kSystemPrefixes)
-            if (Within(full, prefix) && PrefixLibraryFolder(FoldersBelow(full, prefix)))
-                return true;
-        for (const wxString& root : {wxString(kAddOnFolder), m_home}) {
-            if (root.empty() || !Within(full, root))
-                continue;
-            const std::vector<wxString> below = FoldersBelow(full, root);
-            wxString prefix = root;
-            for (size_t depth = 1; depth <= 2 && depth < below.size(); ++depth) {
-                prefix = FolderJoined(prefix, below[depth - 1]);
-                if (!PrefixLibraryFolder(std::vector<wxString>(below.begin() + depth, below.end())) ||
-                    Within(m_tree, prefix))
-                    continue;
-                const bool userPrefix = depth == 1 && below[0] == kUserPrefix;
-                if (root == kAddOnFolder || userPrefix || HoldsPkgConfigFolder(prefix))
-                    return true;
-            }
-        }
-        return false;
+               within(m_search.after) || m_installed.Installed(full);
     }
 
     // Within the folder of the file read: relative to it, as the messages
@@ -285,8 +178,7 @@ private:
 
     wxString m_directory;
     wxString m_tree;
-    // The user's home folder, absolute; empty: none known.
-    wxString m_home;
+    InstalledLibraries m_installed;
     IncludeSearch m_search;
     IncludedFiles::Reader m_open;
 };

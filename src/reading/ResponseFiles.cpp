@@ -51,6 +51,18 @@ bool NextResponseWord(std::string& text, size_t& at, std::string_view* word)
     return true;
 }
 
+// gcc reads a response file's text as a C string: what follows a NUL byte
+// is no option of the command's, and is not read here either. Whether
+// there was one to cut the text at.
+bool CutAtNul(std::string& text)
+{
+    const size_t nul = text.find('\0');
+    if (nul == std::string::npos)
+        return false;
+    text.resize(nul);
+    return true;
+}
+
 // The bytes of the regular file at `path`, at most `most`, with the stamp
 // of the file opened (which tells it from every other file).
 FileFound ReadResponseFile(const wxString& path, size_t most, std::string* text, FileStamp* stamp)
@@ -161,13 +173,8 @@ ExpandedCommand ExpandResponseFiles(const std::vector<std::string>& command, con
         bytes -= text.size();
         expanded.read.files += 1;
         expanded.read.bytes += text.size();
-        // gcc reads the file's text as a C string: what follows a NUL byte
-        // is no option of the command's, and is not read here either.
-        const size_t nul = text.find('\0');
-        if (nul != std::string::npos) {
+        if (CutAtNul(text))
             NoteCut(expanded.cuts, Why::kEndsAtNul, path);
-            text.resize(nul);
-        }
         expanded.read.depth = std::max(expanded.read.depth, static_cast<int>(levels.size()) + 1);
         expanded.texts.push_back(std::move(text));
         level.text = &expanded.texts.back();
@@ -184,7 +191,8 @@ bool HidesOptions(const CommandCut& cut)
 
 std::vector<std::string> ResponseFileWords(const std::string& text)
 {
-    std::string written = text.substr(0, text.find('\0'));
+    std::string written = text;
+    CutAtNul(written);
     std::vector<std::string> words;
     std::string_view word;
     for (size_t at = 0; NextResponseWord(written, at, &word);)

@@ -278,13 +278,13 @@ struct IncludeSearch
     std::vector<wxString> quoted;
     // -I, then -isystem: the project's build names them (a folder that is
     // also one of `outside` counts as that). A header that lies outside
-    // `projectTree` where the machine keeps libraries is a library's,
+    // `projectTree` where the machine says libraries are is a library's,
     // outside the project as well: in one of `outside`, `toolkit`,
-    // `system` or `after`, or in an installed prefix's folder of libraries
-    // ("/usr/include/gtk-3.0", "/usr/lib/x86_64-linux-gnu/glib-2.0/include",
-    // "/usr/local/include", "/opt/gtk/include", "~/.local/include", and the
-    // same in a prefix of the home folder that holds pkg-config's folder).
-    // Any other, wherever it lies ("/usr/local/src/shop/common"), is the
+    // `system` or `after`, or where the machine's records say installing a
+    // library put it (InstalledLibraries: a pkg-config or CMake package
+    // file of its prefix names its folder, or dpkg lists it). Any other,
+    // wherever it lies and whatever its path looks like
+    // ("/usr/local/src/shop/common", "/opt/src/common/include"), is the
     // project's.
     std::vector<wxString> user;
     std::vector<wxString> system;

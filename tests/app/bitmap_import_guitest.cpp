@@ -119,8 +119,6 @@ TEST_F(BitmapImportTest, GoodFilesArriveWholeThroughAddAndReplace)
 // and pastes nothing; good, it arrives.
 TEST_F(BitmapImportTest, ClipboardBytesAreDecodedLikeFiles)
 {
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
     for (const std::string& damaged : {samples::DamagedGif(), samples::DamagedXpm(), std::string("\x89PNG\r\n\x1a\n", 8)}) {
         PutOnClipboard(damaged);
         Select(list);

@@ -33,14 +33,6 @@ namespace {
 class ContextHelpTest : public FrameFixture
 {
 protected:
-    void SetUp() override
-    {
-        // The program registers the toolkit's image handlers at start; the
-        // reference's pages show PNG pictures.
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxImage::AddHandler(new wxPNGHandler);
-        FrameFixture::SetUp();
-    }
     void TearDown() override
     {
         for (wxWindow* window : wxTopLevelWindows)

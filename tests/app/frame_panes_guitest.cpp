@@ -122,8 +122,6 @@ protected:
         wxString dir;
         if (!wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) || dir.empty())
             return;
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxImage::AddHandler(new wxPNGHandler);
         WaitForDrawn(window ? window : frame);
         wxImage shot = GrabScreen(window ? window->GetScreenRect() : frame->GetScreenRect());
         EXPECT_TRUE(shot.SaveFile(dir + "/" + name + ".png", wxBITMAP_TYPE_PNG));

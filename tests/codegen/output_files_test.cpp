@@ -179,8 +179,6 @@ TEST(OutputFiles, ARefusedCommandWritesNothing)
         for (OutputKind kind : kinds)
             EXPECT_TRUE(wxFileExists(OutputPath(*doc, kind))) << OutputExtension(kind);
         if (kinds.front() != OutputKind::CppSource) {
-            if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-                wxImage::AddHandler(new wxPNGHandler);
             wxImage png(dir + "/doc_pnx/Icons_0.png", wxBITMAP_TYPE_PNG);
             ASSERT_TRUE(png.IsOk());
             EXPECT_EQ(png.GetWidth(), earlier ? 3 : 2);

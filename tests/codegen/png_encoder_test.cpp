@@ -88,8 +88,6 @@ wxImage MakeImage(const PngCase& c)
 
 std::string ToolkitPng(const wxImage& image)
 {
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
     wxMemoryOutputStream png;
     EXPECT_TRUE(image.SaveFile(png, wxBITMAP_TYPE_PNG));
     std::string bytes(png.GetSize(), '\0');

@@ -32,15 +32,6 @@ struct Expected
     bool asTheToolkitReadsIt = false;
 };
 
-void HandlersOnce()
-{
-    static bool added = false;
-    if (!added) {
-        added = true;
-        wxInitAllImageHandlers();
-    }
-}
-
 std::vector<uint8_t> Opaque()
 {
     return {};
@@ -48,7 +39,6 @@ std::vector<uint8_t> Opaque()
 
 std::vector<Expected> Samples()
 {
-    HandlersOnce();
     const wxImage picture = samples::Picture();
     std::vector<uint8_t> alpha(13 * 7, 255);
     for (int x = 0; x < 13; ++x)

@@ -283,8 +283,6 @@ TEST_F(BitmapExport, PngFileReadsBackEqualWithItsMask)
     Write(*doc.bitmapLists, Output::Xrc, &ok);
     ASSERT_TRUE(ok) << BitmapListsOf(doc).GetExportError();
 
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
     wxImage masked(PngDir() + "/MyBitmapsFunc_0.png", wxBITMAP_TYPE_PNG);
     ASSERT_TRUE(masked.IsOk());
     ASSERT_EQ(masked.GetSize(), image.GetSize());
@@ -318,8 +316,6 @@ TEST_F(BitmapExport, PngFileReadsBackEqualWithItsMask)
 // hold it, so that every output is the same before and after a save.
 TEST_F(BitmapExport, ImagesComeInAsTheDocumentHoldsThem)
 {
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
     struct Case
     {
         const char* name;

@@ -259,7 +259,6 @@ public:
         static bool handlers = false;
         if (!handlers) {
             wxXmlResource::Get()->InitAllHandlers();
-            wxInitAllImageHandlers();
             handlers = true;
         }
         dir = TempDir();

@@ -159,7 +159,6 @@ TEST_F(LiveToolBars, GeneratedXrcLoadsWithTheTextsAsTyped)
     static bool handlers = false;
     if (!handlers) {
         wxXmlResource::Get()->InitAllHandlers();
-        wxInitAllImageHandlers();
         handlers = true;
     }
     ToolItem* open = AddTool(*bar, desButtonItem, "ID_OPEN_TOOL");

@@ -97,8 +97,6 @@ TEST(LayoutScreenshots, EveryDialogAndPageShowsItsControlsWhole)
 {
     wxString dir;
     const bool keep = wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) && !dir.empty();
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
 
     for (const Shown& shown : kShown)
     {

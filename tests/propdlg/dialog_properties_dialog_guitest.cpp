@@ -362,8 +362,6 @@ TEST_F(DialogPropertiesTest, ShownFittedAndCentredOnItsParent)
     wxString dir;
     if (wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) && !dir.empty())
     {
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxImage::AddHandler(new wxPNGHandler);
         wxImage shot = GrabScreen(dialog->GetScreenRect());
         EXPECT_TRUE(shot.IsOk() && shot.SaveFile(dir + "/DialogPropertiesDialog.png", wxBITMAP_TYPE_PNG));
     }

@@ -200,8 +200,6 @@ inline void ShowAndCheck(wxDialog& dialog, const wxString& name)
 {
     wxString dir;
     const bool keep = wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) && !dir.empty();
-    if (keep && !wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
     dialog.Move(20, 20);
     dialog.Show();
     WaitForDrawn(&dialog);

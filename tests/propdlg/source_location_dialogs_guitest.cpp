@@ -325,8 +325,6 @@ TEST_F(SourceLocationDialogs, ShownCentredWithTheHeaderFollowing)
     wxString dir;
     if (wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) && !dir.empty())
     {
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxImage::AddHandler(new wxPNGHandler);
         wxImage shot = GrabScreen(dialog->GetScreenRect());
         EXPECT_TRUE(shot.IsOk() && shot.SaveFile(dir + "/CppSourceLocationDialog.png", wxBITMAP_TYPE_PNG));
     }

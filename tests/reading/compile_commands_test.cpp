@@ -3,6 +3,7 @@
 // them in.
 #include "reading/CompileCommands.h"
 #include "reading/CompilerSearchPaths.h"
+#include "reading/InstalledLibraries.h"
 #include "reading/UnixPaths.h"
 #include "support/TestSupport.h"
 
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace compile_commands_test {
@@ -311,12 +313,14 @@ TEST(IncludedFilesFound, ResolvesEachIncludeAsTheCompilerDoes)
 }
 
 
-// A library's header: outside the project's tree, where the machine keeps
-// libraries: the compiler's own folders, a folder the build names with
-// -isystem or -idirafter, or a library folder of an installed prefix (its
-// include/, and an include/ of a package's own in its lib/, as pkg-config
-// gives them). Any other folder is the project's, wherever it lies. Files
-// here are the reader's only (`open`), none on the disk.
+// A library's header: outside the project's tree, where the machine says
+// libraries are: the compiler's own folders, a folder the build names with
+// -isystem or -idirafter, or a folder the machine's records say a library
+// was installed into (a pkg-config or CMake package file of its prefix
+// names it, or dpkg lists the header). Any other folder is the project's,
+// wherever it lies and whatever its path looks like. Headers here are the
+// reader's only (`open`), none on the disk; the records are files below a
+// temporary folder that stands for "/".
 struct LibraryCase
 {
     const char* what;
@@ -331,9 +335,9 @@ const std::vector<wxString> kDebianCompiler = {"/usr/include/c++/12", "/usr/lib/
                                                "/usr/local/include", "/usr/include"};
 const LibraryCase kLibraryCases[] = {
     {"pkg-config's -I below /usr/include", "<gtk/gtk.h>", "", true},
-    {"the same in the prefix's lib/", "<glibconfig.h>", "", true},
+    {"the same in the prefix's lib/, which its .pc names", "<glibconfig.h>", "", true},
     {"quoted, found past the folder beside", "\"gtk/gtk.h\"", "", true},
-    {"an add-on's prefix in /opt", "<acme/acme.h>", "", true},
+    {"an add-on's prefix in /opt whose CMake package config names its include/", "<acme/acme.h>", "", true},
     {"written absolute", "\"/usr/include/gtk-3.0/gtk/gtk.h\"", "", true},
     {"the project's own folder, though below /opt", "<shop.h>", "/opt/work/shop/include/shop.h", false},
     {"a vendored copy inside the tree", "<nlohmann/json.hpp>",
@@ -348,23 +352,94 @@ const LibraryCase kLibraryCases[] = {
     {"the same in /usr/src", "<usr_src.h>", "/usr/src/shop/common/usr_src.h", false},
     {"the same in /opt/src", "<opt_src.h>", "/opt/src/shop/common/opt_src.h", false},
     {"the same in /srv", "<srv.h>", "/srv/shop/common/srv.h", false},
+    {"a sibling checkout's include/ in /opt/src, shaped as /opt/<provider>/<package>/include", "<opt_common.h>",
+     "/opt/src/common/include/opt_common.h", false},
+    {"the same in /usr/local/src, beside /usr/local's own pkg-config files", "<local_common.h>",
+     "/usr/local/src/common/include/local_common.h", false},
     {"an include/ beside the tree in /opt: the folder that holds the tree is no prefix", "<work.h>",
      "/opt/work/include/work.h", false},
     {"an include/ deeper in /opt than a package's prefix", "<deep.h>", "/opt/a/b/c/include/deep.h", false},
     {"a folder of /usr that is no prefix's folder of libraries", "<shared.h>", "/usr/share/shop/include/shared.h",
      false},
+    // An installed prefix's shape, with no record that anything was
+    // installed there.
+    {"/opt/<package>/include with no record", "<bare.h>", "/opt/bare/include/bare.h", false},
+    {"a multiarch package's include/ in /usr/local/lib with no record", "<norec.h>",
+     "/usr/local/lib/x86_64-linux-gnu/norec-1.0/include/norec.h", false},
+    {"a prefix whose .pc names another prefix's folder", "<elsewhere.h>", "/opt/elsewhere/include/elsewhere.h",
+     false},
+    {"a prefix whose .pc names the prefix itself", "<self.h>", "/opt/self/src/self.h", false},
+    {"a prefix whose .pc names a folder through a variable it doesn't define", "<undefined.h>",
+     "/opt/undefined/include/undefined.h", false},
+    {"a folder named only by a file beside a CMake package, with no config of its own", "<noconfig.h>",
+     "/opt/noconfig/include/noconfig.h", false},
+    {"beside a header dpkg lists, one it doesn't", "<mine.h>", "/usr/lib/x86_64-linux-gnu/perl/CORE/mine.h", false},
     // Installed prefixes.
     {"/usr/local/include", "<cairo.h>", "", true},
-    {"a multiarch package's include/ in /usr/local/lib", "<dbus/dbus-arch-deps.h>", "", true},
-    {"a provider's package in /opt", "<pango/pango.h>", "", true},
+    {"a multiarch package's include/ in /usr/local/lib, named through ${pcfiledir}", "<dbus/dbus-arch-deps.h>", "",
+     true},
+    {"a provider's package in /opt, named by its CMake targets file", "<pango/pango.h>", "", true},
+    {"a header dpkg lists", "<perl.h>", "", true},
     // The folders a build names as the system's.
     {"-isystem outside the tree", "<vendor.h>", "", true},
     {"-idirafter outside the tree", "<late.h>", "", true},
     {"-isystem inside the tree: the project's", "<vendored.h>", "/opt/work/shop/third_party/sys/vendored.h", false},
 };
 
+// What installing the libraries left on the machine: the files below the
+// folder that stands for "/".
+const std::pair<const char*, const char*> kRecords[] = {
+    {"/usr/lib/x86_64-linux-gnu/pkgconfig/glib-2.0.pc",
+     "prefix=/usr\nlibdir=${prefix}/lib/x86_64-linux-gnu\nincludedir=${prefix}/include\n\nName: GLib\n"
+     "Cflags: -I${includedir}/glib-2.0 -I${libdir}/glib-2.0/include\n"},
+    {"/var/lib/dpkg/info/libgtk-3-dev:amd64.list",
+     "/.\n/usr\n/usr/include\n/usr/include/gtk-3.0\n/usr/include/gtk-3.0/gtk\n/usr/include/gtk-3.0/gtk/gtk.h\n"},
+    {"/var/lib/dpkg/info/libperl-dev.list",
+     "/usr/lib/x86_64-linux-gnu/perl/CORE\n/usr/lib/x86_64-linux-gnu/perl/CORE/perl.h\n"},
+    {"/opt/acme/lib/cmake/acme/acme-config.cmake",
+     "get_filename_component(PACKAGE_PREFIX_DIR \"${CMAKE_CURRENT_LIST_DIR}/../../../\" ABSOLUTE)\n"
+     "set_and_check(ACME_INCLUDE_DIR \"${PACKAGE_PREFIX_DIR}/include\")\n"},
+    {"/opt/vendor/pango/lib/cmake/Pango/PangoConfig.cmake", "include(\"${CMAKE_CURRENT_LIST_DIR}/PangoTargets.cmake\")\n"},
+    {"/opt/vendor/pango/lib/cmake/Pango/PangoTargets.cmake",
+     "set_target_properties(Pango::pango PROPERTIES\n  INTERFACE_INCLUDE_DIRECTORIES "
+     "\"${_IMPORT_PREFIX}/include/pango-1.0\"\n)\n"},
+    {"/opt/noconfig/lib/cmake/noconfig/noconfigTargets.cmake",
+     "set_target_properties(noconfig PROPERTIES INTERFACE_INCLUDE_DIRECTORIES \"${_IMPORT_PREFIX}/include\")\n"},
+    {"/usr/local/lib/x86_64-linux-gnu/pkgconfig/dbus-1.pc",
+     "libdir=${pcfiledir}/..\nCflags: -I \"${libdir}/dbus-1.0/include\"  # relocatable\n"},
+    {"/usr/local/lib/pkgconfig/cairo.pc", "prefix=/usr/local\nincludedir=${prefix}/include\nCflags: -I${includedir}/cairo\n"},
+    {"/opt/elsewhere/lib/pkgconfig/elsewhere.pc", "includedir=/usr/include\nCflags: -I${includedir}\n"},
+    {"/opt/self/lib/pkgconfig/self.pc", "prefix=/opt/self\nincludedir=${prefix}\n"},
+    {"/opt/undefined/lib/pkgconfig/undefined.pc", "includedir=${prefix}/include\nCflags: -I${prefix}/include\n"},
+};
+
+// Puts the machine's records below a temporary folder for a test's life.
+class MachineRecords
+{
+public:
+    template <typename Files>
+    explicit MachineRecords(const Files& files) : m_root(TempDir().ToStdString() + "/root")
+    {
+        for (const auto& [path, text] : files) {
+            const std::string full = m_root + path;
+            for (size_t slash = full.find('/', 1); slash != std::string::npos; slash = full.find('/', slash + 1))
+                ::mkdir(full.substr(0, slash).c_str(), 0755);
+            m_written = WriteFileBytes(wxString::FromUTF8(full), text) && m_written;
+        }
+        SetMachineRootForTesting(wxString::FromUTF8(m_root));
+    }
+    ~MachineRecords() { SetMachineRootForTesting(std::nullopt); }
+    bool Written() const { return m_written; }
+
+private:
+    std::string m_root;
+    bool m_written = true;
+};
+
 TEST(IncludedFilesFound, ALibrarysHeaderIsOutsideTheProject)
 {
+    const MachineRecords records(kRecords);
+    ASSERT_TRUE(records.Written());
     const std::vector<wxString> files = {"/usr/include/gtk-3.0/gtk/gtk.h",
                                          "/usr/lib/x86_64-linux-gnu/glib-2.0/include/glibconfig.h",
                                          "/opt/acme/include/acme/acme.h",
@@ -376,9 +451,19 @@ TEST(IncludedFilesFound, ALibrarysHeaderIsOutsideTheProject)
                                          "/usr/src/shop/common/usr_src.h",
                                          "/opt/src/shop/common/opt_src.h",
                                          "/srv/shop/common/srv.h",
+                                         "/opt/src/common/include/opt_common.h",
+                                         "/usr/local/src/common/include/local_common.h",
                                          "/opt/work/include/work.h",
                                          "/opt/a/b/c/include/deep.h",
                                          "/usr/share/shop/include/shared.h",
+                                         "/opt/bare/include/bare.h",
+                                         "/usr/local/lib/x86_64-linux-gnu/norec-1.0/include/norec.h",
+                                         "/opt/elsewhere/include/elsewhere.h",
+                                         "/opt/self/src/self.h",
+                                         "/opt/undefined/include/undefined.h",
+                                         "/opt/noconfig/include/noconfig.h",
+                                         "/usr/lib/x86_64-linux-gnu/perl/CORE/mine.h",
+                                         "/usr/lib/x86_64-linux-gnu/perl/CORE/perl.h",
                                          "/usr/local/include/cairo/cairo.h",
                                          "/usr/local/lib/x86_64-linux-gnu/dbus-1.0/include/dbus/dbus-arch-deps.h",
                                          "/opt/vendor/pango/include/pango-1.0/pango/pango.h",
@@ -393,7 +478,10 @@ TEST(IncludedFilesFound, ALibrarysHeaderIsOutsideTheProject)
     search.user = {"/usr/include/gtk-3.0", "/usr/lib/x86_64-linux-gnu/glib-2.0/include", "/opt/acme/include",
                    "/opt/work/shop/include", "/opt/work/shop/third_party/json/include", "/opt/work",
                    "/usr/local/src/shop/app/../common", "/usr/src/shop/common", "/opt/src/shop/common",
-                   "/srv/shop/common", "/opt/work/include", "/opt/a/b/c/include", "/usr/share/shop/include",
+                   "/srv/shop/common", "/opt/src/common/include", "/usr/local/src/common/include",
+                   "/opt/work/include", "/opt/a/b/c/include", "/usr/share/shop/include", "/opt/bare/include",
+                   "/usr/local/lib/x86_64-linux-gnu/norec-1.0/include", "/opt/elsewhere/include", "/opt/self/src",
+                   "/opt/undefined/include", "/opt/noconfig/include", "/usr/lib/x86_64-linux-gnu/perl/CORE",
                    "/usr/local/include/cairo", "/usr/local/lib/x86_64-linux-gnu/dbus-1.0/include",
                    "/opt/vendor/pango/include/pango-1.0"};
     search.system = {"/srv/vendor/include", "/opt/work/shop/third_party/sys"};
@@ -408,11 +496,11 @@ TEST(IncludedFilesFound, ALibrarysHeaderIsOutsideTheProject)
         EXPECT_EQ(found.outside, c.outside);
     }
 
-    // The prefixes are the machine's, wherever the compiler is installed:
+    // The records are the machine's, wherever the compiler is installed:
     // with a compiler of its own below /usr/local/gcc-13, or folders that
     // share only the root, GTK's folder in /usr/include is still a
-    // library's, and a sibling of a checkout in /usr/src still the
-    // project's.
+    // library's (dpkg lists its header), and a sibling of a checkout in
+    // /usr/src still the project's.
     for (const std::vector<wxString>& compiler :
          {std::vector<wxString>{"/usr/local/gcc-13/include/c++/13", "/usr/local/gcc-13/lib/gcc/include"},
           std::vector<wxString>{"/usr/include", "/home/me/gcc/include"}}) {
@@ -423,13 +511,15 @@ TEST(IncludedFilesFound, ALibrarysHeaderIsOutsideTheProject)
         EXPECT_TRUE(gtk.outside) << compiler.front();
         EXPECT_TRUE(elsewhere.Find(wxString(), "<acme/acme.h>").outside) << compiler.front();
         EXPECT_FALSE(elsewhere.Find(wxString(), "<usr_src.h>").outside) << compiler.front();
+        EXPECT_FALSE(elsewhere.Find(wxString(), "<opt_common.h>").outside) << compiler.front();
     }
 }
 
-// The same of a checkout in the user's home folder, on the disk: ~/.local
-// is a prefix, and so is a folder of the home folder (or one below it)
-// where pkg-config finds a library's files; one without them is a
-// project's like any other, and so is one that holds the project's tree.
+// The same of a checkout in the user's home folder, on the disk, with the
+// machine's own records: a prefix of the home folder (~/.local, ~/gtk,
+// ~/opt/glib) is a library's where its pkg-config files name the folders;
+// one without them is a project's like any other, and so is one whose
+// pkgconfig/ names nothing of it.
 struct HomeCase
 {
     const char* what;
@@ -441,42 +531,50 @@ struct HomeCase
 };
 
 const HomeCase kHomeCases[] = {
-    {"~/.local/include", "<local.h>", "", true},
+    {"~/.local/include, which its lib/pkgconfig names", "<local.h>", "", true},
     {"a prefix of the home folder, its lib/pkgconfig", "<gtk_home.h>", "", true},
     {"a prefix below a folder of the home folder (~/opt/glib), its lib/<multiarch>/pkgconfig", "<glib_home.h>", "",
      true},
     {"the same prefix's lib/<multiarch>/<package>/include", "<glibconfig_home.h>", "", true},
+    {"a prefix's shape (~/inst/include) with no record", "<inst.h>", "/inst/include/inst.h", false},
     {"an include/ beside lib/ that holds no pkgconfig/", "<common.h>", "/work/common/include/common.h", false},
     {"a sibling folder of the checkout", "<sibling.h>", "/src/shop/common/sibling.h", false},
-    {"an include/ beside the tree, in a folder that holds pkgconfig/", "<shop_inc.h>", "/src/shop/include/shop_inc.h",
-     false},
+    {"an include/ beside the tree, in a folder whose pkgconfig/ names nothing of it", "<shop_inc.h>",
+     "/src/shop/include/shop_inc.h", false},
 };
 
 TEST(IncludedFilesFound, AnInstalledPrefixInTheHomeFolderIsALibrarys)
 {
     const std::string home = AbsoluteUnixPath(wxGetHomeDir(), wxString()).ToStdString();
-    const std::string files[] = {"/.local/include/local.h",
-                                 "/gtk/include/gtk-3.0/gtk_home.h",
-                                 "/gtk/lib/pkgconfig/gtk+-3.0.pc",
-                                 "/opt/glib/include/glib-2.0/glib_home.h",
-                                 "/opt/glib/lib/x86_64-linux-gnu/glib-2.0/include/glibconfig_home.h",
-                                 "/opt/glib/lib/x86_64-linux-gnu/pkgconfig/glib-2.0.pc",
-                                 "/work/common/include/common.h",
-                                 "/work/common/lib/common.cpp",
-                                 "/src/shop/common/sibling.h",
-                                 "/src/shop/include/shop_inc.h",
-                                 "/src/shop/share/pkgconfig/shop.pc",
-                                 "/src/shop/app/src/main.cpp"};
-    for (const std::string& file : files) {
+    const std::pair<std::string, std::string> files[] = {
+        {"/.local/include/local.h", "#pragma once\n"},
+        {"/.local/lib/pkgconfig/local.pc", "prefix=" + home + "/.local\nincludedir=${prefix}/include\n"},
+        {"/gtk/include/gtk-3.0/gtk_home.h", "#pragma once\n"},
+        {"/gtk/lib/pkgconfig/gtk+-3.0.pc",
+         "prefix=" + home + "/gtk\nincludedir=${prefix}/include\nCflags: -I${includedir}/gtk-3.0\n"},
+        {"/opt/glib/include/glib-2.0/glib_home.h", "#pragma once\n"},
+        {"/opt/glib/lib/x86_64-linux-gnu/glib-2.0/include/glibconfig_home.h", "#pragma once\n"},
+        {"/opt/glib/lib/x86_64-linux-gnu/pkgconfig/glib-2.0.pc",
+         "prefix=${pcfiledir}/../../..\nlibdir=${prefix}/lib/x86_64-linux-gnu\nincludedir=${prefix}/include\n"
+         "Cflags: -I${includedir}/glib-2.0 -I${libdir}/glib-2.0/include\n"},
+        {"/inst/include/inst.h", "#pragma once\n"},
+        {"/inst/lib/libinst.a", ""},
+        {"/work/common/include/common.h", "#pragma once\n"},
+        {"/work/common/lib/common.cpp", ""},
+        {"/src/shop/common/sibling.h", "#pragma once\n"},
+        {"/src/shop/include/shop_inc.h", "#pragma once\n"},
+        {"/src/shop/share/pkgconfig/shop.pc", "prefix=/usr\nincludedir=${prefix}/include\n"},
+        {"/src/shop/app/src/main.cpp", ""}};
+    for (const auto& [file, text] : files) {
         const std::string path = home + file;
         for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
             ::mkdir(path.substr(0, slash).c_str(), 0755);
-        ASSERT_TRUE(WriteFileBytes(path, "#pragma once\n"));
+        ASSERT_TRUE(WriteFileBytes(path, text));
     }
     IncludeSearch search;
     for (const char* folder : {"/.local/include", "/gtk/include/gtk-3.0", "/opt/glib/include/glib-2.0",
-                               "/opt/glib/lib/x86_64-linux-gnu/glib-2.0/include", "/work/common/include",
-                               "/src/shop/app/../common", "/src/shop/include"})
+                               "/opt/glib/lib/x86_64-linux-gnu/glib-2.0/include", "/inst/include",
+                               "/work/common/include", "/src/shop/app/../common", "/src/shop/include"})
         search.user.push_back(wxString::FromUTF8(home + folder));
     search.outside = kDebianCompiler;
     search.projectTree = wxString::FromUTF8(home + "/src/shop/app");

@@ -771,8 +771,6 @@ wxImage GrabScreen(const wxRect& rect)
         ADD_FAILURE() << "import failed to grab the screen";
         return wxImage();
     }
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
     wxImage image;
     if (!image.LoadFile(wxString::FromUTF8(file.c_str()), wxBITMAP_TYPE_PNG)) {
         ADD_FAILURE() << "cannot load the screenshot " << file;

@@ -9,6 +9,7 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/image.h>
 #include <wx/init.h>
 
 #include <cstdio>
@@ -25,6 +26,9 @@ public:
         // Tests create and destroy frames freely; the last one closing must
         // not end anything.
         SetExitOnFrameDelete(false);
+        // Every image handler, as the program registers them at its start:
+        // no test depends on one before it having added a handler.
+        wxInitAllImageHandlers();
         return true;
     }
 };

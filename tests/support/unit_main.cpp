@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/image.h>
 #include <wx/init.h>
 
 #include <cstdio>
@@ -28,6 +29,9 @@ int main(int argc, char** argv)
             return 1;
         }
         InstallTestAssertHandler();
+        // Every image handler, as the program registers them at its start:
+        // no test depends on one before it having added a handler.
+        wxInitAllImageHandlers();
         result = RUN_ALL_TESTS();
     }
     if (AssertsOutsideTests() > 0) {

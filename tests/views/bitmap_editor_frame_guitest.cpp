@@ -280,8 +280,6 @@ TEST_F(BitmapEditorInFrame, EscapeAndReturnReachTheEditorAfterACommandFromTheTre
 
     // Return commits a pasted selection, Escape drops another: one undo
     // step, and the document is not touched otherwise.
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);  // the clipboard's bitmaps travel as PNG
     for (int key : {WXK_RETURN, WXK_ESCAPE}) {
         SCOPED_TRACE(key == WXK_RETURN ? "Return" : "Escape");
         // Red is committed, blue dropped.
@@ -340,8 +338,6 @@ TEST_F(BitmapEditorInFrame, ScreenshotWhileEditing)
     }
     wxString dir;
     if (wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) && !dir.empty()) {
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxImage::AddHandler(new wxPNGHandler);
         EXPECT_TRUE(shot.SaveFile(dir + "/bitmap_editor_in_frame.png", wxBITMAP_TYPE_PNG));
     }
 }

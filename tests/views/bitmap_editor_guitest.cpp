@@ -521,8 +521,6 @@ TEST_F(BitmapEditorTest, ScreenshotWhileEditing)
 
     wxString dir;
     if (wxGetEnv("PANELSMITH_SCREENSHOT_DIR", &dir) && !dir.empty()) {
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxImage::AddHandler(new wxPNGHandler);
         EXPECT_TRUE(shot.SaveFile(dir + "/bitmap_editor.png", wxBITMAP_TYPE_PNG));
     }
 }

@@ -6,6 +6,7 @@
 // -include stand above the source's first line.
 #include "reading/CompileCommands.h"
 #include "reading/CompilerSearchPaths.h"
+#include "reading/InstalledLibraries.h"
 #include "reading/UnixPaths.h"
 #include "support/TestSupport.h"
 #include "wizards/HandlerMerge.h"
@@ -513,12 +514,14 @@ namespace cpp_include_search {
 
 // Where a build's folders lie says nothing of who wrote them: a folder is a
 // library's only where the machine says so (the compiler's, the toolkit's,
-// one the build names with -isystem or -idirafter, or an installed
-// prefix's folder of libraries). A sibling of the project's folder, named
-// by -I, is the project's wherever the project is checked out: its header,
-// which declares the generated name in the class's namespace, is read, and
-// the name the wizard writes reaches the generated one. A library's
-// headers stay unread wherever it is installed.
+// one the build names with -isystem or -idirafter, or one its records say
+// a library was installed into: a pkg-config or CMake package file of its
+// prefix names it, or dpkg lists the header). A sibling of the project's
+// folder, named by -I, is the project's wherever the project is checked
+// out and whatever its path looks like: its header, which declares the
+// generated name in the class's namespace, is read, and the name the
+// wizard writes reaches the generated one. A library's headers stay unread
+// wherever it is installed.
 struct BuildPlace
 {
     const char* what;
@@ -526,8 +529,8 @@ struct BuildPlace
     const char* flags;
     // The source's #include lines above "buy.h".
     const char* includes;
-    // The files outside the tree: the system's (seen through the reader),
-    // or below "{home}" (on the disk).
+    // The files outside the tree, the machine's records among them; all
+    // below the folder that stands for "/", seen through the reader.
     std::map<std::string, std::string> files;
     // The files the wizard reads, as its readings name them.
     std::vector<std::string> read;
@@ -562,8 +565,19 @@ std::map<std::string, std::string> With(std::map<std::string, std::string> files
     return files;
 }
 
+// The same library with the pkg-config file its installation leaves in
+// `pkgconfig` below the prefix, naming its two folders.
+std::map<std::string, std::string> PkgConfigLibraryIn(const std::string& prefix, const std::string& pkgconfig)
+{
+    return With(LibraryIn(prefix), prefix + "/" + pkgconfig + "/shopgtk-3.0.pc",
+                "prefix=" + prefix + "\nincludedir=${prefix}/include\nlibdir=${prefix}/lib/x86_64-linux-gnu\n"
+                "Name: shopgtk\nCflags: -I${includedir}/shopgtk-3.0 -I${libdir}/shopglib-2.0/include\n");
+}
+
 const std::string kUsrLocalFlags = LibraryFlags("/usr/local");
+const std::string kUsrFlags = LibraryFlags("/usr");
 const std::string kOptFlags = LibraryFlags("/opt/gtk");
+const std::string kOptCMakeFlags = LibraryFlags("/opt/gtkc");
 const std::string kLocalFlags = LibraryFlags("{home}/.local");
 const std::string kHomePrefixFlags = LibraryFlags("{home}/gtk");
 const std::string kIsystemFlags = "-isystem /srv/vendor/shopgtk-3.0 -isystem /srv/vendor/shopglib-2.0";
@@ -578,19 +592,49 @@ const BuildPlace kBuildPlaces[] = {
      {"shop_pnx.h", "/opt/src/shop/common/helper.h", "buy.h"}, kReached},
     {"the same in /srv", "-I/srv/shop/common", kSiblingIncludes, {{"/srv/shop/common/helper.h", kShopIds}},
      {"shop_pnx.h", "/srv/shop/common/helper.h", "buy.h"}, kReached},
-    {"a library installed in /usr/local", kUsrLocalFlags.c_str(), kLibraryIncludes, LibraryIn("/usr/local"),
-     {"shop_pnx.h", "buy.h"}, kPlain},
-    {"a library installed in /opt", kOptFlags.c_str(), kLibraryIncludes, LibraryIn("/opt/gtk"), {"shop_pnx.h", "buy.h"},
+    {"a sibling checkout's include/ in /opt/src, shaped as an installed prefix's /opt/<provider>/<package>/include",
+     "-I/opt/src/common/include", kSiblingIncludes, {{"/opt/src/common/include/helper.h", kShopIds}},
+     {"shop_pnx.h", "/opt/src/common/include/helper.h", "buy.h"}, kReached},
+    {"the same in /usr/local/src, beside a library installed in /usr/local", "-I/usr/local/src/common/include",
+     kSiblingIncludes, With(PkgConfigLibraryIn("/usr/local", "lib/pkgconfig"), "/usr/local/src/common/include/helper.h",
+                            kShopIds),
+     {"shop_pnx.h", "/usr/local/src/common/include/helper.h", "buy.h"}, kReached},
+    {"a folder shaped as an installed prefix's, /opt/<package>/include, with no record of an installation",
+     "-I/opt/acme/include", kSiblingIncludes,
+     {{"/opt/acme/include/helper.h", kShopIds}, {"/opt/acme/lib/libacme.so", ""}},
+     {"shop_pnx.h", "/opt/acme/include/helper.h", "buy.h"}, kReached},
+    {"a library installed in /usr/local, its .pc in lib/<multiarch>/pkgconfig", kUsrLocalFlags.c_str(),
+     kLibraryIncludes, PkgConfigLibraryIn("/usr/local", "lib/x86_64-linux-gnu/pkgconfig"), {"shop_pnx.h", "buy.h"},
      kPlain},
-    {"a library installed in ~/.local", kLocalFlags.c_str(), kLibraryIncludes, LibraryIn("{home}/.local"),
+    {"a library dpkg installed in /usr", kUsrFlags.c_str(), kLibraryIncludes,
+     With(LibraryIn("/usr"), "/var/lib/dpkg/info/libshopglib-2.0-dev:amd64.list",
+          "/usr/lib/x86_64-linux-gnu/shopglib-2.0\n/usr/lib/x86_64-linux-gnu/shopglib-2.0/include\n"
+          "/usr/lib/x86_64-linux-gnu/shopglib-2.0/include/glib.h\n"),
      {"shop_pnx.h", "buy.h"}, kPlain},
-    {"a library installed in a prefix of the home folder, which pkg-config reads", kHomePrefixFlags.c_str(),
-     kLibraryIncludes, With(LibraryIn("{home}/gtk"), "{home}/gtk/lib/pkgconfig/shopgtk-3.0.pc", "prefix={home}/gtk\n"),
+    {"a library installed in /opt, its .pc in lib/pkgconfig", kOptFlags.c_str(), kLibraryIncludes,
+     PkgConfigLibraryIn("/opt/gtk", "lib/pkgconfig"), {"shop_pnx.h", "buy.h"}, kPlain},
+    {"a library installed in /opt, its CMake package config in lib/cmake", kOptCMakeFlags.c_str(), kLibraryIncludes,
+     With(LibraryIn("/opt/gtkc"), "/opt/gtkc/lib/cmake/ShopGtk/ShopGtkConfig.cmake",
+          "set_and_check(SHOPGTK_INCLUDE_DIRS \"${PACKAGE_PREFIX_DIR}/include/shopgtk-3.0\" "
+          "\"${PACKAGE_PREFIX_DIR}/lib/x86_64-linux-gnu/shopglib-2.0/include\")\n"),
      {"shop_pnx.h", "buy.h"}, kPlain},
+    {"a library installed in ~/.local, its .pc in share/pkgconfig", kLocalFlags.c_str(), kLibraryIncludes,
+     PkgConfigLibraryIn("{home}/.local", "share/pkgconfig"), {"shop_pnx.h", "buy.h"}, kPlain},
+    {"a library installed in a prefix of the home folder", kHomePrefixFlags.c_str(), kLibraryIncludes,
+     PkgConfigLibraryIn("{home}/gtk", "lib/pkgconfig"), {"shop_pnx.h", "buy.h"}, kPlain},
     {"a library whose folders the build names with -isystem", kIsystemFlags.c_str(), kLibraryIncludes,
      {{"/srv/vendor/shopgtk-3.0/gtk/gtk.h", kPkgConfigLibrary.at("/usr/include/shopgtk-3.0/gtk/gtk.h")},
       {"/srv/vendor/shopglib-2.0/glib.h", kPkgConfigLibrary.at("/usr/include/shopglib-2.0/glib.h")}},
      {"shop_pnx.h", "buy.h"}, kPlain},
+};
+
+// The machine's records read below the folder that stands for "/" while a
+// row runs.
+class MachineRoot
+{
+public:
+    explicit MachineRoot(const std::string& root) { SetMachineRootForTesting(wxString::FromUTF8(root)); }
+    ~MachineRoot() { SetMachineRootForTesting(std::nullopt); }
 };
 
 void CheckBuildPlaces()
@@ -608,10 +652,8 @@ void CheckBuildPlaces()
         installed["/usr/include/wx-3.2/wx/wx.h"] = "#pragma once\nclass wxCommandEvent;\n";
         installed["/usr/lib/x86_64-linux-gnu/wx/include/gtk3-unicode-3.2/wx/setup.h"] = "#pragma once\n";
         for (const auto& [written, text] : installed) {
-            // The home folder's files where they are; the system's below
-            // the folder that stands for "/".
-            const std::string path = Replaced(written, "{home}", home);
-            const std::string full = path == written ? root + path : path;
+            // Below the folder that stands for "/", the home folder's too.
+            const std::string full = root + Replaced(written, "{home}", home);
             MakeFolders(full);
             ASSERT_TRUE(WriteFileBytes(full, Replaced(text, "{home}", home)));
         }
@@ -622,6 +664,7 @@ void CheckBuildPlaces()
             ASSERT_TRUE(WriteFileBytes(tree + "/" + path, Replaced(text, "{tree}", tree)));
         }
         const CompilerFolders folders(compiler, toolkit);
+        const MachineRoot machine(root);
         const IncludedFiles::Reader system = [&root, &tree](const wxString& path, SourceLines* lines) {
             if (path.StartsWith(wxString::FromUTF8(tree)) || !wxFileExists(wxString::FromUTF8(root) + path))
                 return false;

@@ -375,8 +375,6 @@ TEST_F(XrcImportCommandTest, ReadsPicturesBesideTheFileAndLeavesOutWhatIsNoPictu
 {
     const wxString dir = TempDir() + "/pictures";
     ASSERT_TRUE(wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
     wxImage picture(24, 16);
     ASSERT_TRUE(picture.SaveFile(dir + "/pic.png", wxBITMAP_TYPE_PNG));
     ASSERT_TRUE(WriteFileBytes(dir + "/pictures.xrc",
