@@ -200,7 +200,7 @@ const PerlSub* MarkedPackage::Sub(const std::string& method)
 bool MarkedPackage::IsAWindow()
 {
     if (m_window < 0)
-        m_window = PerlPackageIsAWindow(m_lines, m_tokens, Structure(), Name()) ? 1 : 0;
+        m_window = PerlPackageIsAWindow(m_lines, m_tokens, Name()) ? 1 : 0;
     return m_window == 1;
 }
 
@@ -218,8 +218,7 @@ const std::vector<PerlAttribute>& MarkedPackage::Attributes()
     for (size_t i = 0; i < m_tokens.size(); ++i) {
         AddPerlWindowWork(1);
         const PerlToken& token = m_tokens[i];
-        const bool start = i == 0 || m_tokens[i - 1].text == ";" || m_tokens[i - 1].text == "{" ||
-                           m_tokens[i - 1].text == "}";
+        const bool start = PerlStatementStartsAfter(i == 0 ? nullptr : &m_tokens[i - 1]);
         const bool statement = token.kind == PerlTokenKind::Word && (token.text == "has" || token.text == "use");
         if (hasDepth < 0 && start && statement) {
             starts.push_back(i);
