@@ -165,6 +165,9 @@ struct BaseChange
     std::string package;
     bool set;                        // the bases replaced (else added to)
     std::vector<std::string> bases;  // the bases known; a set whose list code makes leaves none known
+    // use base's: a base that the package (or a base named before it)
+    // already is is not added, as base.pm decides while perl compiles.
+    bool unlessAlready = false;
 };
 
 // Reads what the file does to its packages' bases, in one pass over its
@@ -192,6 +195,10 @@ public:
         if (m_ownExtends)
             for (const std::string& package : m_extended)
                 m_unknown.insert(package);
+        m_changed = m_unknown;
+        for (const std::vector<BaseChange>* changes : {&m_compiled, &m_run})
+            for (const BaseChange& change : *changes)
+                m_changed.insert(change.package);
         for (const BaseChange& change : m_compiled)
             Apply(change);
         for (const BaseChange& change : m_run)
@@ -301,6 +308,15 @@ private:
             m_stopped = true;
         if (text == "extends" && m_read.count(at) == 0)
             m_ownExtends = true;
+        // "our @ISA", "my (@ISA)", "local our @ISA": what a plain @ISA
+        // names from here on.
+        if (text == "our" || text == "my" || text == "state") {
+            size_t in = at + 1;
+            const size_t close = Punct(in, "(") ? PerlClosingBracket(m_tokens, in) : in + 2;
+            for (; in + 1 < m_tokens.size() && in < close; ++in)
+                if (Punct(in, "@") && Word(in + 1, "ISA") && Touching(in, in + 1))
+                    m_blocks.back().isa = text == "our" ? Current().package : kMine;
+        }
         if (text == "superclasses")
             m_unknown.insert(Current().package);
         // An eval of a text that names @ISA: any package's bases may change.
@@ -456,7 +472,7 @@ private:
                 const size_t end = StatementEnd(at);
                 std::vector<std::string> names;
                 if (LiteralList(at + 1, end, used == "parent", &names))
-                    m_compiled.push_back({Current().package, false, std::move(names)});
+                    m_compiled.push_back({Current().package, false, std::move(names), used == "base"});
             }
             return;
         }
@@ -473,15 +489,8 @@ private:
             std::vector<std::string> names;
             if (!Loading() || !LiteralList(at, end, false, &names))
                 names.clear();
-            m_run.push_back({package, true, std::move(names)});
+            m_run.push_back({package, true, std::move(names), false});
             return;
-        }
-        // "our @ISA", "my @ISA": what a plain @ISA names from here on.
-        if (text == "our" || text == "my" || text == "state") {
-            const size_t end = StatementEnd(at);
-            for (size_t in = at + 1; in + 1 < end && !Punct(in, "="); ++in)
-                if (Punct(in, "@") && Word(in + 1, "ISA") && Touching(in, in + 1))
-                    m_blocks.back().isa = text == "our" ? Current().package : kMine;
         }
         // "our @ISA = ...", "our @ISA;".
         if (text == "our") {
@@ -512,7 +521,7 @@ private:
             }
             std::vector<std::string> names;
             if (Loading() && LiteralList(array + 2, listEnd, false, &names))
-                m_run.push_back({package, false, std::move(names)});
+                m_run.push_back({package, false, std::move(names), false});
         }
     }
 
@@ -535,7 +544,7 @@ private:
         std::vector<std::string> names;
         if (!Loading() || !LiteralList(array + 2, end, false, &names))
             names.clear();
-        m_run.push_back({package, true, std::move(names)});
+        m_run.push_back({package, true, std::move(names), false});
     }
 
     void Apply(const BaseChange& change)
@@ -544,7 +553,24 @@ private:
         std::vector<std::string>& bases = m_bases[change.package];
         if (change.set)
             bases.clear();
-        bases.insert(bases.end(), change.bases.begin(), change.bases.end());
+        if (!change.unlessAlready) {
+            bases.insert(bases.end(), change.bases.begin(), change.bases.end());
+            return;
+        }
+        // Whether the package then already is a base is known only where
+        // what it has are classes whose bases the file doesn't change (the
+        // toolkit's, a module's): past a base whose bases the file changes
+        // (perhaps after), no further one is surely added.
+        const auto toolkits = [&](const std::string& name) {
+            return name.compare(0, 4, "Wx::") == 0 || m_changed.count(name) == 0;
+        };
+        bool known = std::all_of(bases.begin(), bases.end(), toolkits);
+        for (const std::string& name : change.bases) {
+            if (!known)
+                break;
+            bases.push_back(name);
+            known = toolkits(name);
+        }
     }
 
     const SourceLines& m_lines;
@@ -561,6 +587,7 @@ private:
     std::unordered_set<std::string> m_sugar;  // the packages that use Moo, Moose or Mouse
     std::vector<std::string> m_extended;      // the packages of the "extends" read
     std::unordered_set<std::string> m_unknown;  // the packages whose bases may be anything
+    std::unordered_set<std::string> m_changed;  // the packages whose bases the file changes
     std::vector<BaseChange> m_compiled;  // use base, use parent: as perl compiles the file
     std::vector<BaseChange> m_run;       // then the statements as they run
     std::unordered_map<std::string, std::vector<std::string>> m_bases;
