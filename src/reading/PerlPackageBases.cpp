@@ -184,6 +184,7 @@ public:
         for (size_t at = 0; at < m_tokens.size(); ++at) {
             AddPerlWindowWork(1);
             const PerlToken& token = m_tokens[at];
+            ReadDeclaration(at);
             if (PerlStatementStartsAfter(at == 0 ? nullptr : &m_tokens[at - 1]))
                 ReadStatement(at);
             if (token.kind == PerlTokenKind::Punct)
@@ -293,6 +294,20 @@ private:
         m_blocks.push_back(block);
     }
 
+    // "our @ISA", "my (@ISA)", "local our @ISA": what a plain @ISA names
+    // from here on, the declaration's own statement included.
+    void ReadDeclaration(size_t at)
+    {
+        const std::string& text = m_tokens[at].text;
+        if (m_tokens[at].kind != PerlTokenKind::Word || (text != "our" && text != "my" && text != "state"))
+            return;
+        size_t in = at + 1;
+        const size_t close = Punct(in, "(") ? PerlClosingBracket(m_tokens, in) : in + 2;
+        for (; in + 1 < m_tokens.size() && in < close; ++in)
+            if (Punct(in, "@") && Word(in + 1, "ISA") && Touching(in, in + 1))
+                m_blocks.back().isa = text == "our" ? Current().package : kMine;
+    }
+
     void ReadWord(size_t at)
     {
         const PerlToken& token = m_tokens[at];
@@ -308,15 +323,6 @@ private:
             m_stopped = true;
         if (text == "extends" && m_read.count(at) == 0)
             m_ownExtends = true;
-        // "our @ISA", "my (@ISA)", "local our @ISA": what a plain @ISA
-        // names from here on.
-        if (text == "our" || text == "my" || text == "state") {
-            size_t in = at + 1;
-            const size_t close = Punct(in, "(") ? PerlClosingBracket(m_tokens, in) : in + 2;
-            for (; in + 1 < m_tokens.size() && in < close; ++in)
-                if (Punct(in, "@") && Word(in + 1, "ISA") && Touching(in, in + 1))
-                    m_blocks.back().isa = text == "our" ? Current().package : kMine;
-        }
         if (text == "superclasses")
             m_unknown.insert(Current().package);
         // An eval of a text that names @ISA: any package's bases may change.
