@@ -294,6 +294,20 @@ TEST(PerlHandlerBinding, RunsOnTheClassesObject)
          "package Shop::Base;\nuse Moo;\nhas dialog => (is => 'rwp');\n" +
              AttributeClassFile("Moo", "", "$self->_set_dialog($dialog);"),
          "$dialog", "$self", "refused: shop.pl, line 15: the window the handlers are bound to, $dialog, is neither"},
+        // Class::Accessor's accessors keep the window as an attribute's
+        // writer does. Failing first: the getter was refused.
+        {"a Class::Accessor accessor set to the window",
+         AttributeClassFile("base 'Class::Accessor'", "__PACKAGE__->mk_accessors('dialog');", "$self->dialog($dialog);"),
+         "$dialog", "$self", "    $_[0]->dialog->FindWindow( "},
+        {"Class::Accessor's accessors named the best practice's way",
+         AttributeClassFile("base 'Class::Accessor::Fast'",
+                            "__PACKAGE__->follow_best_practice;\n__PACKAGE__->mk_accessors(qw(total dialog));",
+                            "$self->set_dialog($dialog);"),
+         "$dialog", "$self", "    $_[0]->get_dialog->FindWindow( "},
+        {"a read-only Class::Accessor accessor",
+         AttributeClassFile("base 'Class::Accessor'", "__PACKAGE__->mk_ro_accessors('dialog');",
+                            "$self->dialog($dialog);"),
+         "$dialog", "$self", "refused: shop.pl, line 12: the window the handlers are bound to, $dialog, is neither"},
         // An option whose code reference holds statements stands before
         // the writer: the options are read to the attribute's own end.
         // Failing first: the getter was refused.
@@ -792,6 +806,15 @@ TEST(PerlHandlerBinding, BindsOnTheObjectOnlyWhereItIsAWindow)
          MooClassFile("has dialog => (is => 'lazy');\n", DialogBuilder("undef"), "    my $dialog = $self->dialog;\n"),
          "$dialog, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
          "$dialog, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }", throughReader},
+        // A role (of another file) declares the lazy attribute; the class
+        // builds it. Failing first: all three refused, the class not
+        // shown to be a window.
+        {"a role's lazy attribute the class builds",
+         MooClassFile("with 'Shop::Role::Dialog';\n", DialogBuilder("undef"), "    my $dialog = $self->dialog;\n"),
+         "$dialog, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$dialog, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }", throughReader},
+        {"a builder without an attribute or a role", MooClassFile("", DialogBuilder("undef"), "    my $dialog = $self->dialog;\n"),
+         notAWindow, notAWindow, notAWindow},
         {"lazy with a default",
          MooClassFile("has dialog => (\n    is      => 'ro',\n    lazy    => 1,\n    default => sub {\n"
                       "        my $dialog = Wx::Dialog->new(undef, -1, 'Buy');\n" + kDialogMark +
@@ -969,4 +992,19 @@ TEST(PerlHandlerBinding, BindsOnTheObjectOnlyWhereItIsAWindow)
         const std::string getter = GetterWritten(file);
         EXPECT_EQ(getter.rfind(expected(c.getter), 0), 0u) << getter;
     }
+}
+
+// A class declared with Object::Pad's "class" is no package the wizards
+// read: they refuse it naming the line that declares it, and say so.
+// Failing first: the refusal said its marks stood in no class the file
+// declares.
+TEST(PerlHandlerBinding, RefusesAnObjectPadClassNamingItsLine)
+{
+    const std::string file = "use strict;\nuse Object::Pad;\n\n# PNX: classes\n\nclass BuyDialog :isa(Wx::Dialog) {\n"
+                             "    method init {\n        # PNX: handler declarations for BuyDialog\n    }\n\n"
+                             "    # PNX: methods for BuyDialog\n\n    # PNX: handler implementations for BuyDialog\n}\n1;\n";
+    const std::string refusal = "refused: shop.pl, line 6: BuyDialog is declared with \"class\" (Object::Pad's";
+    EXPECT_EQ(BindingWritten(file, false).rfind(refusal, 0), 0u) << BindingWritten(file, false);
+    EXPECT_EQ(BindingWritten(file, true).rfind(refusal, 0), 0u) << BindingWritten(file, true);
+    EXPECT_EQ(GetterWritten(file).rfind(refusal, 0), 0u) << GetterWritten(file);
 }
