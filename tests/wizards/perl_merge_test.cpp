@@ -950,6 +950,20 @@ TEST(PerlHandlerBinding, BindsOnTheObjectOnlyWhereItIsAWindow)
         {"another package's @ISA that our names",
          BasedClassFile("package Shop::Base;\nour @ISA = ('Exporter');\n\n", "@ISA = ('Wx::Frame');\n"), notAWindow,
          notAWindow, notAWindow},
+        // Found by the check against perl: base.pm adds no base the
+        // package already is while perl compiles it, and "our" (even
+        // under "local") names another package's @ISA for the rest of the
+        // file. Failing first: both bound the handlers on "$self".
+        {"use base of a class the package already was",
+         BasedClassFile("package Shop::Base;\nuse parent -norequire, 'Wx::Panel';\nundef @ISA;\n\n",
+                        "use base 'Shop::Base';\nuse base 'Wx::Panel';\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"a base pushed on another package's localised @ISA",
+         BasedClassFile("package Shop::Base;\nlocal our @ISA = ('Exporter');\n\n", "push @ISA, 'Wx::Frame';\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"the class's own our after another package's",
+         BasedClassFile("package Shop::Base;\nour @ISA = ('Exporter');\n\n", "our @ISA = ('Wx::Frame');\n"),
+         "$self, Wx::wxID_OK(), \\&OnBuy", "$self, $main::ID_OPEN, \\&OnOpen", onObject},
         // What surely runs still shows it.
         {"a base in a bare block", BasedClassFile("", "{\n    our @ISA = ('Wx::Frame');\n}\n"),
          "$self, Wx::wxID_OK(), \\&OnBuy", "$self, $main::ID_OPEN, \\&OnOpen", onObject},
