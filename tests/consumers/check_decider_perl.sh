@@ -31,13 +31,9 @@ if [ ! -x "$tool" ]; then
     fail "$tool is not built"
     finish "Perl decider against perl"
 fi
-for module in Wx Moo Moose Mouse; do
-    if ! perl -M"$module" -e 1 2>/dev/null && [ "$module" != Wx ]; then
-        fail "perl can't load $module (the test command installs it)"
-    fi
-done
-if ! perl -e 'require Wx' 2>/dev/null; then
-    fail "perl can't load Wx (libwx-perl)"
+# Wx needs the display even to load.
+if ! on_display perl -e 'use Wx; require Moo; require Moose; require Mouse;' >"$work/modules.log" 2>&1; then
+    fail "perl can't load Wx, Moo, Moose and Mouse (libwx-perl, libmoo-perl, libmoose-perl, libmouse-perl): $(tail -3 "$work/modules.log")"
 fi
 [ "$failures" -eq 0 ] || finish "Perl decider against perl"
 
