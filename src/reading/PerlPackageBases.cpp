@@ -208,7 +208,7 @@ public:
 
     bool IsAWindow(const std::string& package) const
     {
-        if (m_toolkitChanged)
+        if (m_allDoubted)
             return false;
         // Up the bases, each package once (a circle of them shows nothing).
         std::vector<std::string> open{package};
@@ -271,7 +271,7 @@ private:
         if ((text == "@" || text == "*") && Punct(at + 1, "{") && Touching(at, at + 1)) {
             const size_t close = PerlClosingBracket(m_tokens, at + 1);
             if (close < m_tokens.size() && TextHoldsIsa(at + 1, close))
-                m_toolkitChanged = true;
+                m_allDoubted = true;
         }
     }
 
@@ -331,12 +331,12 @@ private:
             while (end < m_tokens.size() && !Punct(end, ";") && !Punct(end, "}"))
                 ++end;
             if (end < m_tokens.size() && TextHoldsIsa(at, end))
-                m_toolkitChanged = true;
+                m_allDoubted = true;
         }
         const std::string package = IsaPackage(at);
         if (!package.empty()) {
             if (package == "Wx" || package.compare(0, 4, "Wx::") == 0)
-                m_toolkitChanged = true;
+                m_allDoubted = true;
             // A glob ("*ISA") is the package's own whatever "our" says:
             // both may change.
             if (m_read.count(at) == 0) {
@@ -588,7 +588,7 @@ private:
     int m_subAt = -1;            // the depth of a "sub" whose body's "{" is still to come, or -1
     bool m_stopped = false;      // a return, last, next, redo or goto read outside a sub
     bool m_ownExtends = false;   // "extends" stands where no statement starts ("sub extends")
-    bool m_toolkitChanged = false;  // the file may change the toolkit's bases, or any package's
+    bool m_allDoubted = false;  // the file may change the toolkit's bases, or any package's
     std::unordered_set<size_t> m_read;  // the words "ISA" and "extends" of the statements read
     std::unordered_set<std::string> m_sugar;  // the packages that use Moo, Moose or Mouse
     std::vector<std::string> m_extended;      // the packages of the "extends" read
