@@ -29,7 +29,17 @@ for my $file (@files) {
         print "DIED $file $message\n";
         next;
     }
+    # A file whose bases make a circle only perl's method resolution
+    # notices dies here: it tells nothing either.
+    my @answers;
     for my $package (@{ $packages{$file} }) {
-        print "$file $package ", ($package->isa('Wx::Window') ? 1 : 0), "\n";
+        my $isa = eval { $package->isa('Wx::Window') ? 1 : 0 };
+        if (!defined $isa) {
+            (my $message = $@) =~ s/\s+/ /g;
+            @answers = ("DIED $file $message\n");
+            last;
+        }
+        push @answers, "$file $package $isa\n";
     }
+    print @answers;
 }
