@@ -133,8 +133,7 @@ wxString ModuleRootOf(const wxString& path, const std::vector<PerlToken>& tokens
 {
     const wxString file = AbsoluteUnixPath(path, wxString());
     for (size_t at = 0; at + 1 < tokens.size(); ++at) {
-        if (tokens[at].text != "package" || (at > 0 && tokens[at - 1].text != ";" && tokens[at - 1].text != "{" &&
-                                             tokens[at - 1].text != "}"))
+        if (tokens[at].text != "package" || !PerlStatementStartsAfter(at == 0 ? nullptr : &tokens[at - 1]))
             continue;
         wxString below = wxString::FromUTF8(tokens[at + 1].text);
         below.Replace("::", "/");
@@ -197,8 +196,7 @@ PerlUsedModules PerlUsedModulesOf(const wxString& path, const SourceLines& lines
     const wxString folder = wxFileName(path).GetPath();
     const std::vector<PerlToken>& tokens = file.tokens;
     for (size_t at = 0; at + 1 < tokens.size(); ++at) {
-        if (tokens[at].text != "use" || (at > 0 && tokens[at - 1].text != ";" && tokens[at - 1].text != "{" &&
-                                         tokens[at - 1].text != "}"))
+        if (tokens[at].text != "use" || !PerlStatementStartsAfter(at == 0 ? nullptr : &tokens[at - 1]))
             continue;
         size_t end = at + 1;
         while (end < tokens.size() && tokens[end].text != ";" && end - at < 64)

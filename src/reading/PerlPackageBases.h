@@ -5,24 +5,34 @@
 #pragma once
 
 #include "reading/PerlTokens.h"
-#include "reading/SourceStructure.h"
 
 #include <wx/string.h>
 
 #include <vector>
 
-// Whether package `package` is shown to be a window: the bases the file
-// gives it ("use base", "use parent", "@ISA = ...", "push @ISA, ...",
-// "@Shop::Till::ISA = ...", and the "extends" of Moo, Moose and Mouse),
-// read in the order of the file, an assignment to @ISA replacing those
-// before, reach a window class of wxPerl ("Wx::Frame"), directly or through
-// packages of the file. A base that is neither, a class of another file or
-// of the toolkit that is no window ("Wx::App"), shows nothing; nor does a
-// name in a comment or one that code makes ("use base $class"). structure:
-// the file's (ReadPerlStructure); the tokens are visited once
-// (PerlWindowWork).
-bool PerlPackageIsAWindow(const SourceLines& lines, const std::vector<PerlToken>& tokens,
-                          const SourceStructure& structure, const wxString& package);
+// Whether package `package` is shown to be a window once the file is
+// loaded: the bases the file surely gives it reach a window class of
+// wxPerl ("Wx::Frame"), directly or through packages of the file. Only
+// what surely runs as the file loads counts, in the order perl runs it:
+// "use base" and "use parent" (wherever they stand, as perl compiles the
+// file), then the statements at the top level of the file, of a package's
+// block or of a bare block ("our @ISA = ...", "@Shop::Till::ISA = ...",
+// "push @ISA, ...", and the "extends" of Moo, Moose and Mouse where the
+// package uses one of them), each with a list written literally (strings
+// of names, "qw(...)"), up to a "return", "last", "next", "redo" or
+// "goto" outside a sub. Nothing proves what a statement does under a
+// condition, in a loop, an eval, a sub or an anonymous sub, with a
+// statement modifier, or with a list code makes ("('Wx::Frame') x 0",
+// "grep { ... } ..."); where such a statement may set the bases, they are
+// none known from it on, and where it may set them at any time (in a sub),
+// or @ISA is changed in a way not followed ("local @ISA", "*ISA = ...",
+// splice, shift, pop, undef, an "extends" the file defines itself), the
+// package shows nothing. A file that may change the toolkit's own bases,
+// or any package's by a name code makes ("@{"${class}::ISA"}", an eval of
+// a text naming @ISA), shows no window. A base that is neither a window
+// class nor a package of the file shows nothing. The tokens are visited
+// once (PerlWindowWork).
+bool PerlPackageIsAWindow(const SourceLines& lines, const std::vector<PerlToken>& tokens, const wxString& package);
 
 // Whether `name` is a window class of wxPerl ("Wx::Dialog", "Wx::Panel").
 bool IsPerlToolkitWindowClass(const std::string& name);

@@ -211,14 +211,7 @@ private:
 
     // Whether the token at `index` begins a statement: the file's first, or
     // one after ";", "{" or "}".
-    bool StatementStart(size_t index) const
-    {
-        if (index == 0)
-            return true;
-        const Token& before = m_tokens[index - 1];
-        const std::string_view text = before.text;
-        return before.kind == TokenKind::Punct && (text == ";" || text == "{" || text == "}");
-    }
+    bool StatementStart(size_t index) const { return PerlStatementStartsAfter(index == 0 ? nullptr : &m_tokens[index - 1]); }
 
     // Whether the token right before `index` touches it and makes it a
     // variable, a method or a hash key ("$sub", "->package").

@@ -189,6 +189,14 @@ std::string PerlScalarAt(const std::vector<PerlToken>& tokens, size_t at)
     return "$" + name.text;
 }
 
+bool PerlStatementStartsAfter(const PerlToken* before)
+{
+    if (!before)
+        return true;
+    const std::string& text = before->text;
+    return before->kind == PerlTokenKind::Punct && (text == ";" || text == "{" || text == "}");
+}
+
 int PerlBracketStep(const PerlToken& token)
 {
     if (token.kind != PerlTokenKind::Punct || token.text.size() != 1)

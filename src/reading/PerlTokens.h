@@ -51,6 +51,10 @@ SourceStructure ReadPerlStructure(const SourceLines& lines, const PerlFileReadin
 // its name), else empty.
 std::string PerlScalarAt(const std::vector<PerlToken>& tokens, size_t at);
 
+// Whether a statement starts at the token after `before`: after ";", "{" or
+// "}", or at the file's first token (`before` null).
+bool PerlStatementStartsAfter(const PerlToken* before);
+
 // 1 for an opening bracket ("{", "(", "["), -1 for a closing one, else 0.
 int PerlBracketStep(const PerlToken& token);
 

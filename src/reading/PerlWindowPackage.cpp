@@ -133,6 +133,65 @@ bool ReadHas(const SourceLines& lines, const std::vector<PerlToken>& tokens, siz
     return true;
 }
 
+// Whether `method` is one of Class::Accessor's that make accessors, or
+// that names them get_NAME and set_NAME from then on.
+bool ClassAccessorMethod(const std::string& method)
+{
+    return method == "mk_accessors" || method == "mk_ro_accessors" || method == "follow_best_practice";
+}
+
+// Reads Class::Accessor's "mk_accessors(qw(dialog frame))" (or
+// "mk_ro_accessors('dialog')") from the "(" at `open`: an accessor that
+// reads and sets each name it lists in strings (a read-only one: only
+// reads), "get_NAME" and "set_NAME" after "follow_best_practice". A list
+// with anything but strings and commas makes none.
+void ReadAccessors(const SourceLines& lines, const std::vector<PerlToken>& tokens, size_t open, bool readOnly,
+                   bool bestPractice, std::vector<PerlAttribute>* attributes)
+{
+    if (open >= tokens.size() || tokens[open].text != "(")
+        return;
+    const size_t close = PerlClosingBracket(tokens, open);
+    if (close >= tokens.size())
+        return;
+    wxString text;
+    for (size_t at = open; at < close; ++at) {
+        AddPerlWindowWork(1);
+        const PerlToken& token = tokens[at];
+        const bool quote = token.kind == PerlTokenKind::Word && (token.text == "qw" || token.text == "q");
+        if (at > open && token.text != "," && !quote)
+            return;
+        const PerlToken& next = tokens[at + 1];
+        for (int line = token.line; line <= next.line; ++line) {
+            const wxString& whole = lines[static_cast<size_t>(line)];
+            const size_t begin = line == token.line ? token.end : 0;
+            const size_t end = line == next.line ? next.column : whole.length();
+            if (end > begin)
+                text += whole.Mid(begin, end - begin) + " ";
+        }
+    }
+    wxString name;
+    const auto take = [&]() {
+        if (name.empty() || name == "qw" || name == "q" || (name[0] >= '0' && name[0] <= '9')) {
+            name.clear();
+            return;
+        }
+        PerlAttribute attribute;
+        attribute.name = name;
+        attribute.reader = bestPractice ? "get_" + name : name;
+        if (!readOnly)
+            attribute.writers.push_back(bestPractice ? "set_" + name : name);
+        attributes->push_back(std::move(attribute));
+        name.clear();
+    };
+    for (const wxUniChar c : text) {
+        if (c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+            name += c;
+        else
+            take();
+    }
+    take();
+}
+
 // The variable a sub's body returns at its end: its last statement
 // "return $NAME;" or "$NAME" (the ";" may be left out); empty otherwise.
 std::string ReturnedVariable(const std::vector<PerlToken>& tokens, const PerlSub& sub)
@@ -200,7 +259,7 @@ const PerlSub* MarkedPackage::Sub(const std::string& method)
 bool MarkedPackage::IsAWindow()
 {
     if (m_window < 0)
-        m_window = PerlPackageIsAWindow(m_lines, m_tokens, Structure(), Name()) ? 1 : 0;
+        m_window = PerlPackageIsAWindow(m_lines, m_tokens, Name()) ? 1 : 0;
     return m_window == 1;
 }
 
@@ -218,9 +277,11 @@ const std::vector<PerlAttribute>& MarkedPackage::Attributes()
     for (size_t i = 0; i < m_tokens.size(); ++i) {
         AddPerlWindowWork(1);
         const PerlToken& token = m_tokens[i];
-        const bool start = i == 0 || m_tokens[i - 1].text == ";" || m_tokens[i - 1].text == "{" ||
-                           m_tokens[i - 1].text == "}";
-        const bool statement = token.kind == PerlTokenKind::Word && (token.text == "has" || token.text == "use");
+        const bool start = PerlStatementStartsAfter(i == 0 ? nullptr : &m_tokens[i - 1]);
+        const bool statement = token.kind == PerlTokenKind::Word &&
+                               (token.text == "has" || token.text == "use" || token.text == "with" ||
+                                (i + 2 < m_tokens.size() && m_tokens[i + 1].text == "->" &&
+                                 ClassAccessorMethod(m_tokens[i + 2].text)));
         if (hasDepth < 0 && start && statement) {
             starts.push_back(i);
             if (token.text == "has")
@@ -234,6 +295,9 @@ const std::vector<PerlAttribute>& MarkedPackage::Attributes()
         return m_attributes;
     PerlPackageWalk walk(Structure());
     bool moo = false;
+    bool roles = false;         // "with": a role's attributes join the package's
+    bool bestPractice = false;  // Class::Accessor's get_NAME and set_NAME
+    std::vector<PerlAttribute> accessors;
     for (size_t k = 0; k < starts.size(); ++k) {
         AddPerlWindowWork(1);
         const size_t at = starts[k];
@@ -244,6 +308,18 @@ const std::vector<PerlAttribute>& MarkedPackage::Attributes()
             moo = moo || used == "Moo" || used == "Moose" || used == "Mouse";
             continue;
         }
+        if (m_tokens[at].text == "with") {
+            roles = true;
+            continue;
+        }
+        if (m_tokens[at].text != "has") {
+            const std::string& method = m_tokens[at + 2].text;
+            if (method == "follow_best_practice")
+                bestPractice = true;
+            else
+                ReadAccessors(m_lines, m_tokens, at + 3, method == "mk_ro_accessors", bestPractice, &accessors);
+            continue;
+        }
         // Up to the next such statement at most: each token is read once.
         const size_t stop = k + 1 < starts.size() ? starts[k + 1] : m_tokens.size();
         PerlAttribute attribute;
@@ -252,6 +328,30 @@ const std::vector<PerlAttribute>& MarkedPackage::Attributes()
     }
     if (!moo)
         m_attributes.clear();
+    // A role's lazy attribute ("has dialog => (is => 'lazy')" in another
+    // file) is built by the class's _build_NAME: each such sub of the
+    // package whose NAME the package declares no attribute or sub of.
+    if (moo && roles) {
+        Sub(std::string());
+        std::vector<std::string> built;
+        for (const auto& sub : m_packageSubs)
+            if (sub.first.size() > 7 && sub.first.compare(0, 7, "_build_") == 0)
+                built.push_back(sub.first);
+        std::sort(built.begin(), built.end());
+        for (const std::string& builder : built) {
+            const wxString name = wxString::FromUTF8(builder.substr(7));
+            const bool declared = std::any_of(m_attributes.begin(), m_attributes.end(),
+                                              [&](const PerlAttribute& a) { return a.name == name; });
+            if (declared || m_packageSubs.count(builder.substr(7)) != 0)
+                continue;
+            PerlAttribute attribute;
+            attribute.name = name;
+            attribute.reader = name;
+            attribute.builder = builder;
+            m_attributes.push_back(std::move(attribute));
+        }
+    }
+    m_attributes.insert(m_attributes.end(), accessors.begin(), accessors.end());
     return m_attributes;
 }
 

@@ -70,7 +70,9 @@ public:
 
     // The attributes the package declares with "has" (each at a
     // statement's start, in that package), where it uses Moo, Moose or
-    // Mouse (whose "has" it is); empty otherwise.
+    // Mouse (whose "has" it is); where it also takes a role ("with"), the
+    // role's lazy ones its _build_NAME subs build; and the accessors
+    // Class::Accessor makes ("__PACKAGE__->mk_accessors(...)").
     const std::vector<PerlAttribute>& Attributes();
     // The attribute that `method` reads, or null.
     const PerlAttribute* AttributeReadBy(const std::string& method);

@@ -79,7 +79,7 @@ public:
 private:
     bool Is(size_t at, const char* text) const { return at < m_tokens.size() && m_tokens[at].text == text; }
 
-    bool StatementStart(size_t at) const { return Is(at - 1, ";") || Is(at - 1, "{") || Is(at - 1, "}"); }
+    bool StatementStart(size_t at) const { return PerlStatementStartsAfter(at == 0 ? nullptr : &m_tokens[at - 1]); }
 
     // Whether the token at `at` decides what a value that holds it holds
     // (ValueHolds): a parent's constructor ("->SUPER::new",

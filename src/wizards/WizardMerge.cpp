@@ -467,11 +467,38 @@ wxString DoubtedPlacesRefusal(const MergeTexts& texts, MarkerFile file, const Ma
     return wxString();
 }
 
+namespace {
+
+// The line of the Perl statement "class NAME" (Object::Pad's, or perl's
+// own class feature) that declares `className`, or -1.
+int PerlClassKeywordLine(const MergeTexts& texts, const wxString& className)
+{
+    const std::vector<PerlToken>& tokens = texts.PerlReading().tokens;
+    const std::string name = className.utf8_string();
+    for (size_t at = 0; at + 1 < tokens.size(); ++at)
+        if (tokens[at].kind == PerlTokenKind::Word && tokens[at].text == "class" &&
+            PerlStatementStartsAfter(at == 0 ? nullptr : &tokens[at - 1]) &&
+            tokens[at + 1].kind == PerlTokenKind::Word && tokens[at + 1].text == name)
+            return tokens[at].line;
+    return -1;
+}
+
+}  // namespace
+
 wxString MarkersOutsideClassFault(const MergeTexts& texts, const wxString& className)
 {
     int first = -1;
     if (MarkedClass(texts, className, &first) || first < 0)
         return wxString();
+    // A class of Object::Pad (or of perl's class feature) is no package
+    // the reader reads: its fields and methods are not subs.
+    const int declared = texts.language == CodeLanguage::Perl ? PerlClassKeywordLine(texts, className) : -1;
+    if (declared >= 0)
+        return wxString::Format(_("%s, line %d: %s is declared with \"class\" (Object::Pad's, or perl's own class "
+                                  "feature), whose fields and methods the wizards don't read, so they can't tell "
+                                  "which methods the class has or which window its object is. They change nothing "
+                                  "in it; declare it as a package (package %s; with its bases) to use them."),
+                                texts.sourceName, declared + 1, className, className);
     return wxString::Format(_("%s, line %d: the text marks of %s stand in no class that the file declares, so the "
                               "wizards can't tell which methods the class has. They change nothing in it."),
                             ClassBodyFile(texts) == MarkerFile::CppHeader ? texts.headerName : texts.sourceName,

@@ -294,6 +294,20 @@ TEST(PerlHandlerBinding, RunsOnTheClassesObject)
          "package Shop::Base;\nuse Moo;\nhas dialog => (is => 'rwp');\n" +
              AttributeClassFile("Moo", "", "$self->_set_dialog($dialog);"),
          "$dialog", "$self", "refused: shop.pl, line 15: the window the handlers are bound to, $dialog, is neither"},
+        // Class::Accessor's accessors keep the window as an attribute's
+        // writer does. Failing first: the getter was refused.
+        {"a Class::Accessor accessor set to the window",
+         AttributeClassFile("base 'Class::Accessor'", "__PACKAGE__->mk_accessors('dialog');", "$self->dialog($dialog);"),
+         "$dialog", "$self", "    $_[0]->dialog->FindWindow( "},
+        {"Class::Accessor's accessors named the best practice's way",
+         AttributeClassFile("base 'Class::Accessor::Fast'",
+                            "__PACKAGE__->follow_best_practice;\n__PACKAGE__->mk_accessors(qw(total dialog));",
+                            "$self->set_dialog($dialog);"),
+         "$dialog", "$self", "    $_[0]->get_dialog->FindWindow( "},
+        {"a read-only Class::Accessor accessor",
+         AttributeClassFile("base 'Class::Accessor'", "__PACKAGE__->mk_ro_accessors('dialog');",
+                            "$self->dialog($dialog);"),
+         "$dialog", "$self", "refused: shop.pl, line 12: the window the handlers are bound to, $dialog, is neither"},
         // An option whose code reference holds statements stands before
         // the writer: the options are read to the attribute's own end.
         // Failing first: the getter was refused.
@@ -787,6 +801,20 @@ TEST(PerlHandlerBinding, BindsOnTheObjectOnlyWhereItIsAWindow)
                       "    my $dialog = $self->dialog;\n"),
          "$dialog, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
          "$dialog, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }", throughReader},
+        // Moo's "is => 'lazy'" names its builder _build_NAME.
+        {"lazy, its builder by name",
+         MooClassFile("has dialog => (is => 'lazy');\n", DialogBuilder("undef"), "    my $dialog = $self->dialog;\n"),
+         "$dialog, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$dialog, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }", throughReader},
+        // A role (of another file) declares the lazy attribute; the class
+        // builds it. Failing first: all three refused, the class not
+        // shown to be a window.
+        {"a role's lazy attribute the class builds",
+         MooClassFile("with 'Shop::Role::Dialog';\n", DialogBuilder("undef"), "    my $dialog = $self->dialog;\n"),
+         "$dialog, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$dialog, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }", throughReader},
+        {"a builder without an attribute or a role", MooClassFile("", DialogBuilder("undef"), "    my $dialog = $self->dialog;\n"),
+         notAWindow, notAWindow, notAWindow},
         {"lazy with a default",
          MooClassFile("has dialog => (\n    is      => 'ro',\n    lazy    => 1,\n    default => sub {\n"
                       "        my $dialog = Wx::Dialog->new(undef, -1, 'Buy');\n" + kDialogMark +
@@ -858,6 +886,98 @@ TEST(PerlHandlerBinding, BindsOnTheObjectOnlyWhereItIsAWindow)
         {"the parent's constructor of a class of no window",
          BasedClassFile("", "use parent -norequire, 'Shop::Plain';\n", "sub new {\n    my $self = shift->SUPER::new(@_);\n"),
          notAWindow, notAWindow, notAWindow},
+        // Only what surely runs as the file loads shows a base: each of
+        // these gives the class a window base perl never keeps.
+        // Failing first: each bound the handlers on "$self".
+        {"a base in an if (0) block", BasedClassFile("", "our @ISA;\nif (0) { push @ISA, 'Wx::Frame' }\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"a base in an unless (1) block", BasedClassFile("", "unless (1) {\n    our @ISA = ('Wx::Frame');\n}\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"a base in a while (0) loop", BasedClassFile("", "while (0) { push @ISA, 'Wx::Frame' }\n"), notAWindow,
+         notAWindow, notAWindow},
+        {"a base in a loop over nothing", BasedClassFile("", "for (()) { push @ISA, 'Wx::Frame' }\n"), notAWindow,
+         notAWindow, notAWindow},
+        {"a base under a constant that is false",
+         BasedClassFile("", "use constant GUI => 0;\nif (GUI) { our @ISA = ('Wx::Frame') }\n"), notAWindow,
+         notAWindow, notAWindow},
+        {"a base set under a statement modifier", BasedClassFile("", "our @ISA = ('Wx::Frame') if 0;\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"a base pushed under a statement modifier", BasedClassFile("", "push @ISA, 'Wx::Frame' unless 1;\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"a base in a do block under a modifier",
+         BasedClassFile("", "do { push @ISA, 'Wx::Frame' } if 0;\n"), notAWindow, notAWindow, notAWindow},
+        {"a base in a sub never called", BasedClassFile("", "sub _never { push @ISA, 'Wx::Frame' }\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"a base in an anonymous sub", BasedClassFile("", "my $f = sub { our @ISA = ('Wx::Frame') };\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"a base set with local", BasedClassFile("", "local @ISA = ('Wx::Frame');\n"), notAWindow, notAWindow,
+         notAWindow},
+        {"a base after a die in an eval",
+         BasedClassFile("", "eval {\n    die \"no\\n\";\n    push @ISA, 'Wx::Frame';\n};\n"), notAWindow,
+         notAWindow, notAWindow},
+        {"a base after the file returns",
+         BasedClassFile("", "return 1 if 1;\npush @ISA, 'Wx::Frame';\n"), notAWindow, notAWindow, notAWindow},
+        {"an extends in a sub", BasedClassFile("", "use Moo;\nsub setup { extends 'Wx::Frame' }\n"), notAWindow,
+         notAWindow, notAWindow},
+        {"an extends the file defines itself",
+         BasedClassFile("", "sub extends { }\nextends 'Wx::Frame';\n"), notAWindow, notAWindow, notAWindow},
+        {"a list repeated no times", BasedClassFile("", "our @ISA = ('Wx::Frame') x 0;\n"), notAWindow,
+         notAWindow, notAWindow},
+        {"a list filtered to nothing", BasedClassFile("", "our @ISA = grep { 0 } 'Wx::Frame';\n"), notAWindow,
+         notAWindow, notAWindow},
+        {"a list mapped to another class", BasedClassFile("", "our @ISA = map { 'Exporter' } 'Wx::Frame';\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"a list chosen by a condition", BasedClassFile("", "our @ISA = (0 ? 'Wx::Frame' : 'Exporter');\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"bases replaced through the glob", BasedClassFile("", "our @ISA = ('Wx::Frame');\n*ISA = ['Exporter'];\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"bases replaced by a name code makes",
+         BasedClassFile("", "our @ISA = ('Wx::Frame');\nmy $pkg = 'BuyDialog';\n@{\"${pkg}::ISA\"} = ('Exporter');\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"bases spliced away", BasedClassFile("", "our @ISA = ('Wx::Frame');\nsplice(@ISA, 0, 1);\n"), notAWindow,
+         notAWindow, notAWindow},
+        {"a base shifted away", BasedClassFile("", "our @ISA = ('Wx::Frame');\nshift @ISA;\n"), notAWindow,
+         notAWindow, notAWindow},
+        {"a base popped", BasedClassFile("", "our @ISA = ('Wx::Frame');\npop @ISA;\n"), notAWindow, notAWindow,
+         notAWindow},
+        {"bases undefined", BasedClassFile("", "our @ISA = ('Wx::Frame');\nundef @ISA;\n"), notAWindow,
+         notAWindow, notAWindow},
+        {"bases emptied later", BasedClassFile("", "use parent -norequire, 'Wx::Frame';\n@ISA = ();\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"bases set at run time after use parent compiled",
+         BasedClassFile("", "our @ISA = ('Exporter');\nuse parent -norequire, 'Wx::Frame';\n"), notAWindow,
+         notAWindow, notAWindow},
+        {"another package's @ISA that our names",
+         BasedClassFile("package Shop::Base;\nour @ISA = ('Exporter');\n\n", "@ISA = ('Wx::Frame');\n"), notAWindow,
+         notAWindow, notAWindow},
+        // Found by the check against perl: base.pm adds no base the
+        // package already is while perl compiles it, and "our" (even
+        // under "local") names another package's @ISA for the rest of the
+        // file. Failing first: both bound the handlers on "$self".
+        {"use base of a class the package already was",
+         BasedClassFile("package Shop::Base;\nuse parent -norequire, 'Wx::Panel';\nundef @ISA;\n\n",
+                        "use base 'Shop::Base';\nuse base 'Wx::Panel';\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"a base pushed on another package's localised @ISA",
+         BasedClassFile("package Shop::Base;\nlocal our @ISA = ('Exporter');\n\n", "push @ISA, 'Wx::Frame';\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"the class's own our after another package's",
+         BasedClassFile("package Shop::Base;\nour @ISA = ('Exporter');\n\n", "our @ISA = ('Wx::Frame');\n"),
+         "$self, Wx::wxID_OK(), \\&OnBuy", "$self, $main::ID_OPEN, \\&OnOpen", onObject},
+        // What surely runs still shows it.
+        {"a base in a bare block", BasedClassFile("", "{\n    our @ISA = ('Wx::Frame');\n}\n"),
+         "$self, Wx::wxID_OK(), \\&OnBuy", "$self, $main::ID_OPEN, \\&OnOpen", onObject},
+        {"a base in a package's block, whose our ends with it",
+         BasedClassFile("package Shop::Base {\n    our @ISA = qw(\n        Wx::Dialog\n    );\n}\n\n",
+                        "@ISA = ('Shop::Base');\n"),
+         "$self, Wx::wxID_OK(), \\&OnBuy", "$self, $main::ID_OPEN, \\&OnOpen", onObject},
+        {"use parent in a block that never runs, as perl compiles it",
+         BasedClassFile("", "if (0) {\n    use parent -norequire, 'Wx::Frame';\n}\n"),
+         "$self, Wx::wxID_OK(), \\&OnBuy", "$self, $main::ID_OPEN, \\&OnOpen", onObject},
+        {"push(@ISA, ...) in brackets", BasedClassFile("", "push(@ISA, 'Wx::Panel');\n"),
+         "$self, Wx::wxID_OK(), \\&OnBuy", "$self, $main::ID_OPEN, \\&OnOpen", onObject},
+        {"a base pushed after another one in a sub", BasedClassFile("", "push @ISA, 'Wx::Panel';\nsub more { push @ISA, 'Exporter' }\n"),
+         "$self, Wx::wxID_OK(), \\&OnBuy", "$self, $main::ID_OPEN, \\&OnOpen", onObject},
         // A window made in the object, or the object filled, fails on
         // anything but a window: the object is one there.
         {"a panel made in the object of a class of no window base",
@@ -886,4 +1006,19 @@ TEST(PerlHandlerBinding, BindsOnTheObjectOnlyWhereItIsAWindow)
         const std::string getter = GetterWritten(file);
         EXPECT_EQ(getter.rfind(expected(c.getter), 0), 0u) << getter;
     }
+}
+
+// A class declared with Object::Pad's "class" is no package the wizards
+// read: they refuse it naming the line that declares it, and say so.
+// Failing first: the refusal said its marks stood in no class the file
+// declares.
+TEST(PerlHandlerBinding, RefusesAnObjectPadClassNamingItsLine)
+{
+    const std::string file = "use strict;\nuse Object::Pad;\n\n# PNX: classes\n\nclass BuyDialog :isa(Wx::Dialog) {\n"
+                             "    method init {\n        # PNX: handler declarations for BuyDialog\n    }\n\n"
+                             "    # PNX: methods for BuyDialog\n\n    # PNX: handler implementations for BuyDialog\n}\n1;\n";
+    const std::string refusal = "refused: shop.pl, line 6: BuyDialog is declared with \"class\" (Object::Pad's";
+    EXPECT_EQ(BindingWritten(file, false).rfind(refusal, 0), 0u) << BindingWritten(file, false);
+    EXPECT_EQ(BindingWritten(file, true).rfind(refusal, 0), 0u) << BindingWritten(file, true);
+    EXPECT_EQ(GetterWritten(file).rfind(refusal, 0), 0u) << GetterWritten(file);
 }

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# The wizards' decider of which Perl packages are windows
+# (reading/PerlPackageBases.h), held against perl itself: decider_perl
+# writes seeded files of several packages each, built from the forms that
+# give a package bases, the places they stand in, lists code builds and
+# later changes of @ISA, with the decider's verdict on each package; one
+# perl process with Wx, Moo, Moose and Mouse loaded runs each file and asks
+# each package ->isa('Wx::Window') (decider_perl_isa.pl).
+# Wrong: the decider shows a window that perl says is none (a handler bound
+# on such an object dies at Connect); any fails, and the smallest file
+# with one is printed. Undecided: perl says a window, the decider doesn't
+# show it (the wizard then binds on a variable or refuses); its share is
+# reported. A file perl can't load compares nothing; more than a tenth of
+# them fails, as do too few packages compared and a form of bases with no
+# package shown a window.
+# The check fails both ways: it runs itself once more with each known
+# wrong rule put back (decider_perl --break=RULE: a statement in an
+# "if (0)" block, after "if 0", in a sub's body counts), each of which must
+# be caught, and once with perl's answers missing, which must fail.
+# PANELSMITH_DECIDER_COUNT sets the number of files (default 400),
+# PANELSMITH_DECIDER_SEED the seed (default 1).
+# Arguments: the panelsmith binary, the source tree, a work directory.
+set -u
+# shellcheck source=tests/consumers/consumer_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
+
+tool=$tools/decider_perl
+count=${PANELSMITH_DECIDER_COUNT:-400}
+seed=${PANELSMITH_DECIDER_SEED:-1}
+if [ ! -x "$tool" ]; then
+    fail "$tool is not built"
+    finish "Perl decider against perl"
+fi
+# Wx needs the display even to load.
+if ! on_display perl -e 'use Wx; require Moo; require Moose; require Mouse;' >"$work/modules.log" 2>&1; then
+    fail "perl can't load Wx, Moo, Moose and Mouse (libwx-perl, libmoo-perl, libmoose-perl, libmouse-perl): $(tail -3 "$work/modules.log")"
+fi
+[ "$failures" -eq 0 ] || finish "Perl decider against perl"
+
+# Writes the files into $work/$1 (decider_perl's further arguments after
+# it) and runs perl on them; returns non-zero where either fails.
+run_files() {
+    local dir=$work/$1
+    shift
+    mkdir -p "$dir"
+    "$tool" "$dir" "$count" "$seed" "$@" >"$dir/tool.log" 2>&1 || { cat "$dir/tool.log"; return 1; }
+    on_display perl "$src/tests/consumers/decider_perl_isa.pl" "$dir" >"$dir/perl.txt" 2>"$dir/perl.err" ||
+        { tail -5 "$dir/perl.err"; return 1; }
+}
+
+# Compares the decider's verdicts in $work/$1 with perl's answers ($2, or
+# the run's own); prints the tally and returns 1 on any wrong verdict, on
+# too few compared, or on a form of bases with no package shown a window.
+compare() {
+    local dir=$work/$1 answers=${2:-$work/$1/perl.txt}
+    perl -e '
+        my ($dir, $answers, $files) = @ARGV;
+        my (%perl, %died);
+        open(my $in, "<", $answers) or die "no answers: $!\n";
+        while (<$in>) {
+            my @f = split " ";
+            if ($f[0] eq "DIED") { $died{$f[1]} = join(" ", @f[2 .. $#f]); next }
+            $perl{"$f[0] $f[1]"} = $f[2] if @f == 3;
+        }
+        my ($compared, $wrong, $undecided, $windows, %proven, %forms, %wrongFiles) = (0, 0, 0, 0);
+        open(my $v, "<", "$dir/verdicts.txt") or die "no verdicts: $!\n";
+        while (<$v>) {
+            my ($file, $package, $form, $place, $verdict) = split " ";
+            $forms{$form} //= 0;
+            next if $died{$file} || !exists $perl{"$file $package"};
+            my $says = $perl{"$file $package"};
+            ++$compared;
+            ++$windows if $says;
+            ++$forms{$form} if $verdict && $says;
+            if ($verdict && !$says) {
+                ++$wrong;
+                push @{ $wrongFiles{$file} }, "$package ($form, $place)";
+            }
+            ++$undecided if $says && !$verdict;
+        }
+        my $status = 0;
+        my $died = keys %died;
+        printf "%d packages compared, %d windows by perl; %d wrong, %d undecided (%.1f%% of the windows); %d of %d files did not load\n",
+            $compared, $windows, $wrong, $undecided, $windows ? 100 * $undecided / $windows : 0, $died, $files;
+        if ($wrong) {
+            my ($smallest) = sort { -s "$dir/$a" <=> -s "$dir/$b" } keys %wrongFiles;
+            print "wrong in $smallest: @{ $wrongFiles{$smallest} }\n";
+            open(my $f, "<", "$dir/$smallest");
+            print while <$f>;
+            $status = 1;
+        }
+        if ($compared < 2 * $files || $windows < $files / 4) {
+            print "too few compared: $compared packages, $windows windows, over $files files\n";
+            $status = 1;
+        }
+        if ($died * 10 > $files) {
+            print "too many files did not load: $died; the first: ", (sort keys %died)[0], " ", $died{(sort keys %died)[0]}, "\n";
+            $status = 1;
+        }
+        for my $form (sort keys %forms) {
+            next if $forms{$form};
+            print "no package of the form $form shown a window\n";
+            $status = 1;
+        }
+        exit $status;
+    ' "$dir" "$answers" "$count"
+}
+
+if ! run_files right; then
+    fail "the files could not be written or run"
+elif ! compare right; then
+    fail "the decider shows windows perl says are none, or compared too little"
+fi
+
+# Each known wrong rule put back must be caught.
+for rule in if0 modifier sub; do
+    if ! run_files "break-$rule" --break="$rule"; then
+        fail "the files with --break=$rule could not be written or run"
+    elif compare "break-$rule" >"$work/break-$rule/compare.log"; then
+        fail "the check missed the wrong rule $rule: $(head -1 "$work/break-$rule/compare.log")"
+    fi
+done
+# Perl's answers missing: nothing is compared.
+: >"$work/nothing.txt"
+if compare right "$work/nothing.txt" >"$work/nothing.log"; then
+    fail "the check passed with nothing compared"
+fi
+
+finish "Perl decider against perl"

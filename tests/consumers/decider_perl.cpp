@@ -1,0 +1,343 @@
+// Writes Perl files of several packages each, from a seed, and what the
+// wizards' decider (reading/PerlPackageBases.h) says of each package: a
+// window, or not shown to be one. check_decider_perl.sh holds that against
+// perl's own Pkg->isa('Wx::Window') with Wx, Moo, Moose and Mouse loaded.
+//
+// Each package gets one to three statements that give it bases, built from
+// independent axes: the form (use base, use parent -norequire, our @ISA =,
+// @ISA =, @Pkg::ISA = from another package, push, unshift, push( ... ),
+// Moo's, Moose's and Mouse's extends), the list (a window class of the
+// toolkit, a class that is none, another package of the file; written
+// literally, or built by code: "x 0", grep, map, "?:"), and where the
+// statement stands (the top level, a package's block, a bare block,
+// conditions and loops that run or don't, a statement modifier, a sub
+// called or never, an anonymous sub, an eval after a die, BEGIN, after a
+// "return"); then perhaps a later change of @ISA (a glob, a symbolic name,
+// splice, shift, pop, undef, "@ISA = ()", local) or a sub "extends" of the
+// file's own. A package inherits only from packages of the file before it,
+// so that no circle of bases makes perl die. Package names are unique
+// across the files of a seed.
+//
+// Usage: decider_perl DIR COUNT SEED [--break=RULE]
+// Writes DIR/NNNNN.pl and DIR/verdicts.txt: a line "FILE PACKAGE FORM
+// PLACE VERDICT" for each package (VERDICT 1: shown a window). --break puts
+// a known wrong rule back, to show the check catches it: the decider reads
+// each file with the rule's statements moved where they surely run (perl
+// reads the file as written): "if0" (a statement in an "if (0)" block
+// counts), "modifier" (one with "if 0" after it counts), "sub" (one in the
+// body of a sub never called counts).
+#include "reading/PerlPackageBases.h"
+#include "reading/PerlTokens.h"
+#include "reading/SourceDecoding.h"
+
+#include <wx/init.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kForms[] = {"use_base",    "use_parent", "our_isa",      "isa_set",     "qualified", "push",
+                              "unshift",     "push_paren", "extends_moo", "extends_moose", "extends_mouse"};
+const char* const kPlaces[] = {"top",       "package_block", "bare_block", "if0",        "if1",        "unless1",
+                               "while0",    "for_empty",     "if_env",     "constant0",  "modifier_if0",
+                               "modifier_if1", "modifier_unless1", "do_if0", "sub_never", "sub_called",
+                               "anon_sub",  "anon_called",   "eval_die",   "eval_plain", "begin",      "after_return",
+                               "local_top"};
+const char* const kLists[] = {"literal", "literal", "literal", "times0", "grep0", "map", "ternary", "times1"};
+const char* const kLater[] = {"glob", "symbolic", "splice", "shift", "pop", "undef", "empty", "local_sub", "own_extends"};
+const char* const kWindows[] = {"Wx::Frame", "Wx::Panel", "Wx::Dialog", "Wx::ScrolledWindow"};
+const char* const kOthers[] = {"Exporter", "Wx::EvtHandler"};
+
+template <size_t N>
+const char* Pick(std::mt19937& random, const char* const (&from)[N])
+{
+    return from[std::uniform_int_distribution<size_t>(0, N - 1)(random)];
+}
+
+bool Chance(std::mt19937& random, int percent)
+{
+    return std::uniform_int_distribution<int>(0, 99)(random) < percent;
+}
+
+struct Package
+{
+    std::string name;
+    std::string form;   // the first statement's
+    std::string place;  // the first statement's
+    std::string text;
+};
+
+// A list of base names as written: `names` quoted, or built by code.
+std::string ListText(std::mt19937& random, const std::vector<std::string>& names, const std::string& kind)
+{
+    std::string quoted;
+    for (size_t i = 0; i < names.size(); ++i)
+        quoted += (i ? ", '" : "'") + names[i] + "'";
+    if (kind == "times0")
+        return "((" + quoted + ") x 0)";
+    if (kind == "times1")
+        return "((" + quoted + ") x 1)";
+    if (kind == "grep0")
+        return "grep { 0 } " + quoted;
+    if (kind == "map")
+        return "map { 'Exporter' } " + quoted;
+    if (kind == "ternary")
+        return "(0 ? (" + quoted + ") : 'Exporter')";
+    switch (std::uniform_int_distribution<int>(0, 3)(random)) {
+    case 0: {
+        std::string words;
+        for (const std::string& name : names)
+            words += (words.empty() ? "" : " ") + name;
+        return "qw(" + words + ")";
+    }
+    case 1:
+        return "(" + quoted + ")";
+    case 2:
+        return names.size() == 1 ? quoted : "(" + quoted + ")";
+    default: {
+        std::string doubled;
+        for (size_t i = 0; i < names.size(); ++i)
+            doubled += (i ? ", \"" : "\"") + names[i] + "\"";
+        return "(" + doubled + ")";
+    }
+    }
+}
+
+// One statement of form `form` that gives `package` (the section's own,
+// `self`) the bases `list`.
+std::string Statement(const std::string& form, const std::string& package, const std::string& list)
+{
+    if (form == "use_base")
+        return "use base " + list + ";";
+    if (form == "use_parent")
+        return "use parent -norequire, " + list + ";";
+    if (form == "our_isa")
+        return "our @ISA = " + list + ";";
+    if (form == "isa_set")
+        return "@ISA = " + list + ";";
+    if (form == "qualified")
+        return "@" + package + "::ISA = " + list + ";";
+    if (form == "push")
+        return "push @ISA, " + list + ";";
+    if (form == "unshift")
+        return "unshift @ISA, " + list + ";";
+    if (form == "push_paren")
+        return "push(@ISA, " + list + ");";
+    return "extends " + list + ";";
+}
+
+// `statement` (ending in ";") where `place` puts it; `id` makes the names
+// it needs unique.
+std::string Placed(const std::string& statement, const std::string& place, const std::string& id)
+{
+    const std::string bare = statement.substr(0, statement.size() - 1);
+    if (place == "bare_block")
+        return "{\n    " + statement + "\n}";
+    if (place == "if0")
+        return "if (0) {\n    " + statement + "\n}";
+    if (place == "if1")
+        return "if (1) {\n    " + statement + "\n}";
+    if (place == "unless1")
+        return "unless (1) {\n    " + statement + "\n}";
+    if (place == "while0")
+        return "while (0) {\n    " + statement + "\n}";
+    if (place == "for_empty")
+        return "for (()) {\n    " + statement + "\n}";
+    if (place == "if_env")
+        return "if ($ENV{PANELSMITH_DECIDER_NEVER_SET}) {\n    " + statement + "\n}";
+    if (place == "constant0")
+        return "use constant GUI_" + id + " => 0;\nif (GUI_" + id + ") {\n    " + statement + "\n}";
+    if (place == "modifier_if0")
+        return bare + " if 0;";
+    if (place == "modifier_if1")
+        return bare + " if 1;";
+    if (place == "modifier_unless1")
+        return bare + " unless 1;";
+    if (place == "do_if0")
+        return "do {\n    " + statement + "\n} if 0;";
+    if (place == "sub_never")
+        return "sub _never_" + id + " {\n    " + statement + "\n}";
+    if (place == "sub_called")
+        return "sub _setup_" + id + " {\n    " + statement + "\n}\n_setup_" + id + "();";
+    if (place == "anon_sub")
+        return "my $f_" + id + " = sub {\n    " + statement + "\n};";
+    if (place == "anon_called")
+        return "my $g_" + id + " = sub {\n    " + statement + "\n};\n$g_" + id + "->();";
+    if (place == "eval_die")
+        return "eval {\n    die \"stop\\n\";\n    " + statement + "\n};";
+    if (place == "eval_plain")
+        return "eval {\n    " + statement + "\n};";
+    if (place == "begin")
+        return "BEGIN {\n    " + statement + "\n}";
+    if (place == "local_top")
+        return "local " + statement;
+    return statement;
+}
+
+// What a later statement does to the package's @ISA.
+std::string Later(const std::string& change, const std::string& package, const std::string& id)
+{
+    if (change == "glob")
+        return "*ISA = ['Exporter'];";
+    if (change == "symbolic")
+        return "{\n    no strict 'refs';\n    my $pkg_" + id + " = '" + package + "';\n    @{\"${pkg_" + id +
+               "}::ISA\"} = ('Exporter');\n}";
+    if (change == "splice")
+        return "splice(@ISA, 0, scalar(@ISA));";
+    if (change == "shift")
+        return "shift @ISA; shift @ISA;";
+    if (change == "pop")
+        return "pop @ISA; pop @ISA;";
+    if (change == "undef")
+        return "undef @ISA;";
+    if (change == "empty")
+        return "@ISA = ();";
+    if (change == "local_sub")
+        return "sub _local_" + id + " { local @ISA = ('Exporter'); }\n_local_" + id + "();";
+    return "sub extends { }";
+}
+
+std::vector<Package> FilePackages(std::mt19937& random, size_t file, std::vector<std::string>* tail)
+{
+    const size_t count = std::uniform_int_distribution<size_t>(2, 5)(random);
+    std::vector<Package> packages;
+    for (size_t k = 0; k < count; ++k) {
+        Package package;
+        char name[64];
+        std::snprintf(name, sizeof name, "Gen%05zu::P%zu", file, k);
+        package.name = name;
+        const std::string id = std::to_string(file) + "_" + std::to_string(k);
+        // A package with a sub is one Moo, Moose, Mouse and base.pm take
+        // for loaded, so that they load no file for it.
+        std::string body = "sub generated_" + id + " { 1 }\n";
+        const size_t statements = std::uniform_int_distribution<size_t>(1, 3)(random);
+        std::string sugar;
+        for (size_t s = 0; s < statements; ++s) {
+            std::string form = Pick(random, kForms);
+            // A later statement of the package is most often of the same kind.
+            if (s > 0 && Chance(random, 50))
+                form = package.form;
+            std::string place = Chance(random, 45) ? "top" : Pick(random, kPlaces);
+            std::string listKind = Pick(random, kLists);
+            // Moose's extends dies on an empty list.
+            if (form == "extends_moose" && (listKind == "grep0" || listKind == "times0"))
+                listKind = "literal";
+            std::vector<std::string> names;
+            const size_t many = Chance(random, 25) ? 2 : 1;
+            for (size_t n = 0; n < many; ++n) {
+                const int which = std::uniform_int_distribution<int>(0, 9)(random);
+                if (which < 5)
+                    names.push_back(Pick(random, kWindows));
+                else if (which < 7 || k == 0)
+                    names.push_back(Pick(random, kOthers));
+                else
+                    names.push_back(packages[std::uniform_int_distribution<size_t>(0, k - 1)(random)].name);
+            }
+            // use base loads what it names unless the package exists:
+            // only the toolkit's and earlier packages (which do) are named.
+            const bool extends = form.compare(0, 8, "extends_") == 0;
+            if (extends && sugar.empty()) {
+                sugar = form == "extends_moo" ? "Moo" : form == "extends_moose" ? "Moose" : "Mouse";
+                // Which turn strict on: @ISA is named plainly here.
+                body += "use " + sugar + ";\nno strict;\n";
+            }
+            if (extends)
+                form = "extends_" + std::string(sugar == "Moo" ? "moo" : sugar == "Moose" ? "moose" : "mouse");
+            // "use" runs as perl compiles, wherever it stands: a modifier
+            // or "local" can't stand after it.
+            if ((form == "use_base" || form == "use_parent") &&
+                (place.compare(0, 9, "modifier_") == 0 || place == "local_top"))
+                place = "top";
+            if (place == "local_top" && form != "our_isa" && form != "isa_set" && form != "qualified")
+                place = "top";
+            if (s == 0) {
+                package.form = form;
+                package.place = place;
+            }
+            const std::string statement = Statement(form, package.name, ListText(random, names, listKind));
+            if (place == "after_return") {
+                // What follows a return at the file's top level never runs:
+                // it goes to the file's end, in its package.
+                tail->push_back("package " + package.name + ";\n" + statement);
+                continue;
+            }
+            body += Placed(statement, place, id + "_" + std::to_string(s)) + "\n";
+        }
+        if (Chance(random, 20))
+            body += Later(Pick(random, kLater), package.name, id) + "\n";
+        if (Chance(random, 15)) {
+            package.text = "package " + package.name + " {\n" + body + "}\n";
+            if (package.place == "top")
+                package.place = "package_block";
+        } else {
+            package.text = "package " + package.name + ";\n" + body;
+        }
+        packages.push_back(std::move(package));
+    }
+    return packages;
+}
+
+// The file as the decider reads it under a broken rule.
+std::string Broken(std::string text, const std::string& rule)
+{
+    const auto replaceAll = [&](const std::string& from, const std::string& to) {
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+    };
+    if (rule == "if0")
+        replaceAll("if (0) {", "{");
+    else if (rule == "modifier")
+        replaceAll(" if 0;", ";");
+    else if (rule == "sub")
+        for (size_t at = text.find("sub _never_"); at != std::string::npos; at = text.find("sub _never_", at))
+            text.replace(at, text.find('{', at) - at, "");
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 4) {
+        std::cerr << "usage: decider_perl DIR COUNT SEED [--break=RULE]\n";
+        return 2;
+    }
+    wxInitializer initializer;
+    const std::string dir = argv[1];
+    const size_t count = static_cast<size_t>(std::strtoul(argv[2], nullptr, 10));
+    std::mt19937 random(static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10)));
+    std::string rule;
+    if (argc > 4 && std::string(argv[4]).rfind("--break=", 0) == 0)
+        rule = std::string(argv[4]).substr(8);
+    std::ofstream verdicts(dir + "/verdicts.txt");
+    for (size_t file = 0; file < count; ++file) {
+        std::vector<std::string> tail;
+        const std::vector<Package> packages = FilePackages(random, file, &tail);
+        std::string text = "no strict;\nno warnings;\n";
+        for (const Package& package : packages)
+            text += package.text + "\n";
+        text += "package main;\n";
+        if (!tail.empty()) {
+            text += "return 1 if 1;\n";
+            for (const std::string& statement : tail)
+                text += statement + "\n";
+        }
+        text += "1;\n";
+        char name[32];
+        std::snprintf(name, sizeof name, "%05zu.pl", file);
+        std::ofstream(dir + "/" + name) << text;
+        const SourceLines lines = SourceTextLines(rule.empty() ? text : Broken(text, rule));
+        const std::vector<PerlToken> tokens = PerlFileTokens(lines);
+        for (const Package& package : packages)
+            verdicts << name << ' ' << package.name << ' ' << package.form << ' ' << package.place << ' '
+                     << (PerlPackageIsAWindow(lines, tokens, wxString::FromUTF8(package.name)) ? 1 : 0) << '\n';
+    }
+    return verdicts.good() ? 0 : 1;
+}
