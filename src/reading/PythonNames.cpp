@@ -29,31 +29,10 @@ std::vector<PythonDeletion> ReadPythonDeletions(const std::vector<PlacedPythonLi
         if (!spellsDel)
             continue;
         const JoinedStatement statement = JoinStatement(placed, i);
-        const std::string_view code = statement.code;
-        size_t start = 0;
-        std::vector<size_t> ends = TopLevel(code, ';');
-        ends.push_back(code.size());
-        for (const size_t end : ends) {
-            const std::string_view part = code.substr(start, end - start);
-            start = end + 1;
-            const size_t at = SkipBlankBytes(part, 0);
-            if (WordAt(part, at) != "del")
-                continue;
-            const std::string_view targets = part.substr(at + 3);
-            size_t from = 0;
-            std::vector<size_t> commas = TopLevel(targets, ',');
-            commas.push_back(targets.size());
-            for (const size_t comma : commas) {
-                std::string_view target = Trimmed(targets.substr(from, comma - from));
-                from = comma + 1;
-                // "del (a)" and "del [a]" unbind a as well.
-                while (target.size() >= 2 && IsOpening(target.front()) && IsClosing(target.back()))
-                    target = Trimmed(target.substr(1, target.size() - 2));
-                if (!target.empty() && WordAt(target, 0).size() == target.size() && !IsDigitByte(target[0]))
-                    deletions.push_back({static_cast<int>(i), placed[i].scoped.scope,
-                                         WideFromUtf8(PythonNameFolded(target))});
-            }
-        }
+        for (const PythonDeletedName& deleted : ReadPythonStatement(statement.code, statement.opensBlock).deletions)
+            deletions.push_back({static_cast<int>(i), placed[i].scoped.scope, WideFromUtf8(PythonNameFolded(deleted.name)),
+                                 deleted.at});
+        i = statement.end - 1;
     }
     return deletions;
 }

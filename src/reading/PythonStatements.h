@@ -34,6 +34,21 @@ struct PythonBinding
     std::string owner;
     // A "def" or "class" statement's name: what the name is.
     PythonDefinitionKind definition = PythonDefinitionKind::None;
+    // Where in the statement's code the simple statement (or the import's
+    // item) that binds it starts: Python binds in that order ("from m
+    // import a; a = 5" binds a to 5 last).
+    size_t at = 0;
+    // An annotation without a value ("ID_BUY: int"): it binds nothing (in a
+    // function's body it makes the name the function's own all the same).
+    bool annotates = false;
+};
+
+// One name a "del" statement unbinds ("del a, (b, c)"; an attribute or an
+// item deleted unbinds no name), and where its simple statement starts.
+struct PythonDeletedName
+{
+    std::string name;
+    size_t at = 0;
 };
 
 // One name an import statement binds from a module.
@@ -51,6 +66,9 @@ struct PythonImportedName
     // False on the line of an "if" that never runs (skipsBody): "if
     // TYPE_CHECKING: import shop_pnx".
     bool runs = true;
+    // Where the item starts in the statement's code (PythonBinding::at of
+    // the binding it makes).
+    size_t at = 0;
 };
 
 struct PythonStatement
@@ -59,6 +77,12 @@ struct PythonStatement
     std::vector<PythonBinding> bindings;
     // Every name its import statements bind, in their order.
     std::vector<PythonImportedName> imports;
+    // Every name its "del" statements unbind, in their order.
+    std::vector<PythonDeletedName> deletions;
+    // Where a simple statement (or a block's head) starts that may bind
+    // names by code, which can't be read: it names globals(), vars(),
+    // locals(), setattr, exec, a __dict__ or sys.modules.
+    std::vector<size_t> codeBindings;
     // "if TYPE_CHECKING:", "if typing.TYPE_CHECKING:", "if False:": a block
     // that never runs (type checkers read it; Python skips it). The names
     // it binds are bound for a type checker all the same.

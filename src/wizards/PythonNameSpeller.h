@@ -216,8 +216,9 @@ private:
     void AddListed(size_t i, const wxString& name);
     // What the package of the project that `module` names binds of the
     // generated module's names (its __init__.py read once:
-    // ReadPythonPackageExports); null for any other module, or a package
-    // whose __init__.py can't be read.
+    // ReadPythonPackageExports), the module beside the file, which an import
+    // the speller adds names; null for any other module, or a package whose
+    // __init__.py can't be read.
     const PythonPackageExports* Exports(const wxString& module) const;
     // Whether the file imports the generated module by `module`: its own
     // name, or a package of the project whose __init__.py binds its names.

@@ -327,7 +327,8 @@ const PythonPackageExports* PythonNameSpeller::Exports(const wxString& module) c
     SourceLines lines;
     std::unique_ptr<PythonPackageExports>& read = m_exports[package];
     if (m_folder.readInit(package, &lines))
-        read = std::make_unique<PythonPackageExports>(ReadPythonPackageExports(PlacePythonLines(lines), m_module));
+        read = std::make_unique<PythonPackageExports>(
+            ReadPythonPackageExports(PlacePythonLines(lines), m_module, package, m_folder.package));
     return read.get();
 }
 
