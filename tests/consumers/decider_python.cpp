@@ -201,9 +201,9 @@ private:
             m_axes.insert("assign");
             const std::string name = Name();
             const std::string bound = BoundName();
-            m_bound.insert(name);
             if (!bound.empty() && Chance(30))
                 return Simple(bound + " += 1");
+            m_bound.insert(name);
             return Simple(name + " = " + Value());
         }
         case 1: {
