@@ -456,6 +456,37 @@ bool PythonAnnotatesOnly(const std::vector<PlacedPythonLine>& placed, int line)
     return !value;
 }
 
+std::vector<PythonStatementBinding> PythonBindingsOfStatement(const std::vector<PlacedPythonLine>& placed, int line)
+{
+    std::vector<PythonStatementBinding> bindings;
+    if (line < 0 || static_cast<size_t>(line) >= placed.size())
+        return bindings;
+    const JoinedStatement statement = JoinStatement(placed, static_cast<size_t>(line));
+    for (const PythonBinding& binding : ReadPythonStatement(statement.code, statement.opensBlock).bindings)
+        if (!binding.inner && binding.owner.empty() && !binding.declared)
+            bindings.push_back({WideFromUtf8(PythonNameFolded(binding.name)), binding.at, binding.annotates});
+    return bindings;
+}
+
+std::vector<PythonCodeBinding> ReadPythonCodeBindings(const std::vector<PlacedPythonLine>& placed)
+{
+    // Only a statement that spells one of the words can name it.
+    std::vector<PythonCodeBinding> found;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        if (!placed[i].scoped.line.StartsStatement())
+            continue;
+        const JoinedStatement statement = JoinStatement(placed, i);
+        bool named = false;
+        for (const std::string_view word : kPythonBindingByCode)
+            named = named || statement.code.find(word) != std::string::npos;
+        if (named)
+            for (const size_t at : ReadPythonStatement(statement.code, statement.opensBlock).codeBindings)
+                found.push_back({static_cast<int>(i), at, placed[i].scoped.scope >= 0});
+        i = statement.end - 1;
+    }
+    return found;
+}
+
 std::vector<PythonLocalName> PythonParameters(const std::vector<PlacedPythonLine>& placed, int head)
 {
     std::vector<PythonLocalName> parameters;

@@ -92,6 +92,33 @@ int PythonModuleImportLine(const std::vector<PlacedPythonLine>& placed);
 // function's body it makes the name the function's own all the same).
 bool PythonAnnotatesOnly(const std::vector<PlacedPythonLine>& placed, int line);
 
+// The names the statement that starts on the line binds in the scope it
+// stands in, in their order (not a one-line def's own names, an attribute,
+// nor a "global" declaration), each with where its simple statement (or
+// import item) starts in the statement's lines joined (PythonBinding::at),
+// and whether it only annotates the name.
+struct PythonStatementBinding
+{
+    wxString name;
+    size_t at = 0;
+    bool annotates = false;
+};
+
+std::vector<PythonStatementBinding> PythonBindingsOfStatement(const std::vector<PlacedPythonLine>& placed, int line);
+
+// The statements that may bind any name by code, which can't be read
+// (PythonStatement::codeBindings: globals(), vars(), setattr, exec, ...):
+// the statement's line, where its simple statement starts, and whether it
+// stands in a def's or a class's body (it binds whenever that runs).
+struct PythonCodeBinding
+{
+    int line = -1;
+    size_t at = 0;
+    bool inBody = false;
+};
+
+std::vector<PythonCodeBinding> ReadPythonCodeBindings(const std::vector<PlacedPythonLine>& placed);
+
 // The names of the parameters of the def whose head is line `head` (each
 // with the head's line): the def's own names from its first line on
 // ("*args" and "**kwargs" by their names). Empty when the head can't be

@@ -97,11 +97,6 @@ std::vector<std::string_view> SplitOutsideBrackets(std::string_view text, char s
     return parts;
 }
 
-// The words through which code binds names that no statement spells:
-// globals()[...], vars(), locals(), setattr(module, ...), exec(...), a
-// module's __dict__, sys.modules[__name__].
-constexpr std::string_view kBindingByCode[] = {"globals", "vars", "locals", "setattr", "exec", "__dict__", "modules"};
-
 // Whether the annotation's text after its colon gives a value ("int = 1").
 bool AnnotationHasValue(std::string_view text)
 {
@@ -251,7 +246,7 @@ public:
             const std::string_view word = pyreading::WordAt(text, i);
             if (word.empty())
                 continue;
-            for (const std::string_view binder : kBindingByCode)
+            for (const std::string_view binder : kPythonBindingByCode)
                 if (word == binder) {
                     m_statement.codeBindings.push_back(m_at);
                     return;

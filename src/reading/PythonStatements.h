@@ -10,6 +10,12 @@
 #include <string_view>
 #include <vector>
 
+// The words through which code binds names that no statement spells:
+// globals()[...], vars(), locals(), setattr(module, ...), exec(...), a
+// module's __dict__, sys.modules[__name__] (PythonStatement::codeBindings).
+constexpr std::string_view kPythonBindingByCode[] = {"globals", "vars",     "locals", "setattr",
+                                                     "exec",    "__dict__", "modules"};
+
 enum class PythonStatementKind
 {
     Simple,      // one or more simple statements ("a = 1; import os")

@@ -157,6 +157,26 @@ TEST(PythonNameSpelling, TheBindingTheCodeSees)
         {"if wx: import shop_pnx as ui", kNew, -1, "ui.ID_BUY"},
         {"from shop_pnx import (ID_BUY as BUY,\n    ID_OPEN as OPEN,)", kNew, -1, "BUY"},
         {"from  app . shop_pnx  import  ID_BUY", kNew, -1, "ID_BUY"},
+        // Python binds a line's statements and an import's items in their
+        // order; code may bind any name (a function's whenever it runs); an
+        // annotation without a value binds nothing.
+        {"from shop_pnx import ID_BUY, ID_GIFT; ID_BUY = 5", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"from shop_pnx import *; ID_BUY = 5", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"from shop_pnx import *; del ID_BUY", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"ID_BUY = 5; from shop_pnx import *", kNew, -1, "ID_BUY"},
+        {"from shop_pnx import ID_BUY, ID_GIFT as ID_BUY", kNew, -1, "ID_BUY +1:from shop_pnx import ID_BUY"},
+        {"from shop_pnx import *\nfrom shop_pnx import ID_GIFT as ID_BUY", kNew, -1,
+         "ID_BUY +2:from shop_pnx import ID_BUY"},
+        {"from shop_pnx import *\ndel (ID_BUY, ID_GIFT)", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"from shop_pnx import *\nif wx: del ID_BUY", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"from shop_pnx import *\nglobals()['ID_BUY'] = 5", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"from shop_pnx import *\nexec('ID_BUY = 5')", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"from shop_pnx import *\nsetattr(sys.modules[__name__], 'ID_BUY', 5)", kNew, -1,
+         "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"globals().update(ID_BUY=5)\nfrom shop_pnx import *", kNew, -1, "ID_BUY"},
+        {"def reset():\n    globals()['ID_BUY'] = 5\nfrom shop_pnx import *", kNew, -1,
+         "shop_pnx.ID_BUY +3:import shop_pnx"},
+        {"from shop_pnx import *\nID_BUY: int", kNew, -1, "ID_BUY"},
         // Only an import that runs binds: type checkers alone read these.
         // Then the name goes through the module, which an import at the
         // module's level binds (beside its first import, else at its top).
