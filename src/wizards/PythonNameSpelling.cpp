@@ -89,18 +89,23 @@ bool After(int line, size_t at, int otherLine, size_t otherAt)
     return line != otherLine ? line > otherLine : at > otherAt;
 }
 
+// What an import binds `name` to: a member of its module ("from m import
+// NAME as name", a star import's name), or the module whole (empty:
+// "import m as name", "from app import m as name").
+wxString MemberBound(const PythonImport& import, const wxString& name, const wxString& module)
+{
+    if (import.name.empty() || IsGeneratedModule(import.name, module))
+        return wxString();
+    return import.name == "*" ? name : import.name;
+}
+
 // Whether `other`, an import of the module `import` imports too, binds
 // `name` to what `import` binds it to: the module whole by both, or the
 // same name of it ("from m import *" then "from m import NAME"; not "from
 // m import OTHER as NAME").
 bool BindsTheSame(const PythonImport& import, const PythonImport& other, const wxString& name, const wxString& module)
 {
-    const auto whole = [&](const PythonImport& one) {
-        return one.name.empty() || IsGeneratedModule(one.name, module) || (one.name != "*" && one.bound != name);
-    };
-    if (whole(import) || whole(other))
-        return whole(import) && whole(other);
-    return other.name == (import.name == "*" ? name : import.name);
+    return MemberBound(import, name, module) == MemberBound(other, name, module);
 }
 
 // The ways (Way) each kind of name is spelled by, in the order they are tried.
@@ -612,7 +617,9 @@ wxString PythonNameSpeller::Qualify(size_t i, const wxString& module, bool whole
         return whole ? path.BeforeFirst('.') : path.AfterLast('.');
     };
     const wxString bound = bindsWhole(module);
+    // The import added beside import i binds the module whole.
     PythonImport added = m_imports[i];
+    added.name = wxString();
     added.bound = bound;
     if (HidingBinding(bound, false, added, m_branches[i], intended, false) >= 0 || NearerBinding(bound) >= 0 ||
         bound.empty())
