@@ -30,8 +30,8 @@ std::vector<PythonDeletion> ReadPythonDeletions(const std::vector<PlacedPythonLi
             continue;
         const JoinedStatement statement = JoinStatement(placed, i);
         for (const PythonDeletedName& deleted : ReadPythonStatement(statement.code, statement.opensBlock).deletions)
-            deletions.push_back({static_cast<int>(i), placed[i].scoped.scope, WideFromUtf8(PythonNameFolded(deleted.name)),
-                                 deleted.at});
+            deletions.push_back({static_cast<int>(i), placed[i].scoped.scope,
+                                 WideFromUtf8(PythonNameFolded(deleted.name)), deleted.at});
         i = statement.end - 1;
     }
     return deletions;
@@ -470,19 +470,23 @@ std::vector<PythonStatementBinding> PythonBindingsOfStatement(const std::vector<
 
 std::vector<PythonCodeBinding> ReadPythonCodeBindings(const std::vector<PlacedPythonLine>& placed)
 {
-    // Only a statement that spells one of the words can name it.
     std::vector<PythonCodeBinding> found;
     for (size_t i = 0; i < placed.size(); ++i) {
         if (!placed[i].scoped.line.StartsStatement())
             continue;
         const JoinedStatement statement = JoinStatement(placed, i);
+        i = statement.end - 1;
+        // Only a statement that spells one of the words can name it.
         bool named = false;
         for (const std::string_view word : kPythonBindingByCode)
             named = named || statement.code.find(word) != std::string::npos;
-        if (named)
-            for (const size_t at : ReadPythonStatement(statement.code, statement.opensBlock).codeBindings)
-                found.push_back({static_cast<int>(i), at, placed[i].scoped.scope >= 0});
-        i = statement.end - 1;
+        if (!named)
+            continue;
+        const int line = static_cast<int>(statement.line);
+        const bool inBody = placed[statement.line].scoped.scope >= 0;
+        for (const PythonCodeBindingAt& code : ReadPythonStatement(statement.code, statement.opensBlock).codeBindings)
+            if (!code.moduleLevelOnly || (!inBody && !code.inner))
+                found.push_back({line, code.at, inBody || code.inner});
     }
     return found;
 }

@@ -388,16 +388,18 @@ PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine
             }
         const PythonStatement read = ReadPythonStatement(statement.code, statement.opensBlock);
         // Code in a function or a class may run whenever it is called.
-        for (const size_t at : read.codeBindings)
-            anyName({line, at}, init[i].scoped.scope >= 0,
-                    {Taking::Kind::ByCode, wxString(), wxString(), wxString(), line, end});
+        for (const PythonCodeBindingAt& code : read.codeBindings)
+            if (!code.moduleLevelOnly || (init[i].scoped.scope < 0 && !code.inner))
+                anyName({line, code.at}, init[i].scoped.scope >= 0 || code.inner,
+                        {Taking::Kind::ByCode, wxString(), wxString(), wxString(), line, end});
         for (const PythonBinding& binding : read.bindings) {
-            // An annotation without a value binds nothing.
-            if (binding.inner || !binding.owner.empty() || binding.annotates)
+            // An annotation without a value binds nothing; a one-line def's
+            // body binds its own names but those it declares global.
+            if ((binding.inner && !binding.declared) || !binding.owner.empty() || binding.annotates)
                 continue;
             // A function's global binds whenever it is called; the
             // module's own binding, after the import.
-            const bool global = binding.declared && init[i].scoped.scope >= 0;
+            const bool global = binding.declared && (init[i].scoped.scope >= 0 || binding.inner);
             const bool own = !binding.declared && init[i].scoped.scope < 0;
             if (own && binding.name == "__getattr__" && exports.getattr < 0)
                 exports.getattr = line;

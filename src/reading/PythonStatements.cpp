@@ -97,8 +97,9 @@ std::vector<std::string_view> SplitOutsideBrackets(std::string_view text, char s
     return parts;
 }
 
-// Whether the annotation's text after its colon gives a value ("int = 1").
-bool AnnotationHasValue(std::string_view text)
+// Whether the text assigns outside brackets: an annotation's after its
+// colon gives a value ("int = 1"), a statement binds its targets.
+bool AssignsValue(std::string_view text)
 {
     bool value = false;
     WalkBracketDepth(text, [&](size_t i, char c, int depth) {
@@ -239,20 +240,43 @@ public:
         }
     }
 
-    // Marks the text where it names a way of binding by code.
+    // Marks the text where it names a way of binding by code
+    // (PythonStatement::codeBindings).
     void CodeBindings(std::string_view text)
     {
+        bool modules = false;
+        bool setattr = false;
+        bool local = false;
         for (size_t i = 0; i < text.size(); ++i) {
             const std::string_view word = pyreading::WordAt(text, i);
             if (word.empty())
                 continue;
-            for (const std::string_view binder : kPythonBindingByCode)
-                if (word == binder) {
-                    m_statement.codeBindings.push_back(m_at);
-                    return;
-                }
+            if (word == "globals" || word == "exec" || word == "__dict__") {
+                m_statement.codeBindings.push_back({m_at, false, m_inner});
+                return;
+            }
+            modules = modules || word == "modules";
+            local = local || word == "locals" || word == "vars";
+            if (word == "setattr" && !SetsOwnAttribute(text.substr(i + word.size())))
+                setattr = true;
             i += word.size() - 1;
         }
+        if (setattr || (modules && AssignsValue(text)))
+            m_statement.codeBindings.push_back({m_at, false, m_inner});
+        else if (local)
+            m_statement.codeBindings.push_back({m_at, true, m_inner});
+    }
+
+    // Whether the text after "setattr" calls it on self or cls: "(self, ...".
+    static bool SetsOwnAttribute(std::string_view call)
+    {
+        call = TrimStatementBlanks(call);
+        if (call.empty() || call.front() != '(')
+            return false;
+        call = TrimStatementBlanks(call.substr(1));
+        const std::string_view first = pyreading::WordAt(call, 0);
+        const std::string_view rest = TrimStatementBlanks(call.substr(first.size()));
+        return (first == "self" || first == "cls") && !rest.empty() && rest.front() == ',';
     }
 
     // "del a, (b, [c])": the names of the targets, at any depth of
@@ -403,7 +427,7 @@ public:
             return true;
         });
         if (annotation != std::string_view::npos) {
-            m_annotates = !AnnotationHasValue(text.substr(annotation + 1));
+            m_annotates = !AssignsValue(text.substr(annotation + 1));
             Targets(text.substr(0, annotation));
             m_annotates = false;
             return;

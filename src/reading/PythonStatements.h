@@ -16,6 +16,18 @@
 constexpr std::string_view kPythonBindingByCode[] = {"globals", "vars",     "locals", "setattr",
                                                      "exec",    "__dict__", "modules"};
 
+// A simple statement (or a block's head) that may bind names by code.
+struct PythonCodeBindingAt
+{
+    size_t at = 0;  // where it starts in the statement's code
+    // Through locals() or vars(), which are the module's names only at the
+    // module's level (in a function, its own).
+    bool moduleLevelOnly = false;
+    // In the body of the one-line def or class the statement opens ("def
+    // f(): globals()['x'] = 1"): it runs whenever that does.
+    bool inner = false;
+};
+
 enum class PythonStatementKind
 {
     Simple,      // one or more simple statements ("a = 1; import os")
@@ -85,10 +97,13 @@ struct PythonStatement
     std::vector<PythonImportedName> imports;
     // Every name its "del" statements unbind, in their order.
     std::vector<PythonDeletedName> deletions;
-    // Where a simple statement (or a block's head) starts that may bind
-    // names by code, which can't be read: it names globals(), vars(),
-    // locals(), setattr, exec, a __dict__ or sys.modules.
-    std::vector<size_t> codeBindings;
+    // The simple statements (or block heads) that may bind names by code,
+    // which can't be read: they name globals(), exec, a __dict__, vars()
+    // or locals(), setattr on anything but self or cls, or sys.modules
+    // where they assign (an alias of the module: "this =
+    // sys.modules[__name__]") or call setattr. Reading sys.modules, or
+    // setattr(self, ...), binds none of the module's names.
+    std::vector<PythonCodeBindingAt> codeBindings;
     // "if TYPE_CHECKING:", "if typing.TYPE_CHECKING:", "if False:": a block
     // that never runs (type checkers read it; Python skips it). The names
     // it binds are bound for a type checker all the same.

@@ -89,8 +89,9 @@ std::vector<ModuleBinding> ReadModuleBindings(const SourceStructure& reading,
         if (read == statements.end())
             read = statements.emplace(top.line, PythonBindingsOfStatement(placed, top.line)).first;
         std::vector<PythonStatementBinding>& own = read->second;
-        const auto found = std::find_if(own.begin(), own.end(),
-                                        [&](const PythonStatementBinding& binding) { return binding.name == top.name; });
+        const auto found = std::find_if(own.begin(), own.end(), [&](const PythonStatementBinding& binding) {
+            return binding.name == top.name;
+        });
         if (found == own.end()) {
             bindings.push_back({top.name, top.line, false});
             continue;

@@ -280,7 +280,18 @@ private:
         case 5: {
             m_axes.insert("by-code");
             const std::string name = Name();
-            switch (Pick(7)) {
+            switch (Pick(11)) {
+            case 7:
+                m_bound.insert(name);
+                return Block({"import sys", "this = sys.modules[__name__]", "this." + name + " = " + Value()});
+            case 8:
+                // Code that binds none of the module's names.
+                return Block({"import sys", "if 'os' in sys.modules: pass"});
+            case 9:
+                return Block({"def helper():", "    return locals()"});
+            case 10:
+                m_bound.insert(name);
+                return Block({"def _set(): globals()['" + name + "'] = " + Value(), "_set()"});
             case 0:
                 m_bound.insert(name);
                 return Simple("globals()['" + name + "'] = " + Value());
@@ -320,7 +331,12 @@ private:
         case 7: {
             m_axes.insert("function");
             const std::string name = Name();
-            switch (Pick(3)) {
+            switch (Pick(5)) {
+            case 3:
+                m_bound.insert(name);
+                return Block({"def _reset(): global " + name + "; " + name + " = " + Value(), "_reset()"});
+            case 4:
+                return Block({"class Holder:", "    def __init__(self):", "        setattr(self, '" + name + "', 1)"});
             case 0:
                 return Block({"def _reset():", "    global " + name, "    " + name + " = " + Value()});
             case 1:

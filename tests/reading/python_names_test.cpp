@@ -330,6 +330,14 @@ TEST(PythonNames, AnInitThatBindsAllTheModulesNames)
         {"from .shop_pnx import *\nsetattr(sys.modules[__name__], 'ID_BUY', 5)", false},
         {"from .shop_pnx import *\nexec('ID_BUY = 5')", false},
         {"def reset():\n    globals()['ID_BUY'] = 5\nfrom .shop_pnx import *", false},
+        {"def reset(): globals()['ID_BUY'] = 5\nfrom .shop_pnx import *", false},
+        {"def reset(): global ID_BUY; ID_BUY = 5\nfrom .shop_pnx import *", false},
+        {"from .shop_pnx import *\nthis = sys.modules[__name__]\nthis.ID_BUY = 5", false},
+        // Code that binds none of the module's names: sys.modules read, an
+        // object's own attribute set, a function's own locals().
+        {"from .shop_pnx import *\nif 'os' in sys.modules: pass", true},
+        {"from .shop_pnx import *\nclass _Holder:\n    def __init__(self):\n        setattr(self, 'ID_BUY', 1)", true},
+        {"from .shop_pnx import *\ndef _helper():\n    return locals()", true},
         {"from .shop_pnx import *\nID_BUY = None", false},
         {"from .shop_pnx import *\ndef reset():\n    global ID_BUY\n    ID_BUY = 0", false},
         {"from .shop_pnx import *\nfrom .widgets import *", false},
@@ -410,7 +418,8 @@ TEST(PythonNames, WhatAStarImportOfThePackageBinds)
     // What else a star import of the package may bind: what __all__ lists.
     EXPECT_FALSE(ReadPythonPackageExports(Placed(kAll), "shop_pnx", "shop", "shop").StarMayBind("wx"));
     EXPECT_TRUE(ReadPythonPackageExports(Placed(kAll), "shop_pnx", "shop", "shop").StarMayBind("ID_GIFT"));
-    EXPECT_TRUE(ReadPythonPackageExports(Placed("from .shop_pnx import *"), "shop_pnx", "shop", "shop").StarMayBind("wx"));
+    EXPECT_TRUE(
+        ReadPythonPackageExports(Placed("from .shop_pnx import *"), "shop_pnx", "shop", "shop").StarMayBind("wx"));
 }
 
 // A package gives the generated module's names that a listed import of
@@ -524,7 +533,7 @@ TEST(PythonNames, TheLinesThatKeepTheModulesNamesFromThePackage)
         {"from .shop_pnx import *\nID_GIFT: int\nID_BUY = 1", {"binds ID_BUY 3"}, 0},
         {"from .shop_pnx import ID_BUY, ID_GIFT; ID_BUY = 5", {"binds ID_BUY 1"}, 0},
         {"from .shop_pnx import ID_BUY\nglobals().update(ID_BUY=1)", {"code ID_BUY 2"}, 0},
-        {"from .shop_pnx import *\ndef _reset():\n    vars()['X'] = 1", {"code * 3"}, 0},
+        {"from .shop_pnx import *\ndef _reset():\n    globals()['X'] = 1", {"code * 3"}, 0},
     };
     for (const Case& c : cases) {
         const PythonPackageExports exports = ReadPythonPackageExports(Placed(c.init), "shop_pnx", "shop", "shop");

@@ -158,8 +158,9 @@ TEST(PythonNameSpelling, TheBindingTheCodeSees)
         {"from shop_pnx import (ID_BUY as BUY,\n    ID_OPEN as OPEN,)", kNew, -1, "BUY"},
         {"from  app . shop_pnx  import  ID_BUY", kNew, -1, "ID_BUY"},
         // Python binds a line's statements and an import's items in their
-        // order; code may bind any name (a function's whenever it runs); an
-        // annotation without a value binds nothing.
+        // order; code may bind any name (a function's whenever it runs), but
+        // an object's own attribute, a function's locals() or a read of
+        // sys.modules binds none of the module's.
         {"from shop_pnx import ID_BUY, ID_GIFT; ID_BUY = 5", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
         {"from shop_pnx import *; ID_BUY = 5", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
         {"from shop_pnx import *; del ID_BUY", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
@@ -176,7 +177,10 @@ TEST(PythonNameSpelling, TheBindingTheCodeSees)
         {"globals().update(ID_BUY=5)\nfrom shop_pnx import *", kNew, -1, "ID_BUY"},
         {"def reset():\n    globals()['ID_BUY'] = 5\nfrom shop_pnx import *", kNew, -1,
          "shop_pnx.ID_BUY +3:import shop_pnx"},
-        {"from shop_pnx import *\nID_BUY: int", kNew, -1, "ID_BUY"},
+        {"from shop_pnx import *\nclass Holder:\n    def set(self):\n        setattr(self, 'ID_BUY', 1)", kNew, -1,
+         "ID_BUY"},
+        {"from shop_pnx import *\ndef helper():\n    return locals()", kNew, -1, "ID_BUY"},
+        {"import sys\nfrom shop_pnx import *\nif 'os' in sys.modules: pass", kNew, -1, "ID_BUY"},
         // Only an import that runs binds: type checkers alone read these.
         // Then the name goes through the module, which an import at the
         // module's level binds (beside its first import, else at its top).
@@ -545,8 +549,8 @@ TEST(PythonNameSpelling, WhereTheFileRuns)
         // A package's module by a from-import of it, as "import shop.screens
         // as screens" binds it.
         {"import wx\nfrom shop import screens", "shop", kScreens, "screens.ID_BUY"},
-        {"import wx\nfrom shop import screens as ui", "shop", kScreens, "ui.BuyDialogFunc", NameEntity::GeneratedFunction,
-         "BuyDialogFunc"},
+        {"import wx\nfrom shop import screens as ui", "shop", kScreens, "ui.BuyDialogFunc",
+         NameEntity::GeneratedFunction, "BuyDialogFunc"},
         {"import wx\nfrom . import screens", "shop", kScreens, "screens.ID_BUY"},
         {"import wx\nimport shop.screens as screens", "shop", kScreens, "screens.ID_BUY"},
         {"import wx\nfrom shop import screens\nfrom shop_widgets import *", "shop", kScreens,
