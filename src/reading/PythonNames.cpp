@@ -29,31 +29,10 @@ std::vector<PythonDeletion> ReadPythonDeletions(const std::vector<PlacedPythonLi
         if (!spellsDel)
             continue;
         const JoinedStatement statement = JoinStatement(placed, i);
-        const std::string_view code = statement.code;
-        size_t start = 0;
-        std::vector<size_t> ends = TopLevel(code, ';');
-        ends.push_back(code.size());
-        for (const size_t end : ends) {
-            const std::string_view part = code.substr(start, end - start);
-            start = end + 1;
-            const size_t at = SkipBlankBytes(part, 0);
-            if (WordAt(part, at) != "del")
-                continue;
-            const std::string_view targets = part.substr(at + 3);
-            size_t from = 0;
-            std::vector<size_t> commas = TopLevel(targets, ',');
-            commas.push_back(targets.size());
-            for (const size_t comma : commas) {
-                std::string_view target = Trimmed(targets.substr(from, comma - from));
-                from = comma + 1;
-                // "del (a)" and "del [a]" unbind a as well.
-                while (target.size() >= 2 && IsOpening(target.front()) && IsClosing(target.back()))
-                    target = Trimmed(target.substr(1, target.size() - 2));
-                if (!target.empty() && WordAt(target, 0).size() == target.size() && !IsDigitByte(target[0]))
-                    deletions.push_back({static_cast<int>(i), placed[i].scoped.scope,
-                                         WideFromUtf8(PythonNameFolded(target))});
-            }
-        }
+        for (const PythonDeletedName& deleted : ReadPythonStatement(statement.code, statement.opensBlock).deletions)
+            deletions.push_back({static_cast<int>(i), placed[i].scoped.scope,
+                                 WideFromUtf8(PythonNameFolded(deleted.name)), deleted.at});
+        i = statement.end - 1;
     }
     return deletions;
 }
@@ -475,6 +454,41 @@ bool PythonAnnotatesOnly(const std::vector<PlacedPythonLine>& placed, int line)
         }
     }
     return !value;
+}
+
+std::vector<PythonStatementBinding> PythonBindingsOfStatement(const std::vector<PlacedPythonLine>& placed, int line)
+{
+    std::vector<PythonStatementBinding> bindings;
+    if (line < 0 || static_cast<size_t>(line) >= placed.size())
+        return bindings;
+    const JoinedStatement statement = JoinStatement(placed, static_cast<size_t>(line));
+    for (const PythonBinding& binding : ReadPythonStatement(statement.code, statement.opensBlock).bindings)
+        if (!binding.inner && binding.owner.empty() && !binding.declared)
+            bindings.push_back({WideFromUtf8(PythonNameFolded(binding.name)), binding.at, binding.annotates});
+    return bindings;
+}
+
+std::vector<PythonCodeBinding> ReadPythonCodeBindings(const std::vector<PlacedPythonLine>& placed)
+{
+    std::vector<PythonCodeBinding> found;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        if (!placed[i].scoped.line.StartsStatement())
+            continue;
+        const JoinedStatement statement = JoinStatement(placed, i);
+        i = statement.end - 1;
+        // Only a statement that spells one of the words can name it.
+        bool named = false;
+        for (const std::string_view word : kPythonBindingByCode)
+            named = named || statement.code.find(word) != std::string::npos;
+        if (!named)
+            continue;
+        const int line = static_cast<int>(statement.line);
+        const bool inBody = placed[statement.line].scoped.scope >= 0;
+        for (const PythonCodeBindingAt& code : ReadPythonStatement(statement.code, statement.opensBlock).codeBindings)
+            if (!code.moduleLevelOnly || (!inBody && !code.inner))
+                found.push_back({line, code.at, inBody || code.inner});
+    }
+    return found;
 }
 
 std::vector<PythonLocalName> PythonParameters(const std::vector<PlacedPythonLine>& placed, int head)

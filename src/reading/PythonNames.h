@@ -11,13 +11,14 @@
 #include <functional>
 #include <vector>
 
-// One name a "del" statement unbinds ("del _pnx", "del a, b"; an attribute
-// or an item deleted unbinds no name).
+// One name a "del" statement unbinds ("del _pnx", "del a, (b, c)", "if x:
+// del a"; an attribute or an item deleted unbinds no name).
 struct PythonDeletion
 {
     int line = -1;   // the statement's first line
     int scope = -1;  // the head's line of the class or def whose body holds it; -1: the module
     wxString name;
+    size_t at = 0;  // where its simple statement starts in the statement's joined code
 };
 
 std::vector<PythonDeletion> ReadPythonDeletions(const std::vector<PlacedPythonLine>& placed);
@@ -91,6 +92,33 @@ int PythonModuleImportLine(const std::vector<PlacedPythonLine>& placed);
 // function's body it makes the name the function's own all the same).
 bool PythonAnnotatesOnly(const std::vector<PlacedPythonLine>& placed, int line);
 
+// The names the statement that starts on the line binds in the scope it
+// stands in, in their order (not a one-line def's own names, an attribute,
+// nor a "global" declaration), each with where its simple statement (or
+// import item) starts in the statement's lines joined (PythonBinding::at),
+// and whether it only annotates the name.
+struct PythonStatementBinding
+{
+    wxString name;
+    size_t at = 0;
+    bool annotates = false;
+};
+
+std::vector<PythonStatementBinding> PythonBindingsOfStatement(const std::vector<PlacedPythonLine>& placed, int line);
+
+// The statements that may bind any name by code, which can't be read
+// (PythonStatement::codeBindings: globals(), vars(), setattr, exec, ...):
+// the statement's line, where its simple statement starts, and whether it
+// stands in a def's or a class's body (it binds whenever that runs).
+struct PythonCodeBinding
+{
+    int line = -1;
+    size_t at = 0;
+    bool inBody = false;
+};
+
+std::vector<PythonCodeBinding> ReadPythonCodeBindings(const std::vector<PlacedPythonLine>& placed);
+
 // The names of the parameters of the def whose head is line `head` (each
 // with the head's line): the def's own names from its first line on
 // ("*args" and "**kwargs" by their names). Empty when the head can't be
@@ -121,9 +149,15 @@ struct PythonFolder
 // it starts with the outermost package's name. Empty otherwise.
 wxString PythonProjectPackage(const wxString& package, const wxString& module);
 
-// What a package's __init__.py gives of the names of the module `module`
-// (empty: any whose name ends in "_pnx"), as python3 runs it each time the
-// package is imported.
+// What the __init__.py of the package `package` (its dotted name) gives of
+// the names of the module `module` of the package `home` (empty: any whose
+// name ends in "_pnx"), as python3 runs it each time the package is
+// imported: its statements in their order, those of a line too ("from
+// .shop_pnx import ID_BUY; ID_BUY = 5"), and each import's items in
+// theirs. An import names the module by the path Python resolves, a
+// relative one against `package`: in the package shop whose module
+// shop_pnx is meant, ".shop_pnx" and "shop.shop_pnx", not ".gen.shop_pnx"
+// nor "shop_pnx", which are other modules of the same name.
 struct PythonPackageExports
 {
     // A star import of the module ("from .gen.shop_pnx import *") that runs
@@ -133,15 +167,18 @@ struct PythonPackageExports
     // too. One under an if, a while, a with or in an except clause may not
     // run.
     bool module = false;
-    // The names a statement below that import binds again or deletes, and
+    // The names a statement after that import binds again or deletes
+    // ("del (a, b)" too; an annotation without a value binds nothing), and
     // those a function makes global (it binds them whenever it is called):
     // the package's are then not the module's. An except clause of the
     // import's try binds instead of it where the try's body holds nothing
     // but imports of the module, which don't fail; where it holds more,
     // the clause may run after the import and bind the name again.
     std::vector<wxString> lost;
-    // Another module's star import below it, whose names can't be read:
-    // any name may be bound again.
+    // Another module's star import after it, whose names can't be read, or
+    // code that may bind names no statement spells (globals(), vars(),
+    // setattr, exec, a __dict__, sys.modules; in a function or a class
+    // wherever it stands): any name may be bound again.
     bool anyLost = false;
     // The package's __all__, which is what a star import of the package
     // binds: none (every public name), a list read from literals
@@ -167,8 +204,8 @@ struct PythonPackageExports
     // The lines that keep the module's names from the package, which the
     // notes name: below an import of the module, a line that binds a name
     // it gives again (a function's "global" too) or deletes it; another
-    // module's star import there, which may bind any (`from` that module);
-    // and, in the body of the import's try, a statement above it that may
+    // module's star import there, which may bind any (`from` that module),
+    // or code that may bind any (ByCode); and, in the body of the import's try, a statement above it that may
     // fail first (the import may not run). Where the line stands in an
     // except clause of the import's try (`inExcept`), the try's body holds
     // more than imports of the module, so that the clause may run after
@@ -177,7 +214,7 @@ struct PythonPackageExports
     // "from .shop_pnx import BuyDialogFunc as build_buy").
     struct Taking
     {
-        enum class Kind { Binds, Deletes, AnyName, MayFailFirst };
+        enum class Kind { Binds, Deletes, AnyName, ByCode, MayFailFirst };
         Kind kind = Kind::Binds;
         wxString name;
         wxString bound;
@@ -205,12 +242,14 @@ struct PythonPackageExports
     bool StarMayBind(const wxString& name) const;
 };
 
-PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine>& init, const wxString& module);
+PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine>& init, const wxString& module,
+                                              const wxString& package, const wxString& home);
 
 // Whether a package's __init__.py binds every name of the module `module`
 // (ReadPythonPackageExports): a star import of it that runs each time the
 // package is imported, and no name bound again or deleted below it.
-bool PythonInitExportsAll(const std::vector<PlacedPythonLine>& init, const wxString& module);
+bool PythonInitExportsAll(const std::vector<PlacedPythonLine>& init, const wxString& module, const wxString& package,
+                          const wxString& home);
 
 // How a file in a package imports the modules beside it (`neighbours`),
 // by its imports that run: relatively ("from . import x", "from .x import

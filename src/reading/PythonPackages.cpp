@@ -17,11 +17,46 @@ using namespace pyreading;
 namespace {
 
 
-bool IsExportedModule(const wxString& module, const wxString& wanted)
+// The generated module as a package's __init__.py names it: the module
+// `wanted` of the package `home` (any whose name ends in "_pnx" where
+// wanted is empty), by the path Python resolves an import's module to,
+// relative ones against the package itself: in shop, ".shop_pnx" and
+// "shop.shop_pnx" name shop.shop_pnx, ".gen.shop_pnx" another module.
+struct GeneratedModule
 {
-    const wxString last = module.AfterLast('.');
-    return wanted.empty() ? last.EndsWith("_pnx") : last == wanted;
-}
+    wxString package;
+    wxString home;
+    wxString wanted;
+
+    bool Is(const wxString& module) const
+    {
+        const wxString resolved = PythonProjectPackage(package, module);
+        if (resolved.empty() || resolved.BeforeLast('.') != home)
+            return false;
+        const wxString last = resolved.AfterLast('.');
+        return wanted.empty() ? last.EndsWith("_pnx") : last == wanted;
+    }
+    // "from PACKAGE import NAME" where NAME is the module itself.
+    bool IsSubmodule(const wxString& module, const wxString& name) const
+    {
+        return !name.empty() && name != "*" && Is(module.EndsWith(".") ? module + name : module + "." + name);
+    }
+};
+
+// Where a statement stands in the order Python runs the file's module
+// level: its line, then where its simple statement (an import's item)
+// starts on it.
+struct Place
+{
+    int line = -1;
+    size_t at = 0;
+
+    bool operator<(const Place& other) const
+    {
+        return line != other.line ? line < other.line : at < other.at;
+    }
+    bool operator<=(const Place& other) const { return !(other < *this); }
+};
 
 
 
@@ -171,7 +206,7 @@ namespace {
 // an import of the module alone ("from .shop_pnx import ID_BUY", "from .
 // import shop_pnx"): none fails where the module is there.
 bool OnlyImportsOf(const std::vector<PlacedPythonLine>& init, const std::vector<PythonImport>& imports, int from,
-                   int to, const wxString& module)
+                   int to, const GeneratedModule& module)
 {
     JoinedStatement statement;
     for (int i = from; i < to; ++i) {
@@ -185,8 +220,7 @@ bool OnlyImportsOf(const std::vector<PlacedPythonLine>& init, const std::vector<
         for (const PythonImport& import : imports) {
             if (import.line != i)
                 continue;
-            if (!IsExportedModule(import.module, module) &&
-                (import.name.empty() || import.name == "*" || !IsExportedModule(import.name, module)))
+            if (!module.Is(import.module) && !module.IsSubmodule(import.module, import.name))
                 return false;
             any = true;
         }
@@ -221,7 +255,7 @@ struct ImportTry
 };
 
 ImportTry TryOfImport(const std::vector<PlacedPythonLine>& init, const std::vector<PythonImport>& imports, int line,
-                      const wxString& module)
+                      const GeneratedModule& module)
 {
     ImportTry found;
     found.branches = PythonTryBranches(init, line);
@@ -238,9 +272,11 @@ ImportTry TryOfImport(const std::vector<PlacedPythonLine>& init, const std::vect
 
 }  // namespace
 
-PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine>& init, const wxString& module)
+PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine>& init, const wxString& module,
+                                              const wxString& package, const wxString& home)
 {
     using Taking = PythonPackageExports::Taking;
+    const GeneratedModule generated{package, home, module};
     PythonPackageExports exports;
     const std::vector<PythonImport> imports = ReadPythonImports(init);
     const std::vector<PythonDeletion> deletions = ReadPythonDeletions(init);
@@ -249,86 +285,93 @@ PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine
     };
     // The first star import of the module that runs each time the package
     // is imported.
-    int star = -1;
+    Place star;
     ImportTry starTry;
     const std::vector<bool> runs = PythonLinesRunWhenImported(init);
     for (const PythonImport& import : imports) {
-        if (import.name != "*" || import.scope >= 0 || !import.runs || !IsExportedModule(import.module, module) ||
+        if (import.name != "*" || import.scope >= 0 || !import.runs || !generated.Is(import.module) ||
             !runs[static_cast<size_t>(import.line)])
             continue;
-        ImportTry found = TryOfImport(init, imports, import.line, module);
+        ImportTry found = TryOfImport(init, imports, import.line, generated);
         if (found.failsFirst >= 0) {
             exports.takings.push_back({Taking::Kind::MayFailFirst, wxString(), wxString(), wxString(),
                                        found.failsFirst, statementEnd(found.failsFirst)});
             continue;
         }
-        star = import.line;
+        star = {import.line, import.at};
         starTry = std::move(found);
         break;
     }
-    exports.module = star >= 0;
+    exports.module = star.line >= 0;
     // The listed imports of the module that run each time, with their
-    // lines and tries; a line below may take each away.
+    // places and tries; a statement after one may take each away.
     struct Listed
     {
         PythonPackageExports::Reexport reexport;
-        int line;
+        Place place;
         ImportTry within;
         bool lost;
     };
     std::vector<Listed> reexports;
     for (const PythonImport& import : imports) {
         if (import.name.empty() || import.name == "*" || import.scope >= 0 || !import.runs ||
-            !IsExportedModule(import.module, module) || !runs[static_cast<size_t>(import.line)])
+            !generated.Is(import.module) || !runs[static_cast<size_t>(import.line)])
             continue;
-        ImportTry found = TryOfImport(init, imports, import.line, module);
+        ImportTry found = TryOfImport(init, imports, import.line, generated);
         if (found.failsFirst >= 0) {
             exports.takings.push_back({Taking::Kind::MayFailFirst, import.name, import.bound, wxString(),
                                        found.failsFirst, statementEnd(found.failsFirst)});
             continue;
         }
-        reexports.push_back({{import.name, import.bound}, import.line, std::move(found), false});
+        reexports.push_back({{import.name, import.bound}, {import.line, import.at}, std::move(found), false});
     }
     // Takes the name `name` (empty: any) away from each listed import that
-    // binds it, at `line` below it (not in an except clause that runs
-    // instead of it).
-    const auto takeAway = [&](const wxString& name, int line, Taking taking) {
+    // binds it, by a statement at `place` after it (not in an except clause
+    // that runs instead of it).
+    const auto takeAway = [&](const wxString& name, const Place& place, Taking taking) {
         for (Listed& listed : reexports) {
-            if (line <= listed.line || (!name.empty() && listed.reexport.bound != name) || listed.within.Instead(line))
+            if (place <= listed.place || (!name.empty() && listed.reexport.bound != name) ||
+                listed.within.Instead(place.line))
                 continue;
             if (!listed.lost) {
                 taking.name = listed.reexport.name;
                 taking.bound = listed.reexport.bound;
-                taking.inExcept = listed.within.InExcept(line);
+                taking.inExcept = listed.within.InExcept(place.line);
                 exports.takings.push_back(taking);
             }
             listed.lost = true;
         }
     };
-    for (const PythonImport& import : imports)
-        if (import.name == "*" && import.scope < 0 && !IsExportedModule(import.module, module))
-            takeAway(wxString(), import.line,
-                     {Taking::Kind::AnyName, wxString(), wxString(), import.module, import.line, import.end});
-    for (const PythonDeletion& deletion : deletions)
-        if (deletion.scope < 0)
-            takeAway(deletion.name, deletion.line,
-                     {Taking::Kind::Deletes, wxString(), wxString(), wxString(), deletion.line,
-                      statementEnd(deletion.line)});
-    // Below the star import: not in an except clause that runs instead of it.
-    const auto below = [&](int line) { return star >= 0 && line > star && !starTry.Instead(line); };
-    for (const PythonImport& import : imports)
-        if (import.name == "*" && import.scope < 0 && below(import.line) && !IsExportedModule(import.module, module) &&
-            !exports.anyLost) {
+    // After the star import: not in an except clause that runs instead of it.
+    const auto below = [&](const Place& place) {
+        return star.line >= 0 && star < place && !starTry.Instead(place.line);
+    };
+    // Another module's names, or code: any name may be bound.
+    const auto anyName = [&](const Place& place, bool anywhere, Taking taking) {
+        takeAway(wxString(), anywhere ? Place{static_cast<int>(init.size()), 0} : place, taking);
+        if ((anywhere || below(place)) && !exports.anyLost) {
             exports.anyLost = true;
-            exports.takings.push_back({Taking::Kind::AnyName, wxString(), wxString(), import.module, import.line,
-                                       import.end, starTry.InExcept(import.line)});
+            taking.inExcept = starTry.InExcept(place.line);
+            exports.takings.push_back(taking);
         }
-    for (const PythonDeletion& deletion : deletions)
-        if (deletion.scope < 0 && below(deletion.line) && !deletion.name.StartsWith("_")) {
+    };
+    for (const PythonImport& import : imports)
+        if (import.name == "*" && import.scope < 0 && !generated.Is(import.module))
+            anyName({import.line, import.at}, false,
+                    {Taking::Kind::AnyName, wxString(), wxString(), import.module, import.line, import.end});
+    for (const PythonDeletion& deletion : deletions) {
+        if (deletion.scope >= 0)
+            continue;
+        const Place place{deletion.line, deletion.at};
+        const Taking taking{Taking::Kind::Deletes,      deletion.name, deletion.name, wxString(), deletion.line,
+                            statementEnd(deletion.line), false};
+        takeAway(deletion.name, place, taking);
+        if (below(place) && !deletion.name.StartsWith("_")) {
             exports.lost.push_back(deletion.name);
-            exports.takings.push_back({Taking::Kind::Deletes, deletion.name, deletion.name, wxString(), deletion.line,
-                                       statementEnd(deletion.line), starTry.InExcept(deletion.line)});
+            exports.takings.push_back(taking);
+            exports.takings.back().inExcept = starTry.InExcept(deletion.line);
         }
+    }
     JoinedStatement statement;
     for (size_t i = 0; i < init.size(); ++i) {
         if (!init[i].scoped.line.StartsStatement())
@@ -344,30 +387,38 @@ PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine
                 break;
             }
         const PythonStatement read = ReadPythonStatement(statement.code, statement.opensBlock);
+        // Code in a function or a class may run whenever it is called.
+        for (const PythonCodeBindingAt& code : read.codeBindings)
+            if (!code.moduleLevelOnly || (init[i].scoped.scope < 0 && !code.inner))
+                anyName({line, code.at}, init[i].scoped.scope >= 0 || code.inner,
+                        {Taking::Kind::ByCode, wxString(), wxString(), wxString(), line, end});
         for (const PythonBinding& binding : read.bindings) {
-            if (binding.inner || !binding.owner.empty())
+            // An annotation without a value binds nothing; a one-line def's
+            // body binds its own names but those it declares global.
+            if ((binding.inner && !binding.declared) || !binding.owner.empty() || binding.annotates)
                 continue;
             // A function's global binds whenever it is called; the
-            // module's own binding, below the import.
-            const bool global = binding.declared && init[i].scoped.scope >= 0;
+            // module's own binding, after the import.
+            const bool global = binding.declared && (init[i].scoped.scope >= 0 || binding.inner);
             const bool own = !binding.declared && init[i].scoped.scope < 0;
             if (own && binding.name == "__getattr__" && exports.getattr < 0)
                 exports.getattr = line;
             if (!global && !own)
                 continue;
             const wxString name = WideFromUtf8(PythonNameFolded(binding.name));
-            // The module's name imported again from it, under the name.
+            const Place place{line, binding.at};
+            // The binding is the module's name `as` imported from it again
+            // under that name, by this very item.
             const auto again = [&](const wxString& as) {
                 for (const PythonImportedName& imported : read.imports)
-                    if (WideFromUtf8(imported.bound) == name && !imported.name.empty() &&
-                        (as.empty() || WideFromUtf8(imported.name) == as) &&
-                        IsExportedModule(WideFromUtf8(imported.module), module))
+                    if (imported.at == binding.at && WideFromUtf8(imported.bound) == name &&
+                        WideFromUtf8(imported.name) == as && generated.Is(WideFromUtf8(imported.module)))
                         return true;
                 return false;
             };
             for (Listed& listed : reexports) {
-                if (listed.reexport.bound != name || (own && line <= listed.line) || listed.within.Instead(line) ||
-                    again(listed.reexport.name))
+                if (listed.reexport.bound != name || (own && place <= listed.place) ||
+                    listed.within.Instead(line) || again(listed.reexport.name))
                     continue;
                 if (!listed.lost)
                     exports.takings.push_back({Taking::Kind::Binds, listed.reexport.name, name, wxString(), line,
@@ -375,7 +426,7 @@ PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine
                 listed.lost = true;
             }
             // A star import binds no name that starts with "_".
-            if (star >= 0 && (global || below(line)) && binding.name[0] != '_' && !again(wxString())) {
+            if (star.line >= 0 && (global || below(place)) && binding.name[0] != '_' && !again(name)) {
                 exports.lost.push_back(name);
                 exports.takings.push_back(
                     {Taking::Kind::Binds, name, name, wxString(), line, end, starTry.InExcept(line)});
@@ -391,8 +442,9 @@ PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine
     return exports;
 }
 
-bool PythonInitExportsAll(const std::vector<PlacedPythonLine>& init, const wxString& module)
+bool PythonInitExportsAll(const std::vector<PlacedPythonLine>& init, const wxString& module, const wxString& package,
+                          const wxString& home)
 {
-    const PythonPackageExports exports = ReadPythonPackageExports(init, module);
+    const PythonPackageExports exports = ReadPythonPackageExports(init, module, package, home);
     return exports.module && !exports.anyLost && exports.lost.empty();
 }

@@ -208,7 +208,7 @@ std::vector<PythonImport> ReadPythonImports(const std::vector<PlacedPythonLine>&
         const PythonStatement statement = ReadPythonStatement(code, opensBlock);
         for (const PythonImportedName& read : statement.imports)
             imports.push_back({static_cast<int>(i), static_cast<int>(end), WideFromUtf8(read.module), WideFromUtf8(read.name),
-                               WideFromUtf8(read.bound), scoped.scope, read.runs && skipped.empty()});
+                               WideFromUtf8(read.bound), scoped.scope, read.runs && skipped.empty(), read.at});
         std::string bound;
         std::string module;
         // The first line's text starts after a byte-order mark, as its code does.

@@ -85,6 +85,9 @@ struct PythonImport
     // False under an "if" that never runs ("if TYPE_CHECKING:"): the name
     // is bound for type checkers only.
     bool runs = true;
+    // Where the item starts in the statement's lines joined (PythonBinding::at):
+    // Python binds the items of a line in that order.
+    size_t at = 0;
 };
 
 // Every import of the file, in its order; also "from PACKAGE import

@@ -97,6 +97,24 @@ std::vector<std::string_view> SplitOutsideBrackets(std::string_view text, char s
     return parts;
 }
 
+// Whether the text assigns outside brackets: an annotation's after its
+// colon gives a value ("int = 1"), a statement binds its targets.
+bool AssignsValue(std::string_view text)
+{
+    bool value = false;
+    WalkBracketDepth(text, [&](size_t i, char c, int depth) {
+        if (depth != 0 || c != '=')
+            return true;
+        const char next = i + 1 < text.size() ? text[i + 1] : 0;
+        const char prior = i > 0 ? text[i - 1] : 0;
+        if (next == '=' || prior == '=' || prior == '!' || prior == '<' || prior == '>')
+            return true;
+        value = true;
+        return false;
+    });
+    return value;
+}
+
 // A condition that is false whenever the program runs: the constant that
 // only type checkers take as true, and False itself.
 bool NeverTrue(std::string_view condition)
@@ -148,12 +166,21 @@ bool UnwrapBrackets(std::string_view text, std::string_view* inner)
 class PythonStatementReader
 {
 public:
-    explicit PythonStatementReader(PythonStatement& statement) : m_statement(statement) {}
+    PythonStatementReader(PythonStatement& statement, std::string_view code) : m_statement(statement), m_code(code) {}
 
     void Bind(std::string_view name, bool declared = false)
     {
-        m_statement.bindings.push_back({std::string(name), m_inner, declared, std::string()});
+        PythonBinding binding;
+        binding.name = std::string(name);
+        binding.inner = m_inner;
+        binding.declared = declared;
+        binding.at = m_at;
+        binding.annotates = m_annotates;
+        m_statement.bindings.push_back(std::move(binding));
     }
+
+    // Where the text stands in the statement's code.
+    size_t Offset(std::string_view text) const { return static_cast<size_t>(text.data() - m_code.data()); }
 
     // "OWNER.NAME" as a target: the attribute NAME of whatever OWNER names.
     // A longer chain ("a.b.c") or any other expression binds nothing a
@@ -165,8 +192,10 @@ public:
             return;
         const std::string_view owner = TrimStatementBlanks(element.substr(0, dot));
         const std::string_view name = TrimStatementBlanks(element.substr(dot + 1));
-        if (IsTargetName(owner) && IsTargetName(name))
-            m_statement.bindings.push_back({std::string(name), m_inner, false, std::string(owner)});
+        if (IsTargetName(owner) && IsTargetName(name)) {
+            Bind(name);
+            m_statement.bindings.back().owner = std::string(owner);
+        }
     }
 
     // A target list: names, starred names, tuples and lists of them, and
@@ -204,8 +233,66 @@ public:
 
     void Simple(std::string_view text)
     {
-        for (const std::string_view part : SplitOutsideBrackets(text, ';'))
-            Small(TrimStatementBlanks(part));
+        for (const std::string_view part : SplitOutsideBrackets(text, ';')) {
+            const std::string_view small = TrimStatementBlanks(part);
+            m_at = Offset(small);
+            Small(small);
+        }
+    }
+
+    // Marks the text where it names a way of binding by code
+    // (PythonStatement::codeBindings).
+    void CodeBindings(std::string_view text)
+    {
+        bool modules = false;
+        bool setattr = false;
+        bool local = false;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const std::string_view word = pyreading::WordAt(text, i);
+            if (word.empty())
+                continue;
+            if (word == "globals" || word == "exec" || word == "__dict__") {
+                m_statement.codeBindings.push_back({m_at, false, m_inner});
+                return;
+            }
+            modules = modules || word == "modules";
+            local = local || word == "locals" || word == "vars";
+            if (word == "setattr" && !SetsOwnAttribute(text.substr(i + word.size())))
+                setattr = true;
+            i += word.size() - 1;
+        }
+        if (setattr || (modules && AssignsValue(text)))
+            m_statement.codeBindings.push_back({m_at, false, m_inner});
+        else if (local)
+            m_statement.codeBindings.push_back({m_at, true, m_inner});
+    }
+
+    // Whether the text after "setattr" calls it on self or cls: "(self, ...".
+    static bool SetsOwnAttribute(std::string_view call)
+    {
+        call = TrimStatementBlanks(call);
+        if (call.empty() || call.front() != '(')
+            return false;
+        call = TrimStatementBlanks(call.substr(1));
+        const std::string_view first = pyreading::WordAt(call, 0);
+        const std::string_view rest = TrimStatementBlanks(call.substr(first.size()));
+        return (first == "self" || first == "cls") && !rest.empty() && rest.front() == ',';
+    }
+
+    // "del a, (b, [c])": the names of the targets, at any depth of
+    // brackets.
+    void Deletions(std::string_view targets)
+    {
+        if (m_inner)
+            return;  // a one-line def's own names
+        for (std::string_view element : SplitOutsideBrackets(targets, ',')) {
+            element = TrimStatementBlanks(element);
+            std::string_view inner;
+            if (!element.empty() && element.front() != '{' && UnwrapBrackets(element, &inner))
+                Deletions(inner);
+            else if (IsTargetName(element))
+                m_statement.deletions.push_back({std::string(element), m_at});
+        }
     }
 
     // One simple statement: an import, a global or nonlocal declaration, a
@@ -213,8 +300,11 @@ public:
     void Small(std::string_view text)
     {
         Walruses(text);
+        CodeBindings(text);
         const std::string_view word = pyreading::WordAt(text, 0);
-        if (word == "import")
+        if (word == "del")
+            Deletions(text.substr(word.size()));
+        else if (word == "import")
             Import(text.substr(word.size()));
         else if (word == "from")
             FromImport(text.substr(word.size()));
@@ -232,6 +322,7 @@ public:
     {
         for (std::string_view item : SplitOutsideBrackets(items, ',')) {
             item = TrimStatementBlanks(item);
+            m_at = Offset(item);
             const size_t as = FindWordOutsideBrackets(item, "as");
             const std::string module = WithoutBlanks(item.substr(0, as));
             if (as != std::string_view::npos) {
@@ -263,6 +354,7 @@ public:
             item = TrimStatementBlanks(item);
             if (item.empty())
                 continue;  // the comma after the last name
+            m_at = Offset(item);
             const size_t as = FindWordOutsideBrackets(item, "as");
             const std::string_view bound = as != std::string_view::npos ? item.substr(as + 2) : item;
             Imported(module, WithoutBlanks(item.substr(0, as)), TrimStatementBlanks(bound));
@@ -272,7 +364,7 @@ public:
 
     void Imported(const std::string& module, const std::string& name, std::string_view bound)
     {
-        m_statement.imports.push_back({module, name, std::string(bound), !m_statement.skipsBody});
+        m_statement.imports.push_back({module, name, std::string(bound), !m_statement.skipsBody, m_at});
     }
 
     void Global(std::string_view names)
@@ -335,7 +427,9 @@ public:
             return true;
         });
         if (annotation != std::string_view::npos) {
+            m_annotates = !AssignsValue(text.substr(annotation + 1));
             Targets(text.substr(0, annotation));
+            m_annotates = false;
             return;
         }
         if (augmented != std::string_view::npos) {
@@ -424,6 +518,7 @@ public:
         while (at < text.size() && IsBlankByte(text[at]))
             ++at;
         text = text.substr(at);
+        m_at = Offset(text);
         std::string_view word = pyreading::WordAt(text, 0);
         const PythonDefinition definition = PythonDefinitionOf(text);
         if (definition.kind != PythonDefinitionKind::None) {
@@ -463,6 +558,7 @@ public:
         m_statement.kind = PythonStatementKind::Compound;
         const std::string_view head = text.substr(keywordEnd, colon - keywordEnd);
         Walruses(head);
+        CodeBindings(head);
         if (word == "if" || word == "elif")
             m_statement.skipsBody = NeverTrue(TrimStatementBlanks(head));
         if (word == "for") {
@@ -481,6 +577,11 @@ public:
 
 private:
     PythonStatement& m_statement;
+    std::string_view m_code;
+    // Where the simple statement being read starts, and whether its
+    // targets are annotated without a value.
+    size_t m_at = 0;
+    bool m_annotates = false;
     bool m_inner = false;
 };
 
@@ -489,6 +590,6 @@ private:
 PythonStatement ReadPythonStatement(std::string_view code, bool opensBlock, bool inMatch)
 {
     PythonStatement statement;
-    PythonStatementReader(statement).Statement(code, opensBlock, inMatch);
+    PythonStatementReader(statement, code).Statement(code, opensBlock, inMatch);
     return statement;
 }

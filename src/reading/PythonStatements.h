@@ -10,6 +10,24 @@
 #include <string_view>
 #include <vector>
 
+// The words through which code binds names that no statement spells:
+// globals()[...], vars(), locals(), setattr(module, ...), exec(...), a
+// module's __dict__, sys.modules[__name__] (PythonStatement::codeBindings).
+constexpr std::string_view kPythonBindingByCode[] = {"globals", "vars",     "locals", "setattr",
+                                                     "exec",    "__dict__", "modules"};
+
+// A simple statement (or a block's head) that may bind names by code.
+struct PythonCodeBindingAt
+{
+    size_t at = 0;  // where it starts in the statement's code
+    // Through locals() or vars(), which are the module's names only at the
+    // module's level (in a function, its own).
+    bool moduleLevelOnly = false;
+    // In the body of the one-line def or class the statement opens ("def
+    // f(): globals()['x'] = 1"): it runs whenever that does.
+    bool inner = false;
+};
+
 enum class PythonStatementKind
 {
     Simple,      // one or more simple statements ("a = 1; import os")
@@ -34,6 +52,21 @@ struct PythonBinding
     std::string owner;
     // A "def" or "class" statement's name: what the name is.
     PythonDefinitionKind definition = PythonDefinitionKind::None;
+    // Where in the statement's code the simple statement (or the import's
+    // item) that binds it starts: Python binds in that order ("from m
+    // import a; a = 5" binds a to 5 last).
+    size_t at = 0;
+    // An annotation without a value ("ID_BUY: int"): it binds nothing (in a
+    // function's body it makes the name the function's own all the same).
+    bool annotates = false;
+};
+
+// One name a "del" statement unbinds ("del a, (b, c)"; an attribute or an
+// item deleted unbinds no name), and where its simple statement starts.
+struct PythonDeletedName
+{
+    std::string name;
+    size_t at = 0;
 };
 
 // One name an import statement binds from a module.
@@ -51,6 +84,9 @@ struct PythonImportedName
     // False on the line of an "if" that never runs (skipsBody): "if
     // TYPE_CHECKING: import shop_pnx".
     bool runs = true;
+    // Where the item starts in the statement's code (PythonBinding::at of
+    // the binding it makes).
+    size_t at = 0;
 };
 
 struct PythonStatement
@@ -59,6 +95,15 @@ struct PythonStatement
     std::vector<PythonBinding> bindings;
     // Every name its import statements bind, in their order.
     std::vector<PythonImportedName> imports;
+    // Every name its "del" statements unbind, in their order.
+    std::vector<PythonDeletedName> deletions;
+    // The simple statements (or block heads) that may bind names by code,
+    // which can't be read: they name globals(), exec, a __dict__, vars()
+    // or locals(), setattr on anything but self or cls, or sys.modules
+    // where they assign (an alias of the module: "this =
+    // sys.modules[__name__]") or call setattr. Reading sys.modules, or
+    // setattr(self, ...), binds none of the module's names.
+    std::vector<PythonCodeBindingAt> codeBindings;
     // "if TYPE_CHECKING:", "if typing.TYPE_CHECKING:", "if False:": a block
     // that never runs (type checkers read it; Python skips it). The names
     // it binds are bound for a type checker all the same.

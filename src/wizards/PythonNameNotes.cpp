@@ -112,6 +112,10 @@ wxString WhatTheLineDoes(const Taking& taking, const wxString& name)
         return wxString::Format(_("deletes %s"), name);
     case Taking::Kind::AnyName:
         return wxString::Format(_("imports every name of %s, which may bind %s again"), taking.from, name);
+    case Taking::Kind::ByCode:
+        return wxString::Format(_("binds names by code (globals(), vars(), setattr, exec), which may bind %s "
+                                  "again and isn't read"),
+                                name);
     case Taking::Kind::MayFailFirst:
         return wxString::Format(_("may fail before the package's import of %s in the same try runs"), name);
     }
@@ -134,7 +138,8 @@ std::vector<wxString> PythonGeneratedNameNotes(const MergeTexts& texts)
         SourceLines init;
         if (!texts.pythonFolder.readInit(package, &init))
             continue;
-        const PythonPackageExports exports = ReadPythonPackageExports(PlacePythonLines(init), texts.pythonModule);
+        const PythonPackageExports exports =
+            ReadPythonPackageExports(PlacePythonLines(init), texts.pythonModule, package, texts.pythonFolder.package);
         wxString file = package;
         file.Replace(".", "/");
         file += "/__init__.py";

@@ -71,6 +71,10 @@ struct ModuleBinding
     wxString name;
     int line = -1;
     bool inFunction = false;
+    // Where on its statement's lines the binding's simple statement (or
+    // import item) starts (PythonBinding::at): Python binds a line's
+    // statements in that order.
+    size_t at = 0;
 };
 
 // The module "from PACKAGE import NAME" names when NAME is a module of
@@ -216,8 +220,9 @@ private:
     void AddListed(size_t i, const wxString& name);
     // What the package of the project that `module` names binds of the
     // generated module's names (its __init__.py read once:
-    // ReadPythonPackageExports); null for any other module, or a package
-    // whose __init__.py can't be read.
+    // ReadPythonPackageExports), the module beside the file, which an import
+    // the speller adds names; null for any other module, or a package whose
+    // __init__.py can't be read.
     const PythonPackageExports* Exports(const wxString& module) const;
     // Whether the file imports the generated module by `module`: its own
     // name, or a package of the project whose __init__.py binds its names.
@@ -281,6 +286,10 @@ private:
     std::vector<PythonDeletion> m_deletions;
     std::vector<PythonLineRange> m_mainBlocks;
     std::vector<ModuleBinding> m_bindings;
+    // The statements that may bind any name by code (globals(), vars(),
+    // setattr, exec, ...; PythonStatement::codeBindings): the module's at
+    // their places, a function's whenever it is called. Their names are empty.
+    std::vector<ModuleBinding> m_codeBindings;
     // For each import, the branches of the try it stands in (empty: none).
     std::vector<std::vector<PythonLineRange>> m_branches;
     // The class's head, or -1 (a new class), and the defs that hold it,

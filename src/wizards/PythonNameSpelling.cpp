@@ -81,6 +81,33 @@ wxString BoundName(const PythonImport& import)
     return import.bound.BeforeFirst('.');
 }
 
+// Whether the place (line, where on its statement's lines) comes after
+// another's, as Python runs the module's level: a line's statements, and
+// an import's items, in their order.
+bool After(int line, size_t at, int otherLine, size_t otherAt)
+{
+    return line != otherLine ? line > otherLine : at > otherAt;
+}
+
+// What an import binds `name` to: a member of its module ("from m import
+// NAME as name", a star import's name), or the module whole (empty:
+// "import m as name", "from app import m as name").
+wxString MemberBound(const PythonImport& import, const wxString& name, const wxString& module)
+{
+    if (import.name.empty() || IsGeneratedModule(import.name, module))
+        return wxString();
+    return import.name == "*" ? name : import.name;
+}
+
+// Whether `other`, an import of the module `import` imports too, binds
+// `name` to what `import` binds it to: the module whole by both, or the
+// same name of it ("from m import *" then "from m import NAME"; not "from
+// m import OTHER as NAME").
+bool BindsTheSame(const PythonImport& import, const PythonImport& other, const wxString& name, const wxString& module)
+{
+    return MemberBound(import, name, module) == MemberBound(other, name, module);
+}
+
 // The ways (Way) each kind of name is spelled by, in the order they are tried.
 const std::vector<Way> kGeneratedWays = {Way::Itself, Way::AllNames, Way::Module, Way::Listed};
 const std::vector<Way> kToolkitWays = {Way::Itself, Way::AllNames, Way::Module, Way::ThroughWx, Way::Listed};
@@ -312,15 +339,17 @@ bool PythonNameSpeller::Resolves(size_t i, const wxString& head, const WantedNam
 bool PythonNameSpeller::Unbound(const PythonImport& import, const wxString& bound, Unreached* why) const
 {
     // A del of the module's level unbinds the name for all code that runs
-    // after it, unless an import below binds it again; in the function
-    // that holds the class, one below the import.
+    // after it (on the import's line too: "import x; del x"), unless an
+    // import below binds it again; in the function that holds the class,
+    // one below the import.
     for (const PythonDeletion& deletion : m_deletions) {
-        if (deletion.scope != import.scope || deletion.name != bound || deletion.line < import.end)
+        if (deletion.scope != import.scope || deletion.name != bound ||
+            !After(deletion.line, deletion.at, import.line, import.at))
             continue;
         bool boundAgain = false;
         for (const PythonImport& again : m_imports)
             boundAgain = boundAgain || (again.scope == import.scope && again.runs && BoundName(again) == bound &&
-                                        again.line > deletion.line);
+                                        After(again.line, again.at, deletion.line, deletion.at));
         if (boundAgain)
             continue;
         why->line = deletion.line;
@@ -349,25 +378,41 @@ int PythonNameSpeller::HidingBinding(const wxString& name, bool bare, const Pyth
     // Names a function binds reach the function's code only.
     if (import.scope >= 0)
         return -1;
+    // The binding that runs last, where on its line, and whether it binds
+    // what the import does.
     int last = -1;
+    size_t lastAt = 0;
     bool lastIntended = false;
-    const auto seen = [&](int line, bool isIntended) {
-        if (line > last) {
+    const auto seen = [&](int line, size_t at, bool isIntended) {
+        if (last < 0 || After(line, at, last, lastAt)) {
             last = line;
+            lastAt = at;
             lastIntended = isIntended;
         }
     };
     for (const ModuleBinding& binding : m_bindings) {
         if (binding.name != name || instead(binding.line))
             continue;
+        // The binding of an import's own item, of the module the wizard
+        // means, to the same object.
         bool isIntended = false;
         for (const PythonImport& other : m_imports)
-            isIntended = isIntended || (other.scope < 0 && other.line == binding.line && BoundName(other) == name &&
-                                        intended(other));
+            isIntended = isIntended || (other.scope < 0 && other.line == binding.line && other.at == binding.at &&
+                                        BoundName(other) == name && intended(other) &&
+                                        BindsTheSame(import, other, name, m_module));
         // A function that makes the name global binds it whenever it runs.
         if (binding.inFunction && !isIntended)
             return binding.line;
-        seen(binding.line, isIntended);
+        seen(binding.line, binding.at, isIntended);
+    }
+    // Code that binds names no statement spells may bind this one: a
+    // function's whenever it runs.
+    for (const ModuleBinding& code : m_codeBindings) {
+        if (!unread || instead(code.line))
+            continue;
+        if (code.inFunction)
+            return code.line;
+        seen(code.line, code.at, false);
     }
     // A star import binds every name of its module. What the toolkit's
     // modules and the generated module hold is known (neither holds the
@@ -378,13 +423,13 @@ int PythonNameSpeller::HidingBinding(const wxString& name, bool bare, const Pyth
             continue;
         if (intended(other)) {
             if (bare)
-                seen(other.line, true);
+                seen(other.line, other.at, true);
         } else if (unread && !IsToolkitModule(other.module) && !IsGeneratedModule(other.module, m_module) &&
                    StarMayBind(other, name)) {
-            seen(other.line, false);
+            seen(other.line, other.at, false);
         }
     }
-    return last >= import.end && !lastIntended ? last : -1;
+    return last >= 0 && After(last, lastAt, import.line, import.at) && !lastIntended ? last : -1;
 }
 
 std::vector<std::vector<size_t>> PythonNameSpeller::OtherBranches(size_t i, const IntendedImport& intended) const
@@ -572,7 +617,9 @@ wxString PythonNameSpeller::Qualify(size_t i, const wxString& module, bool whole
         return whole ? path.BeforeFirst('.') : path.AfterLast('.');
     };
     const wxString bound = bindsWhole(module);
+    // The import added beside import i binds the module whole.
     PythonImport added = m_imports[i];
+    added.name = wxString();
     added.bound = bound;
     if (HidingBinding(bound, false, added, m_branches[i], intended, false) >= 0 || NearerBinding(bound) >= 0 ||
         bound.empty())

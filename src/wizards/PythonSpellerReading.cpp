@@ -67,19 +67,40 @@ wxString GeneratedModulePath(const PythonImport& import, const wxString& wanted,
 
 namespace {
 
-// The module's bindings, without the lines that only annotate a name
-// ("ID_BUY: int" binds nothing at the module's level).
+// The module's bindings, each where it stands on its statement's lines,
+// without an annotation that gives no value ("ID_BUY: int" binds nothing
+// at the module's level).
 std::vector<ModuleBinding> ReadModuleBindings(const SourceStructure& reading,
                                               const std::vector<PlacedPythonLine>& placed)
 {
     std::vector<ModuleBinding> bindings;
+    // The module's bindings that each statement's own reading holds, by its
+    // line, in their order; each taken once.
+    std::map<int, std::vector<PythonStatementBinding>> statements;
     for (const DeclaredName& top : reading.topNames) {
         const bool placedLine = top.line >= 0 && static_cast<size_t>(top.line) < placed.size();
         const PlacedPythonLine* line = placedLine ? &placed[static_cast<size_t>(top.line)] : nullptr;
         const bool inFunction = line && line->scoped.scope >= 0;
-        if (line && !inFunction && line->code.find(':') != std::string::npos && PythonAnnotatesOnly(placed, top.line))
+        if (!line || inFunction) {
+            bindings.push_back({top.name, top.line, inFunction});
             continue;
-        bindings.push_back({top.name, top.line, inFunction});
+        }
+        auto read = statements.find(top.line);
+        if (read == statements.end())
+            read = statements.emplace(top.line, PythonBindingsOfStatement(placed, top.line)).first;
+        std::vector<PythonStatementBinding>& own = read->second;
+        const auto found = std::find_if(own.begin(), own.end(), [&](const PythonStatementBinding& binding) {
+            return binding.name == top.name;
+        });
+        if (found == own.end()) {
+            bindings.push_back({top.name, top.line, false});
+            continue;
+        }
+        const bool annotates = found->annotates;
+        const size_t at = found->at;
+        own.erase(found);
+        if (!annotates)
+            bindings.push_back({top.name, top.line, false, at});
     }
     return bindings;
 }
@@ -136,6 +157,7 @@ struct PythonFileImports
     std::vector<PythonLineRange> mainBlocks;
     int headEnd = 0;
     std::vector<ModuleBinding> bindings;
+    std::vector<ModuleBinding> codeBindings;
     std::vector<PythonModuleRoute> routes;
 };
 
@@ -149,6 +171,8 @@ PythonFileImports ReadPythonFileImports(const std::vector<PlacedPythonLine>& pla
     read.mainBlocks = PythonMainBlocks(placed);
     read.headEnd = PythonModuleImportLine(placed);
     read.bindings = ReadModuleBindings(reading, placed);
+    for (const PythonCodeBinding& code : ReadPythonCodeBindings(placed))
+        read.codeBindings.push_back({wxString(), code.line, code.inBody, code.at});
     std::vector<wxString> functions;
     for (const DialogFunctionEntry& entry : CollectDialogFunctions(markerLines))
         functions.push_back(entry.function);
@@ -176,6 +200,7 @@ PythonNameSpeller::PythonNameSpeller(const MergeTexts& texts, const NamePlace& p
     m_mainBlocks = file.mainBlocks;
     m_headEnd = file.headEnd;
     m_bindings = file.bindings;
+    m_codeBindings = file.codeBindings;
     for (const DeclaredClass& declared : reading.classes)
         m_classHeads.push_back(declared.head);
     int classHead = -1;
@@ -267,6 +292,7 @@ void PythonNameSpeller::AddRouteImports(const std::vector<PlacedPythonLine>& pla
             continue;
         PythonImport import;
         import.line = only->line;
+        import.at = only->at;
         import.end = only->line + 1;
         while (static_cast<size_t>(import.end) < placed.size() &&
                placed[static_cast<size_t>(import.end)].scoped.line.continued)
@@ -327,7 +353,8 @@ const PythonPackageExports* PythonNameSpeller::Exports(const wxString& module) c
     SourceLines lines;
     std::unique_ptr<PythonPackageExports>& read = m_exports[package];
     if (m_folder.readInit(package, &lines))
-        read = std::make_unique<PythonPackageExports>(ReadPythonPackageExports(PlacePythonLines(lines), m_module));
+        read = std::make_unique<PythonPackageExports>(
+            ReadPythonPackageExports(PlacePythonLines(lines), m_module, package, m_folder.package));
     return read.get();
 }
 

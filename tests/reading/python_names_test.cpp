@@ -96,6 +96,12 @@ TEST(PythonNames, TheNamesADelUnbinds)
         {"def f():\n    del ui", "ui@1(0)"},
         {"model = 1", ""},
         {"s = 'del x'", ""},
+        // Tuples and lists of names at any depth; a one-line block's body;
+        // not a one-line def's own names.
+        {"del (a, b)", "a@0(-1) b@0(-1)"},
+        {"del [a, (b, c)], d", "a@0(-1) b@0(-1) c@0(-1) d@0(-1)"},
+        {"if x: del a", "a@0(-1)"},
+        {"def f(): del a", ""},
     };
     for (const Case& c : cases) {
         std::string found;
@@ -285,7 +291,13 @@ TEST(PythonNames, AnInitThatBindsAllTheModulesNames)
         bool all;
     };
     const Case cases[] = {
-        {"from .gen.shop_pnx import *", true},
+        // The package's own module, by the path Python resolves; a module
+        // of the same name elsewhere is another module.
+        {"from .gen.shop_pnx import *", false},
+        {"from .other.shop_pnx import *", false},
+        {"from ..shop_pnx import *", false},
+        {"from shop_pnx import *", false},
+        {"from shop.other.shop_pnx import *", false},
         {"\"\"\"The shop.\"\"\"\nfrom .shop_pnx import *\n__all__ = None", true},
         {"from shop.shop_pnx import *", true},
         {"try:\n    from .shop_pnx import *\nexcept ImportError:\n    pass", true},
@@ -295,9 +307,37 @@ TEST(PythonNames, AnInitThatBindsAllTheModulesNames)
         {"if TYPE_CHECKING:\n    from .shop_pnx import *", false},
         {"try:\n    from .shop_pnx import *\nexcept ImportError:\n    ID_BUY = None", true},
         {"from .shop_pnx import *\nfrom .shop_pnx import ID_BUY as ID_BUY", true},
+        // An annotation without a value binds nothing; code before the
+        // import binds what it imports again.
+        {"from .shop_pnx import *\nID_GIFT: int", true},
+        {"globals().update(ID_BUY=1)\nfrom .shop_pnx import *", true},
+        {"ID_BUY = 1; from .shop_pnx import *", true},
         // Only where it runs each time the package is imported, and nothing
         // below deletes or binds a name again.
         {"from .shop_pnx import *\ndel ID_BUY", false},
+        // A statement after the import on its line, an alias that binds
+        // another of the module's names, a tuple deleted, a one-line
+        // block's body, binding by code.
+        {"from .shop_pnx import *; ID_BUY = 5", false},
+        {"from .shop_pnx import *; del ID_GIFT", false},
+        {"from .shop_pnx import *\nfrom .shop_pnx import ID_BUY as ID_GIFT", false},
+        {"from .shop_pnx import *\ndel (ID_BUY, ID_GIFT)", false},
+        {"from .shop_pnx import *\nif x: del ID_BUY", false},
+        {"from .shop_pnx import *\nID_GIFT: int = 0", false},
+        {"from .shop_pnx import *\nglobals()['ID_BUY'] = 5", false},
+        {"from .shop_pnx import *\nglobals().update(ID_BUY=5)", false},
+        {"from .shop_pnx import *\nvars()['ID_BUY'] = 5", false},
+        {"from .shop_pnx import *\nsetattr(sys.modules[__name__], 'ID_BUY', 5)", false},
+        {"from .shop_pnx import *\nexec('ID_BUY = 5')", false},
+        {"def reset():\n    globals()['ID_BUY'] = 5\nfrom .shop_pnx import *", false},
+        {"def reset(): globals()['ID_BUY'] = 5\nfrom .shop_pnx import *", false},
+        {"def reset(): global ID_BUY; ID_BUY = 5\nfrom .shop_pnx import *", false},
+        {"from .shop_pnx import *\nthis = sys.modules[__name__]\nthis.ID_BUY = 5", false},
+        // Code that binds none of the module's names: sys.modules read, an
+        // object's own attribute set, a function's own locals().
+        {"from .shop_pnx import *\nif 'os' in sys.modules: pass", true},
+        {"from .shop_pnx import *\nclass _Holder:\n    def __init__(self):\n        setattr(self, 'ID_BUY', 1)", true},
+        {"from .shop_pnx import *\ndef _helper():\n    return locals()", true},
         {"from .shop_pnx import *\nID_BUY = None", false},
         {"from .shop_pnx import *\ndef reset():\n    global ID_BUY\n    ID_BUY = 0", false},
         {"from .shop_pnx import *\nfrom .widgets import *", false},
@@ -317,7 +357,7 @@ TEST(PythonNames, AnInitThatBindsAllTheModulesNames)
         {"", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PythonInitExportsAll(Placed(c.init), "shop_pnx"), c.all) << c.init;
+        EXPECT_EQ(PythonInitExportsAll(Placed(c.init), "shop_pnx", "shop", "shop"), c.all) << c.init;
 }
 
 // A star import of the package binds what its __all__ lists, read from
@@ -370,15 +410,16 @@ TEST(PythonNames, WhatAStarImportOfThePackageBinds)
         {"from .shop_pnx import *\nID_BUY = None", "ID_BUY", false, false, true},
     };
     for (const Case& c : cases) {
-        const PythonPackageExports exports = ReadPythonPackageExports(Placed(c.init), "shop_pnx");
+        const PythonPackageExports exports = ReadPythonPackageExports(Placed(c.init), "shop_pnx", "shop", "shop");
         EXPECT_EQ(exports.Binds(c.name), c.binds) << c.init << " / " << c.name;
         EXPECT_EQ(exports.StarBinds(c.name), c.starBinds) << c.init << " / " << c.name;
         EXPECT_EQ(exports.StarMayBind(c.name), c.starMayBind) << c.init << " / " << c.name;
     }
     // What else a star import of the package may bind: what __all__ lists.
-    EXPECT_FALSE(ReadPythonPackageExports(Placed(kAll), "shop_pnx").StarMayBind("wx"));
-    EXPECT_TRUE(ReadPythonPackageExports(Placed(kAll), "shop_pnx").StarMayBind("ID_GIFT"));
-    EXPECT_TRUE(ReadPythonPackageExports(Placed("from .shop_pnx import *"), "shop_pnx").StarMayBind("wx"));
+    EXPECT_FALSE(ReadPythonPackageExports(Placed(kAll), "shop_pnx", "shop", "shop").StarMayBind("wx"));
+    EXPECT_TRUE(ReadPythonPackageExports(Placed(kAll), "shop_pnx", "shop", "shop").StarMayBind("ID_GIFT"));
+    EXPECT_TRUE(
+        ReadPythonPackageExports(Placed("from .shop_pnx import *"), "shop_pnx", "shop", "shop").StarMayBind("wx"));
 }
 
 // A package gives the generated module's names that a listed import of
@@ -402,7 +443,19 @@ TEST(PythonNames, WhatAListedImportOfTheModuleGives)
         {kListed, "BuyDialogFunc", "build_buy", true},
         {kListed, "BuyDialogFunc", "BuyDialogFunc", false},
         {kListed, "ID_OPEN", "ID_OPEN", false},
-        {"from .gen.shop_pnx import (ID_BUY,\n    ID_GIFT)", "ID_GIFT", "ID_GIFT", true},
+        {"from .shop_pnx import (ID_BUY,\n    ID_GIFT)", "ID_GIFT", "ID_GIFT", true},
+        {"from .gen.shop_pnx import (ID_BUY,\n    ID_GIFT)", "ID_GIFT", "ID_GIFT", false},
+        {"from .other.shop_pnx import ID_BUY", "ID_BUY", "ID_BUY", false},
+        // Python binds a line's statements, and an import's items, in order.
+        {"from .shop_pnx import ID_BUY, ID_GIFT; ID_BUY = 5", "ID_BUY", "ID_BUY", false},
+        {"from .shop_pnx import ID_BUY, ID_GIFT; ID_BUY = 5", "ID_GIFT", "ID_GIFT", true},
+        {"from .shop_pnx import ID_BUY, ID_GIFT; del ID_GIFT", "ID_GIFT", "ID_GIFT", false},
+        {"ID_BUY = 5; from .shop_pnx import ID_BUY", "ID_BUY", "ID_BUY", true},
+        {"from .shop_pnx import ID_BUY, ID_GIFT as ID_BUY", "ID_BUY", "ID_BUY", false},
+        {"from .shop_pnx import ID_BUY, ID_GIFT as ID_BUY", "ID_GIFT", "ID_BUY", true},
+        {"from .shop_pnx import ID_BUY\ndel (ID_BUY, ID_GIFT)", "ID_BUY", "ID_BUY", false},
+        {"from .shop_pnx import ID_BUY\nID_BUY: int", "ID_BUY", "ID_BUY", true},
+        {"from .shop_pnx import ID_BUY\nexec('ID_BUY = 1')", "ID_BUY", "ID_BUY", false},
         {"try:\n    from .shop_pnx import ID_BUY\nexcept ImportError:\n    pass", "ID_BUY", "ID_BUY", true},
         {"from .shop_pnx import ID_BUY\nfrom .shop_pnx import ID_BUY", "ID_BUY", "ID_BUY", true},
         {"ID_BUY = 3\nfrom .shop_pnx import ID_BUY\ndel ID_GIFT", "ID_BUY", "ID_BUY", true},
@@ -436,7 +489,7 @@ TEST(PythonNames, WhatAListedImportOfTheModuleGives)
          false},
     };
     for (const Case& c : cases) {
-        const PythonPackageExports exports = ReadPythonPackageExports(Placed(c.init), "shop_pnx");
+        const PythonPackageExports exports = ReadPythonPackageExports(Placed(c.init), "shop_pnx", "shop", "shop");
         EXPECT_EQ(exports.BindsAs(c.name, c.as), c.bindsAs) << c.init << " / " << c.name << " as " << c.as;
         if (wxString(c.name) == c.as) {
             EXPECT_EQ(exports.Binds(c.name), c.bindsAs) << c.init << " / " << c.name;
@@ -444,11 +497,11 @@ TEST(PythonNames, WhatAListedImportOfTheModuleGives)
     }
     // A star import of the package binds them as its __all__ lists them;
     // they prove nothing of the module's other names.
-    const PythonPackageExports listed = ReadPythonPackageExports(Placed(kListed), "shop_pnx");
+    const PythonPackageExports listed = ReadPythonPackageExports(Placed(kListed), "shop_pnx", "shop", "shop");
     EXPECT_TRUE(listed.StarBinds("ID_BUY"));
     EXPECT_FALSE(listed.StarBinds("ID_OPEN"));
     EXPECT_FALSE(listed.module);
-    EXPECT_FALSE(PythonInitExportsAll(Placed(kListed), "shop_pnx"));
+    EXPECT_FALSE(PythonInitExportsAll(Placed(kListed), "shop_pnx", "shop", "shop"));
 }
 
 // The lines of an __init__.py that keep the module's names from the
@@ -476,14 +529,20 @@ TEST(PythonNames, TheLinesThatKeepTheModulesNamesFromThePackage)
          "    return getattr(shop_pnx, name)",
          {}, 3},
         {"def helper():\n    def __getattr__(name):\n        pass", {}, 0},
+        // An annotation without a value binds nothing: no line to name.
+        {"from .shop_pnx import *\nID_GIFT: int\nID_BUY = 1", {"binds ID_BUY 3"}, 0},
+        {"from .shop_pnx import ID_BUY, ID_GIFT; ID_BUY = 5", {"binds ID_BUY 1"}, 0},
+        {"from .shop_pnx import ID_BUY\nglobals().update(ID_BUY=1)", {"code ID_BUY 2"}, 0},
+        {"from .shop_pnx import *\ndef _reset():\n    globals()['X'] = 1", {"code * 3"}, 0},
     };
     for (const Case& c : cases) {
-        const PythonPackageExports exports = ReadPythonPackageExports(Placed(c.init), "shop_pnx");
+        const PythonPackageExports exports = ReadPythonPackageExports(Placed(c.init), "shop_pnx", "shop", "shop");
         std::vector<std::string> takings;
         for (const PythonPackageExports::Taking& t : exports.takings) {
             const char* kind = t.kind == Kind::Binds     ? "binds"
                                : t.kind == Kind::Deletes ? "deletes"
                                : t.kind == Kind::AnyName ? "any"
+                               : t.kind == Kind::ByCode  ? "code"
                                                          : "fails";
             std::string text = std::string(kind) + " " + (t.name.empty() ? std::string("*") : t.name.ToStdString()) +
                                " " + std::to_string(t.line + 1);

@@ -157,6 +157,30 @@ TEST(PythonNameSpelling, TheBindingTheCodeSees)
         {"if wx: import shop_pnx as ui", kNew, -1, "ui.ID_BUY"},
         {"from shop_pnx import (ID_BUY as BUY,\n    ID_OPEN as OPEN,)", kNew, -1, "BUY"},
         {"from  app . shop_pnx  import  ID_BUY", kNew, -1, "ID_BUY"},
+        // Python binds a line's statements and an import's items in their
+        // order; code may bind any name (a function's whenever it runs), but
+        // an object's own attribute, a function's locals() or a read of
+        // sys.modules binds none of the module's.
+        {"from shop_pnx import ID_BUY, ID_GIFT; ID_BUY = 5", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"from shop_pnx import *; ID_BUY = 5", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"from shop_pnx import *; del ID_BUY", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"ID_BUY = 5; from shop_pnx import *", kNew, -1, "ID_BUY"},
+        {"from shop_pnx import ID_BUY, ID_GIFT as ID_BUY", kNew, -1, "ID_BUY +1:from shop_pnx import ID_BUY"},
+        {"from shop_pnx import *\nfrom shop_pnx import ID_GIFT as ID_BUY", kNew, -1,
+         "ID_BUY +2:from shop_pnx import ID_BUY"},
+        {"from shop_pnx import *\ndel (ID_BUY, ID_GIFT)", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"from shop_pnx import *\nif wx: del ID_BUY", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"from shop_pnx import *\nglobals()['ID_BUY'] = 5", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"from shop_pnx import *\nexec('ID_BUY = 5')", kNew, -1, "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"from shop_pnx import *\nsetattr(sys.modules[__name__], 'ID_BUY', 5)", kNew, -1,
+         "shop_pnx.ID_BUY +1:import shop_pnx"},
+        {"globals().update(ID_BUY=5)\nfrom shop_pnx import *", kNew, -1, "ID_BUY"},
+        {"def reset():\n    globals()['ID_BUY'] = 5\nfrom shop_pnx import *", kNew, -1,
+         "shop_pnx.ID_BUY +3:import shop_pnx"},
+        {"from shop_pnx import *\nclass Holder:\n    def set(self):\n        setattr(self, 'ID_BUY', 1)", kNew, -1,
+         "ID_BUY"},
+        {"from shop_pnx import *\ndef helper():\n    return locals()", kNew, -1, "ID_BUY"},
+        {"import sys\nfrom shop_pnx import *\nif 'os' in sys.modules: pass", kNew, -1, "ID_BUY"},
         // Only an import that runs binds: type checkers alone read these.
         // Then the name goes through the module, which an import at the
         // module's level binds (beside its first import, else at its top).
@@ -371,7 +395,9 @@ TEST(PythonNameSpelling, WhereTheFileRuns)
         NameEntity entity = NameEntity::GeneratedId;
         const char* name = "ID_BUY";
     };
-    const char* const kExports = "\"\"\"The shop.\"\"\"\nfrom .gen.shop_pnx import *\n";
+    const char* const kExports = "\"\"\"The shop.\"\"\"\nfrom .shop_pnx import *\n";
+    // The package shop.screens binds the module's names; shop binds none.
+    const char* const kScreens = "# screens\nfrom .shop_pnx import *\n";
     const char* const kListed = "__all__ = ['BuyDialogFunc', 'ID_GIFT']\ntry:\n    from .shop_pnx import *\n"
                                 "except ImportError:\n    pass\n";
     // Listed imports of the module, one under a name of the package's own.
@@ -415,8 +441,33 @@ TEST(PythonNameSpelling, WhereTheFileRuns)
         // The file's own line of its package's names lists one more ("=":
         // the line replaced).
         {"import wx\nfrom . import BuyDialogFunc", "shop", kExports, "ID_BUY =1:from . import BuyDialogFunc, ID_BUY"},
-        {"import wx\nfrom .. import BuyDialogFunc", "shop.gui", kExports,
+        {"import wx\nfrom .. import BuyDialogFunc", "shop.gui", "from .gui.shop_pnx import *\n",
          "ID_BUY =1:from .. import BuyDialogFunc, ID_BUY"},
+        // The module of that name beside the file is the generated one: the
+        // package's own is another.
+        {"import wx\nfrom .. import BuyDialogFunc", "shop.gui", kExports,
+         "shop_pnx.ID_BUY +1:from . import shop_pnx"},
+        {"import wx\nfrom shop import BuyDialogFunc, ID_GIFT", "shop", "from .gen.shop_pnx import *\n",
+         "shop_pnx.ID_BUY +1:from shop import shop_pnx"},
+        {"import wx\nfrom shop import BuyDialogFunc, ID_GIFT", "shop", "from .other.shop_pnx import *\n",
+         "shop_pnx.ID_BUY +1:from shop import shop_pnx"},
+        {"import wx\nfrom shop import BuyDialogFunc, ID_GIFT", "shop", "from shop.shop_pnx import *\n",
+         "ID_BUY +2:from shop import ID_BUY"},
+        // What Python binds after the import: a line's statements in order,
+        // an import's items in theirs, a tuple deleted, code.
+        {"import wx\nimport shop", "shop", "from .shop_pnx import ID_BUY, ID_GIFT; ID_BUY = 5\n",
+         "shop_pnx.ID_BUY +1:from shop import shop_pnx"},
+        {"import wx\nimport shop", "shop", "from .shop_pnx import ID_BUY, ID_GIFT; ID_BUY = 5\n", "shop.ID_GIFT",
+         NameEntity::GeneratedId, "ID_GIFT"},
+        {"import wx\nimport shop", "shop", "from .shop_pnx import *\nfrom .shop_pnx import ID_GIFT as ID_BUY\n",
+         "shop_pnx.ID_BUY +1:from shop import shop_pnx"},
+        {"import wx\nimport shop", "shop", "from .shop_pnx import ID_BUY, ID_GIFT as ID_BUY\n",
+         "shop_pnx.ID_BUY +1:from shop import shop_pnx"},
+        {"import wx\nimport shop", "shop", "from .shop_pnx import *\ndel (ID_BUY, ID_GIFT)\n",
+         "shop_pnx.ID_BUY +1:from shop import shop_pnx"},
+        {"import wx\nimport shop", "shop", "from .shop_pnx import *\nglobals().update(ID_BUY=5)\n",
+         "shop_pnx.ID_BUY +1:from shop import shop_pnx"},
+        {"import wx\nimport shop", "shop", "from .shop_pnx import *\nID_BUY: int\n", "shop.ID_BUY"},
         {"import wx\nfrom shop import *", "shop", kExports, "ID_BUY"},
         {"import wx\nfrom shop import BuyDialogFunc\nID_BUY = 3", "shop", kExports,
          "shop.ID_BUY +2:import shop"},
@@ -497,12 +548,12 @@ TEST(PythonNameSpelling, WhereTheFileRuns)
          "ID_BUY +2:from shop import ID_BUY"},
         // A package's module by a from-import of it, as "import shop.screens
         // as screens" binds it.
-        {"import wx\nfrom shop import screens", "shop", kExports, "screens.ID_BUY"},
-        {"import wx\nfrom shop import screens as ui", "shop", kExports, "ui.BuyDialogFunc", NameEntity::GeneratedFunction,
-         "BuyDialogFunc"},
-        {"import wx\nfrom . import screens", "shop", kExports, "screens.ID_BUY"},
-        {"import wx\nimport shop.screens as screens", "shop", kExports, "screens.ID_BUY"},
-        {"import wx\nfrom shop import screens\nfrom shop_widgets import *", "shop", kExports,
+        {"import wx\nfrom shop import screens", "shop", kScreens, "screens.ID_BUY"},
+        {"import wx\nfrom shop import screens as ui", "shop", kScreens, "ui.BuyDialogFunc",
+         NameEntity::GeneratedFunction, "BuyDialogFunc"},
+        {"import wx\nfrom . import screens", "shop", kScreens, "screens.ID_BUY"},
+        {"import wx\nimport shop.screens as screens", "shop", kScreens, "screens.ID_BUY"},
+        {"import wx\nfrom shop import screens\nfrom shop_widgets import *", "shop", kScreens,
          "screens.ID_BUY"},
         {"import wx\nfrom shop import screens", "shop", "from .shop_pnx import *\ndel ID_BUY\n",
          "shop_pnx.ID_BUY +1:from shop import shop_pnx"},
@@ -517,14 +568,20 @@ TEST(PythonNameSpelling, WhereTheFileRuns)
         folder.package = c.package;
         folder.neighbours = {"helpers", "gui", "shop_pnx", "dialogs"};
         const char* init = c.init;
-        folder.readInit = [init](const wxString& package, SourceLines* lines) {
-            // shop.screens: a module of the package that binds as it does.
-            if ((package == "shop" || package == "shop.screens") && init)
+        folder.readInit = [init, kScreens](const wxString& package, SourceLines* lines) {
+            // shop.screens: a package of the package that binds as it does,
+            // its relative imports one level further up.
+            if (package == "shop" && init && std::string(init) != kScreens) {
                 *lines = TextLines(init);
-            else if (package == "shop.gui")
+            } else if (package == "shop.screens" && init) {
+                wxString text = init;
+                text.Replace("from .", "from ..");
+                *lines = TextLines(text.utf8_string());
+            } else if (package == "shop.gui") {
                 *lines = TextLines("import wx\n");
-            else
+            } else {
                 return false;
+            }
             return true;
         };
         const std::string spelt =
@@ -707,6 +764,18 @@ TEST(PythonNameSpelling, TheNotesNameTheLineThatKeepsANameLong)
          "shop_pnx.ID_BUY +1:from . import shop_pnx",
          {"BuyDialogFunc is written through the module (shop_pnx.BuyDialogFunc), not the package shop: "
           "shop/__init__.py, line 2 binds build_buy again."}},
+        // An annotation without a value binds nothing: no line keeps a name
+        // long, and none is named.
+        {"from .shop_pnx import *\nID_GIFT: int\n", "import shop", "shop.ID_BUY", {}},
+        {"from .shop_pnx import *\nID_GIFT: int\nID_BUY = 1\n", "import shop",
+         "shop_pnx.ID_BUY +1:from shop import shop_pnx",
+         {"ID_BUY is written through the module (shop_pnx.ID_BUY), not the package shop: shop/__init__.py, line 3 "
+          "binds ID_BUY again."}},
+        // Code that binds names no statement spells.
+        {"from .shop_pnx import *\nglobals().update(ID_BUY=5)\n", "import shop",
+         "shop_pnx.ID_BUY +1:from shop import shop_pnx",
+         {"Names of shop_pnx are written through the module, not the package shop: shop/__init__.py, line 2 "
+          "binds names by code (globals(), vars(), setattr, exec), which may bind them again and isn't read."}},
         // The file imports the module's names itself: plain, and no note
         // of the package's __getattr__.
         {"def __getattr__(name):\n    return None\n", "from .shop_pnx import *\nfrom . import helpers", "ID_BUY", {}},

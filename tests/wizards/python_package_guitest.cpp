@@ -292,6 +292,19 @@ TEST(PythonPackageWizards, TheDialogsNameThePackagesLineThatKeepsANameLong)
     EXPECT_EQ(PythonNotesOf(frame, EdAddScriptHandler, "python-handler-wizard-getattr-note"), note);
     EXPECT_EQ(PythonNotesOf(frame, EdAddScriptGetter, "python-getter-wizard-getattr-note"), note);
     EXPECT_EQ(PythonNotesOf(frame, EdAddScriptClass, "python-class-wizard-getattr-note"), note);
+    frame->GetView()->GetEditor()->DiscardEdits();
+    DestroyTopLevelWindows();
+
+    // Code that binds names no statement spells may bind any of them: they
+    // go through the module, and its line is named (an annotation without a
+    // value, which binds nothing, is not).
+    frame = open("from .demo_pnx import *\nID_SEND: int\nglobals().update(HELPER=1)\n");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(written(frame), (std::vector<std::string>{"self.Bind(wx.EVT_BUTTON, self.OnSend, id=demo_pnx.ID_SEND)",
+                                                        "from . import demo_pnx"}));
+    EXPECT_EQ(PythonNotesOf(frame, EdAddScriptHandler, "python-handler-wizard-code-note"),
+              "Names of demo_pnx are written through the module, not the package kiosk: kiosk/__init__.py, line 3 "
+              "binds names by code (globals(), vars(), setattr, exec), which may bind them again and isn't read.");
 
     frame->GetView()->GetEditor()->DiscardEdits();
     DestroyTopLevelWindows();

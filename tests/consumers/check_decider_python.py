@@ -1,0 +1,201 @@
+"""Holds the wizards' verdicts on generated packages (decider_python) against
+python3 itself, in one process: each package is imported by its own name,
+and for each name of its generated module Python says whether the package
+binds it to the module's object ("pkg.X is pkg.shop_pnx.X").
+
+Wrong: a name the wizards write through the package (plain) that Python
+binds to another object, or not at all; and a note that names a line of
+__init__.py which binds nothing of the name. A note's line must be a
+statement (or one that starts on it) that binds the name or may bind any
+name, as Python's own parser reads it: an assignment with a value (an
+annotation alone binds nothing), del, an import or its alias, a star
+import, a for's, with's or except's target, a def or a class, a
+function's global, or code that binds by globals(), vars(), locals(),
+setattr, exec, a __dict__ or sys.modules; or, in a try's body, a
+statement before an import of the name there, which may fail first.
+
+Fails on any wrong verdict or note (printing the smallest package), a
+package that doesn't import, fewer names compared than the floor, or an
+axis of the generator whose packages hold no plain name.
+
+Usage: check_decider_python.py OUTDIR EXPECTED_PACKAGES
+"""
+import ast
+import importlib
+import os
+import sys
+import traceback
+
+NAMES = ("ID_BUY", "ID_GIFT", "ID_NAME", "ID_OPEN")
+CODE_BINDERS = {"globals", "vars", "locals", "setattr", "exec"}
+# At least this share of the names of the packages asked for is compared.
+FLOOR = 0.95
+
+
+def own_nodes(statement):
+    """The nodes of a statement, not those of the statements in its body."""
+    stack = [statement]
+    while stack:
+        node = stack.pop()
+        yield node
+        for child in ast.iter_child_nodes(node):
+            if not isinstance(child, ast.stmt):
+                stack.append(child)
+
+
+def binds_of(statement):
+    """The names a statement binds by itself; "*" for any it may bind."""
+    names = set()
+    for node in own_nodes(statement):
+        if isinstance(node, ast.AnnAssign) and node.value is None:
+            continue
+        if isinstance(node, ast.Name) and isinstance(node.ctx, (ast.Store, ast.Del)):
+            names.add(node.id)
+        elif isinstance(node, (ast.Import, ast.ImportFrom)):
+            for alias in node.names:
+                if alias.name == "*":
+                    names.add("*")
+                else:
+                    names.add(alias.asname or alias.name.split(".")[0])
+        elif isinstance(node, ast.Global):
+            names.update(node.names)
+        elif isinstance(node, (ast.FunctionDef, ast.AsyncFunctionDef, ast.ClassDef)):
+            names.add(node.name)
+        elif isinstance(node, ast.ExceptHandler) and node.name:
+            names.add(node.name)
+        elif isinstance(node, ast.Call) and isinstance(node.func, ast.Name) and node.func.id in CODE_BINDERS:
+            names.add("*")
+        elif isinstance(node, ast.Attribute) and node.attr in ("__dict__", "modules"):
+            names.add("*")
+    # An annotation alone: its target is no binding.
+    if isinstance(statement, ast.AnnAssign) and statement.value is None:
+        names.discard(getattr(statement.target, "id", None))
+    return names
+
+
+def line_binds(source):
+    """For each line (from 1), what the statements that start on it bind,
+    and the lines of statements in a try's body that stand before an
+    import there, with the names that import binds."""
+    tree = ast.parse(source)
+    binds = {}
+    fails_first = {}
+    for statement in ast.walk(tree):
+        if not isinstance(statement, ast.stmt):
+            continue
+        binds.setdefault(statement.lineno, set()).update(binds_of(statement))
+        if isinstance(statement, ast.Try):
+            for k, first in enumerate(statement.body):
+                for later in statement.body[k + 1:]:
+                    if isinstance(later, (ast.Import, ast.ImportFrom)):
+                        fails_first.setdefault(first.lineno, set()).update(binds_of(later))
+    return binds, fails_first
+
+
+def note_is_true(note, folder, root):
+    """Whether a note "FILE:LINE:NAME" names a line that binds the name or
+    may bind it."""
+    path, line, name = note.rsplit(":", 2)
+    line = int(line)
+    full = os.path.join(root, path)
+    if not os.path.isfile(full):
+        return False
+    with open(full, encoding="utf-8") as f:
+        binds, fails_first = line_binds(f.read())
+    here = binds.get(line, set())
+    if name == "*":
+        return "*" in here or "__getattr__" in here
+    return name in here or "*" in here or name in fails_first.get(line, set()) or "*" in fails_first.get(line, set())
+
+
+def main():
+    out, expected = sys.argv[1], int(sys.argv[2])
+    root = os.path.join(out, "root")
+    sys.path.insert(0, root)
+    rows = []
+    with open(os.path.join(out, "verdicts.tsv"), encoding="utf-8") as f:
+        for line in f:
+            folder, package, name, verdict, notes, axes = line.rstrip("\n").split("\t")
+            rows.append((folder, package, name, verdict, [] if notes == "-" else notes.split(";"),
+                         [a for a in axes.split(",") if a]))
+    same = {}
+    broken = []
+    for package in sorted({row[1] for row in rows}):
+        try:
+            module = importlib.import_module(package)
+            values = {name: (hasattr(module, name), getattr(module, name, None)) for name in NAMES}
+            generated = importlib.import_module(package + ".shop_pnx")
+            for name in NAMES:
+                there, value = values[name]
+                same[(package, name)] = there and value is getattr(generated, name)
+        except Exception:
+            broken.append((package, traceback.format_exc(limit=1)))
+    counts = {"plain": 0, "long": 0, "refused": 0, "other": 0}
+    missed = 0
+    wrong = []
+    wrong_notes = []
+    notes_checked = 0
+    plain_by_axis = {}
+    for folder, package, name, verdict, notes, axes in rows:
+        if (package, name) not in same:
+            continue
+        counts[verdict] = counts.get(verdict, 0) + 1
+        for axis in axes:
+            plain_by_axis.setdefault(axis, 0)
+            if verdict == "plain":
+                plain_by_axis[axis] += 1
+        if verdict == "plain" and not same[(package, name)]:
+            wrong.append((folder, package, name))
+        if verdict != "plain" and same[(package, name)]:
+            missed += 1
+        for note in notes:
+            notes_checked += 1
+            if not note_is_true(note, folder, root):
+                wrong_notes.append((folder, package, name, note))
+    compared = sum(counts.values())
+    print("compared %d names of %d packages: %d plain, %d long (%d of them bound to the module's object all the "
+          "same), %d refused, %d other; %d notes checked" % (compared, len({r[1] for r in rows}), counts["plain"],
+                                                             counts["long"], missed, counts["refused"],
+                                                             counts["other"], notes_checked))
+    print("plain names by axis: " + ", ".join("%s %d" % item for item in sorted(plain_by_axis.items())))
+    failed = False
+
+    def init_of(package):
+        path = os.path.join(root, *package.split("."), "__init__.py")
+        with open(path, encoding="utf-8") as f:
+            return f.read()
+
+    def smallest(found):
+        return min(found, key=lambda item: (len(init_of(item[1]).splitlines()), item[1]))
+
+    if broken:
+        failed = True
+        package, error = broken[0]
+        print("FAIL: %d packages don't import; %s:\n%s%s" % (len(broken), package, init_of(package), error))
+    if wrong:
+        failed = True
+        folder, package, name = smallest(wrong)
+        print("FAIL: %d names written plain that python3 binds to another object; the smallest, %s in %s:\n%s"
+              % (len(wrong), name, package, init_of(package)))
+    if wrong_notes:
+        failed = True
+        folder, package, name, note = smallest(wrong_notes)
+        print("FAIL: %d notes name a line that binds nothing of the name; the smallest, %s of %s in %s:\n%s"
+              % (len(wrong_notes), note, name, package, init_of(package)))
+    floor = int(expected * len(NAMES) * FLOOR)
+    if compared < floor or compared == 0:
+        failed = True
+        print("FAIL: only %d names compared, fewer than %d" % (compared, floor))
+    empty = sorted(axis for axis, plain in plain_by_axis.items() if plain == 0)
+    if empty:
+        failed = True
+        print("FAIL: no plain name in the packages of the axes " + ", ".join(empty))
+    if not plain_by_axis:
+        failed = True
+        print("FAIL: no axis seen")
+    print("wrong: %d, wrong notes: %d" % (len(wrong), len(wrong_notes)))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
