@@ -26,7 +26,46 @@ namespace {
 // g_groupsMutex alone.
 constexpr size_t kGroupSlots = 64;
 std::atomic<pid_t> g_groupSlots[kGroupSlots];
+static_assert(std::atomic<pid_t>::is_always_lock_free, "a signal's handler reads the slots");
 std::mutex g_groupsMutex;
+
+// ---- The end signals -------------------------------------------------------------
+
+// Every signal whose default action ends the process, one rule for all:
+// those sent to end it (by a user, the terminal, the session, a
+// container's stop, a time or size limit, a closed pipe, a timer, a
+// signal no one handles) and the faults of the process itself, after which
+// killing the groups is still safe (atomic reads and kill(2) alone) and
+// the process then ends as before, its core dumped where it was. SIGKILL
+// and SIGSTOP can't be caught: the watch kills the groups after SIGKILL.
+// The real-time signals are added as the system numbers them (those the C
+// library keeps for itself are not among them).
+const int kFixedEndSignals[] = {
+    SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGPIPE, SIGIO,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+    SIGXCPU, SIGXFSZ, SIGABRT,   SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGSYS,    SIGTRAP,
+};
+
+std::vector<int> EndSignalList()
+{
+    std::vector<int> signals(std::begin(kFixedEndSignals), std::end(kFixedEndSignals));
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
+        signals.push_back(signal);
+    return signals;
+}
+
+// The signals the handlers are set up for, `count` of them.
+const int* ProcessEndSignals(int* count)
+{
+    static const std::vector<int>* signals = new std::vector<int>(EndSignalList());
+    *count = static_cast<int>(signals->size());
+    return signals->data();
+}
 
 // ---- The watch ----------------------------------------------------------------
 
@@ -204,26 +243,6 @@ bool TellWatchLocked(pid_t group, bool add)
     return true;
 }
 
-// ---- The end signals -------------------------------------------------------------
-
-// Every signal whose default action ends the process, and that can be
-// caught: those sent to end it (by a user, the terminal, the session, a
-// container's stop, a time or size limit, a closed pipe, a timer) and the
-// faults of the process itself (after which killing the groups takes atomic
-// reads and kill(2) alone). The real-time signals are added as the system
-// numbers them.
-const int kFixedEndSignals[] = {
-    SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGPIPE, SIGIO,
-#ifdef SIGPWR
-    SIGPWR,
-#endif
-#ifdef SIGSTKFLT
-    SIGSTKFLT,
-#endif
-    SIGXCPU, SIGXFSZ, SIGABRT,   SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGSYS,    SIGTRAP,
-};
-constexpr size_t kFixedEndSignalCount = sizeof kFixedEndSignals / sizeof kFixedEndSignals[0];
-
 // The handler that was there before, for each signal handled.
 struct sigaction g_previousActions[NSIG];
 
@@ -264,22 +283,7 @@ void OnEndSignal(int signal, siginfo_t* info, void* context)
     ::_exit(128 + signal);
 }
 
-std::vector<int> EndSignalList()
-{
-    std::vector<int> signals(std::begin(kFixedEndSignals), std::end(kFixedEndSignals));
-    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
-        signals.push_back(signal);
-    return signals;
-}
-
 }  // namespace
-
-const int* ProcessEndSignals(int* count)
-{
-    static const std::vector<int>* signals = new std::vector<int>(EndSignalList());
-    *count = static_cast<int>(signals->size());
-    return signals->data();
-}
 
 void KillProgramGroups()
 {

@@ -41,8 +41,3 @@ void EndProgramGroupsWithTheProcess();
 // The argument that makes a program that links this code, started with it
 // alone, the watch (this process's program, started anew).
 extern const char kProgramGroupWatchArgument[42];
-
-// The signals the handlers are set up for: every signal whose default
-// action ends the process and that can be caught. `count` gets their
-// number.
-const int* ProcessEndSignals(int* count);
