@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <optional>
 #include <set>
@@ -335,6 +336,33 @@ private:
     std::vector<pid_t> m_adopted;
 };
 
+// Whether the address sanitizer handles the faults in this build: its
+// handler, there before the program's, runs instead and ends the process
+// its own way.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizerHandlesFaults = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitizerHandlesFaults = true;
+#else
+constexpr bool kSanitizerHandlesFaults = false;
+#endif
+#else
+constexpr bool kSanitizerHandlesFaults = false;
+#endif
+
+// The process ended as the signal ends it: killed by it, or, for a fault
+// the sanitizer handles, with the sanitizer's failure status.
+std::function<bool(int)> EndedBy(int signal)
+{
+    return [signal](int status) {
+        if (WIFSIGNALED(status))
+            return WTERMSIG(status) == signal;
+        return kSanitizerHandlesFaults && (signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE) &&
+               WIFEXITED(status) && WEXITSTATUS(status) != 0;
+    };
+}
+
 // A crash leaves no core file behind.
 void NoCoreFile()
 {
@@ -407,7 +435,7 @@ TEST(CompilerSearchAsk, AProgramStillAskedWhenTheProcessEndsIsKilled)
         if (signal == 0)
             EXPECT_EXIT(asksAndEnds(), ::testing::ExitedWithCode(c.status), "");
         else
-            EXPECT_EXIT(asksAndEnds(), ::testing::KilledBySignal(signal), "");
+            EXPECT_EXIT(asksAndEnds(), EndedBy(signal), "");
         const pid_t started = PidIn(child);
         const pid_t program = PidIn(parent);
         ASSERT_NE(started, 0) << "the fake never started its child";
