@@ -5,6 +5,7 @@
 #include "batch/BatchGeneration.h"
 #include "batch/CommandLine.h"
 #include "app/PanelsmithApp.h"
+#include "reading/ProgramGroups.h"
 
 #include <wx/app.h>
 
@@ -18,6 +19,10 @@ int main(int argc, char** argv)
     int status = kBatchOk;
     if (RunWithoutWindow(argc, argv, true, &status))
         return status;
+    // From here on the process ends at every signal whose default action
+    // ends it, killing whatever it asked first, even as a PID namespace's
+    // init (a container's entry point), which would ignore the signal.
+    EndProgramGroupsWithTheProcess();
     // The toolkit would read the arguments in the locale's encoding and drop
     // a file name that isn't valid there; it gets them as read here.
     std::vector<wxString> texts = ArgumentTexts(argc, argv);

@@ -15,6 +15,9 @@
 #include <wx/msgdlg.h>
 #include <wx/xrc/xmlres.h>
 
+#include <cstdio>
+#include <memory>
+
 App* GetPanelsmithApp()
 {
     return dynamic_cast<App*>(wxApp::GetInstance());
@@ -138,8 +141,12 @@ int App::OnRun()
 
 int App::OnExit()
 {
-    wxConfigBase* config = wxConfigBase::Get();
-    WriteSearchHistories(config);
-    delete wxConfigBase::Set(nullptr);
+    WriteSearchHistories(wxConfigBase::Get());
+    // Said once, on standard error: at exit no window is left to say it
+    // in, and a box would keep an unattended run from ending.
+    wxString problem;
+    if (!WriteSettingsAtExit(std::unique_ptr<wxConfigBase>(wxConfigBase::Set(nullptr)),
+                             wxFileConfig::GetLocalFileName(GetAppName()), &problem))
+        std::fprintf(stderr, "panelsmith: %s\n", static_cast<const char*>(problem.utf8_str()));
     return 0;
 }

@@ -211,6 +211,23 @@ std::unique_ptr<wxFileConfig> OpenSettingsFile(const wxString& path, wxString* w
     return std::make_unique<wxFileConfig>(wxString(), wxString(), path, wxString(), wxCONFIG_USE_LOCAL_FILE);
 }
 
+bool WriteSettingsAtExit(std::unique_ptr<wxConfigBase> config, const wxString& path, wxString* problem)
+{
+    problem->clear();
+    if (!config)
+        return true;
+    // The toolkit logs its failure as an error, which the window program
+    // shows in a modal box as it ends; the caller says it instead.
+    wxLogNull quiet;
+    const bool written = config->Flush();
+    config.reset();
+    if (!written)
+        *problem = wxString::Format(_("The settings file %s can't be written: the settings and the recent files "
+                                      "of this session are not kept."),
+                                    path);
+    return written;
+}
+
 long ReadSettingsNumber(wxConfigBase* config, const wxString& key, long fallback, long minimum, long maximum)
 {
     wxString text;

@@ -38,6 +38,13 @@ std::unique_ptr<wxFileConfig> OpenSettingsFile(const wxString& path, wxString* w
 // Whether the toolkit's reader takes the text without a complaint.
 bool IsSoundSettingsText(const wxString& text);
 
+// Writes the settings to their file at `path` at exit, and lets the store
+// go. Where the file can't be written (a home that can't be written, a
+// file where its folder should be), nothing is logged, so no box waits for
+// a click at exit: false, and `problem` gets one line naming the file and
+// what is not kept.
+bool WriteSettingsAtExit(std::unique_ptr<wxConfigBase> config, const wxString& path, wxString* problem);
+
 // A number from the settings, within [minimum, maximum]; fallback when the
 // key is missing or holds no number. Every number the program reads from
 // its settings comes through here: the file may hold anything.

@@ -12,8 +12,11 @@
 // path) is asked in its turn. An answer that failed is not kept: once a
 // wizard has been told, the next one asks again (g++ may have been
 // installed meanwhile). Whatever an ask started is killed when the process
-// ends, by exit or by the end signals (SIGTERM, SIGINT, SIGHUP).
+// ends, however it ends (reading/ProgramGroups.h).
 #pragma once
+
+#include "reading/CompilerOutputs.h"
+#include "reading/ProgramRuns.h"
 
 #include <wx/string.h>
 
@@ -67,38 +70,6 @@ void SetCompilerSearchFoldersForTesting(std::optional<std::vector<wxString>> fol
 // Tests: the time limit of each program, in seconds (20 unless set).
 void SetCompilerSearchLimitForTesting(int seconds);
 
-// The folders of the compiler's verbose output: the lines between
-// "#include <...> search starts here:" and "End of search list.".
-std::vector<wxString> SearchListOfCompilerOutput(const std::string& text);
-// The -I and -isystem folders of compiler flags (wx-config's output).
-std::vector<wxString> FoldersOfCompilerFlags(const std::string& text);
-
-// How a program run ended.
-enum class ProgramEnd
-{
-    Answered,   // it exited with status 0
-    NotRun,     // it couldn't be started (not on PATH, say)
-    Failed,     // it ended otherwise
-    TimedOut,   // it ran past the limit and was killed
-    TooLong,    // it wrote more than the bound and was killed
-};
-
-// The standard output and standard error of the program `argv[0]` (found on
-// PATH), run with `argv` and no shell, its input empty, as the leader of a
-// process group of its own; false when it can't be run, fails, writes more
-// than `maxBytes` or runs past `seconds`. The program is done when it
-// exits: what it wrote by then is its answer, and what it left running
-// keeps no one waiting (a child holding its output open). When the output
-// ends first and `whole` (when given) finds the answer whole, that is the
-// answer too, whatever the program goes on doing. Whatever still runs in
-// its group is killed then, so no child it started outlives the ask; one
-// that left the group is not waited for. `end` (when given): how it ended.
-// The program's end is watched through a descriptor of it, without waking
-// until something happens (on a kernel without one, it is looked at every
-// 20 ms).
-bool RunProgramOutput(const std::vector<std::string>& argv, int seconds, size_t maxBytes, std::string* output,
-                      ProgramEnd* end = nullptr, const std::function<bool(const std::string&)>& whole = {});
-
-// Tests: watch a program's end as on a kernel without a descriptor for it
-// (true), or as this one allows (false).
-void SetExitLookingForTesting(bool looking);
+// Tests: called on an ask's thread before it runs its program (the file
+// identified as the ask began); empty: nothing is called.
+void SetAskThreadStartForTesting(std::function<void()> call);

@@ -396,3 +396,36 @@ TEST(ToolkitReferenceBook, AnOldBookAtTheSettingsPathGoesAway)
         EXPECT_EQ(logs.count, 0);
     }
 }
+
+// Settings written at exit: where their file can't be written (a file
+// where its folder should be, which stops root too), the toolkit logs
+// nothing, so the window program shows no box that waits for a click as it
+// ends; the one line it prints names the file and what is not kept.
+TEST(SettingsAtExit, AFileThatCantBeWrittenIsSaidOnceWithoutALog)
+{
+    const wxString blocker = TempDir() + "/not_a_folder";
+    ASSERT_TRUE(WriteFileBytes(blocker, "a file"));
+    const struct
+    {
+        wxString path;
+        bool written;
+    } rows[] = {{blocker + "/.Panelsmith", false}, {TempDir() + "/exit_settings.ini", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path.utf8_string());
+        wxRemoveFile(row.path);
+        auto config =
+            std::make_unique<wxFileConfig>(wxString(), wxString(), row.path, wxString(), wxCONFIG_USE_LOCAL_FILE);
+        config->Write("/FileHistory/file1", "/tmp/a.pnx");
+        LogCounter logs;
+        wxString problem;
+        EXPECT_EQ(WriteSettingsAtExit(std::move(config), row.path, &problem), row.written);
+        EXPECT_EQ(logs.count, 0);
+        EXPECT_EQ(wxFileName::FileExists(row.path), row.written);
+        if (row.written)
+            EXPECT_EQ(problem, "");
+        else
+            EXPECT_EQ(problem, "The settings file " + row.path +
+                                   " can't be written: the settings and the recent files of this session are not "
+                                   "kept.");
+    }
+}

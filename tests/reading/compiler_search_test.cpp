@@ -6,15 +6,25 @@
 
 #include <gtest/gtest.h>
 
+#include "reading/ProgramGroups.h"
+
+#include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -220,15 +230,145 @@ namespace compiler_search_test {
 struct ProcessEnd
 {
     const char* what;
-    int signal;  // 0: it exits
+    int signal;  // 0: it exits with `status`; -1: a real-time signal
+    int status;
+    // Through _exit, which skips the exit handlers, as the window system
+    // ends the process when its display is lost.
+    bool quick;
 };
 
 const ProcessEnd kProcessEnds[] = {
-    {"it exits", 0},
-    {"SIGTERM ends it", SIGTERM},
-    {"SIGINT ends it", SIGINT},
-    {"SIGHUP ends it", SIGHUP},
+    {"it exits", 0, 0, false},
+    {"it ends through _exit, as at a lost display", 0, 1, true},
+    {"SIGKILL ends it", SIGKILL, 0, false},
+    // Every kind of signal whose default action ends the process: sent to
+    // end it by a user, the terminal or the session, a limit, a timer, a
+    // closed pipe, and the faults of the process itself.
+    {"SIGTERM ends it", SIGTERM, 0, false},
+    {"SIGINT ends it", SIGINT, 0, false},
+    {"SIGHUP ends it", SIGHUP, 0, false},
+    {"SIGQUIT ends it", SIGQUIT, 0, false},
+    {"SIGUSR1 ends it", SIGUSR1, 0, false},
+    {"SIGUSR2 ends it", SIGUSR2, 0, false},
+    {"SIGALRM ends it", SIGALRM, 0, false},
+    {"SIGPIPE ends it", SIGPIPE, 0, false},
+    {"SIGXCPU ends it", SIGXCPU, 0, false},
+    // (Not SIGPROF: the test framework starts the copy with it ignored.)
+    {"SIGVTALRM ends it", SIGVTALRM, 0, false},
+    {"SIGABRT ends it", SIGABRT, 0, false},
+    {"SIGSEGV ends it", SIGSEGV, 0, false},
+    {"SIGBUS ends it", SIGBUS, 0, false},
+    {"SIGSYS ends it", SIGSYS, 0, false},
+    {"a real-time signal ends it", -1, 0, false},
 };
+
+// Makes this process the adopter (a subreaper) of the orphans of the
+// processes it starts while the object lives: so the watch of a process
+// that ended is its child, and its end can be waited for.
+class Adopter
+{
+public:
+    Adopter() { ::prctl(PR_SET_CHILD_SUBREAPER, 1); }
+    ~Adopter()
+    {
+        ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+        for (const pid_t pid : m_adopted)
+            ::waitpid(pid, nullptr, WNOHANG);
+    }
+    Adopter(const Adopter&) = delete;
+    Adopter& operator=(const Adopter&) = delete;
+
+    // The program-group watches that run as this process's children.
+    static std::set<pid_t> Watches()
+    {
+        std::set<pid_t> watches;
+        DIR* dir = ::opendir("/proc");
+        if (!dir)
+            return watches;
+        while (const dirent* entry = ::readdir(dir)) {
+            const pid_t pid = static_cast<pid_t>(std::atol(entry->d_name));
+            if (pid <= 0 || ParentOf(pid) != ::getpid())
+                continue;
+            std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline");
+            const std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (line.find(kProgramGroupWatchArgument) != std::string::npos)
+                watches.insert(pid);
+        }
+        ::closedir(dir);
+        return watches;
+    }
+
+    // Waits until every watch that isn't among `before` (this process's
+    // own) has ended, a few minutes at most (only a hang takes that long):
+    // it has killed its groups then. `adopted` are reaped at the end.
+    void WaitForOtherWatches(const std::set<pid_t>& before, const std::vector<pid_t>& adopted)
+    {
+        m_adopted.insert(m_adopted.end(), adopted.begin(), adopted.end());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+        for (;;) {
+            bool waiting = false;
+            for (const pid_t pid : Watches())
+                if (!before.count(pid)) {
+                    waiting = true;
+                    m_adopted.push_back(pid);
+                }
+            if (!waiting || std::chrono::steady_clock::now() > deadline)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+private:
+    static pid_t ParentOf(pid_t pid)
+    {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        const size_t close = text.rfind(')');
+        if (close == std::string::npos || close + 2 >= text.size())
+            return 0;
+        std::istringstream fields(text.substr(close + 2));
+        char state = 0;
+        long parent = 0;
+        fields >> state >> parent;
+        return static_cast<pid_t>(parent);
+    }
+
+    std::vector<pid_t> m_adopted;
+};
+
+// Whether the address sanitizer handles the faults in this build: its
+// handler, there before the program's, runs instead and ends the process
+// its own way.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizerHandlesFaults = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitizerHandlesFaults = true;
+#else
+constexpr bool kSanitizerHandlesFaults = false;
+#endif
+#else
+constexpr bool kSanitizerHandlesFaults = false;
+#endif
+
+// The process ended as the signal ends it: killed by it, or, for a fault
+// the sanitizer handles, with the sanitizer's failure status.
+std::function<bool(int)> EndedBy(int signal)
+{
+    return [signal](int status) {
+        if (WIFSIGNALED(status))
+            return WTERMSIG(status) == signal;
+        return kSanitizerHandlesFaults && (signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE) &&
+               WIFEXITED(status) && WEXITSTATUS(status) != 0;
+    };
+}
+
+// A crash leaves no core file behind.
+void NoCoreFile()
+{
+    rlimit none{0, 0};
+    ::setrlimit(RLIMIT_CORE, &none);
+}
 
 }  // namespace compiler_search_test
 
@@ -246,15 +386,18 @@ TEST(CompilerSearchAsk, AProgramStillAskedWhenTheProcessEndsIsKilled)
     // Held by this process, not the copy: the fakes the copy leaves sleep
     // on after it has ended, unless they were killed.
     std::optional<Hold> hold;
+    std::optional<Adopter> adopter;
     if (!given) {
         hold.emplace(base + "/hold");
         ASSERT_TRUE(hold->Ok());
+        adopter.emplace();
     }
     const std::string sleep = SleepOn(base + "/hold");
     ::testing::FLAGS_gtest_death_test_style = "threadsafe";
     int row = 0;
     for (const ProcessEnd& c : kProcessEnds) {
         SCOPED_TRACE(c.what);
+        const int signal = c.signal < 0 ? SIGRTMIN + 2 : c.signal;
         const std::string dir = base + "/" + std::to_string(row++);
         const std::string child = dir + "/child";
         const std::string parent = dir + "/parent";
@@ -262,14 +405,16 @@ TEST(CompilerSearchAsk, AProgramStillAskedWhenTheProcessEndsIsKilled)
             ::mkdir(dir.c_str(), 0755);
             ::unlink(child.c_str());
             ::unlink(parent.c_str());
-            ASSERT_TRUE(WriteScript(dir + "/g++", "echo $$ > " + parent + ".new\nmv " + parent + ".new " + parent +
-                                                      "\n" + sleep + " &\necho $! > " + child + ".new\nmv " + child +
-                                                      ".new " + child + "\n" + sleep + "\n"));
+            // The fake ignores the polite kill, as some programs do.
+            ASSERT_TRUE(WriteScript(dir + "/g++", "trap '' TERM\necho $$ > " + parent + ".new\nmv " + parent +
+                                                      ".new " + parent + "\n" + sleep + " &\necho $! > " + child +
+                                                      ".new\nmv " + child + ".new " + child + "\n" + sleep + "\n"));
             ASSERT_TRUE(WriteScript(dir + "/wx-config", sleep + "\n"));
         }
         // The process that asks, as a C++ editor does as it opens, and
         // ends, is a copy of this test program.
-        const auto asksAndEnds = [&dir, &child, &c] {
+        const auto asksAndEnds = [&dir, &child, &c, signal] {
+            NoCoreFile();
             ::setenv("PATH", (dir + ":/usr/bin:/bin").c_str(), 1);
             SetCompilerSearchLimitForTesting(600);
             StartCompilerSearchAsk();
@@ -280,18 +425,24 @@ TEST(CompilerSearchAsk, AProgramStillAskedWhenTheProcessEndsIsKilled)
                     std::_Exit(3);
                 else
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            if (c.signal != 0)
-                ::raise(c.signal);
-            std::exit(0);
+            if (c.quick)
+                ::_exit(c.status);
+            if (signal != 0)
+                ::raise(signal);
+            std::exit(c.status);
         };
-        if (c.signal == 0)
-            EXPECT_EXIT(asksAndEnds(), ::testing::ExitedWithCode(0), "");
+        const std::set<pid_t> watches = Adopter::Watches();
+        if (signal == 0)
+            EXPECT_EXIT(asksAndEnds(), ::testing::ExitedWithCode(c.status), "");
         else
-            EXPECT_EXIT(asksAndEnds(), ::testing::KilledBySignal(c.signal), "");
+            EXPECT_EXIT(asksAndEnds(), EndedBy(signal), "");
         const pid_t started = PidIn(child);
         const pid_t program = PidIn(parent);
         ASSERT_NE(started, 0) << "the fake never started its child";
         ASSERT_NE(program, 0);
+        // The copy's watch kills what the copy's end left to it.
+        if (adopter)
+            adopter->WaitForOtherWatches(watches, {program, started});
         EXPECT_TRUE(Killed(program)) << "the program asked outlived the process that asked";
         EXPECT_TRUE(Killed(started)) << "the child of the program asked outlived the process that asked";
         for (const pid_t pid : {program, started})
@@ -301,18 +452,115 @@ TEST(CompilerSearchAsk, AProgramStillAskedWhenTheProcessEndsIsKilled)
     ::unsetenv("PANELSMITH_AT_EXIT_FOLDER");
 }
 
-// A process that ignores the hang-up (as nohup starts it) goes on
-// ignoring it once it has asked a program.
+// The moment between the program's process being made and its group being
+// recorded: a process that ends then leaves nothing running, for the
+// program has not started yet. Recorded after the start, the program would
+// run on, unknown to every killer.
+TEST(CompilerSearchAsk, AProgramStartsOnlyOnceItsGroupIsRecorded)
+{
+    const char* given = std::getenv("PANELSMITH_RECORD_FOLDER");
+    const std::string base = given ? std::string(given) : Folder("before_record");
+    ::setenv("PANELSMITH_RECORD_FOLDER", base.c_str(), 1);
+    std::optional<Hold> hold;
+    if (!given) {
+        hold.emplace(base + "/hold");
+        ASSERT_TRUE(hold->Ok());
+    }
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    int row = 0;
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(signal);
+        const std::string dir = base + "/" + std::to_string(row++);
+        const std::string started = dir + "/started";
+        const std::string made = dir + "/made";
+        if (!given) {
+            ::mkdir(dir.c_str(), 0755);
+            ::unlink(started.c_str());
+            ::unlink(made.c_str());
+            ASSERT_TRUE(WriteScript(dir + "/program", "echo $$ > " + started + "\n" + SleepOn(base + "/hold") + "\n"));
+        }
+        EXPECT_EXIT(
+            {
+                SetBeforeRecordForTesting([&made, signal](pid_t pid) {
+                    std::ofstream(made) << pid << "\n";
+                    ::raise(signal);
+                });
+                std::string output;
+                RunProgramOutput({dir + "/program"}, 600, 1024, &output);
+                std::exit(0);
+            },
+            ::testing::KilledBySignal(signal), "");
+        const pid_t child = PidIn(made);
+        ASSERT_NE(child, 0);
+        // The process made for the program ends by itself, or runs it.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (Runs(child) && PidIn(started) == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(PidIn(started), 0) << "the program ran, its group unknown";
+        EXPECT_FALSE(Runs(child));
+        if (Runs(child))
+            ::kill(child, SIGKILL);
+    }
+    ::unsetenv("PANELSMITH_RECORD_FOLDER");
+}
+
+// As a PID namespace's init (a container's entry point) the process ends
+// at each end signal too: the kernel ignores a signal's default action for
+// such a process, so the signal raised again once the asks are killed
+// would leave it running. Root alone can make a namespace; elsewhere the
+// rows are skipped.
+TEST(CompilerSearchAsk, AsANamespacesInitTheProcessEndsAtTheSignal)
+{
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+        SCOPED_TRACE(signal);
+        EXPECT_EXIT(
+            {
+                if (::unshare(CLONE_NEWPID) != 0)
+                    std::_Exit(77);
+                const pid_t init = ::fork();
+                if (init == 0) {
+                    NoCoreFile();
+                    std::string output;
+                    RunProgramOutput({"/bin/true"}, 60, 1024, &output);
+                    ::raise(signal);
+                    std::_Exit(0);
+                }
+                int status = 0;
+                while (::waitpid(init, &status, 0) < 0 && errno == EINTR) {
+                }
+                std::_Exit(WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status));
+            },
+            ::testing::ExitedWithCode(::geteuid() == 0 ? 128 + signal : 77), "");
+    }
+}
+
+// A process that ignores the hang-up (as nohup starts it), or another end
+// signal, goes on ignoring it once it has asked a program; a handler it
+// had runs still, and decides.
 TEST(CompilerSearchAsk, AnIgnoredEndSignalStaysIgnored)
 {
     ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    for (const int signal : {SIGHUP, SIGPIPE, SIGUSR1}) {
+        SCOPED_TRACE(signal);
+        EXPECT_EXIT(
+            {
+                ::signal(signal, SIG_IGN);
+                std::string output;
+                RunProgramOutput({"/bin/true"}, 60, 1024, &output);
+                ::raise(signal);
+                std::exit(7);
+            },
+            ::testing::ExitedWithCode(7), "");
+    }
     EXPECT_EXIT(
         {
-            ::signal(SIGHUP, SIG_IGN);
+            static volatile sig_atomic_t handled = 0;
+            ::signal(SIGUSR2, [](int) { handled = 1; });
             std::string output;
             RunProgramOutput({"/bin/true"}, 60, 1024, &output);
-            ::raise(SIGHUP);
-            std::exit(7);
+            ::raise(SIGUSR2);
+            std::exit(handled ? 7 : 8);
         },
         ::testing::ExitedWithCode(7), "");
 }
@@ -453,8 +701,9 @@ TEST(CompilerSearchAsk, AWizardWaitsNoLongerThanItMay)
         ASSERT_TRUE(WriteScript(dir + name, "echo x >> " + dir + "/asked\n" + hold.Sleep() + "\n"));
     ::unlink((dir + "/asked").c_str());
     PathOf path(dir);
-    // Past the wait, a limit only a hang reaches.
-    SetCompilerSearchLimitForTesting(600);
+    // Past the wait, a limit only a hang reaches: where the wait isn't kept,
+    // the first wizard fails once it is over, its note another.
+    SetCompilerSearchLimitForTesting(60);
     SetCompilerSearchWait(1);
     SetCompilerSearchFoldersForTesting(std::nullopt);
     const int asked = CompilerSearchAsksStarted();
@@ -477,6 +726,74 @@ TEST(CompilerSearchAsk, AWizardWaitsNoLongerThanItMay)
     SetCompilerSearchFoldersForTesting(std::nullopt);
     EXPECT_EQ(CompilerSearchAsksUnderWay(), 0) << "the asks are ended";
     EXPECT_EQ(LinesIn(dir + "/asked"), 2);
+}
+
+// The file PATH finds as an ask begins is the one its thread runs, however
+// late the thread starts and whatever PATH holds by then: the answer is
+// kept as that file's.
+TEST(CompilerSearchAsk, TheFileFoundAsTheAskBeginsIsTheOneRun)
+{
+    const std::string first = Folder("found_first");
+    const std::string second = Folder("found_second");
+    for (const std::string& dir : {first, second}) {
+        ::unlink((dir + "/asked").c_str());
+        ASSERT_TRUE(WriteScript(dir + "/g++", "echo x >> " + dir + "/asked\n" + kAnswerLines));
+        ASSERT_TRUE(WriteScript(dir + "/wx-config", "echo '-I/fake/wx'\n"));
+    }
+    SetCompilerSearchFoldersForTesting(std::nullopt);
+    std::promise<void> moved;
+    std::shared_future<void> pathMoved = moved.get_future().share();
+    SetAskThreadStartForTesting([pathMoved] { pathMoved.wait(); });
+    {
+        PathOf path(first);
+        StartCompilerSearchAsk();
+        // The threads wait until PATH finds the other programs.
+        ::setenv("PATH", second.c_str(), 1);
+        moved.set_value();
+        SetAskThreadStartForTesting({});
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (CompilerSearchAsksUnderWay() > 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(LinesIn(first + "/asked"), 1) << "the g++ found as the ask began";
+    EXPECT_EQ(LinesIn(second + "/asked"), 0) << "the g++ PATH found as the thread started";
+    {
+        // Its answer is the first one's: PATH finding it again asks nothing.
+        PathOf path(first);
+        EXPECT_EQ(Strings(CompilerSearchFolders()), (std::vector<std::string>{"/fake/include", "/fake/wx"}));
+        EXPECT_EQ(LinesIn(first + "/asked"), 1);
+    }
+    SetCompilerSearchFoldersForTesting(std::nullopt);
+}
+
+// Between the tests' rows, the answer set anew ends every ask under way
+// first: its program is killed, and nothing of it counts any more.
+TEST(CompilerSearchAsk, AnAnswerSetForTestsEndsTheAsksUnderWay)
+{
+    const std::string dir = Folder("fence");
+    const std::string program = dir + "/program";
+    const Hold hold(dir + "/hold");
+    ASSERT_TRUE(hold.Ok());
+    ::unlink(program.c_str());
+    ASSERT_TRUE(WriteScript(dir + "/g++", "echo $$ > " + program + ".new\nmv " + program + ".new " + program + "\n" +
+                                              hold.Sleep() + "\n"));
+    ASSERT_TRUE(WriteScript(dir + "/wx-config", hold.Sleep() + "\n"));
+    PathOf path(dir + ":/usr/bin:/bin");
+    SetCompilerSearchLimitForTesting(600);
+    SetCompilerSearchFoldersForTesting(std::nullopt);
+    StartCompilerSearchAsk();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (PidIn(program) == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const pid_t asked = PidIn(program);
+    ASSERT_NE(asked, 0) << "the fake never started";
+    EXPECT_EQ(CompilerSearchAsksUnderWay(), 2);
+    SetCompilerSearchFoldersForTesting(std::vector<wxString>{"/set"});
+    EXPECT_TRUE(Killed(asked)) << "the ask under way runs on";
+    EXPECT_EQ(CompilerSearchAsksUnderWay(), 0);
+    EXPECT_EQ(Strings(CompilerSearchFolders()), std::vector<std::string>{"/set"});
+    SetCompilerSearchLimitForTesting(20);
+    SetCompilerSearchFoldersForTesting(std::nullopt);
 }
 
 namespace compiler_search_test {
