@@ -100,11 +100,16 @@ grep -v '^\[ *[0-9]*%\]' build-asan/build.log || true
 
 phase "Unit tests of the input-reading code with AddressSanitizer and UBSan (build-asan/)"
 # Exit status 77: passed, but expected files were written anew (see README).
+# The two tables that end a copy of the test program by every end signal
+# read no input: they run in the plain build only (under the sanitizers a
+# copy's end is also the leak check's, and the tables take minutes there).
 asan_status=0
 ASAN_OPTIONS="abort_on_error=0:detect_leaks=1:strict_string_checks=1" \
 UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
 PANELSMITH_TEST_SOURCE="$root" \
-    build-asan/tests/input_tests --gtest_brief=1 || asan_status=$?
+    build-asan/tests/input_tests --gtest_brief=1 \
+    --gtest_filter='-CompilerSearchAsk.AProgramStillAskedWhenTheProcessEndsIsKilled:CompilerSearchAsk.AsANamespacesInitTheProcessEndsAtTheSignal' \
+    || asan_status=$?
 if [ "$asan_status" -eq 0 ]; then
     echo "ASan/UBSan unit tests passed"
 elif [ "$asan_status" -eq 77 ]; then
