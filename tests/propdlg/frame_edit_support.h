@@ -44,16 +44,20 @@ protected:
         return dialog;
     }
 
+    // A double click however slow the machine is between its two presses.
     // The toolkit takes a press close to the last two for a triple click
-    // for up to twice the double-click time: two double clicks in a row on
-    // one window go to different spots (see DoubleClickOn).
+    // (see DoublePresses): two double clicks in a row on one window go to
+    // different spots (see DoubleClickOn).
     void DoubleClickAt(const wxPoint& screen)
     {
         wxUIActionSimulator sim;
         sim.MouseMove(screen);
         WaitForPointer(screen);
-        sim.MouseDblClick();
-        WaitForInputHandled();
+        {
+            DoublePresses twice;
+            sim.MouseDblClick();
+            WaitForInputHandled();
+        }
         sim.MouseMove(screen + wxPoint(300, 300));
         WaitForPointer(screen + wxPoint(300, 300));
     }

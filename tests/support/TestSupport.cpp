@@ -480,20 +480,45 @@ void WaitForPointer(const wxPoint& screen)
     WaitForInputHandled();
 }
 
-SinglePresses::SinglePresses()
+namespace {
+
+void SetDoubleClickTime(guint milliseconds)
 {
-    // Presses count as one click only within the double-click time.
     if (GdkDisplay* display = gdk_display_get_default())
-        gdk_display_set_double_click_time(display, 0);
+        gdk_display_set_double_click_time(display, milliseconds);
 }
 
-SinglePresses::~SinglePresses()
+// Back to the time the toolkit's settings give.
+void RestoreDoubleClickTime()
 {
     gint time = 400;
     if (GtkSettings* settings = gtk_settings_get_default())
         g_object_get(settings, "gtk-double-click-time", &time, nullptr);
-    if (GdkDisplay* display = gdk_display_get_default())
-        gdk_display_set_double_click_time(display, static_cast<guint>(time));
+    SetDoubleClickTime(static_cast<guint>(time));
+}
+
+}  // namespace
+
+SinglePresses::SinglePresses()
+{
+    // Presses count as one click only within the double-click time.
+    SetDoubleClickTime(0);
+}
+
+SinglePresses::~SinglePresses()
+{
+    RestoreDoubleClickTime();
+}
+
+DoublePresses::DoublePresses()
+{
+    // Only a hang keeps the second press away this long.
+    SetDoubleClickTime(static_cast<guint>(kHangMs));
+}
+
+DoublePresses::~DoublePresses()
+{
+    RestoreDoubleClickTime();
 }
 
 void WaitForDrawn(wxWindow* window)

@@ -157,6 +157,23 @@ public:
     SinglePresses(const SinglePresses&) = delete;
     SinglePresses& operator=(const SinglePresses&) = delete;
 };
+// While it lives, two presses at one place are one double click however
+// long the machine takes between them: the toolkit otherwise takes them for
+// two single clicks when more than its double-click time passes between the
+// server's handling of the two, which a busy machine makes happen now and
+// then. The toolkit reads the time as it handles the presses, so wait for
+// the input to be handled while it lives. The toolkit also takes a press
+// close to the last two, within twice the time, for a triple click: the
+// press before the double click must be on another window or elsewhere on
+// the same one.
+class DoublePresses
+{
+public:
+    DoublePresses();
+    ~DoublePresses();
+    DoublePresses(const DoublePresses&) = delete;
+    DoublePresses& operator=(const DoublePresses&) = delete;
+};
 // Waits until window is shown on the screen and its top-level window has
 // drawn everything asked of it so far: sizes, layout and paint. Use before
 // a screenshot or a check of what the toolkit laid out.

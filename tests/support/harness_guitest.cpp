@@ -4,6 +4,7 @@
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -18,6 +19,8 @@
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
+// Last: the X headers define names such as None that others use.
+#include <gdk/gdkx.h>
 
 TEST(Harness, FrameWithButtonIsShownAndDestroyed)
 {
@@ -190,6 +193,52 @@ TEST(Harness, SimulatedClicksAreHandledWhenTheWaitEnds)
     sim.MouseMove(wxPoint(screen.x + 50, 10));
     WaitForPointer(wxPoint(screen.x + 50, 10));
     EXPECT_EQ(wxGetMousePosition(), wxPoint(screen.x - 1, 10));
+    frame->Destroy();
+    PumpEvents();
+}
+
+// Two presses the server handles further apart than the toolkit's
+// double-click time, as a busy machine now and then does, are two single
+// clicks, unless DoublePresses holds.
+TEST(Harness, DoublePressesMakeADoubleClickHoweverFarApartThePresses)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Slow clicks", wxPoint(40, 40), wxSize(300, 200));
+    auto* panel = new wxPanel(frame);
+    int doubles = 0;
+    wxLongLong lastDown = 0;  // the server's time of the last press
+    panel->Bind(wxEVT_LEFT_DOWN, [&lastDown](wxMouseEvent& event) {
+        lastDown = event.GetTimestamp();
+        event.Skip();
+    });
+    panel->Bind(wxEVT_LEFT_DCLICK, [&doubles](wxMouseEvent&) { ++doubles; });
+    frame->Show();
+    WaitForDrawn(frame);
+    GdkWindow* gdkWindow = gtk_widget_get_window(static_cast<GtkWidget*>(frame->GetHandle()));
+    gint settingsTime = 400;
+    g_object_get(gtk_settings_get_default(), "gtk-double-click-time", &settingsTime, nullptr);
+
+    wxUIActionSimulator sim;
+    // A press, then another once the server's clock is past the toolkit's
+    // double-click time after it.
+    const auto slowDoubleClick = [&](const wxPoint& at) {
+        sim.MouseMove(at);
+        WaitForPointer(at);
+        sim.MouseClick();
+        WaitForInputHandled();
+        const wxLongLong pressed = lastDown;
+        WaitFor([&] { return gdk_x11_get_server_time(gdkWindow) > pressed + settingsTime; },
+                "the server's clock to pass the double-click time");
+        sim.MouseClick();
+        WaitForInputHandled();
+    };
+    const wxPoint centre = panel->GetScreenRect().GetPosition() + panel->GetSize() / 2;
+    slowDoubleClick(centre);
+    EXPECT_EQ(doubles, 0);
+    {
+        DoublePresses twice;
+        slowDoubleClick(centre + wxPoint(50, 0));
+    }
+    EXPECT_EQ(doubles, 1);
     frame->Destroy();
     PumpEvents();
 }
