@@ -117,6 +117,64 @@ TEST(CppConditions, ReadsTheBranchTheKnownMacrosDecide)
     }
 }
 
+// Where the build's command line is known whole, a name that neither it
+// nor the file defines is no macro at all: 0, as the compiler reads it
+// (not one the compiler itself may define: "unix", "__SIZE_MAX__"). Each
+// row's single branch is the one g++ -E keeps; both where the reader
+// can't be sure.
+const ConditionCase kKnownMacrosCases[] = {
+    {"#ifdef with a word after the name", "", "#ifdef unix junk\nclass First {};\n#else\nclass Second {};\n#endif",
+     "First Second"},
+    {"defined NAME and a spelled operator", "", "#if defined X xor 1\nclass First {};\n#else\nclass Second {};\n#endif",
+     "First"},
+    {"defined(NAME) and", "#define X 1",
+     "#if defined(X) and 1\nclass First {};\n#else\nclass Second {};\n#endif", "First"},
+    {"defined(NAME) bitor", "", "#if defined(NOPE) bitor 1\nclass First {};\n#else\nclass Second {};\n#endif",
+     "First"},
+    {"a comment over two lines goes on with the condition", "#define ONE 1",
+     "#if ONE /* c\n */ - 1\nclass First {};\n#else\nclass Second {};\n#endif", "Second"},
+    {"a comment over two lines inside parentheses", "",
+     "#if (1 /* c\n */ >> 32)\nclass First {};\n#else\nclass Second {};\n#endif", "Second"},
+    {"?: whose other branch may be unsigned", "",
+     "#if (1 ? -1 : __SIZE_MAX__) > 0\nclass First {};\n#else\nclass Second {};\n#endif", "First Second"},
+    {"?: whose taken branch may be unsigned", "",
+     "#if (0 ? __UINT64_MAX__ : -1) < 0\nclass First {};\n#else\nclass Second {};\n#endif", "First Second"},
+    {"?: of a signed and an unsigned branch", "",
+     "#if (1 ? -1 : 0u) > 0\nclass First {};\n#else\nclass Second {};\n#endif", "First"},
+    {"a character literal", "", "#if 'a' - 97\nclass First {};\n#else\nclass Second {};\n#endif", "Second"},
+    {"a character literal of two characters", "",
+     "#if 1 == 'ab' + 1\nclass First {};\n#else\nclass Second {};\n#endif", "Second"},
+    {"a macro of a character past ASCII (is char signed?)", "#define C '\\xff'",
+     "#if C + 1 | 0\nclass First {};\n#else\nclass Second {};\n#endif", "First Second"},
+    {"a char16_t literal is unsigned", "", "#if u'a' - 98 < 0\nclass First {};\n#else\nclass Second {};\n#endif",
+     "Second"},
+    {"a backslash joins the lines without a break", "",
+     "#if 1\\\n0 == 10\nclass First {};\n#else\nclass Second {};\n#endif", "First"},
+    {"a name nothing defines is 0", "", "#if NOPE + 1 == 1\nclass First {};\n#else\nclass Second {};\n#endif",
+     "First"},
+    {"a function-like macro's name without a call is 0", "",
+     "#define F(x) x\n#if F + 1 == 1\nclass First {};\n#else\nclass Second {};\n#endif", "First"},
+    {"a name the build may define is no 0", "#include \"missing.h\"",
+     "#if NOPE + 1 == 1\nclass First {};\n#else\nclass Second {};\n#endif", "First Second"},
+    {"defined of a macro that stands for a string", "#define S \"x\"",
+     "#if defined S\nclass First {};\n#else\nclass Second {};\n#endif", "First"},
+    {"a string is no value", "#define S \"x\"", "#if S\nclass First {};\n#else\nclass Second {};\n#endif",
+     "First Second"},
+};
+
+TEST(CppConditions, ReadsNamesNoMacroStandsForAsTheCompilerDoes)
+{
+    for (const ConditionCase& c : kKnownMacrosCases) {
+        SCOPED_TRACE(c.what);
+        IncludedFiles included = [](const wxString&, SourceLines*) { return false; };
+        included.SetMacrosKnown(true);
+        if (*c.commandLine)
+            included.SetCommandLine(TextLines(c.commandLine));
+        const SourceStructure read = ReadCppStructure(TextLines(c.file), included);
+        EXPECT_EQ(ClassNames(read), c.classes);
+    }
+}
+
 // The lines the build drops, between the directives: each group once,
 // those nested in it with it; none of a branch that may be compiled.
 TEST(CppConditions, TellsTheLinesTheBuildDrops)
@@ -168,6 +226,25 @@ TEST(CppConditions, LooksThroughMacrosABoundedNumberOfTimes)
     }
     EXPECT_GT(work[0], 0u);
     EXPECT_LT(work[1], work[0] + work[0] / 2) << work[0] << " then " << work[1];
+}
+
+// A condition far too long to read costs a bounded count of tokens, not
+// one for each token of it (ten conditions of 200,000 tokens each).
+TEST(CppConditions, ALongConditionCostsBoundedWork)
+{
+    std::string file;
+    for (int k = 0; k < 10; ++k) {
+        file += "#if 1";
+        for (int i = 0; i < 200000; ++i)
+            file += " + 1";
+        file += "\nint value" + std::to_string(k) + ";\n#endif\n";
+    }
+    const SourceLines lines = TextLines(file);
+    const size_t before = cppread::TokenWork();
+    const SourceStructure read = ReadCppStructure(lines);
+    const size_t work = cppread::TokenWork() - before;
+    EXPECT_EQ(read.topNames.size(), 10u);
+    EXPECT_LT(work, 100000u);
 }
 
 }  // namespace
