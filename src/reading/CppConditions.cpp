@@ -77,7 +77,7 @@ const char kUnknown[] = "#?";
 
 // A number as written ("10", "0x1F", "017", "0b101", "1'000UL"); none for
 // one that isn't an integer or is past what the compiler's widest integer
-// holds (a decimal one past the signed one).
+// holds.
 Value NumberValue(const std::string& text)
 {
     std::string digits;
@@ -120,11 +120,9 @@ Value NumberValue(const std::string& text)
             return std::nullopt;
         value = value * base + digit;
     }
-    if (value > static_cast<unsigned long long>(std::numeric_limits<long long>::max()) && !isUnsigned) {
-        if (base == 10)
-            return std::nullopt;
+    // Past the signed range, unsigned (g++ warns so of a decimal one).
+    if (value > static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
         isUnsigned = true;
-    }
     return Number{value, isUnsigned ? Type::Unsigned : Type::Signed};
 }
 
@@ -208,25 +206,30 @@ Value CharacterValue(const std::string& text)
 }
 
 // The arithmetic of two operands of one type (T: the widest signed or
-// unsigned integer): none for a signed overflow or a division by zero,
-// whose values the compilers don't agree on.
+// unsigned integer), as g++ does it: a signed overflow wraps as the
+// unsigned one does (g++ warns of it, and goes on with the value), the
+// lowest number divided by -1 is itself; a division by zero is no value
+// (g++ refuses it).
 template <typename T>
 Value Arithmetic(const std::string& op, T a, T b)
 {
     constexpr bool isSigned = std::is_signed_v<T>;
-    const auto made = [](T value) {
+    const auto made = [](auto value) {
         return Value(Number{static_cast<unsigned long long>(value), isSigned ? Type::Signed : Type::Unsigned});
     };
-    T result = 0;
+    const unsigned long long x = static_cast<unsigned long long>(a);
+    const unsigned long long y = static_cast<unsigned long long>(b);
     if (op == "+")
-        return __builtin_add_overflow(a, b, &result) && isSigned ? Value() : made(result);
+        return made(x + y);
     if (op == "-")
-        return __builtin_sub_overflow(a, b, &result) && isSigned ? Value() : made(result);
+        return made(x - y);
     if (op == "*")
-        return __builtin_mul_overflow(a, b, &result) && isSigned ? Value() : made(result);
+        return made(x * y);
     if (op == "/" || op == "%") {
-        if (b == 0 || (isSigned && a == std::numeric_limits<T>::min() && b == static_cast<T>(-1)))
+        if (b == 0)
             return std::nullopt;
+        if (isSigned && a == std::numeric_limits<T>::min() && b == static_cast<T>(-1))
+            return made(op == "/" ? x : 0ULL);
         return made(op == "/" ? a / b : a % b);
     }
     if (op == "<")
@@ -248,20 +251,26 @@ Value Arithmetic(const std::string& op, T a, T b)
     return made(a | b);
 }
 
-// "<<" and ">>": of the left operand's type; a count past its width, a
-// negative one, or a negative number shifted, unknown (what compilers
-// make of them differs).
+// "<<" and ">>" as g++ does them: of the left operand's type; a negative
+// count shifts the other way; past the width, a left shift is 0 and a
+// right one fills with the sign; a signed left shift wraps.
 Value Shift(const std::string& op, const Number& left, const Number& right)
 {
-    if ((right.type == Type::Unsigned ? right.bits > 63 : (right.Signed() < 0 || right.Signed() > 63)))
-        return std::nullopt;
-    const unsigned count = static_cast<unsigned>(right.bits);
-    if (left.type == Type::Unsigned)
-        return Number{op == "<<" ? left.bits << count : left.bits >> count, Type::Unsigned};
-    const long long a = left.Signed();
-    if (a < 0 || (op == "<<" && a > (std::numeric_limits<long long>::max() >> count)))
-        return std::nullopt;
-    return Number{static_cast<unsigned long long>(op == "<<" ? a << count : a >> count), Type::Signed};
+    bool leftward = op == "<<";
+    unsigned long long count = right.bits;
+    if (right.type == Type::Signed && right.Signed() < 0) {
+        leftward = !leftward;
+        count = 0 - count;
+    }
+    const bool negative = left.type == Type::Signed && left.Signed() < 0;
+    unsigned long long bits = 0;
+    if (leftward)
+        bits = count >= 64 ? 0 : left.bits << count;
+    else if (count >= 64)
+        bits = negative ? ~0ULL : 0;
+    else
+        bits = negative ? static_cast<unsigned long long>(left.Signed() >> count) : left.bits >> count;
+    return Number{bits, left.type};
 }
 
 // A binary operation on two numbers of known types.

@@ -600,6 +600,9 @@ int Compare(const std::string& work)
     std::map<std::string, int> decidedByCategory;
     for (const char* category : kCategories)
         decidedByCategory[category] = 0;
+    // The files left undecided where every macro is known, for a look at
+    // what the reader can't decide.
+    std::ofstream undecidedList(work + "/undecided.txt");
     const Verdict* smallest = nullptr;
     size_t smallestSize = 0;
     std::string smallestWhy;
@@ -644,6 +647,8 @@ int Compare(const std::string& work)
         if (v.known) {
             ++knownChains;
             knownUndecided += whole ? 0 : 1;
+            if (!whole)
+                undecidedList << "chains/c" << v.index << ".cpp " << v.category << "\n";
         }
     }
     std::printf("%d chains compared (%d refused by g++): %d decided, %d partly decided, %d undecided, %d wrong\n",
