@@ -846,10 +846,14 @@ Tokens DirectiveTokens(const std::string& code, int line)
 
 bool FewConditionTokens(const std::string& directive, std::vector<std::string>* tokens)
 {
-    // A condition of a few tokens is short: a longer one isn't split.
+    // A condition of a few tokens is short (its blanks aside: a comment's):
+    // a longer one isn't split.
     const std::string word = FirstWord(directive);
     const size_t from = directive.find(word) + word.size();
-    if (directive.size() - from > 512)
+    size_t written = 0;
+    for (size_t at = from; at < directive.size() && written <= 512; ++at)
+        written += IsBlankByte(directive[at]) ? 0 : 1;
+    if (written > 512)
         return false;
     tokens->clear();
     if (word == "ifdef" || word == "elifdef")

@@ -183,15 +183,18 @@ public:
         if (roll < defined + names)
             return TestedName();
         if (roll < defined + names + (m_category == kFunctionLike ? 30 : 6) && depth > 0) {
-            switch (Pick(4)) {
+            switch (Pick(5)) {
             case 0:
                 return "F(" + Expression(depth - 1) + ")";
             case 1:
                 return "G(" + Expression(depth - 1) + ", " + Expression(depth - 1) + ")";
             case 2:
                 return "H(" + Expression(depth - 1) + (Chance(50) ? ", " + Expression(depth - 1) : "") + ")";
-            default:
+            case 3:
                 return "P(" + std::to_string(Pick(4)) + ")";
+            default:
+                // A name that may stand for a function-like macro's.
+                return ObjectName() + "(" + Expression(depth - 1) + ")";
             }
         }
         if (Chance(4))
@@ -289,6 +292,8 @@ public:
                 return "#define G(a, b) F(a) - (b)";
             }
         }
+        if (Chance(m_category == kFunctionLike ? 30 : 5))
+            return "#define " + ObjectName() + " " + kFunctionNames[Pick(4)];
         return "#define " + ObjectName() + (Chance(50) ? " " : "  ") + MacroBody();
     }
 
