@@ -1,13 +1,16 @@
-// The conditions of "#if" and its kin, read as the compiler reads them
-// where every macro they name is known: "defined NAME" first, then the
-// macros expanded (CppMacroExpansion.cpp), then the integer expression.
-// What the reader doesn't know is no value at all, never the compiler's 0:
-// a name no macro known defines may be a macro of a header the reader
-// doesn't read (the toolkit's setup.h) or of the compiler ("__GNUC__").
-// Such a part leaves the whole unknown unless the rest decides it alone
-// ("0 && FOO" is 0, "1 || FOO" is 1). The reader (CppPreprocessor.cpp)
-// asks here at each "#if" and "#elif", and notes the lines of the
-// branches the build drops.
+// The conditions of "#if" and its kin, read as g++ reads them where every
+// macro they name is known: "defined NAME" first, then the macros expanded
+// (CppMacroExpansion.cpp), then the integer expression in the widest
+// integers, signed or unsigned, with g++'s arithmetic. What the reader
+// doesn't know is no value at all, never the compiler's 0: a name no macro
+// known defines may be a macro of a header the reader doesn't read (the
+// toolkit's setup.h) or of the compiler ("__GNUC__"); only where the
+// reader is sure no macro of the name can be defined is it 0. An unknown
+// part leaves the whole unknown unless the rest decides it alone ("0 &&
+// FOO" is 0, "1 || FOO" is 1), and so does anything the reader can't read
+// for sure (a character past ASCII: is char signed?; "defined" that a
+// macro makes). The reader (CppPreprocessor.cpp) asks here at each "#if"
+// and "#elif", and notes the lines of the branches the build drops.
 #include "reading/CharClasses.h"
 #include "reading/CppStructureReader.h"
 #include "reading/CppStructureTokens.h"

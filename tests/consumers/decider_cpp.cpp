@@ -38,6 +38,7 @@
 #include <wx/init.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -255,6 +256,15 @@ public:
         }
         if (Chance(30))
             out += Chance(50) ? " // end" : " /* end */";
+        // A backslash inside a name or a number joins it.
+        if (Chance(20)) {
+            for (size_t at = 1 + static_cast<size_t>(Pick(8)); at + 1 < out.size(); ++at)
+                if (std::isalnum(static_cast<unsigned char>(out[at - 1])) &&
+                    std::isalnum(static_cast<unsigned char>(out[at]))) {
+                    out.insert(at, "\\\n");
+                    break;
+                }
+        }
         return out;
     }
 
@@ -294,6 +304,8 @@ public:
         }
         if (Chance(m_category == kFunctionLike ? 30 : 5))
             return "#define " + ObjectName() + " " + kFunctionNames[Pick(4)];
+        if (m_category == kComments && Chance(30))
+            return "#define " + ObjectName() + " " + Number() + " /* c\n */ + " + Number() + (Chance(50) ? " // c" : "");
         return "#define " + ObjectName() + (Chance(50) ? " " : "  ") + MacroBody();
     }
 
@@ -384,7 +396,9 @@ void AddGroup(Generator& g, Chain& chain, int index, int depth)
             const std::string name = g.TestedName();
             const std::string word = g.Chance(50) ? "ifdef" : "ifndef";
             condition = name;
-            AddLines(&chain.lines, "#" + word + " " + name + (g.Chance(10) ? " /* c */" : ""));
+            // g++ tests the first name and warns of what follows it.
+            const char* const kAfter[] = {"", "", "", " /* c */", " junk", " 1", " /* c\n */"};
+            AddLines(&chain.lines, "#" + word + " " + name + kAfter[g.Pick(7)]);
         } else if (branch <= elifs) {
             condition = g.Condition();
             AddLines(&chain.lines, std::string(branch == 0 ? "#if " : "#elif ") + condition);
@@ -395,7 +409,7 @@ void AddGroup(Generator& g, Chain& chain, int index, int depth)
         chain.markers.push_back({static_cast<int>(chain.lines.size()), group, name, condition});
         chain.lines.push_back(name);
         if (g.Chance(chain.category == kRedefined ? 30 : 8))
-            chain.lines.push_back(g.Definition());
+            AddLines(&chain.lines, g.Definition());
         if (depth < 2 && g.Chance(12))
             AddGroup(g, chain, index, depth + 1);
     }
@@ -410,12 +424,12 @@ Chain MakeChain(unsigned long long seed, int index)
     Generator g(seed * 1000003ULL + static_cast<unsigned long long>(index), chain.category);
     const int definitions = g.Pick(chain.category == kRedefined || chain.category == kFunctionLike ? 5 : 3);
     for (int i = 0; i < definitions; ++i)
-        chain.lines.push_back(g.Definition());
+        AddLines(&chain.lines, g.Definition());
     const int groups = 1 + g.Pick(chain.category == kRedefined ? 3 : 2);
     for (int i = 0; i < groups; ++i) {
         if (i > 0)
             for (int k = g.Pick(3); k > 0; --k)
-                chain.lines.push_back(g.Definition());
+                AddLines(&chain.lines, g.Definition());
         AddGroup(g, chain, index, 0);
     }
     for (const std::string& line : chain.lines)
@@ -487,6 +501,11 @@ int Generate(int count, unsigned long long seed, const std::string& work, const 
     const int written = broken == "nothing" ? 0 : count;
     for (int index = 0; index < written; ++index) {
         const Chain chain = MakeChain(seed, index);
+        for (const std::string& line : chain.lines)
+            if (line.find('\n') != std::string::npos) {
+                std::cerr << "decider_cpp: a generated line holds a line break: " << line << "\n";
+                return 2;
+            }
         const std::vector<std::string>& flags = flagSets[static_cast<size_t>(chain.flagSet)];
         const std::string text = Joined(chain.lines);
         std::ofstream(chains + "/c" + std::to_string(index) + ".cpp") << text;
