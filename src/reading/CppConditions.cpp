@@ -177,11 +177,13 @@ bool LiteralCharacters(const std::string& text, std::vector<unsigned long>* char
     return true;
 }
 
-// A character literal's value as the compiler's #if reads it: a plain one
-// of ASCII characters is an int ('a' is 97, 'ab' is 97 * 256 + 98), u'a'
-// and U'a' are unsigned. None where the machine or the command line
-// decides (a byte past ASCII in a plain one: is char signed? L'a': is
-// wchar_t? u8'a': char or char8_t?), or the literal is no character's.
+// A character literal's value as g++'s #if reads it: u'a' and U'a' are
+// unsigned; a plain one of one character is of char's signedness, and so
+// of the type Either (the machine and -funsigned-char decide), L'a' of
+// wchar_t's, u8'a' of char's or char8_t's: each known only where its value
+// is the same either way (an ASCII character; not '\xff', -1 or 255). One
+// of two to four ASCII characters is an int ('ab' is 97 * 256 + 98). None
+// for anything else.
 Value CharacterValue(const std::string& text)
 {
     const size_t quote = text.find('\'');
@@ -196,6 +198,13 @@ Value CharacterValue(const std::string& text)
         if (chars.size() != 1 || chars[0] > most || (chars[0] >= 0x80 && text.find('\\') == std::string::npos))
             return std::nullopt;
         return Number{chars[0], Type::Unsigned};
+    }
+    if (chars.size() == 1) {
+        const unsigned long most = prefix == "L" ? 0x7fffffff : 0x7f;
+        if (chars[0] > most || (chars[0] >= 0x80 && text.find('\\') == std::string::npos) ||
+            (prefix != "L" && prefix != "u8" && !prefix.empty()))
+            return std::nullopt;
+        return Number{chars[0], Type::Either};
     }
     if (!prefix.empty() || chars.size() > 4)
         return std::nullopt;

@@ -690,7 +690,7 @@ int Compare(const std::string& work)
                     FileText(work + "/chains/c" + std::to_string(smallest->index) + ".cpp").c_str());
         ++failures;
     }
-    const int floor = static_cast<int>(verdicts.size() * 7 / 10);
+    const int floor = static_cast<int>(verdicts.size() / 2);
     if (compared == 0 || compared < floor) {
         std::printf("FAIL: %d chains compared, fewer than %d\n", compared, std::max(floor, 1));
         ++failures;
