@@ -443,8 +443,16 @@ std::vector<std::string> FlagSet(unsigned long long seed, int set)
 {
     Generator g(seed * 7919ULL + static_cast<unsigned long long>(set) + 17, kFlags);
     std::vector<std::string> flags;
-    for (int k = set == 0 ? 0 : 1 + g.Pick(4); k > 0; --k)
-        flags.push_back(g.Flag());
+    for (int k = set == 0 ? 0 : 1 + g.Pick(4); k > 0; --k) {
+        // Now and then the name a word of its own ("-D", "A=1").
+        const std::string flag = g.Flag();
+        if (g.Chance(20)) {
+            flags.push_back(flag.substr(0, 2));
+            flags.push_back(flag.substr(2));
+        } else {
+            flags.push_back(flag);
+        }
+    }
     return flags;
 }
 
