@@ -321,6 +321,13 @@ void CppStructureReader::ReadLines()
         for (const cppread::Token& token : cppread::LineTokens(text, line))
             Take(token);
     }
+    // A directive the file's end cuts short (its last line ends in a
+    // backslash, or inside a comment) is one all the same.
+    if (directiveLine >= 0 && !m_budget->stopped) {
+        const size_t at = DirectiveStart(directiveText.Code());
+        Directive(at == std::string::npos ? directive : directiveText.Code().substr(at), directiveLine,
+                  static_cast<int>(m_lines.size()) - 1);
+    }
 }
 
 void CppStructureReader::Finish()
