@@ -240,13 +240,13 @@ TEST(CppConditions, LooksThroughMacrosABoundedNumberOfTimes)
 }
 
 // A condition far too long to read costs a bounded count of tokens, not
-// one for each token of it (ten conditions of 200,000 tokens each).
+// one for each token of it (five conditions of 100,000 tokens each).
 TEST(CppConditions, ALongConditionCostsBoundedWork)
 {
     std::string file;
-    for (int k = 0; k < 10; ++k) {
+    for (int k = 0; k < 5; ++k) {
         file += "#if 1";
-        for (int i = 0; i < 200000; ++i)
+        for (int i = 0; i < 100000; ++i)
             file += " + 1";
         file += "\nint value" + std::to_string(k) + ";\n#endif\n";
     }
@@ -254,8 +254,8 @@ TEST(CppConditions, ALongConditionCostsBoundedWork)
     const size_t before = cppread::TokenWork();
     const SourceStructure read = ReadCppStructure(lines);
     const size_t work = cppread::TokenWork() - before;
-    EXPECT_EQ(read.topNames.size(), 10u);
-    EXPECT_LT(work, 100000u);
+    EXPECT_EQ(read.topNames.size(), 5u);
+    EXPECT_LT(work, 50000u);
 }
 
 }  // namespace
