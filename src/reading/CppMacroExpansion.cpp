@@ -50,8 +50,10 @@ bool ArgumentOf(const Macro& macro, const std::vector<Tokens>& arguments, const 
 
 // The macro's body with its parameters replaced by the arguments, "#x" left
 // out (a string, no code) and "a ## b" pasted into one token. Each token is
-// put in where it goes, with no copy of its own on the way.
-Tokens Substitute(const Macro& macro, const std::vector<Tokens>& arguments, int line, int lastLine)
+// put in where it goes, with no copy of its own on the way. A literal of
+// the body is left out where `literals` is false: the code that uses the
+// macro reads its own literals as blanks.
+Tokens Substitute(const Macro& macro, const std::vector<Tokens>& arguments, int line, int lastLine, bool literals)
 {
     Tokens out;
     out.reserve(macro.body.size());
@@ -67,6 +69,8 @@ Tokens Substitute(const Macro& macro, const std::vector<Tokens>& arguments, int 
             ++i;
             continue;
         }
+        if (!literals && IsLiteralToken(text))
+            continue;
         const size_t from = out.size();
         if (macro.functionLike && ArgumentOf(macro, arguments, text, &argument))
             out.insert(out.end(), argument.begin(), argument.end());
@@ -94,6 +98,7 @@ struct Expansion
     int lastLine;
     std::vector<std::string> within;
     size_t budget = kMaxExpandedTokens;
+    bool literals = false;
     bool cut = false;  // a macro was left unexpanded for the budget
 
     // Whether the macro's name at tokens[i] is expanded here.
@@ -124,7 +129,7 @@ struct Expansion
                     break;
                 }
             }
-            const Tokens replaced = macro ? Substitute(*macro, arguments, line, lastLine) : Tokens();
+            const Tokens replaced = macro ? Substitute(*macro, arguments, line, lastLine, literals) : Tokens();
             if (!macro || replaced.size() > budget) {
                 // A call that makes too many is left as it stands, its
                 // arguments too: each call in them would be put in again.
@@ -204,9 +209,10 @@ std::string DirectiveName(const std::string& directive)
     return IsIdentifier(name) ? name : std::string();
 }
 
-Tokens ExpandMacros(const Tokens& tokens, const Macros& macros, int line, int lastLine, bool* cut)
+Tokens ExpandMacros(const Tokens& tokens, const Macros& macros, int line, int lastLine, bool* cut, bool literals)
 {
     Expansion expansion{macros, line, lastLine, {}};
+    expansion.literals = literals;
     Tokens expanded;
     expansion.Expand(tokens, &expanded);
     if (cut)

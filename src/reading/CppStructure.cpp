@@ -287,31 +287,31 @@ void CppStructureReader::ReadLines()
     std::string bytes;
     std::string text;
     std::string directive;
+    cppread::DirectiveText directiveText;
     int directiveLine = -1;
     for (size_t i = 0; i < m_lines.size() && !m_budget->stopped; ++i) {
         const bool ascii = AssignUtf8(m_lines[i], &bytes);
-        BraceCodeBytes(m_lines[i], ascii, bytes, scanner.Next(bytes), &text);
+        const BraceLine read = scanner.Next(bytes);
+        BraceCodeBytes(m_lines[i], ascii, bytes, read, &text);
         const int line = static_cast<int>(i);
         // A directive goes on over lines that end in a backslash (blanks
-        // after it too, as the compiler takes them); a NUL before it is a
-        // character the compiler passes over, not the line's end.
-        const bool continues = EndsInSplice(bytes);
+        // after it too, as the compiler takes them; a NUL before it is a
+        // character the compiler passes over, not the line's end), and
+        // over those of a comment it opens. It is read from its bytes as
+        // written, its literals too; its first line's code (literals
+        // blank) stands for it only where that finds no "#" (the line
+        // begins in a string that the line above goes on).
         const size_t start = directiveLine < 0 ? DirectiveStart(text) : std::string::npos;
         if (start != std::string::npos) {
             directive = text.substr(start);
             directiveLine = line;
-        } else if (directiveLine >= 0) {
-            directive += ' ' + text;
+            directiveText.Start(read.continued);
         }
         if (directiveLine >= 0) {
-            if (continues) {
-                while (!directive.empty() && IsBlankByte(directive.back()))
-                    directive.pop_back();
-                if (!directive.empty() && directive.back() == '\\')
-                    directive.pop_back();
-            }
-            if (!continues) {
-                Directive(directive, directiveLine, line);
+            directiveText.Add(bytes);
+            if (!directiveText.GoesOn()) {
+                const size_t at = DirectiveStart(directiveText.Code());
+                Directive(at == std::string::npos ? directive : directiveText.Code().substr(at), directiveLine, line);
                 directiveLine = -1;
             }
             continue;
@@ -320,6 +320,13 @@ void CppStructureReader::ReadLines()
             continue;
         for (const cppread::Token& token : cppread::LineTokens(text, line))
             Take(token);
+    }
+    // A directive the file's end cuts short (its last line ends in a
+    // backslash, or inside a comment) is one all the same.
+    if (directiveLine >= 0 && !m_budget->stopped) {
+        const size_t at = DirectiveStart(directiveText.Code());
+        Directive(at == std::string::npos ? directive : directiveText.Code().substr(at), directiveLine,
+                  static_cast<int>(m_lines.size()) - 1);
     }
 }
 

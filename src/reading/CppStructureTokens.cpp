@@ -615,7 +615,11 @@ Tokens RawTokens(const std::string& code, int line, bool numbers = false)
             ++i;
             continue;
         }
-        if (StartsNumber(code, i)) {
+        if (numbers && (c == '\'' || c == '"')) {
+            // A directive's literal: one token.
+            end = LiteralEnd(code, i, false);
+            raw.push_back({code.substr(i, end - i), line});
+        } else if (StartsNumber(code, i)) {
             end = NumberEnd(code, i);
             // ".5" as "0.5": a token that starts with "." is punctuation.
             if (numbers)
@@ -625,6 +629,10 @@ Tokens RawTokens(const std::string& code, int line, bool numbers = false)
         } else if (IsCppWordByte(c)) {
             while (end < code.size() && IsCppWordByte(static_cast<unsigned char>(code[end])))
                 ++end;
+            // A literal's prefix ("u8'a'", "LR\"(x)\"") goes with it.
+            if (numbers && end < code.size() && (code[end] == '\'' || code[end] == '"') &&
+                IsLiteralToken(code.substr(i, end - i + 1)))
+                end = LiteralEnd(code, end, code[end] == '"' && code[end - 1] == 'R');
             raw.push_back({code.substr(i, end - i), line});
         } else {
             raw.push_back({Punctuator(code, i, &end), line});
@@ -836,54 +844,58 @@ Tokens DirectiveTokens(const std::string& code, int line)
     return GlueOperatorNames(RawTokens(code, line, true), line);
 }
 
+bool FewConditionTokens(const std::string& directive, std::vector<std::string>* tokens)
+{
+    // A condition of a few tokens is short (its blanks aside: a comment's):
+    // a longer one isn't split.
+    const std::string word = FirstWord(directive);
+    const size_t from = directive.find(word) + word.size();
+    size_t written = 0;
+    for (size_t at = from; at < directive.size() && written <= 512; ++at)
+        written += IsBlankByte(directive[at]) ? 0 : 1;
+    if (written > 512)
+        return false;
+    tokens->clear();
+    if (word == "ifdef" || word == "elifdef")
+        tokens->push_back("defined");
+    else if (word == "ifndef" || word == "elifndef")
+        tokens->insert(tokens->end(), {"!", "defined"});
+    else if (word != "if" && word != "elif")
+        return false;
+    for (Token& token : RawTokens(directive.substr(from), 0, true))
+        if (token.text != "(" && token.text != ")")
+            tokens->push_back(std::move(token.text));
+    return tokens->size() <= 4;
+}
+
 int ConstantCondition(const std::string& directive)
 {
-    const std::string word = FirstWord(directive);
-    std::string condition;
-    for (char c : directive.substr(directive.find(word) + word.size()))
-        if (!IsBlankByte(c) && c != '(' && c != ')')
-            condition += c;
-    if (word == "ifdef" || word == "elifdef")
-        condition = "defined" + condition;
-    else if (word == "ifndef" || word == "elifndef")
-        condition = "!defined" + condition;
-    else if (word != "if" && word != "elif")
+    std::vector<std::string> tokens;
+    if (!FewConditionTokens(directive, &tokens))
         return -1;
-    if (IsOneOf(condition, {"0", "false", "!defined__cplusplus"}))
-        return 0;
-    if (IsOneOf(condition, {"1", "true", "defined__cplusplus", "__cplusplus"}))
-        return 1;
+    using Spelled = std::vector<std::string>;
+    for (const Spelled& no : {Spelled{"0"}, Spelled{"false"}, Spelled{"!", "defined", "__cplusplus"}})
+        if (tokens == no)
+            return 0;
+    for (const Spelled& yes : {Spelled{"1"}, Spelled{"true"}, Spelled{"defined", "__cplusplus"}, Spelled{"__cplusplus"}})
+        if (tokens == yes)
+            return 1;
     return -1;
 }
 
 std::string TestedMacro(const std::string& directive, bool* defined)
 {
-    const std::string word = FirstWord(directive);
-    std::string condition;
-    for (char c : directive.substr(directive.find(word) + word.size()))
-        if (!IsBlankByte(c) && c != '(' && c != ')')
-            condition += c;
-    bool wanted = true;
-    if (word == "ifndef" || word == "elifndef") {
-        wanted = false;
-    } else if (word == "if" || word == "elif") {
-        if (condition.compare(0, 1, "!") == 0) {
-            wanted = false;
-            condition.erase(0, 1);
-        }
-        if (condition.compare(0, 7, "defined") != 0)
-            return std::string();
-        condition.erase(0, 7);
-    } else if (word != "ifdef" && word != "elifdef") {
+    // One name, nothing else ("A && defined B" is two, "defined X xor 1"
+    // a name and more).
+    std::vector<std::string> tokens;
+    if (!FewConditionTokens(directive, &tokens))
         return std::string();
-    }
-    // One name, nothing else ("A&&definedB" is two).
-    if (!IsIdentifier(condition) ||
-        !std::all_of(condition.begin(), condition.end(),
-                     [](char c) { return IsCppWordByte(static_cast<unsigned char>(c)); }))
+    const bool wanted = tokens.empty() || tokens[0] != "!";
+    const size_t at = wanted ? 0 : 1;
+    if (tokens.size() != at + 2 || tokens[at] != "defined" || !IsIdentifier(tokens[at + 1]))
         return std::string();
     *defined = wanted;
-    return condition;
+    return tokens[at + 1];
 }
 
 bool IsMacroCallStatement(const Tokens& statement)
@@ -927,6 +939,8 @@ bool ExpandsToSpecifiers(const Macro& macro)
             i = AfterGroup(body, i + 1, end);
         else if (group && body[i + 1].text == "<" && text == "template")
             i = AfterGroup(body, i + 1, end);
+        else if (IsLiteralToken(text))
+            ++i;  // blank in the code that uses the macro
         else if (IsOneOf(text, {"inline", "constexpr", "consteval", "constinit", "static", "extern", "virtual",
                                 "explicit", "noexcept", "thread_local", "__inline", "__inline__", "__forceinline"}))
             ++i;

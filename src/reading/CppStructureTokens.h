@@ -7,9 +7,11 @@
 
 #include "reading/SourceStructure.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cppread {
@@ -56,9 +58,53 @@ extern const char kBraces[];
 
 // The tokens of a line of code (strings and comments already blank).
 Tokens LineTokens(const std::string& code, int line);
-// The same of a directive's text, its numbers as written (LineTokens reads
-// every number as "0"): what a macro stands for, an #if's condition.
+// The same of a directive's text (DirectiveText), its numbers and its
+// character and string literals as written, each literal one token (a
+// line of code has none: they are blank): what a macro stands for, an
+// #if's condition.
 Tokens DirectiveTokens(const std::string& code, int line);
+// Whether a token of DirectiveTokens is a character or string literal
+// ("'a'", "u8\"x\"", "R\"(x)\"").
+bool IsLiteralToken(const std::string& text);
+// Where the literal whose quote is at `quote` ends (past its closing
+// quote; the text's end or its line break where it isn't closed); `raw`:
+// a raw string's R"delim( ... )delim".
+size_t LiteralEnd(const std::string& code, size_t quote, bool raw);
+
+// A directive's text as the compiler reads it, made from the bytes of its
+// lines as written, one line after the other: a backslash at a line's end
+// joins the next without a break, each comment is one blank, literals stay
+// as written. A /* */ comment still open at a line's end takes the
+// directive onto the next line, as a backslash does.
+class DirectiveText
+{
+public:
+    // A directive begins; `inComment`: its line begins inside a comment
+    // that a line above opened.
+    void Start(bool inComment);
+    void Add(std::string_view line);
+    // Whether the directive goes on onto the next line.
+    bool GoesOn() const { return m_goesOn; }
+    const std::string& Code() const { return m_code; }
+
+private:
+    enum class State
+    {
+        Code,
+        BlockComment,
+        LineComment,
+        Literal
+    };
+    void Take(std::string_view line, size_t& at);
+
+    std::string m_code;
+    State m_state = State::Code;
+    char m_quote = '"';
+    std::string m_word;      // the start of the word being read (a literal's prefix)
+    bool m_inWord = false;
+    bool m_inNumber = false;
+    bool m_goesOn = false;
+};
 std::string FirstWord(const std::string& text);
 // What the condition of a directive's text after its "#" ("if 0", "elif
 // true", "ifdef __cplusplus") always is: 0 ("#if 0", "#if (false)"), 1
@@ -71,6 +117,10 @@ int ConstantCondition(const std::string& directive);
 // to the answer that reads its first branch; empty for any other
 // condition.
 std::string TestedMacro(const std::string& directive, bool* defined);
+// The tokens of such a condition of a few tokens, its parentheses left
+// out, "#ifdef NAME" read as "defined NAME" and "#ifndef NAME" as
+// "! defined NAME"; false for any other directive, or a condition of more.
+bool FewConditionTokens(const std::string& directive, std::vector<std::string>* tokens);
 bool IsIdentifier(const std::string& text);
 
 // "NAME( ... )" and nothing else: a macro's call (a declaration needs a type).
@@ -178,8 +228,12 @@ using Macros = std::map<std::string, std::shared_ptr<const Macro>>;
 // and what they stand for reads as a number; -1 where it names any other
 // name (which a header not read or the compiler itself may define), or
 // can't be read. Past so many tokens looked at, -1 too. *work: the tokens
-// it looked at and made.
-int KnownCondition(const std::string& directive, int line, const Macros& macros, size_t* work);
+// it looked at and made. `undefined`, where given, tells a name that no
+// macro can stand for where the condition stands: it is 0 to the
+// compiler, and "defined NAME" of it too.
+using NoSuchMacro = std::function<bool(const std::string& name)>;
+int KnownCondition(const std::string& directive, int line, const Macros& macros, size_t* work,
+                   const NoSuchMacro& undefined = NoSuchMacro());
 
 // Whether what the macro stands for is specifiers, attributes ("[[...]]",
 // "__attribute__((...))", "__declspec(...)"), pragmas ("_Pragma(...)"), a
@@ -198,7 +252,10 @@ std::vector<Tokens> CallArguments(const Tokens& tokens, size_t open, size_t* clo
 // The tokens the macros in `tokens` stand for, expanded again in what they
 // stand for up to a few levels deep (a macro never in itself), every token
 // of an expansion on the line `line`, its call ending on `lastLine`. A
-// function-like macro's name with no "(" after it stays.
-Tokens ExpandMacros(const Tokens& tokens, const Macros& macros, int line, int lastLine, bool* cut = nullptr);
+// function-like macro's name with no "(" after it stays. The literals of
+// what the macros stand for are left out (the code's own are blank) unless
+// `literals` (a condition's expansion).
+Tokens ExpandMacros(const Tokens& tokens, const Macros& macros, int line, int lastLine, bool* cut = nullptr,
+                    bool literals = false);
 
 }  // namespace cppread

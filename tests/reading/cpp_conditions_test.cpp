@@ -96,8 +96,15 @@ const ConditionCase kConditionCases[] = {
      "First"},
     {"an undecided name among decided ones", "#define SHOP_V2 0",
      "#if SHOP_V2 || SHOP_UNKNOWN || 1\nclass First {};\n#else\nclass Second {};\n#endif", "First"},
-    {"a signed overflow", nullptr,
-     "#if 0x7fffffffffffffff + 1 < 0\nclass First {};\n#else\nclass Second {};\n#endif", "First Second"},
+    // g++ warns of these, and goes on with its values.
+    {"a signed overflow wraps", nullptr,
+     "#if 0x7fffffffffffffff + 1 < 0\nclass First {};\n#else\nclass Second {};\n#endif", "First"},
+    {"a decimal number past the signed range is unsigned", nullptr,
+     "#if 9223372036854775808 - 9223372036854775809 > 0\nclass First {};\n#else\nclass Second {};\n#endif",
+     "First"},
+    {"a negative shift count shifts the other way", nullptr,
+     "#if 8 >> -1 == 16 && -1 >> 64 == -1 && 1 << 64 == 0\nclass First {};\n#else\nclass Second {};\n#endif",
+     "First"},
     {"a division by zero", "#define SHOP_V2 1",
      "#if SHOP_V2 / 0\nclass First {};\n#else\nclass Second {};\n#endif", "First Second"},
     {"nested in a dropped branch", "#define SHOP_V2 0",
@@ -114,6 +121,68 @@ TEST(CppConditions, ReadsTheBranchTheKnownMacrosDecide)
         const SourceStructure read = ReadCppStructure(TextLines(c.file), included);
         EXPECT_EQ(ClassNames(read), c.classes);
         EXPECT_TRUE(read.doubts.empty()) << read.doubts.front().reason;
+    }
+}
+
+// Where the build's command line is known whole, a name that neither it
+// nor the file defines is no macro at all: 0, as the compiler reads it
+// (not one the compiler itself may define: "unix", "__SIZE_MAX__"). Each
+// row's single branch is the one g++ -E keeps; both where the reader
+// can't be sure.
+const ConditionCase kKnownMacrosCases[] = {
+    {"#ifdef with a word after the name", "", "#ifdef unix junk\nclass First {};\n#else\nclass Second {};\n#endif",
+     "First Second"},
+    {"defined NAME and a spelled operator", "", "#if defined X xor 1\nclass First {};\n#else\nclass Second {};\n#endif",
+     "First"},
+    {"defined(NAME) and", "#define X 1",
+     "#if defined(X) and 1\nclass First {};\n#else\nclass Second {};\n#endif", "First"},
+    {"defined(NAME) bitor", "", "#if defined(NOPE) bitor 1\nclass First {};\n#else\nclass Second {};\n#endif",
+     "First"},
+    {"a comment over two lines goes on with the condition", "#define ONE 1",
+     "#if ONE /* c\n */ - 1\nclass First {};\n#else\nclass Second {};\n#endif", "Second"},
+    {"a comment over two lines inside parentheses", "",
+     "#if (1 /* c\n */ >> 32)\nclass First {};\n#else\nclass Second {};\n#endif", "Second"},
+    {"?: whose other branch may be unsigned", "",
+     "#if (1 ? -1 : __SIZE_MAX__) > 0\nclass First {};\n#else\nclass Second {};\n#endif", "First Second"},
+    {"?: whose taken branch may be unsigned", "",
+     "#if (0 ? __UINT64_MAX__ : -1) < 0\nclass First {};\n#else\nclass Second {};\n#endif", "First Second"},
+    {"?: of a signed and an unsigned branch", "",
+     "#if (1 ? -1 : 0u) > 0\nclass First {};\n#else\nclass Second {};\n#endif", "First"},
+    {"a character literal", "", "#if 'a' - 97\nclass First {};\n#else\nclass Second {};\n#endif", "Second"},
+    {"a character literal of two characters", "",
+     "#if 1 == 'ab' + 1\nclass First {};\n#else\nclass Second {};\n#endif", "Second"},
+    {"a macro of a character past ASCII (is char signed?)", "#define C '\\xff'",
+     "#if C + 1 | 0\nclass First {};\n#else\nclass Second {};\n#endif", "First Second"},
+    {"a character literal is of char's signedness, which the machine decides", "",
+     "#if 'a' - 98 < 0\nclass First {};\n#else\nclass Second {};\n#endif", "First Second"},
+    {"the truth of a character literal is that of either signedness", "",
+     "#if L'a' - 97 || !'\\0'\nclass First {};\n#else\nclass Second {};\n#endif", "First"},
+    {"a char16_t literal is unsigned", "", "#if u'a' - 98 < 0\nclass First {};\n#else\nclass Second {};\n#endif",
+     "Second"},
+    {"a backslash joins the lines without a break", "",
+     "#if 1\\\n0 == 10\nclass First {};\n#else\nclass Second {};\n#endif", "First"},
+    {"a name nothing defines is 0", "", "#if NOPE + 1 == 1\nclass First {};\n#else\nclass Second {};\n#endif",
+     "First"},
+    {"a function-like macro's name without a call is 0", "",
+     "#define F(x) x\n#if F + 1 == 1\nclass First {};\n#else\nclass Second {};\n#endif", "First"},
+    {"a name the build may define is no 0", "#include \"missing.h\"",
+     "#if NOPE + 1 == 1\nclass First {};\n#else\nclass Second {};\n#endif", "First Second"},
+    {"defined of a macro that stands for a string", "#define S \"x\"",
+     "#if defined S\nclass First {};\n#else\nclass Second {};\n#endif", "First"},
+    {"a string is no value", "#define S \"x\"", "#if S\nclass First {};\n#else\nclass Second {};\n#endif",
+     "First Second"},
+};
+
+TEST(CppConditions, ReadsNamesNoMacroStandsForAsTheCompilerDoes)
+{
+    for (const ConditionCase& c : kKnownMacrosCases) {
+        SCOPED_TRACE(c.what);
+        IncludedFiles included = [](const wxString&, SourceLines*) { return false; };
+        included.SetMacrosKnown(true);
+        if (*c.commandLine)
+            included.SetCommandLine(TextLines(c.commandLine));
+        const SourceStructure read = ReadCppStructure(TextLines(c.file), included);
+        EXPECT_EQ(ClassNames(read), c.classes);
     }
 }
 
@@ -168,6 +237,25 @@ TEST(CppConditions, LooksThroughMacrosABoundedNumberOfTimes)
     }
     EXPECT_GT(work[0], 0u);
     EXPECT_LT(work[1], work[0] + work[0] / 2) << work[0] << " then " << work[1];
+}
+
+// A condition far too long to read costs a bounded count of tokens, not
+// one for each token of it (five conditions of 100,000 tokens each).
+TEST(CppConditions, ALongConditionCostsBoundedWork)
+{
+    std::string file;
+    for (int k = 0; k < 5; ++k) {
+        file += "#if 1";
+        for (int i = 0; i < 100000; ++i)
+            file += " + 1";
+        file += "\nint value" + std::to_string(k) + ";\n#endif\n";
+    }
+    const SourceLines lines = TextLines(file);
+    const size_t before = cppread::TokenWork();
+    const SourceStructure read = ReadCppStructure(lines);
+    const size_t work = cppread::TokenWork() - before;
+    EXPECT_EQ(read.topNames.size(), 5u);
+    EXPECT_LT(work, 50000u);
 }
 
 }  // namespace

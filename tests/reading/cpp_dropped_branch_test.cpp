@@ -67,9 +67,11 @@ const BranchCase kCases[] = {
      "", "\"l.h\"@2 \"u.h\"@5"},
     {"a name of the toolkit's", "#ifdef wxUSE_GUI\n#include \"g.h\"\n#endif\n#ifdef WXUSINGDLL\n#include \"d.h\"\n#endif\n",
      "", "\"g.h\"@2 \"d.h\"@5"},
-    {"more than one macro tested", "#if defined(WITH_GTK) && defined(B)\n#include \"gtk.h\"\n#endif\n", "",
-     "\"gtk.h\"@2"},
-    {"a value tested", "#if WITH_GTK\n#include \"gtk.h\"\n#endif\n", "", "\"gtk.h\"@2"},
+    // Dropped too: a name no macro can stand for is 0 in any condition.
+    {"more than one macro tested", "#if defined(WITH_GTK) && defined(B)\n#include \"gtk.h\"\n#endif\n", "", ""},
+    {"a value tested", "#if WITH_GTK\n#include \"gtk.h\"\n#endif\n", "", ""},
+    {"a value tested, with no command line known", "#if WITH_GTK || defined B\n#include \"gtk.h\"\n#endif\n",
+     nullptr, "\"gtk.h\"@2"},
 };
 
 TEST(CppDroppedBranch, AnIncludeInABranchTheBuildDropsIsNotRead)

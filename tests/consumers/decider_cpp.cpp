@@ -1,0 +1,730 @@
+// The differential check of the C++ reader's #if decisions against g++
+// itself (check_decider_cpp.sh). It generates seeded random files: a few
+// "#define" and "#undef" lines, then chains of #if / #elif / #else / #endif
+// (some nested, some with macros defined or undefined in a branch or
+// between chains) whose branches each hold a marker line of their own,
+// read with a build's -D and -U flags. Each chain of a category leans on
+// one thing: operators and their precedence, ?:, literals of every form,
+// the spelled operators, each form of defined, function-like macros,
+// #undef and redefinition, the flags, comments and continued lines, names
+// of the compiler's. The reader (ReadCppStructure, with the flags' lines as
+// the program makes them and the build's macros known whole) tells which
+// marker lines it drops; g++ -E -P with the same flags tells which it
+// keeps. Every chain has an #else, so that g++ keeps one branch of each:
+// the reader is wrong where it drops a line g++ keeps.
+//
+// The files of one set of flags go to g++ together, as one file: each
+// file's lines between "#pragma push_macro" and "#pragma pop_macro" of
+// every name the files define, so that what one defines is gone for the
+// next, and the flags' macros are back.
+//
+// Usage:
+//   decider_cpp generate COUNT SEED WORK [--break=glued|undecided|nothing]
+//     writes WORK/chains/cN.cpp (each file as the reader reads it),
+//     WORK/batches/bK.cpp and bK.flags (g++'s input and flags, one a line)
+//     and WORK/verdicts.txt. --break puts a wrong rule back for the check
+//     to catch: "glued" drops the branch of "defined X xor 1" as the reader
+//     once did (its test of one name read the words glued, "Xxor1", as a
+//     name nothing defines); "undecided" decides nothing; "nothing" writes
+//     no chain at all.
+//   decider_cpp compare WORK
+//     reads WORK/batches/bK.out and bK.err (g++'s output and errors) and
+//     prints the counts; exits 1 on a wrong decision (the smallest one
+//     printed), on fewer chains compared than a floor, or a category with
+//     no chain decided.
+#include "reading/CompilerOptions.h"
+#include "reading/SourceStructure.h"
+
+#include <wx/init.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kCategories[] = {"operators", "conditional", "literals", "spelled", "defined",
+                                   "function-like", "redefined", "flags", "comments", "compiler"};
+constexpr int kCategoryCount = sizeof kCategories / sizeof kCategories[0];
+enum Category
+{
+    kOperators,
+    kConditional,
+    kLiterals,
+    kSpelled,
+    kDefined,
+    kFunctionLike,
+    kRedefined,
+    kFlags,
+    kComments,
+    kCompiler
+};
+
+// The names the files define and test. NOPE and MISSING are never
+// defined; the compiler's names only in the category of their own.
+const char* const kObjectNames[] = {"A", "B", "C", "V", "E"};
+const char* const kFunctionNames[] = {"F", "G", "H", "P"};
+const char* const kCompilerNames[] = {"__GNUC__", "__SIZE_MAX__", "__x86_64__", "unix", "__INT_MAX__"};
+// Sets of flags: the chains go round them.
+constexpr int kFlagSets = 12;
+
+class Generator
+{
+public:
+    Generator(unsigned long long seed, int category) : m_random(seed), m_category(category) {}
+
+    int Pick(int count) { return static_cast<int>(m_random() % static_cast<unsigned long long>(count)); }
+    bool Chance(int percent) { return Pick(100) < percent; }
+
+    std::string Number()
+    {
+        static const char* const kSmall[] = {"0", "1", "2", "3", "7", "10", "42", "63", "64", "100"};
+        static const char* const kWide[] = {"0xffffffffffffffff",  "9223372036854775807", "18446744073709551615u",
+                                            "0x8000000000000000",  "0x7fffffffffffffff",  "4294967295",
+                                            "9223372036854775808", "0x100000000",         "-9223372036854775807"};
+        static const char* const kSuffixes[] = {"", "", "", "u", "U", "l", "L", "ul", "LU", "ll", "LL", "ull", "LLU",
+                                                "uLL", "z", "uz"};
+        const bool literals = m_category == kLiterals;
+        if (Chance(literals ? 25 : 8))
+            return kWide[Pick(9)];
+        if (literals && Chance(35))
+            return Character();
+        std::string digits = kSmall[Pick(10)];
+        unsigned long long value = std::stoull(digits);
+        const int form = literals ? Pick(7) : (Chance(75) ? 0 : Pick(7));
+        std::string text;
+        if (form == 1)
+            text = "0x" + Hex(value, Chance(50));
+        else if (form == 2)
+            text = value == 0 ? "0" : "0" + Octal(value);
+        else if (form == 3)
+            text = (Chance(50) ? "0b" : "0B") + Binary(value);
+        else if (form == 4 && digits.size() > 1)
+            text = digits.substr(0, 1) + "'" + digits.substr(1);
+        else if (form == 5)
+            text = "0x" + Hex(value, false) + "'" + "0";
+        else
+            text = digits;
+        if (form == 5)
+            value *= 16;
+        (void)value;
+        if (Chance(literals ? 50 : 10))
+            text += kSuffixes[Pick(16)];
+        return text;
+    }
+
+    std::string Character()
+    {
+        static const char* const kChars[] = {"'a'",    "'0'",    "'\\n'",   "'\\x41'", "'\\101'", "'ab'", "'abcd'",
+                                             "u'a'",   "U'z'",   "L'a'",    "'\\xff'", "u8'a'",   "'\\0'", "'\\\\'",
+                                             "'\\''",  "'\"'",   "u'\\xff'", "'/*'",   "'\\t'",   "'\\e'", "U'\\x10000'"};
+        return kChars[Pick(21)];
+    }
+
+    std::string ObjectName() { return kObjectNames[Pick(5)]; }
+
+    // A name a condition tests: one the files may define, or never do.
+    std::string TestedName()
+    {
+        if (m_category == kCompiler && Chance(40))
+            return kCompilerNames[Pick(5)];
+        if (Chance(15))
+            return Chance(50) ? "NOPE" : "MISSING";
+        return ObjectName();
+    }
+
+    std::string Defined()
+    {
+        const std::string name = Chance(10) ? kFunctionNames[Pick(4)] : TestedName();
+        switch (Pick(4)) {
+        case 0:
+            return "defined " + name;
+        case 1:
+            return "defined(" + name + ")";
+        case 2:
+            return "defined ( " + name + " )";
+        default:
+            return "!defined " + name;
+        }
+    }
+
+    std::string Binary()
+    {
+        static const char* const kOperators[] = {"*",  "/",  "%",  "+", "-", "<<", ">>", "<",  ">",
+                                                 "<=", ">=", "==", "!=", "&", "^", "|",  "&&", "||"};
+        static const char* const kWords[] = {"and", "or", "bitand", "bitor", "xor", "not_eq"};
+        if (Chance(m_category == kSpelled ? 50 : 3))
+            return kWords[Pick(6)];
+        return kOperators[Pick(18)];
+    }
+
+    std::string Unary()
+    {
+        static const char* const kUnary[] = {"!", "~", "-", "+"};
+        if (Chance(m_category == kSpelled ? 50 : 3))
+            return Chance(50) ? "not " : "compl ";
+        return kUnary[Pick(4)];
+    }
+
+    std::string Primary(int depth)
+    {
+        const int roll = Pick(100);
+        const int defined = m_category == kDefined ? 40 : 10;
+        const int names = m_category == kOperators || m_category == kLiterals ? 10 : 25;
+        if (roll < defined)
+            return Defined();
+        if (roll < defined + names)
+            return TestedName();
+        if (roll < defined + names + (m_category == kFunctionLike ? 30 : 6) && depth > 0) {
+            switch (Pick(5)) {
+            case 0:
+                return "F(" + Expression(depth - 1) + ")";
+            case 1:
+                return "G(" + Expression(depth - 1) + ", " + Expression(depth - 1) + ")";
+            case 2:
+                return "H(" + Expression(depth - 1) + (Chance(50) ? ", " + Expression(depth - 1) : "") + ")";
+            case 3:
+                return "P(" + std::to_string(Pick(4)) + ")";
+            default:
+                // A name that may stand for a function-like macro's.
+                return ObjectName() + "(" + Expression(depth - 1) + ")";
+            }
+        }
+        if (Chance(4))
+            return Chance(50) ? "true" : "false";
+        if (depth > 0 && Chance(30))
+            return "(" + Expression(depth - 1) + ")";
+        return Number();
+    }
+
+    std::string Expression(int depth)
+    {
+        if (depth <= 0)
+            return Primary(0);
+        const int roll = Pick(100);
+        const int conditional = m_category == kConditional ? 45 : 8;
+        if (roll < conditional)
+            return Expression(depth - 1) + " ? " + Expression(depth - 1) + " : " + Expression(depth - 1);
+        if (roll < conditional + 15)
+            return Unary() + Primary(depth - 1);
+        if (roll < 80)
+            return Expression(depth - 1) + " " + Binary() + " " + Expression(depth - 1);
+        return Primary(depth);
+    }
+
+    // The condition as written, with comments and continued lines in their
+    // category (and now and then elsewhere).
+    std::string Condition()
+    {
+        std::string condition = m_category == kSpelled && Chance(30)
+                                    ? Defined() + " " + std::string(Chance(50) ? "xor" : "bitor") + " " + Number()
+                                    : Expression(1 + Pick(3));
+        if (m_category != kComments && !Chance(3))
+            return condition;
+        std::string out;
+        for (size_t at = 0; at < condition.size(); ++at) {
+            const char c = condition[at];
+            if (c == ' ' && Chance(30)) {
+                switch (Pick(5)) {
+                case 0:
+                    out += " /* c */ ";
+                    break;
+                case 1:
+                    out += " /* c\n */ ";
+                    break;
+                case 2:
+                    out += " \\\n ";
+                    break;
+                case 3:
+                    out += "\\\n";
+                    break;
+                default:
+                    out += " /**/";
+                    break;
+                }
+                continue;
+            }
+            out += c;
+        }
+        if (Chance(30))
+            out += Chance(50) ? " // end" : " /* end */";
+        // A backslash inside a name or a number joins it.
+        if (Chance(20)) {
+            for (size_t at = 1 + static_cast<size_t>(Pick(8)); at + 1 < out.size(); ++at)
+                if (std::isalnum(static_cast<unsigned char>(out[at - 1])) &&
+                    std::isalnum(static_cast<unsigned char>(out[at]))) {
+                    out.insert(at, "\\\n");
+                    break;
+                }
+        }
+        return out;
+    }
+
+    std::string MacroBody()
+    {
+        switch (Pick(6)) {
+        case 0:
+            return "";
+        case 1:
+            return Number();
+        case 2:
+            return ObjectName() + " + 1";
+        default:
+            return Expression(1);
+        }
+    }
+
+    std::string Definition()
+    {
+        if (Chance(25))
+            return "#undef " + std::string(Chance(20) ? kFunctionNames[Pick(4)] : kObjectNames[Pick(5)]);
+        if (Chance(m_category == kFunctionLike ? 50 : 20)) {
+            switch (Pick(6)) {
+            case 0:
+                return "#define F(x) ((x) + 1)";
+            case 1:
+                return "#define G(x, y) x * y";
+            case 2:
+                return "#define H(...) (__VA_ARGS__)";
+            case 3:
+                return "#define P(x) x ## 0";
+            case 4:
+                return "#define F(x) x ? " + Number() + " : A";
+            default:
+                return "#define G(a, b) F(a) - (b)";
+            }
+        }
+        if (Chance(m_category == kFunctionLike ? 30 : 5))
+            return "#define " + ObjectName() + " " + kFunctionNames[Pick(4)];
+        if (m_category == kComments && Chance(30))
+            return "#define " + ObjectName() + " " + Number() + " /* c\n */ + " + Number() + (Chance(50) ? " // c" : "");
+        return "#define " + ObjectName() + (Chance(50) ? " " : "  ") + MacroBody();
+    }
+
+    std::string Flag()
+    {
+        const std::string name = ObjectName();
+        switch (Pick(8)) {
+        case 0:
+            return "-D" + name;
+        case 1:
+            return "-U" + name;
+        case 2:
+            return "-D" + name + "=";
+        case 3:
+            return "-D" + name + "=" + Number();
+        case 4:
+            return "-DF(x)=(x)*2";
+        case 5:
+            return "-D" + name + "=" + ObjectName() + "+1";
+        default:
+            return "-D" + name + "=" + Expression(1);
+        }
+    }
+
+private:
+    static std::string Hex(unsigned long long value, bool upper)
+    {
+        char text[32];
+        std::snprintf(text, sizeof text, upper ? "%llX" : "%llx", value);
+        return text;
+    }
+    static std::string Octal(unsigned long long value)
+    {
+        char text[32];
+        std::snprintf(text, sizeof text, "%llo", value);
+        return text;
+    }
+    static std::string Binary(unsigned long long value)
+    {
+        std::string text;
+        do {
+            text.insert(text.begin(), static_cast<char>('0' + (value & 1)));
+            value >>= 1;
+        } while (value != 0);
+        return text;
+    }
+
+    std::mt19937_64 m_random;
+    int m_category;
+};
+
+// A generated file: its lines, the markers (line, group, name) and the
+// conditions of each branch (for --break=glued).
+struct Chain
+{
+    int category = 0;
+    int flagSet = 0;
+    std::vector<std::string> lines;
+    struct Marker
+    {
+        int line = -1;
+        int group = -1;
+        std::string name;
+        std::string condition;  // the branch's, as written ("" for #else)
+    };
+    std::vector<Marker> markers;
+    int groups = 0;
+    bool known = true;  // every name it tests is one the reader can know
+};
+
+void AddLines(std::vector<std::string>* lines, const std::string& text)
+{
+    std::stringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        lines->push_back(line);
+    if (text.empty())
+        lines->push_back("");
+}
+
+void AddGroup(Generator& g, Chain& chain, int index, int depth)
+{
+    const int group = chain.groups++;
+    const int elifs = g.Pick(3);
+    for (int branch = 0; branch <= elifs + 1; ++branch) {
+        std::string condition;
+        if (branch == 0 && g.Chance(chain.category == kDefined ? 30 : 5)) {
+            const std::string name = g.TestedName();
+            const std::string word = g.Chance(50) ? "ifdef" : "ifndef";
+            condition = name;
+            // g++ tests the first name and warns of what follows it.
+            const char* const kAfter[] = {"", "", "", " /* c */", " junk", " 1", " /* c\n */"};
+            AddLines(&chain.lines, "#" + word + " " + name + kAfter[g.Pick(7)]);
+        } else if (branch <= elifs) {
+            condition = g.Condition();
+            AddLines(&chain.lines, std::string(branch == 0 ? "#if " : "#elif ") + condition);
+        } else {
+            chain.lines.push_back("#else");
+        }
+        const std::string name = "zzm" + std::to_string(index) + "x" + std::to_string(chain.markers.size());
+        chain.markers.push_back({static_cast<int>(chain.lines.size()), group, name, condition});
+        chain.lines.push_back(name);
+        if (g.Chance(chain.category == kRedefined ? 30 : 8))
+            AddLines(&chain.lines, g.Definition());
+        if (depth < 2 && g.Chance(12))
+            AddGroup(g, chain, index, depth + 1);
+    }
+    chain.lines.push_back("#endif");
+}
+
+Chain MakeChain(unsigned long long seed, int index)
+{
+    Chain chain;
+    chain.category = index % kCategoryCount;
+    chain.flagSet = (index / kCategoryCount) % kFlagSets;
+    Generator g(seed * 1000003ULL + static_cast<unsigned long long>(index), chain.category);
+    const int definitions = g.Pick(chain.category == kRedefined || chain.category == kFunctionLike ? 5 : 3);
+    for (int i = 0; i < definitions; ++i)
+        AddLines(&chain.lines, g.Definition());
+    const int groups = 1 + g.Pick(chain.category == kRedefined ? 3 : 2);
+    for (int i = 0; i < groups; ++i) {
+        if (i > 0)
+            for (int k = g.Pick(3); k > 0; --k)
+                AddLines(&chain.lines, g.Definition());
+        AddGroup(g, chain, index, 0);
+    }
+    for (const std::string& line : chain.lines)
+        for (const char* name : kCompilerNames)
+            if (line.find(name) != std::string::npos)
+                chain.known = false;
+    return chain;
+}
+
+std::vector<std::string> FlagSet(unsigned long long seed, int set)
+{
+    Generator g(seed * 7919ULL + static_cast<unsigned long long>(set) + 17, kFlags);
+    std::vector<std::string> flags;
+    for (int k = set == 0 ? 0 : 1 + g.Pick(4); k > 0; --k) {
+        // Now and then the name a word of its own ("-D", "A=1").
+        const std::string flag = g.Flag();
+        if (g.Chance(20)) {
+            flags.push_back(flag.substr(0, 2));
+            flags.push_back(flag.substr(2));
+        } else {
+            flags.push_back(flag);
+        }
+    }
+    return flags;
+}
+
+// The old rule of one name tested, for --break=glued: the condition's
+// blanks and parentheses left out, "definedNAME" tests NAME, and a name
+// that nothing defines drops the branch.
+bool GluedDrops(const Chain& chain, const std::vector<std::string>& flags, const std::string& condition)
+{
+    std::string glued;
+    for (char c : condition)
+        if (c != ' ' && c != '(' && c != ')')
+            glued += c;
+    if (glued.compare(0, 7, "defined") != 0 || glued.size() == 7)
+        return false;
+    const std::string name = glued.substr(7);
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_')
+            return false;
+    for (const std::string& line : chain.lines)
+        if (line.find("#define " + name) == 0)
+            return false;
+    for (const std::string& flag : flags)
+        if (flag.find("-D" + name) == 0)
+            return false;
+    return name.find("xor") != std::string::npos || name.find("bitor") != std::string::npos;
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+int Generate(int count, unsigned long long seed, const std::string& work, const std::string& broken)
+{
+    const std::string chains = work + "/chains";
+    const std::string batches = work + "/batches";
+    if (std::system(("mkdir -p '" + chains + "' '" + batches + "'").c_str()) != 0)
+        return 2;
+    std::vector<std::vector<std::string>> flagSets;
+    for (int set = 0; set < kFlagSets; ++set)
+        flagSets.push_back(FlagSet(seed, set));
+    std::vector<std::ofstream> batchFiles;
+    std::vector<int> batchLines(kFlagSets, 0);
+    for (int set = 0; set < kFlagSets; ++set) {
+        std::ofstream flagsFile(batches + "/b" + std::to_string(set) + ".flags");
+        for (const std::string& flag : flagSets[static_cast<size_t>(set)])
+            flagsFile << flag << "\n";
+        batchFiles.emplace_back(batches + "/b" + std::to_string(set) + ".cpp");
+    }
+    std::ofstream verdicts(work + "/verdicts.txt");
+    const int written = broken == "nothing" ? 0 : count;
+    for (int index = 0; index < written; ++index) {
+        const Chain chain = MakeChain(seed, index);
+        for (const std::string& line : chain.lines)
+            if (line.find('\n') != std::string::npos) {
+                std::cerr << "decider_cpp: a generated line holds a line break: " << line << "\n";
+                return 2;
+            }
+        const std::vector<std::string>& flags = flagSets[static_cast<size_t>(chain.flagSet)];
+        const std::string text = Joined(chain.lines);
+        std::ofstream(chains + "/c" + std::to_string(index) + ".cpp") << text;
+        // The reader, as the wizards read a file whose build's entry is
+        // known whole.
+        std::vector<std::string> words = {"g++"};
+        words.insert(words.end(), flags.begin(), flags.end());
+        words.insert(words.end(), {"-c", "c.cpp"});
+        IncludedFiles included = [](const wxString&, SourceLines*) { return false; };
+        included.SetCommandLine(CommandLineLines(CompileFlagsFromWords(words, "/")));
+        included.SetMacrosKnown(true);
+        SourceLines lines;
+        for (const std::string& line : chain.lines)
+            lines.push_back(wxString::FromUTF8(line));
+        const SourceStructure read = ReadCppStructure(lines, included);
+        // g++'s batch: the file between the pushes and pops of every name.
+        std::ofstream& batch = batchFiles[static_cast<size_t>(chain.flagSet)];
+        int& at = batchLines[static_cast<size_t>(chain.flagSet)];
+        std::vector<std::string> names(std::begin(kObjectNames), std::end(kObjectNames));
+        names.insert(names.end(), std::begin(kFunctionNames), std::end(kFunctionNames));
+        for (const std::string& name : names)
+            batch << "#pragma push_macro(\"" << name << "\")\n";
+        at += static_cast<int>(names.size());
+        const int first = at + 1;
+        batch << text;
+        at += static_cast<int>(chain.lines.size());
+        const int last = at;
+        for (const std::string& name : names)
+            batch << "#pragma pop_macro(\"" << name << "\")\n";
+        at += static_cast<int>(names.size());
+        verdicts << "chain " << index << " " << kCategories[chain.category] << " " << chain.flagSet << " "
+                 << (chain.known ? 1 : 0) << " " << first << " " << last << "\n";
+        for (const Chain::Marker& marker : chain.markers) {
+            bool dropped = LineDropped(read, marker.line);
+            if (broken == "undecided")
+                dropped = false;
+            if (broken == "glued" && GluedDrops(chain, flags, marker.condition))
+                dropped = true;
+            verdicts << "marker " << marker.name << " " << marker.group << " " << (dropped ? "dropped" : "live")
+                     << "\n";
+        }
+    }
+    return 0;
+}
+
+struct Verdict
+{
+    int index = 0;
+    std::string category;
+    int flagSet = 0;
+    bool known = true;
+    int first = 0;
+    int last = 0;
+    struct Marker
+    {
+        std::string name;
+        int group = 0;
+        bool dropped = false;
+    };
+    std::vector<Marker> markers;
+};
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int Compare(const std::string& work)
+{
+    std::vector<Verdict> verdicts;
+    {
+        std::ifstream in(work + "/verdicts.txt");
+        std::string kind;
+        while (in >> kind) {
+            if (kind == "chain") {
+                Verdict v;
+                int known = 0;
+                in >> v.index >> v.category >> v.flagSet >> known >> v.first >> v.last;
+                v.known = known != 0;
+                verdicts.push_back(v);
+            } else {
+                Verdict::Marker m;
+                std::string state;
+                in >> m.name >> m.group >> state;
+                m.dropped = state == "dropped";
+                if (!verdicts.empty())
+                    verdicts.back().markers.push_back(m);
+            }
+        }
+    }
+    // What g++ kept, and the lines of its errors, for each batch.
+    std::map<int, std::set<std::string>> kept;
+    std::map<int, std::set<int>> errorLines;
+    for (int set = 0; set < kFlagSets; ++set) {
+        const std::string base = work + "/batches/b" + std::to_string(set);
+        std::stringstream out(FileText(base + ".out"));
+        std::string word;
+        while (out >> word)
+            if (word.compare(0, 3, "zzm") == 0)
+                kept[set].insert(word);
+        std::stringstream err(FileText(base + ".err"));
+        std::string line;
+        const std::string file = "b" + std::to_string(set) + ".cpp:";
+        while (std::getline(err, line)) {
+            const size_t at = line.find(file);
+            if (at == std::string::npos || line.find(": error:") == std::string::npos)
+                continue;
+            errorLines[set].insert(std::atoi(line.c_str() + at + file.size()));
+        }
+    }
+    int compared = 0, refused = 0, decided = 0, partly = 0, undecided = 0, wrong = 0;
+    int knownChains = 0, knownUndecided = 0;
+    std::map<std::string, int> decidedByCategory;
+    for (const char* category : kCategories)
+        decidedByCategory[category] = 0;
+    // The files left undecided where every macro is known, for a look at
+    // what the reader can't decide.
+    std::ofstream undecidedList(work + "/undecided.txt");
+    const Verdict* smallest = nullptr;
+    size_t smallestSize = 0;
+    std::string smallestWhy;
+    for (const Verdict& v : verdicts) {
+        const std::set<int>& errors = errorLines[v.flagSet];
+        const auto error = errors.lower_bound(v.first);
+        if (error != errors.end() && *error <= v.last) {
+            ++refused;
+            continue;
+        }
+        ++compared;
+        std::map<int, int> live;
+        bool anyDropped = false;
+        std::string why;
+        for (const Verdict::Marker& m : v.markers) {
+            const bool keeps = kept[v.flagSet].count(m.name) != 0;
+            anyDropped = anyDropped || m.dropped;
+            live[m.group] += m.dropped ? 0 : 1;
+            if (keeps && m.dropped)
+                why += " " + m.name + " (g++ keeps it, the reader drops it)";
+        }
+        bool whole = true;
+        for (const auto& [group, count] : live)
+            whole = whole && count <= 1;
+        if (!why.empty()) {
+            ++wrong;
+            const size_t size = FileText(work + "/chains/c" + std::to_string(v.index) + ".cpp").size();
+            if (!smallest || size < smallestSize) {
+                smallest = &v;
+                smallestSize = size;
+                smallestWhy = why;
+            }
+        }
+        if (whole) {
+            ++decided;
+            ++decidedByCategory[v.category];
+        } else if (anyDropped) {
+            ++partly;
+        } else {
+            ++undecided;
+        }
+        if (v.known) {
+            ++knownChains;
+            knownUndecided += whole ? 0 : 1;
+            if (!whole)
+                undecidedList << "chains/c" << v.index << ".cpp " << v.category << "\n";
+        }
+    }
+    std::printf("%d chains compared (%d refused by g++): %d decided, %d partly decided, %d undecided, %d wrong\n",
+                compared, refused, decided, partly, undecided, wrong);
+    std::printf("undecided where every macro is known: %d of %d (%.1f%%)\n", knownUndecided, knownChains,
+                knownChains ? 100.0 * knownUndecided / knownChains : 0.0);
+    for (const auto& [category, count] : decidedByCategory)
+        std::printf("  %s: %d decided\n", category.c_str(), count);
+    int failures = 0;
+    if (smallest) {
+        std::printf("FAIL: %d decided and wrong; the smallest, chain %d (%s, flags of set %d):%s\n", wrong,
+                    smallest->index, smallest->category.c_str(), smallest->flagSet, smallestWhy.c_str());
+        std::printf("--- flags:\n%s--- file:\n%s---\n",
+                    FileText(work + "/batches/b" + std::to_string(smallest->flagSet) + ".flags").c_str(),
+                    FileText(work + "/chains/c" + std::to_string(smallest->index) + ".cpp").c_str());
+        ++failures;
+    }
+    const int floor = static_cast<int>(verdicts.size() / 2);
+    if (compared == 0 || compared < floor) {
+        std::printf("FAIL: %d chains compared, fewer than %d\n", compared, std::max(floor, 1));
+        ++failures;
+    }
+    for (const auto& [category, count] : decidedByCategory)
+        if (count == 0) {
+            std::printf("FAIL: no chain of the category %s decided\n", category.c_str());
+            ++failures;
+        }
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    wxInitializer initializer;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() >= 4 && args[0] == "generate") {
+        std::string broken;
+        if (args.size() >= 5 && args[4].compare(0, 8, "--break=") == 0)
+            broken = args[4].substr(8);
+        return Generate(std::stoi(args[1]), std::stoull(args[2]), args[3], broken);
+    }
+    if (args.size() == 2 && args[0] == "compare")
+        return Compare(args[1]);
+    std::cerr << "usage: decider_cpp generate COUNT SEED WORK [--break=glued|undecided|nothing] | compare WORK\n";
+    return 2;
+}
