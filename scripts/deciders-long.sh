@@ -3,7 +3,8 @@
 # check_decider_* of tests/consumers/ runs once at its long count (the test
 # command runs them at a small one), against the language's own tool: C++
 # chains against g++ -E, Perl packages against perl's isa, Python packages
-# against python3. Each prints its counts; a wrong verdict fails it.
+# against python3. Each prints its counts; a wrong verdict fails it. The
+# chains g++ refuses are not compared: 130,000 give over 100,000 compared.
 #
 # Usage: scripts/deciders-long.sh [CHECK...]   (after the build in build/;
 # with no CHECK, every row below). Work folders go to build/deciders-long/.
@@ -14,7 +15,7 @@ cd "$root" || exit 2
 
 # check name, long count (chains, files or packages)
 rows=(
-    "check_decider_cpp 100000"
+    "check_decider_cpp 130000"
     "check_decider_cpp_headers 20000"
     "check_decider_perl 5000"
     "check_decider_python 3000"
