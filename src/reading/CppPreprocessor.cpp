@@ -543,11 +543,12 @@ void CppStructureReader::Include(const std::string& word, int line)
                                            : IncludeFound();
         if (found.outside || !found.path.empty())
             m_structure.foundIncludes.emplace_back(line, found);
+        // A file not read (found nowhere, a library's, the compiler's, the
+        // toolkit's) may define any macro: <cstdio> defines EOF, <cmath>
+        // M_PI, the toolkit's setup.h names of every kind.
         if (!found.path.empty())
             ReadIncluded(found.path, line);
-        // Found nowhere: it may define any macro. The toolkit's headers
-        // define the toolkit's and the compiler's own.
-        else if (!found.outside && !written.Mid(1).StartsWith("wx/"))
+        else
             m_budget->unreadAbove = true;
     } else {
         m_budget->unreadAbove = true;
@@ -874,13 +875,17 @@ void CppStructureReader::EndIncluded(const wxString& path, int line, std::shared
                                      const MacroChanges& changed, const DeclaredNameSet& namespaceNames,
                                      const DeclaredNameSet& classNames, bool unfinished)
 {
-    KeepIncluded(path, line, std::move(shared), std::move(read), unfinished);
+    // The compiler's own macros only decide conditions: they are no file
+    // of the unit, and no name of the user's.
+    const bool builtIn = path == IncludedFiles::kCompilerMacrosPath;
+    if (!builtIn)
+        KeepIncluded(path, line, std::move(shared), std::move(read), unfinished);
     // Those it defined anew take names a new class can't have; each is a
     // change of this reading too, from what it stood for here before.
     t_includeMacroWork += changed.size();
     for (const auto& [name, before] : changed) {
         const auto after = macros.find(name);
-        if (after != macros.end() && after->second != before)
+        if (!builtIn && after != macros.end() && after->second != before)
             m_structure.topNames.push_back({FromUtf8(name), line});
         m_macrosChanged.emplace(name, before);
     }

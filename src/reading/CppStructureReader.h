@@ -204,8 +204,9 @@ struct ReadingBudget
     // whole reading costs no more than twice the budget.
     bool abandoned = false;
     // An #include above was not read whole (found nowhere, not readable,
-    // left unfinished): it may have defined any macro, so that none is
-    // known to be undefined from there on.
+    // left unfinished, or a file the reader never reads: a library's, the
+    // compiler's, the toolkit's): it may have defined any macro, so that
+    // none is known to be undefined from there on.
     bool unreadAbove = false;
 };
 
