@@ -91,6 +91,48 @@ TEST(CppDroppedBranch, AnIncludeInABranchTheBuildDropsIsNotRead)
     }
 }
 
+// A header the reader doesn't read (a library's, the compiler's, the
+// toolkit's) may define any macro: a test of a name nothing read defines
+// is decided above its #include, and read both ways below it. The
+// compiler's own headers define the names the rows test.
+struct UnreadHeaderCase
+{
+    const char* header;  // as the #include writes it
+    const char* test;    // the directive that tests the header's macro
+};
+
+const UnreadHeaderCase kUnreadHeaders[] = {
+    {"<cstdio>", "#ifdef EOF"},       {"<cmath>", "#ifndef M_PI"},       {"<climits>", "#if defined(INT_MAX)"},
+    {"<cstddef>", "#ifdef NULL"},     {"<cerrno>", "#ifdef EINVAL"},     {"<cassert>", "#if !defined assert"},
+    {"<wx/wx.h>", "#ifdef WITH_GTK"}, {"<mylib/config.h>", "#ifdef MYLIB_SHARED"},
+};
+
+TEST(CppDroppedBranch, AHeaderNotReadMayDefineAnyMacro)
+{
+    // Angled paths are found in the compiler's or a library's folders,
+    // outside the project; quoted ones beside the file.
+    IncludedFiles included(
+        [](const wxString&, const wxString& written) {
+            IncludeFound found;
+            found.outside = written.StartsWith("<");
+            return found;
+        },
+        [](const wxString&, SourceLines*) { return false; });
+    included.SetMacrosKnown(true);
+    for (const UnreadHeaderCase& c : kUnreadHeaders) {
+        SCOPED_TRACE(c.header);
+        const std::string test = std::string(c.test) + "\n#include \"a.h\"\n#else\n#include \"b.h\"\n#endif\n";
+        const bool ndef = std::string(c.test).find("ndef") != std::string::npos ||
+                          std::string(c.test).find('!') != std::string::npos;
+        // Above the #include, nothing defines it.
+        EXPECT_EQ(IncludesRead(ReadCppStructure(TextLines(test + "#include " + c.header + "\n"), included)),
+                  std::string(ndef ? "\"a.h\"@2" : "\"b.h\"@4") + " " + c.header + "@6");
+        // Below it, both branches.
+        EXPECT_EQ(IncludesRead(ReadCppStructure(TextLines("#include " + std::string(c.header) + "\n" + test), included)),
+                  std::string(c.header) + "@1 \"a.h\"@3 \"b.h\"@5");
+    }
+}
+
 // A header the file reads decides by what stands above its #include; the
 // same header read again with other macros, or without the build's, is
 // read anew (a reading kept of it is taken only where it would come out
@@ -120,6 +162,49 @@ TEST(CppDroppedBranch, AHeaderReadTwiceDecidesByTheMacrosOfEachPlace)
     EXPECT_EQ(gtkRead(ReadCppStructure(TextLines("#include \"opt.h\"\n"), header, shared)), "opt.h:\"gtk.h\" ");
     // And with them again, the first reading's answer.
     EXPECT_EQ(gtkRead(ReadCppStructure(TextLines("#include \"opt.h\"\n"), included, shared)), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The compiler's own macros for the build's flags (reading/CompilerMacros.h)
+// decide as the compiler does, below a header not read too; they are no
+// file of the unit's nor a name of the user's.
+TEST(CppDroppedBranch, TheCompilersOwnMacrosDecideAsTheBuildDoes)
+{
+    struct Case
+    {
+        const char* test;
+        const char* read;  // with the compiler's macros known
+    };
+    const Case cases[] = {
+        {"#if __cplusplus >= 201703L", "\"a.h\"@3"},
+        {"#if __cplusplus > 201703L", "\"b.h\"@5"},
+        {"#ifdef __x86_64__", "\"a.h\"@3"},
+        {"#if defined(__GNUC__) && __GNUC__ >= 13", "\"b.h\"@5"},
+        {"#ifndef __SIZE_MAX__", "\"b.h\"@5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.test);
+        const std::string file =
+            "#include <cstdio>\n" + std::string(c.test) + "\n#include \"a.h\"\n#else\n#include \"b.h\"\n#endif\n";
+        IncludedFiles included(
+            [](const wxString&, const wxString& written) {
+                IncludeFound found;
+                found.outside = written.StartsWith("<");
+                return found;
+            },
+            [](const wxString&, SourceLines*) { return false; });
+        included.SetMacrosKnown(true);
+        EXPECT_EQ(IncludesRead(ReadCppStructure(TextLines(file), included)), "<cstdio>@1 \"a.h\"@3 \"b.h\"@5");
+        included.SetCompilerMacros(TextLines("#define __GNUC__ 12\n#define __cplusplus 201703L\n#define __x86_64__ 1\n"
+                                             "#define __SIZE_MAX__ 0xffffffffffffffffUL\n"));
+        const SourceStructure read = ReadCppStructure(TextLines(file), included);
+        EXPECT_EQ(IncludesRead(read), "<cstdio>@1 " + std::string(c.read));
+        EXPECT_TRUE(read.includedFiles.empty());
+        EXPECT_EQ(FindTopName(read, "__cplusplus"), nullptr);
+    }
 }
 
 }  // namespace
