@@ -799,7 +799,16 @@ SourceLines CommandLineLines(const CompileFlags& flags)
             lines.emplace_back();
     }
     // The reader takes a file's declarations with its macros: an -imacros
-    // file is one it can't read, that may define any macro.
+    // file is one it can't read, that may define any macro, and undefine
+    // those of the -D before it. The reader takes a macro that the
+    // branches of an #if it can't decide define otherwise as unknown.
+    if (!flags.macroFiles.empty()) {
+        lines.push_back(wxS("#ifdef __imacros_may_undefine__"));
+        for (const CompileFlags::Define& define : flags.defines)
+            if (!define.undefine && LineEnd(define.name) > 0)
+                lines.push_back(wxS("#undef ") + define.name.Left(LineEnd(define.name)));
+        lines.push_back(wxS("#endif"));
+    }
     for (size_t i = 0; i < flags.macroFiles.size(); ++i)
         lines.push_back(wxS("#include \"\""));
     for (const wxString& path : flags.forced) {

@@ -118,15 +118,27 @@ wxString VaryingNamespaceReason()
 // "#define FMT_MODULE_EXPORT", "#define FMT_BEGIN_DETAIL_NAMESPACE ..."):
 // the file's defaults for NAME and the macros it defines along with it,
 // which a file that defines NAME first is to define as well, as an include
-// guard's. They are read as the branch defines them.
+// guard's. They are read as the branch defines them, but none is defined
+// for sure where the branch may not be compiled (a header included again,
+// whose guard the compiler finds defined): an #if on them is not decided by
+// them. NAME is defined for sure either way, as the branch defines it where
+// nothing defined it before.
 void KeepGuardedDefaults(CppConditional& open)
 {
     if (open.guarded.empty() || !open.afterLive || open.afterLive->macros.count(open.guarded) == 0)
         return;
-    for (const auto& [name, macro] : open.afterLive->macros) {
+    const bool guardWasNone =
+        open.before.macros.count(open.guarded) == 0 && open.before.uncertain.count(open.guarded) == 0;
+    for (auto& [name, macro] : open.afterLive->macros) {
         const auto found = open.before.macros.find(name);
-        if (found == open.before.macros.end() || found->second != macro)
-            open.varying.erase(name);
+        if (found != open.before.macros.end() && found->second == macro)
+            continue;
+        open.varying.erase(name);
+        if (open.settled || macro->unsettled || (name == open.guarded && guardWasNone))
+            continue;
+        auto unsettled = std::make_shared<cppread::Macro>(*macro);
+        unsettled->unsettled = true;
+        macro = std::move(unsettled);
     }
 }
 
@@ -249,7 +261,10 @@ void CppStructureReader::OpenConditional(const std::string& text, int line, int 
                 open.undefined.insert({name, companions});
         for (const auto& entry : open.undefined)
             m_state.uncertain.erase(entry.first);
-        open.mayGuard = guardPlace;
+        // Not where the guard's name is defined for sure: the compiler
+        // leaves the text out then (a header included again).
+        const auto guard = m_state.macros.find(open.guarded);
+        open.mayGuard = guardPlace && (guard == m_state.macros.end() || guard->second->unsettled);
     }
     m_conditionals.push_back(std::move(open));
 }

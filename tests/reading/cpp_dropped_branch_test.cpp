@@ -208,3 +208,28 @@ TEST(CppDroppedBranch, TheCompilersOwnMacrosDecideAsTheBuildDoes)
 }
 
 }  // namespace
+
+namespace {
+
+// A guarded header included again, after the file undefined what it
+// defines: the compiler leaves its text out, so the macro stays undefined;
+// the reader, which reads the text again, doesn't take it as defined.
+TEST(CppDroppedBranch, AGuardedHeaderIncludedAgainDefinesNothingForSure)
+{
+    IncludedFiles included = [](const wxString& path, SourceLines* lines) {
+        if (path != "guard.h")
+            return false;
+        *lines = TextLines("#ifndef GUARD_H\n#define GUARD_H\n#define P1 1\n#endif\n");
+        return true;
+    };
+    included.SetMacrosKnown(true);
+    const char* file = "#include \"guard.h\"\n#undef P1\n#include \"guard.h\"\n#ifdef P1\n#include \"a.h\"\n#else\n"
+                       "#include \"b.h\"\n#endif\n";
+    EXPECT_EQ(IncludesRead(ReadCppStructure(TextLines(file), included)),
+              "\"guard.h\"@1 \"guard.h\"@3 \"a.h\"@5 \"b.h\"@7");
+    included.SetCommandLine(TextLines("#define P1 0"));
+    EXPECT_EQ(IncludesRead(ReadCppStructure(TextLines(file), included)),
+              "\"guard.h\"@1 \"guard.h\"@3 \"a.h\"@5 \"b.h\"@7");
+}
+
+}  // namespace
