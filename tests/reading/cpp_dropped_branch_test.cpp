@@ -60,6 +60,10 @@ const BranchCase kCases[] = {
      "\"missing.h\"@1 \"gtk.h\"@3"},
     {"a header of the command line left unread", "#ifdef WITH_GTK\n#include \"gtk.h\"\n#endif\n",
      "#include \"missing.h\"", "\"gtk.h\"@2"},
+    // The command's -imacros file, which the reader doesn't read, may
+    // undefine what its -D defined (CommandLineLines).
+    {"a -D that an -imacros file may undefine", "#ifdef WITH_GTK\n#include \"gtk.h\"\n#else\n#endif\n",
+     "#define WITH_GTK 1\n#ifdef __imacros_may_undefine__\n#undef WITH_GTK\n#endif\n#include \"\"", "\"gtk.h\"@2"},
     {"no command line known", "#ifdef WITH_GTK\n#include \"gtk.h\"\n#endif\n", nullptr, "\"gtk.h\"@2"},
     {"a name of the compiler's", "#ifdef _WIN32\n#include \"w.h\"\n#endif\n#ifdef __APPLE__\n#include \"m.h\"\n#endif\n",
      "", "\"w.h\"@2 \"m.h\"@5"},
