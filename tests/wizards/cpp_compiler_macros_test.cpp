@@ -19,6 +19,8 @@
 #include <wx/filename.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -197,6 +199,37 @@ TEST(CppCompilerMacros, AsksOnlyAKnownCompilerWithTheOptionsThatChangeItsMacros)
     EXPECT_TRUE(argv({"./tools/build.sh", "-std=c++17"}).empty());
     EXPECT_TRUE(argv({"cl.exe", "/std:c++17"}).empty());
     EXPECT_TRUE(argv({"/nowhere/bin/g++", "-std=c++17"}).empty());
+}
+
+// An answer not there yet holds a wizard no longer than the wait: without
+// it the macros are not known, and the ask goes on for the next wizard;
+// each set of flags is asked once.
+TEST(CppCompilerMacros, AnAnswerNotThereYetIsWaitedForOnlySoLong)
+{
+    std::mutex mutex;
+    std::condition_variable released;
+    bool answer = false;
+    SetCompilerMacrosForTesting([&](const std::vector<std::string>&) {
+        std::unique_lock<std::mutex> lock(mutex);
+        released.wait(lock, [&] { return answer; });
+        return std::optional<std::string>("#define __cplusplus 201703L\n");
+    });
+    const CompileFlags gnu17 = CompileFlagsFromWords({"g++", "-std=gnu++17", "-c", "a.cpp"}, "/p");
+    const int started = CompilerMacroAsksStarted();
+    SetCompilerMacrosWait(1);
+    EXPECT_FALSE(CompilerMacroLines(gnu17));
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        answer = true;
+    }
+    released.notify_all();
+    SetCompilerMacrosWait(0);
+    EXPECT_EQ(CompilerMacroLines(gnu17), std::optional<SourceLines>(SourceLines{"#define __cplusplus 201703L"}));
+    EXPECT_EQ(CompilerMacroLines(gnu17), std::optional<SourceLines>(SourceLines{"#define __cplusplus 201703L"}));
+    EXPECT_EQ(CompilerMacroAsksStarted(), started + 1);
+    EXPECT_TRUE(CompilerMacroLines(CompileFlagsFromWords({"g++", "-std=c++11"}, "/p")));
+    EXPECT_EQ(CompilerMacroAsksStarted(), started + 2);
+    SetCompilerMacrosForTesting({});
 }
 
 }  // namespace cpp_compiler_macros
