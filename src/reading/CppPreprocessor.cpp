@@ -261,10 +261,12 @@ void CppStructureReader::OpenConditional(const std::string& text, int line, int 
                 open.undefined.insert({name, companions});
         for (const auto& entry : open.undefined)
             m_state.uncertain.erase(entry.first);
-        // Not where the guard's name is defined for sure: the compiler
-        // leaves the text out then (a header included again).
-        const auto guard = m_state.macros.find(open.guarded);
-        open.mayGuard = guardPlace && (guard == m_state.macros.end() || guard->second->unsettled);
+        // Not where the name is or may be defined already (a header
+        // included again, whose guard the compiler finds defined; a
+        // library's default of a macro the build may define): the
+        // compiler may leave the branch out then.
+        open.mayGuard = guardPlace && m_state.macros.count(open.guarded) == 0 &&
+                        open.undefined.count(open.guarded) == 0;
     }
     m_conditionals.push_back(std::move(open));
 }
@@ -582,6 +584,23 @@ void CppStructureReader::Include(const std::string& word, int line)
 
 namespace {
 
+// Whether a line of the file is "#pragma once".
+bool PragmaOnce(const SourceLines& lines)
+{
+    for (const wxString& line : lines) {
+        if (line.Find(wxS("once")) == wxNOT_FOUND || line.Find(wxS("pragma")) == wxNOT_FOUND)
+            continue;
+        const std::string text = line.utf8_string();
+        std::string words;
+        for (char c : text)
+            if (!IsBlankByte(c))
+                words += c;
+        if (words == "#pragmaonce")
+            return true;
+    }
+    return false;
+}
+
 // Files nested deeper than any project nests its own headers are not read
 // (each level is a reader on the stack).
 const size_t kMaxDepth = 64;
@@ -683,6 +702,15 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
             m_budget->exhausted =
                 _("the files this file includes, and those they include, are more than the wizards read");
     } else if (found) {
+        // A file of "#pragma once" included again: the compiler reads none
+        // of it, though the reader reads it anew (its declarations count
+        // where each #include stands); what it changes of the macros is
+        // not known for sure then (a "#pragma once" may stand in a branch
+        // the build drops).
+        const bool once = PragmaOnce(*shared);
+        m_includedAgain = once && m_budget->onceRead.count(path) != 0;
+        if (once)
+            m_budget->onceRead.insert(path);
         // The budget as it was, given back where the file read's include
         // can't be finished.
         const ReadingBudget& budget = *m_budget;
@@ -898,11 +926,18 @@ void CppStructureReader::EndIncluded(const wxString& path, int line, std::shared
     // Those it defined anew take names a new class can't have; each is a
     // change of this reading too, from what it stood for here before.
     t_includeMacroWork += changed.size();
+    const bool again = m_includedAgain;
+    m_includedAgain = false;
     for (const auto& [name, before] : changed) {
         const auto after = macros.find(name);
+        const bool differs = after == macros.end() ? before != nullptr : after->second != before;
         if (!builtIn && after != macros.end() && after->second != before)
             m_structure.topNames.push_back({FromUtf8(name), line});
         m_macrosChanged.emplace(name, before);
+        if (again && differs) {
+            macros.erase(name);
+            uncertain[name] = Companions();
+        }
     }
     m_state.macros = std::move(macros);
     m_state.uncertain = std::move(uncertain);

@@ -318,6 +318,27 @@ int main(int argc, char** argv)
     }
     wxInitializer wx;
     const std::string work = argv[1];
+    // "--replay FOLDER...": the verdicts of cases written before, read again.
+    if (work == "--replay") {
+        for (int i = 2; i < argc; ++i) {
+            const std::string folder = argv[i];
+            std::ifstream in(folder + "/main.cpp");
+            std::stringstream text;
+            text << in.rdbuf();
+            const SourceLines lines = LinesOf(text.str());
+            const SourceStructure read = ReadCppStructure(
+                lines, IncludedFilesOfBuild(wxString::FromUTF8(folder + "/main.cpp")), MakeCppIncludedReadings());
+            for (size_t line = 0, block = 0; line + 1 < lines.size(); ++line) {
+                if (!lines[line].StartsWith("#if ") || !lines[line + 1].StartsWith("int mark_"))
+                    continue;
+                const bool aDropped = LineDropped(read, static_cast<int>(line) + 1);
+                const bool bDropped = LineDropped(read, static_cast<int>(line) + 3);
+                std::printf("%s %zu %s\n", folder.c_str(), block++,
+                            aDropped && bDropped ? "x" : aDropped ? "b" : bDropped ? "a" : "?");
+            }
+        }
+        return 0;
+    }
     Random random(static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)));
     const int count = std::atoi(argv[3]);
     const std::string brk = argc > 4 ? argv[4] : "";

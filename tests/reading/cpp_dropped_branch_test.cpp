@@ -237,3 +237,25 @@ TEST(CppDroppedBranch, AGuardedHeaderIncludedAgainDefinesNothingForSure)
 }
 
 }  // namespace
+
+namespace {
+
+// A library's defaults ("#ifndef P0" / "#define P0 2"): where the build
+// may have defined P0 otherwise above, its value is not known for sure.
+TEST(CppDroppedBranch, ADefaultOfAMacroThatMayBeDefinedIsNoValueForSure)
+{
+    IncludedFiles included = [](const wxString& path, SourceLines* lines) {
+        if (path != "config.h")
+            return false;
+        *lines = TextLines("#pragma once\n#define LIB_VERSION 3\n#ifndef P0\n#define P0 2\n#endif\n");
+        return true;
+    };
+    included.SetMacrosKnown(true);
+    included.SetCommandLine(TextLines("#define P0 1\n#ifdef __imacros_may_undefine__\n#undef P0\n#endif\n#include \"\""));
+    EXPECT_EQ(IncludesRead(ReadCppStructure(
+                  TextLines("#include \"config.h\"\n#if P0 > 1\n#include \"a.h\"\n#else\n#include \"b.h\"\n#endif\n"),
+                  included)),
+              "\"config.h\"@1 \"a.h\"@3 \"b.h\"@5");
+}
+
+}  // namespace
