@@ -13,7 +13,7 @@
 
 #include <string>
 
-namespace {
+namespace cpp_one_reading {
 
 const char kHeader[] = "#include \"ids.h\"\n#include \"doc_pnx.h\"\n\nclass BuyDialog : public wxDialog\n{\npublic:\n"
                        "    // PNX: method declarations for BuyDialog\n\nprivate:\n"
@@ -82,4 +82,4 @@ TEST(CppOneReading, TheGetterAndTheHandlerReadTheHeaderAlike)
     }
 }
 
-}  // namespace
+}  // namespace cpp_one_reading
