@@ -259,3 +259,25 @@ TEST(CppDroppedBranch, ADefaultOfAMacroThatMayBeDefinedIsNoValueForSure)
 }
 
 }  // namespace
+
+namespace {
+
+// A header of "#pragma once" included again after the file undefined what
+// it defines: the compiler reads none of it, the reader reads it anew for
+// its declarations, and takes its macros as not known for sure.
+TEST(CppDroppedBranch, AHeaderOfPragmaOnceIncludedAgainDefinesNothingForSure)
+{
+    IncludedFiles included = [](const wxString& path, SourceLines* lines) {
+        if (path != "once.h")
+            return false;
+        *lines = TextLines("#pragma once\n#define P2 1\n");
+        return true;
+    };
+    included.SetMacrosKnown(true);
+    EXPECT_EQ(IncludesRead(ReadCppStructure(TextLines("#include \"once.h\"\n#undef P2\n#include \"once.h\"\n#ifdef P2\n"
+                                                      "#include \"a.h\"\n#else\n#include \"b.h\"\n#endif\n"),
+                                            included)),
+              "\"once.h\"@1 \"once.h\"@3 \"a.h\"@5 \"b.h\"@7");
+}
+
+}  // namespace
