@@ -4,6 +4,7 @@
 #include "app/InterfaceLanguage.h"
 #include "app/MainFrame.h"
 #include "batch/ProgramFiles.h"
+#include "reading/CompilerMacros.h"
 #include "reading/CompilerSearchPaths.h"
 #include "xrcimport/XrcImportDialog.h"
 
@@ -99,8 +100,10 @@ bool App::OnInit()
     SetAppName("Panelsmith");
     m_runFlag = true;
     // A C++ wizard's window waits only so long for the compiler's and the
-    // toolkit's folders, whatever a program on PATH does.
+    // toolkit's folders and the compiler's macros, whatever a program on
+    // PATH does.
     SetCompilerSearchWait(kWindowCompilerSearchWait);
+    SetCompilerMacrosWait(kWindowCompilerSearchWait);
 
     // Batch generation and the help text have run before the toolkit
     // started; a parse error has been reported there too.

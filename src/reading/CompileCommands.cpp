@@ -2,6 +2,7 @@
 
 #include "codegen/Utf8Text.h"
 #include "reading/CompileDatabase.h"
+#include "reading/CompilerMacros.h"
 #include "reading/CompilerOptions.h"
 #include "reading/CompilerSearchPaths.h"
 #include "reading/DatabasePlaces.h"
@@ -147,10 +148,17 @@ IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::
         }
         search.projectTree = place.project;
     }
+    // The compiler's own macros for the command's flags, asked while its
+    // folders are: a command read short may hide the flags that change them.
+    const bool wholeCommand = entry && flags.cuts.empty();
+    if (wholeCommand)
+        StartCompilerMacroAsk(flags);
     search.outside =
         CompilerFoldersOf(flags, CompilerSearchFolders(notes ? &notes->unknownFolders : nullptr, &search.toolkit));
     const wxString folder = source.empty() ? wxString() : UnixFolderOf(AbsoluteUnixPath(source, wxString()));
     IncludedFiles included = IncludedFilesFound(folder, std::move(search), open);
+    if (wholeCommand)
+        included.SetCompilerMacros(CompilerMacroLines(flags).value_or(SourceLines()));
     included.SetCommandLine(CommandLineLines(flags));
     // A command read short, or a file of macros the reader can't take, may
     // define any macro.

@@ -526,6 +526,23 @@ void Take(const OptionRow& row, std::string_view value, Reading& reading, Compil
     }
 }
 
+// Whether the driver's option (one of no value of its own in the table)
+// changes the macros the compiler defines before the first line: the
+// language's version, the target's machine, the code's features and the
+// optimisation. Those that would have the compiler run or load another
+// program (a plugin, a module mapper) or write files are left out: they
+// are no option to hand the compiler when it is asked for its macros.
+bool ChangesCompilerMacros(std::string_view word)
+{
+    const auto starts = [word](std::string_view start) { return word.substr(0, start.size()) == start; };
+    for (std::string_view unsafe : {"-fplugin", "-fmodule-mapper", "-fdump", "-fpreprocessed", "-fdirectives-only",
+                                    "-fworking-directory", "-fprofile", "-fcallgraph", "-fstack-usage", "-mllvm"})
+        if (starts(unsafe))
+            return false;
+    return starts("-std=") || starts("--std=") || word == "-ansi" || starts("-m") || starts("-f") || starts("-O") ||
+           word == "-pthread" || word == "-undef";
+}
+
 // Reads the options of `words` from `from` on. The words handed to the
 // compiler proper are read by the caller, after these (`passing`: they may
 // be handed on; in the compiler proper's own words they may not).
@@ -537,8 +554,11 @@ void ReadOptions(const std::vector<std::string_view>& words, size_t from, bool p
         if (word.size() < 2 || word[0] != '-')
             continue;
         const OptionRow* row = OptionOf(word);
-        if (!row)
+        if (!row) {
+            if (passing && ChangesCompilerMacros(word))
+                flags.macroOptions.emplace_back(word);
             continue;
+        }
         if (row->does == Does::EndOfOptions)
             return;
         if (row->does == Does::PassOn && !passing) {
@@ -680,6 +700,16 @@ CompileFlags CompileFlagsFromWords(const std::vector<std::string>& words, const 
     flags.defines.reserve(static_cast<size_t>(std::count_if(expanded.begin(), expanded.end(), [](std::string_view word) {
         return word.size() > 1 && word[0] == '-' && (word[1] == 'D' || word[1] == 'U');
     })));
+    // The compiler's word, past a launcher's.
+    for (size_t i = 0; i < words.size() && i < 2; ++i) {
+        const std::string_view word = words[i];
+        const std::string_view name = word.substr(word.find_last_of('/') == std::string_view::npos
+                                                      ? 0
+                                                      : word.find_last_of('/') + 1);
+        flags.compiler = std::string(word);
+        if (name != "ccache" && name != "sccache" && name != "distcc")
+            break;
+    }
     Reading reading;
     ReadOptions(expanded, 0, true, reading, flags);
     const std::vector<std::string> passed = std::move(reading.passed);
@@ -769,7 +799,16 @@ SourceLines CommandLineLines(const CompileFlags& flags)
             lines.emplace_back();
     }
     // The reader takes a file's declarations with its macros: an -imacros
-    // file is one it can't read, that may define any macro.
+    // file is one it can't read, that may define any macro, and undefine
+    // those of the -D before it. The reader takes a macro that the
+    // branches of an #if it can't decide define otherwise as unknown.
+    if (!flags.macroFiles.empty()) {
+        lines.push_back(wxS("#ifdef __imacros_may_undefine__"));
+        for (const CompileFlags::Define& define : flags.defines)
+            if (!define.undefine && LineEnd(define.name) > 0)
+                lines.push_back(wxS("#undef ") + define.name.Left(LineEnd(define.name)));
+        lines.push_back(wxS("#endif"));
+    }
     for (size_t i = 0; i < flags.macroFiles.size(); ++i)
         lines.push_back(wxS("#include \"\""));
     for (const wxString& path : flags.forced) {

@@ -50,6 +50,13 @@ struct CompileFlags : IncludeSearch
     // are not.
     bool noStandardFolders = false;
     bool noStandardCxxFolders = false;
+    // The compiler the command runs (its first word, or the one after a
+    // launcher's: "ccache g++"), as written; and the driver's options
+    // that change the compiler's own macros (-std=, -ansi, -m..., -f...,
+    // -O..., -pthread, -undef), in their order. CompilerMacroLines asks
+    // the compiler for those macros.
+    std::string compiler;
+    std::vector<std::string> macroOptions;
     // Where the command was read short, and what its response files came
     // to (ExpandResponseFiles). What isn't read may hold any option
     // (HidesOptions: all but what follows a NUL byte, which the compiler

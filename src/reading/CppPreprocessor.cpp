@@ -118,15 +118,27 @@ wxString VaryingNamespaceReason()
 // "#define FMT_MODULE_EXPORT", "#define FMT_BEGIN_DETAIL_NAMESPACE ..."):
 // the file's defaults for NAME and the macros it defines along with it,
 // which a file that defines NAME first is to define as well, as an include
-// guard's. They are read as the branch defines them.
+// guard's. They are read as the branch defines them, but none is defined
+// for sure where the branch may not be compiled (a header included again,
+// whose guard the compiler finds defined): an #if on them is not decided by
+// them. NAME is defined for sure either way, as the branch defines it where
+// nothing defined it before.
 void KeepGuardedDefaults(CppConditional& open)
 {
     if (open.guarded.empty() || !open.afterLive || open.afterLive->macros.count(open.guarded) == 0)
         return;
-    for (const auto& [name, macro] : open.afterLive->macros) {
+    const bool guardWasNone =
+        open.before.macros.count(open.guarded) == 0 && open.before.uncertain.count(open.guarded) == 0;
+    for (auto& [name, macro] : open.afterLive->macros) {
         const auto found = open.before.macros.find(name);
-        if (found == open.before.macros.end() || found->second != macro)
-            open.varying.erase(name);
+        if (found != open.before.macros.end() && found->second == macro)
+            continue;
+        open.varying.erase(name);
+        if (open.settled || macro->unsettled || (name == open.guarded && guardWasNone))
+            continue;
+        auto unsettled = std::make_shared<cppread::Macro>(*macro);
+        unsettled->unsettled = true;
+        macro = std::move(unsettled);
     }
 }
 
@@ -249,7 +261,12 @@ void CppStructureReader::OpenConditional(const std::string& text, int line, int 
                 open.undefined.insert({name, companions});
         for (const auto& entry : open.undefined)
             m_state.uncertain.erase(entry.first);
-        open.mayGuard = guardPlace;
+        // Not where the name is or may be defined already (a header
+        // included again, whose guard the compiler finds defined; a
+        // library's default of a macro the build may define): the
+        // compiler may leave the branch out then.
+        open.mayGuard = guardPlace && m_state.macros.count(open.guarded) == 0 &&
+                        open.undefined.count(open.guarded) == 0;
     }
     m_conditionals.push_back(std::move(open));
 }
@@ -543,11 +560,12 @@ void CppStructureReader::Include(const std::string& word, int line)
                                            : IncludeFound();
         if (found.outside || !found.path.empty())
             m_structure.foundIncludes.emplace_back(line, found);
+        // A file not read (found nowhere, a library's, the compiler's, the
+        // toolkit's) may define any macro: <cstdio> defines EOF, <cmath>
+        // M_PI, the toolkit's setup.h names of every kind.
         if (!found.path.empty())
             ReadIncluded(found.path, line);
-        // Found nowhere: it may define any macro. The toolkit's headers
-        // define the toolkit's and the compiler's own.
-        else if (!found.outside && !written.Mid(1).StartsWith("wx/"))
+        else
             m_budget->unreadAbove = true;
     } else {
         m_budget->unreadAbove = true;
@@ -565,6 +583,23 @@ void CppStructureReader::Include(const std::string& word, int line)
 }
 
 namespace {
+
+// Whether a line of the file is "#pragma once".
+bool PragmaOnce(const SourceLines& lines)
+{
+    for (const wxString& line : lines) {
+        if (line.Find(wxS("once")) == wxNOT_FOUND || line.Find(wxS("pragma")) == wxNOT_FOUND)
+            continue;
+        const std::string text = line.utf8_string();
+        std::string words;
+        for (char c : text)
+            if (!IsBlankByte(c))
+                words += c;
+        if (words == "#pragmaonce")
+            return true;
+    }
+    return false;
+}
 
 // Files nested deeper than any project nests its own headers are not read
 // (each level is a reader on the stack).
@@ -667,6 +702,15 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
             m_budget->exhausted =
                 _("the files this file includes, and those they include, are more than the wizards read");
     } else if (found) {
+        // A file of "#pragma once" included again: the compiler reads none
+        // of it, though the reader reads it anew (its declarations count
+        // where each #include stands); what it changes of the macros is
+        // not known for sure then (a "#pragma once" may stand in a branch
+        // the build drops).
+        const bool once = PragmaOnce(*shared);
+        m_includedAgain = once && m_budget->onceRead.count(path) != 0;
+        if (once)
+            m_budget->onceRead.insert(path);
         // The budget as it was, given back where the file read's include
         // can't be finished.
         const ReadingBudget& budget = *m_budget;
@@ -874,15 +918,26 @@ void CppStructureReader::EndIncluded(const wxString& path, int line, std::shared
                                      const MacroChanges& changed, const DeclaredNameSet& namespaceNames,
                                      const DeclaredNameSet& classNames, bool unfinished)
 {
-    KeepIncluded(path, line, std::move(shared), std::move(read), unfinished);
+    // The compiler's own macros only decide conditions: they are no file
+    // of the unit, and no name of the user's.
+    const bool builtIn = path == IncludedFiles::kCompilerMacrosPath;
+    if (!builtIn)
+        KeepIncluded(path, line, std::move(shared), std::move(read), unfinished);
     // Those it defined anew take names a new class can't have; each is a
     // change of this reading too, from what it stood for here before.
     t_includeMacroWork += changed.size();
+    const bool again = m_includedAgain;
+    m_includedAgain = false;
     for (const auto& [name, before] : changed) {
         const auto after = macros.find(name);
-        if (after != macros.end() && after->second != before)
+        const bool differs = after == macros.end() ? before != nullptr : after->second != before;
+        if (!builtIn && after != macros.end() && after->second != before)
             m_structure.topNames.push_back({FromUtf8(name), line});
         m_macrosChanged.emplace(name, before);
+        if (again && differs) {
+            macros.erase(name);
+            uncertain[name] = Companions();
+        }
     }
     m_state.macros = std::move(macros);
     m_state.uncertain = std::move(uncertain);

@@ -272,6 +272,8 @@ SourceStructure CppStructureReader::Read()
 {
     // The compiler reads its command line's macros and forced headers
     // before the file's first line: a file included above it.
+    if (m_chain.empty() && m_included && m_included.CompilerMacros())
+        ReadIncluded(IncludedFiles::kCompilerMacrosPath, -1, m_included.CompilerMacros());
     if (m_chain.empty() && m_included && m_included.CommandLine())
         ReadIncluded(IncludedFiles::kCommandLinePath, -1, m_included.CommandLine());
     ReadLines();

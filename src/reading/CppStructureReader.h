@@ -199,13 +199,16 @@ struct ReadingBudget
     std::vector<Ask> asks;
     std::vector<std::pair<wxString, size_t>> visits;
     int refused = 0;
+    // The files of "#pragma once" read so far (CppStructureReader::ReadIncluded).
+    std::set<wxString> onceRead;
     // An #include of the file read was left unfinished, its work given
     // back: the file read reads none of its later includes, so that the
     // whole reading costs no more than twice the budget.
     bool abandoned = false;
     // An #include above was not read whole (found nowhere, not readable,
-    // left unfinished): it may have defined any macro, so that none is
-    // known to be undefined from there on.
+    // left unfinished, or a file the reader never reads: a library's, the
+    // compiler's, the toolkit's): it may have defined any macro, so that
+    // none is known to be undefined from there on.
     bool unreadAbove = false;
 };
 
@@ -420,6 +423,8 @@ private:
     // declare so far ("class Shop;"): a qualifier's first part that names
     // no namespace must name one of them to be read as a class.
     DeclaredNameSet m_classNames;
+    // The included file being ended is one of "#pragma once" read before.
+    bool m_includedAgain = false;
     // The classes and namespaces later branches of an "#if" read again.
     std::vector<BranchCopy> m_classCopies;
     std::vector<BranchCopy> m_namespaceCopies;

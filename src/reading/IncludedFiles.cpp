@@ -186,6 +186,7 @@ private:
 }  // namespace
 
 const char IncludedFiles::kCommandLinePath[] = "<command line>";
+const char IncludedFiles::kCompilerMacrosPath[] = "<built-in>";
 
 IncludeFound IncludedFiles::Find(const wxString& including, const wxString& written) const
 {

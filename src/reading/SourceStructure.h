@@ -253,6 +253,18 @@ public:
         m_commandLine = lines.empty() ? nullptr : std::make_shared<const SourceLines>(std::move(lines));
     }
 
+    // The compiler's own macros for the build's flags, as "#define" lines
+    // (reading/CompilerMacros.h), which stand above the command line's: the
+    // reader reads them first, as a file named kCompilerMacrosPath whose
+    // macros decide #if alone (the wizards' view of the unit holds none of
+    // them); nullptr where they are not known.
+    static const char kCompilerMacrosPath[];
+    const std::shared_ptr<const SourceLines>& CompilerMacros() const { return m_compilerMacros; }
+    void SetCompilerMacros(SourceLines lines)
+    {
+        m_compilerMacros = lines.empty() ? nullptr : std::make_shared<const SourceLines>(std::move(lines));
+    }
+
     // Whether the build's command line for the file read is known whole
     // (its entry in the build database, read without a cut): a macro that
     // neither it nor any line read above defines is one the build leaves
@@ -266,6 +278,7 @@ private:
     Finder m_find;
     Reader m_read;
     std::shared_ptr<const SourceLines> m_commandLine;
+    std::shared_ptr<const SourceLines> m_compilerMacros;
     bool m_macrosKnown = false;
 };
 

@@ -433,6 +433,34 @@ int CppIncludeOfHeader(const SourceStructure& source, const wxString& headerName
     return -1;
 }
 
+std::optional<SourceStructure> CppHeaderAsSourceReadsIt(const SourceStructure& source, const wxString& headerName,
+                                                       const SourceLines& header)
+{
+    const int include = CppIncludeOfHeader(source, headerName);
+    if (include < 0)
+        return std::nullopt;
+    const std::vector<IncludedReading>& files = source.includedFiles;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const IncludedReading& read = files[i];
+        if (read.includer >= 0 || read.line != include)
+            continue;
+        if (read.unfinished || !read.structure || !read.lines || *read.lines != header)
+            return std::nullopt;
+        SourceStructure structure = *read.structure;
+        // The files it includes follow it in the source's list, each with
+        // its includer's index there.
+        const int at = static_cast<int>(i);
+        structure.includedFiles.clear();
+        for (size_t nested = i + 1; nested < files.size() && files[nested].includer >= at; ++nested) {
+            IncludedReading file = files[nested];
+            file.includer = file.includer == at ? -1 : file.includer - at - 1;
+            structure.includedFiles.push_back(std::move(file));
+        }
+        return structure;
+    }
+    return std::nullopt;
+}
+
 wxString CppNameFromGlobal(const std::vector<wxString>& declared, const wxString& name)
 {
     wxString written = "::";

@@ -19,6 +19,7 @@
 #include <climits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -214,6 +215,15 @@ CppUnitAbove ReadCppUnit(const SourceLines& lines, const SourceStructure& readin
 // The line of the source's #include of the header named `headerName` (a
 // file name), or -1.
 int CppIncludeOfHeader(const SourceStructure& source, const wxString& headerName);
+
+// The header named `headerName` as the source's reading read it at the
+// source's #include of it, with what the source's lines and the build's
+// command line define above: the wizards' one reading of a header whose
+// source includes it, wherever they write. Nullopt where the source
+// doesn't include it, the reading read other lines than `header` there, or
+// read it only in part.
+std::optional<SourceStructure> CppHeaderAsSourceReadsIt(const SourceStructure& source, const wxString& headerName,
+                                                       const SourceLines& header);
 
 // The name qualified from the global namespace: "::ID_BUY",
 // "::shop_ids::ID_BUY".

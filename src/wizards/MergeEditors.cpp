@@ -118,6 +118,8 @@ IncludedFiles IncludedOnce(const IncludedFiles& build, std::shared_ptr<CppPairHe
         });
     if (build.CommandLine())
         kept.SetCommandLine(*build.CommandLine());
+    if (build.CompilerMacros())
+        kept.SetCompilerMacros(*build.CompilerMacros());
     kept.SetMacrosKnown(build.MacrosKnown());
     return kept;
 }

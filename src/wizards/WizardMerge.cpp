@@ -1,5 +1,6 @@
 #include "wizards/WizardMerge.h"
 
+#include "wizards/CppTranslationUnit.h"
 #include "wizards/SourceDeclarations.h"
 
 #include "codegen/Utf8Text.h"
@@ -184,7 +185,7 @@ const MergeTexts::File& MergeTexts::Read(MarkerFile file) const
         else if (read == CodeLanguage::Python)
             text.structure = ReadPythonStructure(text.lines, PlacedWhileReading());
         else if (read == CodeLanguage::Cpp && included && file == MarkerFile::CppHeader && included.MacrosKnown())
-            text.structure = ReadCppStructure(text.lines, HeaderIncluded(), IncludedReadings());
+            text.structure = HeaderReading();
         else if (read == CodeLanguage::Cpp && included)
             text.structure = ReadCppStructure(text.lines, included, IncludedReadings());
         else
@@ -199,6 +200,18 @@ const MergeTexts::File& MergeTexts::Read(MarkerFile file) const
         ++m_readingsMade;
     }
     return text;
+}
+
+SourceStructure MergeTexts::HeaderReading() const
+{
+    // Where the source includes the header, the header is what the
+    // source's reading read there: the one reading every wizard takes,
+    // whether it writes into the source or the header.
+    if (language == CodeLanguage::Cpp && sourceName != headerName)
+        if (std::optional<SourceStructure> read =
+                CppHeaderAsSourceReadsIt(Read(MarkerFile::CppSource).structure, headerName, m_header.lines))
+            return std::move(*read);
+    return ReadCppStructure(m_header.lines, HeaderIncluded(), IncludedReadings());
 }
 
 IncludedFiles MergeTexts::HeaderIncluded() const

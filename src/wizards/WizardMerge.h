@@ -150,6 +150,10 @@ private:
     // C++: the included files as the header is read with them: its macros
     // are not known from the build's command line alone.
     IncludedFiles HeaderIncluded() const;
+    // C++: the header's reading, with the build's macros known: as the
+    // source's reading read it where the source includes it, else alone
+    // with HeaderIncluded.
+    SourceStructure HeaderReading() const;
 
     File m_source;
     File m_header;

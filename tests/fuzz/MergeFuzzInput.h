@@ -42,6 +42,7 @@
 #include "reading/RegularFiles.h"
 #include "reading/SourceDecoding.h"
 #include "reading/UnixPaths.h"
+#include "wizards/CppTranslationUnit.h"
 #include "wizards/WizardMerge.h"
 
 #include <wx/arrstr.h>
@@ -64,6 +65,7 @@
 #include <memory>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -573,12 +575,18 @@ inline void CheckSharedReadings(const MergeTexts& texts)
     if (texts.language != CodeLanguage::Cpp || !texts.included)
         return;
     for (MarkerFile file : {MarkerFile::CppHeader, MarkerFile::CppSource}) {
-        // The header is read with the macros of its includers above it,
-        // which the build's command line alone doesn't tell.
+        // The header is read as the source reads it where the source
+        // includes it and the build's macros are known; else with the
+        // macros of its includers above it, which the build's command line
+        // alone doesn't tell.
         IncludedFiles included = texts.included;
+        std::optional<SourceStructure> inSource;
+        if (file == MarkerFile::CppHeader && included.MacrosKnown() && texts.sourceName != texts.headerName)
+            inSource = CppHeaderAsSourceReadsIt(ReadCppStructure(texts.Source(), included), texts.headerName,
+                                                texts.Header());
         if (file == MarkerFile::CppHeader)
             included.SetMacrosKnown(false);
-        if (!SameReading(texts.Reading(file), ReadCppStructure(texts.Lines(file), included)))
+        if (!SameReading(texts.Reading(file), inSource ? *inSource : ReadCppStructure(texts.Lines(file), included)))
             Finding("a reading made with the included files' readings shared differs from the one made alone");
     }
 }

@@ -521,13 +521,16 @@ TEST(CompilerOptionsWords, ACommandIsSplitNoFurtherThanOneWordPastItsBound)
 
 // Above the source's first line: the macros, then the -imacros files (which
 // the reader can't take apart from their declarations: files found
-// nowhere), then the forced headers, a precompiled header's first.
+// nowhere, which may undefine the -D macros, as an #if the reader can't
+// decide does), then the forced headers, a precompiled header's first.
 TEST(CompilerOptionsWords, WritesTheMacroFilesAndForcedHeadersAboveTheFirstLine)
 {
     const CompileFlags flags =
         CompileFlagsFromWords({"clang++", "-DA", "-include", "b.h", "-imacros", "m.h", "-include-pch", "/none/p.h.pch"},
                               "/p");
-    const SourceLines expected = {"#define A 1", "#include \"\"", "#include \"\"", "#include \"b.h\""};
+    const SourceLines expected = {"#define A 1",     "#ifdef __imacros_may_undefine__", "#undef A",
+                                  "#endif",          "#include \"\"",                      "#include \"\"",
+                                  "#include \"b.h\""};
     EXPECT_EQ(CommandLineLines(flags), expected);
 }
 

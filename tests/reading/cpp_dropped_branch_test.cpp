@@ -60,6 +60,10 @@ const BranchCase kCases[] = {
      "\"missing.h\"@1 \"gtk.h\"@3"},
     {"a header of the command line left unread", "#ifdef WITH_GTK\n#include \"gtk.h\"\n#endif\n",
      "#include \"missing.h\"", "\"gtk.h\"@2"},
+    // The command's -imacros file, which the reader doesn't read, may
+    // undefine what its -D defined (CommandLineLines).
+    {"a -D that an -imacros file may undefine", "#ifdef WITH_GTK\n#include \"gtk.h\"\n#else\n#endif\n",
+     "#define WITH_GTK 1\n#ifdef __imacros_may_undefine__\n#undef WITH_GTK\n#endif\n#include \"\"", "\"gtk.h\"@2"},
     {"no command line known", "#ifdef WITH_GTK\n#include \"gtk.h\"\n#endif\n", nullptr, "\"gtk.h\"@2"},
     {"a name of the compiler's", "#ifdef _WIN32\n#include \"w.h\"\n#endif\n#ifdef __APPLE__\n#include \"m.h\"\n#endif\n",
      "", "\"w.h\"@2 \"m.h\"@5"},
@@ -93,6 +97,48 @@ TEST(CppDroppedBranch, AnIncludeInABranchTheBuildDropsIsNotRead)
     }
 }
 
+// A header the reader doesn't read (a library's, the compiler's, the
+// toolkit's) may define any macro: a test of a name nothing read defines
+// is decided above its #include, and read both ways below it. The
+// compiler's own headers define the names the rows test.
+struct UnreadHeaderCase
+{
+    const char* header;  // as the #include writes it
+    const char* test;    // the directive that tests the header's macro
+};
+
+const UnreadHeaderCase kUnreadHeaders[] = {
+    {"<cstdio>", "#ifdef EOF"},       {"<cmath>", "#ifndef M_PI"},       {"<climits>", "#if defined(INT_MAX)"},
+    {"<cstddef>", "#ifdef NULL"},     {"<cerrno>", "#ifdef EINVAL"},     {"<cassert>", "#if !defined assert"},
+    {"<wx/wx.h>", "#ifdef WITH_GTK"}, {"<mylib/config.h>", "#ifdef MYLIB_SHARED"},
+};
+
+TEST(CppDroppedBranch, AHeaderNotReadMayDefineAnyMacro)
+{
+    // Angled paths are found in the compiler's or a library's folders,
+    // outside the project; quoted ones beside the file.
+    IncludedFiles included(
+        [](const wxString&, const wxString& written) {
+            IncludeFound found;
+            found.outside = written.StartsWith("<");
+            return found;
+        },
+        [](const wxString&, SourceLines*) { return false; });
+    included.SetMacrosKnown(true);
+    for (const UnreadHeaderCase& c : kUnreadHeaders) {
+        SCOPED_TRACE(c.header);
+        const std::string test = std::string(c.test) + "\n#include \"a.h\"\n#else\n#include \"b.h\"\n#endif\n";
+        const bool ndef = std::string(c.test).find("ndef") != std::string::npos ||
+                          std::string(c.test).find('!') != std::string::npos;
+        // Above the #include, nothing defines it.
+        EXPECT_EQ(IncludesRead(ReadCppStructure(TextLines(test + "#include " + c.header + "\n"), included)),
+                  std::string(ndef ? "\"a.h\"@2" : "\"b.h\"@4") + " " + c.header + "@6");
+        // Below it, both branches.
+        EXPECT_EQ(IncludesRead(ReadCppStructure(TextLines("#include " + std::string(c.header) + "\n" + test), included)),
+                  std::string(c.header) + "@1 \"a.h\"@3 \"b.h\"@5");
+    }
+}
+
 // A header the file reads decides by what stands above its #include; the
 // same header read again with other macros, or without the build's, is
 // read anew (a reading kept of it is taken only where it would come out
@@ -122,6 +168,118 @@ TEST(CppDroppedBranch, AHeaderReadTwiceDecidesByTheMacrosOfEachPlace)
     EXPECT_EQ(gtkRead(ReadCppStructure(TextLines("#include \"opt.h\"\n"), header, shared)), "opt.h:\"gtk.h\" ");
     // And with them again, the first reading's answer.
     EXPECT_EQ(gtkRead(ReadCppStructure(TextLines("#include \"opt.h\"\n"), included, shared)), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The compiler's own macros for the build's flags (reading/CompilerMacros.h)
+// decide as the compiler does, below a header not read too; they are no
+// file of the unit's nor a name of the user's.
+TEST(CppDroppedBranch, TheCompilersOwnMacrosDecideAsTheBuildDoes)
+{
+    struct Case
+    {
+        const char* test;
+        const char* read;  // with the compiler's macros known
+    };
+    const Case cases[] = {
+        {"#if __cplusplus >= 201703L", "\"a.h\"@3"},
+        {"#if __cplusplus > 201703L", "\"b.h\"@5"},
+        {"#ifdef __x86_64__", "\"a.h\"@3"},
+        {"#if defined(__GNUC__) && __GNUC__ >= 13", "\"b.h\"@5"},
+        {"#ifndef __SIZE_MAX__", "\"b.h\"@5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.test);
+        const std::string file =
+            "#include <cstdio>\n" + std::string(c.test) + "\n#include \"a.h\"\n#else\n#include \"b.h\"\n#endif\n";
+        IncludedFiles included(
+            [](const wxString&, const wxString& written) {
+                IncludeFound found;
+                found.outside = written.StartsWith("<");
+                return found;
+            },
+            [](const wxString&, SourceLines*) { return false; });
+        included.SetMacrosKnown(true);
+        EXPECT_EQ(IncludesRead(ReadCppStructure(TextLines(file), included)), "<cstdio>@1 \"a.h\"@3 \"b.h\"@5");
+        included.SetCompilerMacros(TextLines("#define __GNUC__ 12\n#define __cplusplus 201703L\n#define __x86_64__ 1\n"
+                                             "#define __SIZE_MAX__ 0xffffffffffffffffUL\n"));
+        const SourceStructure read = ReadCppStructure(TextLines(file), included);
+        EXPECT_EQ(IncludesRead(read), "<cstdio>@1 " + std::string(c.read));
+        EXPECT_TRUE(read.includedFiles.empty());
+        EXPECT_EQ(FindTopName(read, "__cplusplus"), nullptr);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A guarded header included again, after the file undefined what it
+// defines: the compiler leaves its text out, so the macro stays undefined;
+// the reader, which reads the text again, doesn't take it as defined.
+TEST(CppDroppedBranch, AGuardedHeaderIncludedAgainDefinesNothingForSure)
+{
+    IncludedFiles included = [](const wxString& path, SourceLines* lines) {
+        if (path != "guard.h")
+            return false;
+        *lines = TextLines("#ifndef GUARD_H\n#define GUARD_H\n#define P1 1\n#endif\n");
+        return true;
+    };
+    included.SetMacrosKnown(true);
+    const char* file = "#include \"guard.h\"\n#undef P1\n#include \"guard.h\"\n#ifdef P1\n#include \"a.h\"\n#else\n"
+                       "#include \"b.h\"\n#endif\n";
+    EXPECT_EQ(IncludesRead(ReadCppStructure(TextLines(file), included)),
+              "\"guard.h\"@1 \"guard.h\"@3 \"a.h\"@5 \"b.h\"@7");
+    included.SetCommandLine(TextLines("#define P1 0"));
+    EXPECT_EQ(IncludesRead(ReadCppStructure(TextLines(file), included)),
+              "\"guard.h\"@1 \"guard.h\"@3 \"a.h\"@5 \"b.h\"@7");
+}
+
+}  // namespace
+
+namespace {
+
+// A library's defaults ("#ifndef P0" / "#define P0 2"): where the build
+// may have defined P0 otherwise above, its value is not known for sure.
+TEST(CppDroppedBranch, ADefaultOfAMacroThatMayBeDefinedIsNoValueForSure)
+{
+    IncludedFiles included = [](const wxString& path, SourceLines* lines) {
+        if (path != "config.h")
+            return false;
+        *lines = TextLines("#pragma once\n#define LIB_VERSION 3\n#ifndef P0\n#define P0 2\n#endif\n");
+        return true;
+    };
+    included.SetMacrosKnown(true);
+    included.SetCommandLine(TextLines("#define P0 1\n#ifdef __imacros_may_undefine__\n#undef P0\n#endif\n#include \"\""));
+    EXPECT_EQ(IncludesRead(ReadCppStructure(
+                  TextLines("#include \"config.h\"\n#if P0 > 1\n#include \"a.h\"\n#else\n#include \"b.h\"\n#endif\n"),
+                  included)),
+              "\"config.h\"@1 \"a.h\"@3 \"b.h\"@5");
+}
+
+}  // namespace
+
+namespace {
+
+// A header of "#pragma once" included again after the file undefined what
+// it defines: the compiler reads none of it, the reader reads it anew for
+// its declarations, and takes its macros as not known for sure.
+TEST(CppDroppedBranch, AHeaderOfPragmaOnceIncludedAgainDefinesNothingForSure)
+{
+    IncludedFiles included = [](const wxString& path, SourceLines* lines) {
+        if (path != "once.h")
+            return false;
+        *lines = TextLines("#pragma once\n#define P2 1\n");
+        return true;
+    };
+    included.SetMacrosKnown(true);
+    EXPECT_EQ(IncludesRead(ReadCppStructure(TextLines("#include \"once.h\"\n#undef P2\n#include \"once.h\"\n#ifdef P2\n"
+                                                      "#include \"a.h\"\n#else\n#include \"b.h\"\n#endif\n"),
+                                            included)),
+              "\"once.h\"@1 \"once.h\"@3 \"a.h\"@5 \"b.h\"@7");
 }
 
 }  // namespace

@@ -58,8 +58,14 @@ const NoteCase kCases[] = {
      "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
      {"buy.cpp, line 3: \"config.h\" is not found; names below it are written in full.", "(folders)"}},
     {"a header only a branch the build drops includes",
-     "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#ifdef WITH_GTK\n#include <gtk/gtk.h>\n#endif\n", "g++ -c buy.cpp",
+     "#ifdef WITH_GTK\n#include <gtk/gtk.h>\n#endif\n#include <wx/wx.h>\n#include \"shop_pnx.h\"\n", "g++ -c buy.cpp",
      "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )", {}},
+    // The toolkit's header above may define the macro: the branch may be
+    // read.
+    {"the same branch below the toolkit's header",
+     "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#ifdef WITH_GTK\n#include <gtk/gtk.h>\n#endif\n", "g++ -c buy.cpp",
+     "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+     {"buy.cpp, line 4: <gtk/gtk.h> is not found; names below it are written in full.", "(folders)"}},
     {"the same branch without a database: it may be read",
      "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#ifdef WITH_GTK\n#include <gtk/gtk.h>\n#endif\n", nullptr,
      "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",

@@ -92,14 +92,20 @@ const std::string kPlainDatabase = Replaced(kEntry, "{flags}", "");
 
 const BuildCase kCases[] = {
     // A branch the build drops: its #include is none.
-    {"#ifdef of a macro nothing defines", kWithGtk, kPlainDatabase, Opened::Real, Below::None, kPlainEntry,
-     kPlainHead, {}},
+    {"#ifdef of a macro nothing defines",
+     "#ifdef WITH_GTK\n#include <gtk/gtk.h>\n#endif\n#include <wx/wx.h>\n#include \"shop_pnx.h\"\n", kPlainDatabase,
+     Opened::Real, Below::None, kPlainEntry, kPlainHead, {}},
     {"#if defined(...) of it",
-     "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#if defined(WITH_GTK)\n#include <gtk/gtk.h>\n#endif\n",
+     "#if defined(WITH_GTK)\n#include <gtk/gtk.h>\n#endif\n#include <wx/wx.h>\n#include \"shop_pnx.h\"\n",
      kPlainDatabase, Opened::Real, Below::None, kPlainEntry, kPlainHead, {}},
     {"the #else of #ifndef it",
-     "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#ifndef WITH_GTK\n#else\n#include <gtk/gtk.h>\n#endif\n",
+     "#ifndef WITH_GTK\n#else\n#include <gtk/gtk.h>\n#endif\n#include <wx/wx.h>\n#include \"shop_pnx.h\"\n",
      kPlainDatabase, Opened::Real, Below::None, kPlainEntry, kPlainHead, {}},
+    // Below a header the wizards don't read (the toolkit's), which may
+    // define it: the branch may be read, and its #include not found is
+    // named.
+    {"#ifdef of it below the toolkit's header", kWithGtk, kPlainDatabase, Opened::Real, Below::None, kLongEntry,
+     kLongHead, {"buy.cpp, line 4: <gtk/gtk.h> is not found; names below it are written in full."}},
     // A branch the build may read: its #include not found is named.
     {"the macro defined by the command line", kWithGtk, Replaced(kEntry, "{flags}", "-DWITH_GTK "), Opened::Real, Below::None, kLongEntry, kLongHead,
      {"buy.cpp, line 4: <gtk/gtk.h> is not found; names below it are written in full."}},

@@ -83,6 +83,9 @@ const char kVersionIf[] = "namespace shop {\n#if SHOP_V2\ninline namespace v2 {\
 const char kVersionDefined[] = "#define SHOP_V2 1\nnamespace shop {\n#if SHOP_V2\ninline namespace v2 {\n#else\n"
                                "inline namespace v3 {\n#endif\nnamespace ui {";
 const char kVersionClose[] = "}\n}\n}";
+const char kThreeInline[] = "namespace shop { inline namespace v3 { inline namespace abi { namespace ui {";
+const char kThreeInlineClose[] = "} } } }";
+const char kDroppedInline[] = "namespace shop {\n#if 0\ninline namespace v2 {\n#else\nnamespace v2 {\n#endif\nnamespace ui {";
 const char kUsingBuyDialog[] = "#include \"app.h\"\nusing shop::ui::BuyDialog;";
 
 const NamespaceHandlerCase kNamespaceHandlers[] = {
@@ -266,6 +269,24 @@ const NamespaceHandlerCase kNamespaceHandlers[] = {
      NamespaceWizard::Handler,
      {"! app.cpp, line 9 stands in namespace shop::detail, which doesn't hold the class "
       "shop::v3::ui::detail::BuyDialog (app.h, line 4)"}},
+    // Inline namespaces three levels down, each looked through in turn.
+    {"three nested inline namespaces, definitions in the namespace they hold", kThreeInline, kThreeInlineClose,
+     "#include \"app.h\"\nnamespace shop::ui {", "}", "BuyDialog", NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, BuyDialog::OnGift )", "void BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"menu handler, three nested inline namespaces, definitions at the top level", kThreeInline, kThreeInlineClose,
+     "#include \"app.h\"", "", "shop::ui::BuyDialog", NamespaceWizard::MenuHandler,
+     {"EVT_MENU( ID_GIFT, shop::ui::BuyDialog::OnGift )", "void shop::ui::BuyDialog::OnGift( wxCommandEvent &event )"}},
+    // What a branch the build drops writes counts for nothing: neither its
+    // using-directive nor its "inline".
+    {"a using-directive in a branch the build drops", "namespace shop::ui {", "}",
+     "#include \"app.h\"\n#if 0\nusing namespace shop::ui;\n#endif", "", "shop::ui::BuyDialog",
+     NamespaceWizard::Handler,
+     {"EVT_BUTTON( ID_GIFT, shop::ui::BuyDialog::OnGift )",
+      "void shop::ui::BuyDialog::OnGift( wxCommandEvent &event )"}},
+    {"an inline namespace in a branch the build drops", kDroppedInline, kVersionClose, "#include \"app.h\"", "",
+     "shop::v2::ui::BuyDialog", NamespaceWizard::MenuHandler,
+     {"EVT_MENU( ID_GIFT, shop::v2::ui::BuyDialog::OnGift )",
+      "void shop::v2::ui::BuyDialog::OnGift( wxCommandEvent &event )"}},
     // A sibling inline namespace is none that holds the class.
     {"nested inline namespaces, definitions in another inline namespace", kNestedInline, kNestedInlineClose,
      "#include \"app.h\"\nnamespace shop { inline namespace v4 {", "} }", "::shop::ui::BuyDialog",

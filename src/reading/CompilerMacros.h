@@ -1,0 +1,52 @@
+// The macros a compiler defines before a source's first line for the flags
+// of its command (__cplusplus for its -std=, __x86_64__ for its target,
+// __OPTIMIZE__ for its -O), as the compiler itself says them: asked as
+// language servers ask their driver, `-dM -E` on an empty C++ file with
+// the command's options that change them. With them known, "#if
+// __cplusplus >= 201703L" is decided as the build decides it.
+//
+// Only a compiler of gcc's or clang's family is asked, found on PATH by
+// the file name the command gives it, and only where a command that names
+// it by a path names that same program: a program the project's files
+// name is never run on their say alone. Each distinct set of options is
+// asked once, on a thread of its own, through RunProgramOutput (no shell,
+// a time limit, its process group killed at the end); a wizard waits for
+// an answer not there yet no longer than SetCompilerMacrosWait allows, and
+// without one the macros stay unknown. An answer that failed is not kept.
+#pragma once
+
+#include "reading/CompilerOptions.h"
+#include "reading/SourceStructure.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The words to run for the flags' compiler (its file name, then "-dM",
+// "-E", "-x", "c++", the flags' macroOptions and "/dev/null"); empty where
+// its compiler is none to ask.
+std::vector<std::string> CompilerMacroArgv(const CompileFlags& flags);
+
+// Starts asking for the macros of the flags' compiler where they are
+// neither known nor being asked; returns at once.
+void StartCompilerMacroAsk(const CompileFlags& flags);
+
+// The "#define" lines of the compiler's own macros for the flags, in the
+// compiler's order; nullopt where there is no compiler to ask, it failed,
+// or it didn't answer within the wait.
+std::optional<SourceLines> CompilerMacroLines(const CompileFlags& flags);
+
+// The longest CompilerMacroLines waits for an ask under way, in seconds;
+// 0 (the default) waits as long as the ask's own limit. The window program
+// sets it as it sets SetCompilerSearchWait.
+void SetCompilerMacrosWait(int seconds);
+
+// How many times a compiler was started to ask it, since the process began.
+int CompilerMacroAsksStarted();
+
+// Tests: `answer` stands for running the compiler (its output, or nullopt
+// for a run that failed), called on the asking thread; an empty function
+// runs the compiler again. Either way every answer kept is forgotten.
+void SetCompilerMacrosForTesting(
+    std::function<std::optional<std::string>(const std::vector<std::string>& argv)> answer);

@@ -1,0 +1,374 @@
+// Writes seeded C++ projects whose #if directives test macros that the
+// build's command line, the files the source includes and the compiler
+// itself define or leave undefined, and the wizards' verdict on each
+// branch, for check_decider_cpp_headers.sh to hold against g++ -E.
+//
+// Each case is a folder of its own: main.cpp, the project's headers (one
+// read plainly, one guarded, one "#pragma once", one forced by -include,
+// one of macros alone for -imacros), a fake library's header found through
+// -isystem, and build/compile_commands.json whose entry names g++ with the
+// case's flags (-std=, -O2, -D, -U, -include, -imacros, -isystem). main.cpp
+// mixes #define and #undef of the tested names, #includes of those headers,
+// of the compiler's own (<cstdio>, <climits>, <cmath>, <cerrno>,
+// <cstddef>, <cassert>), of a header found nowhere (behind
+// __has_include, as g++ would stop at it), and test blocks:
+//     #if CONDITION
+//     int mark_CASE_BLOCK_a;
+//     #else
+//     int mark_CASE_BLOCK_b;
+//     #endif
+// The source is read as the wizards read it: IncludedFilesOfBuild (the
+// database's entry, the compiler's folders and its own macros for the
+// entry's flags) and ReadCppStructure, with the included files' readings
+// shared; a branch is kept or dropped as droppedLines says. Each block's
+// verdict: "a" (its #else dropped), "b" (its first branch dropped), "?"
+// (neither: the wizards read both) or "x" (both: a fault of its own).
+//
+// Usage: decider_cpp_headers WORK SEED COUNT [BREAK]
+// Writes WORK/case_N/... and prints, one a line:
+//     case_N BLOCK VERDICT CATEGORY
+// CATEGORY says what the block tests: cmdline, forced, imacros, project,
+// guarded, library, missing, has_include, compiler, file (the file's own
+// #define and #undef), undefined (nothing sets it).
+// BREAK "unread" puts a known wrong rule back: a header the reader doesn't
+// read (the compiler's, a library's) is taken to define nothing, as an
+// empty file of the project's would; "nothing" prints no verdict.
+#include "reading/CompileCommands.h"
+#include "reading/SourceStructure.h"
+
+#include <wx/init.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+using Random = std::mt19937;
+
+size_t Pick(Random& random, size_t count)
+{
+    return std::uniform_int_distribution<size_t>(0, count - 1)(random);
+}
+
+bool Chance(Random& random, int percent)
+{
+    return static_cast<int>(Pick(random, 100)) < percent;
+}
+
+template <typename T, size_t N>
+const T& PickOf(Random& random, const T (&items)[N])
+{
+    return items[Pick(random, N)];
+}
+
+void Write(const std::string& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+SourceLines LinesOf(const std::string& text)
+{
+    SourceLines lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(wxString::FromUTF8(line));
+    return lines;
+}
+
+// The project's own names, those the compiler's headers define, and the
+// fake library's.
+const char* const kProjectNames[] = {"P0", "P1", "P2", "P3", "P4"};
+const char* const kHeaderNames[] = {"EOF", "INT_MAX", "M_PI", "NULL", "EINVAL", "assert", "CHAR_BIT", "errno"};
+const char* const kLibraryHeaders[] = {"<cstdio>", "<climits>", "<cmath>", "<cerrno>", "<cstddef>", "<cassert>"};
+// Names a number may be compared of (each defined, where it is, as a number).
+const char* const kNumbered[] = {"P0", "P1", "P2", "P3", "P4", "INT_MAX", "EOF", "EINVAL", "CHAR_BIT", "LIB_VERSION"};
+const char* const kCompilerTests[] = {
+    "__cplusplus >= 201703L", "__cplusplus > 201402L",  "__cplusplus < 201103L", "defined(__STRICT_ANSI__)",
+    "__GNUC__ >= 12",         "defined __x86_64__",     "!defined(__OPTIMIZE__)", "__SIZE_MAX__ > 0xffffffffUL",
+    "defined(__GXX_RTTI)",    "__cplusplus == 202002L", "defined(__cplusplus)",   "__STDC_HOSTED__ == 1",
+};
+const char* const kStandards[] = {"-std=gnu++17", "-std=c++17", "-std=gnu++14", "-std=c++20", "-std=gnu++11"};
+
+struct Case
+{
+    std::string flags;     // the entry's flags, past the compiler's
+    std::string main;      // main.cpp
+    std::map<std::string, std::string> files;  // other files, relative to the case's folder
+    std::vector<std::string> categories;       // of each block
+    std::vector<int> blockLines;                // the #if line of each block (from 0)
+};
+
+// What is known of a project name at a place of main.cpp as generated:
+// where it was last set.
+struct Origins
+{
+    std::map<std::string, std::string> of;  // name -> category
+};
+
+std::string ProjectHeader(Random& random, Origins* origins, const std::string& category)
+{
+    std::string text;
+    for (int i = 0, n = 1 + static_cast<int>(Pick(random, 3)); i < n; ++i) {
+        const std::string name = PickOf(random, kProjectNames);
+        if (Chance(random, 70))
+            text += "#define " + name + " " + std::to_string(Pick(random, 4)) + "\n";
+        else
+            text += "#undef " + name + "\n";
+        origins->of[name] = category;
+    }
+    return text;
+}
+
+Case MakeCase(Random& random, int index)
+{
+    Case c;
+    Origins origins;
+    const std::string id = std::to_string(index);
+    c.flags = PickOf(random, kStandards);
+    if (Chance(random, 30))
+        c.flags += " -O2";
+    c.flags += " -isystem lib";
+    for (int i = 0, n = 1 + static_cast<int>(Pick(random, 3)); i < n; ++i) {
+        const std::string name = PickOf(random, kProjectNames);
+        if (Chance(random, 75))
+            c.flags += " -D" + name + (Chance(random, 50) ? "=" + std::to_string(Pick(random, 4)) : "");
+        else
+            c.flags += " -U" + name;
+        origins.of[name] = "cmdline";
+    }
+    const bool imacros = Chance(random, 12);
+    if (imacros) {
+        c.flags += " -imacros imac.h";
+        c.files["imac.h"] = ProjectHeader(random, &origins, "imacros");
+    }
+    if (Chance(random, 30)) {
+        c.flags += " -include forced.h";
+        c.files["forced.h"] = ProjectHeader(random, &origins, "forced");
+    }
+    // The fake library defines a project name unless it is defined, and
+    // its own.
+    const std::string libraryName = PickOf(random, kProjectNames);
+    c.files["lib/fakelib/config.h"] = "#pragma once\n#define LIB_VERSION 3\n#ifndef " + libraryName + "\n#define " +
+                                      libraryName + " 2\n#endif\n";
+    c.files["proj.h"] = ProjectHeader(random, &origins, "project");
+    const std::string guardedName = PickOf(random, kProjectNames);
+    c.files["guard.h"] = "#ifndef GUARD_H\n#define GUARD_H\n#define " + guardedName + " 1\n#endif\n";
+    const std::string onceName = PickOf(random, kProjectNames);
+    c.files["once.h"] = "#pragma once\n#define " + onceName + " 1\n";
+
+    std::vector<std::string> lines;
+    bool unread = false;   // a header not read stands above
+    bool missing = false;  // a header found nowhere may stand above
+    int blocks = 0;
+    const auto block = [&](const std::string& condition, const std::string& category) {
+        c.categories.push_back(category);
+        c.blockLines.push_back(static_cast<int>(lines.size()));
+        const std::string mark = "mark_" + id + "_" + std::to_string(blocks++);
+        lines.push_back("#if " + condition);
+        lines.push_back("int " + mark + "_a;");
+        lines.push_back("#else");
+        lines.push_back("int " + mark + "_b;");
+        lines.push_back("#endif");
+    };
+    for (int item = 0, items = 6 + static_cast<int>(Pick(random, 10)); item < items; ++item) {
+        switch (Pick(random, 12)) {
+        case 0: {
+            const std::string name = PickOf(random, kProjectNames);
+            lines.push_back("#define " + name + " " + std::to_string(Pick(random, 4)));
+            origins.of[name] = "file";
+            break;
+        }
+        case 1: {
+            const std::string name = PickOf(random, kProjectNames);
+            lines.push_back("#undef " + name);
+            origins.of[name] = "file";
+            break;
+        }
+        case 2:
+            lines.push_back("#include \"proj.h\"");
+            break;
+        case 3:
+            lines.push_back("#include \"guard.h\"");
+            origins.of[guardedName] = "guarded";
+            break;
+        case 4:
+            lines.push_back("#include \"once.h\"");
+            origins.of[onceName] = "guarded";
+            break;
+        case 5:
+            lines.push_back(std::string("#include ") + PickOf(random, kLibraryHeaders));
+            unread = true;
+            break;
+        case 6:
+            lines.push_back("#include <fakelib/config.h>");
+            origins.of[libraryName] = "library";
+            break;
+        case 7:
+            lines.push_back("#if __has_include(\"gen/missing.h\")");
+            lines.push_back("#include \"gen/missing.h\"");
+            lines.push_back("#endif");
+            missing = true;
+            break;
+        case 8:
+            block(PickOf(random, kCompilerTests), "compiler");
+            break;
+        case 9: {
+            const std::string name = PickOf(random, kProjectNames);
+            block(std::string(Chance(random, 50) ? "__has_include(<cstdio>) && " : "__has_include(\"gen/missing.h\") || ") +
+                      (Chance(random, 50) ? "defined(" + name + ")" : "!defined " + name),
+                  "has_include");
+            break;
+        }
+        default: {
+            const bool header = Chance(random, 25);
+            std::string name = header ? PickOf(random, kHeaderNames) : PickOf(random, kProjectNames);
+            // The command line's names often: each case has few.
+            std::vector<std::string> commandNames;
+            for (const auto& [named, origin] : origins.of)
+                if (origin == "cmdline")
+                    commandNames.push_back(named);
+            if (!header && !commandNames.empty() && Chance(random, 40))
+                name = commandNames[Pick(random, commandNames.size())];
+            std::string condition;
+            switch (Pick(random, 5)) {
+            case 0:
+                condition = "defined(" + name + ")";
+                break;
+            case 1:
+                condition = "!defined(" + name + ")";
+                break;
+            case 2:
+                condition = "defined " + name;
+                break;
+            case 3: {
+                const std::string numbered = PickOf(random, kNumbered);
+                condition = numbered + " > 1";
+                break;
+            }
+            default:
+                condition = "!defined " + name + " && 1";
+                break;
+            }
+            std::string category = "undefined";
+            if (imacros)
+                category = "imacros";
+            else if (unread)
+                category = "library";
+            else if (missing)
+                category = "missing";
+            else if (!header && origins.of.count(name))
+                category = origins.of[name];
+            block(condition, category);
+            break;
+        }
+        }
+    }
+    for (const std::string& line : lines)
+        c.main += line + "\n";
+    return c;
+}
+
+// The included files as the build finds them, but a header the reader
+// doesn't read taken as an empty file of the project's: the rule that such
+// a header defines nothing, put back.
+IncludedFiles UnreadDefinesNothing(const IncludedFiles& build)
+{
+    static const wxString kEmpty = "/nonexistent-unread-header/";
+    IncludedFiles broken(
+        [build](const wxString& including, const wxString& written) {
+            IncludeFound found = build.Find(including, written);
+            if (found.outside) {
+                found.outside = false;
+                found.path = kEmpty + written.Mid(1, written.length() - 2);
+            }
+            return found;
+        },
+        [build](const wxString& path, SourceLines* lines) {
+            if (path.StartsWith(kEmpty)) {
+                lines->clear();
+                return true;
+            }
+            return build(path, lines);
+        });
+    if (build.CompilerMacros())
+        broken.SetCompilerMacros(*build.CompilerMacros());
+    if (build.CommandLine())
+        broken.SetCommandLine(*build.CommandLine());
+    broken.SetMacrosKnown(build.MacrosKnown());
+    return broken;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 4) {
+        std::cerr << "usage: decider_cpp_headers WORK SEED COUNT [BREAK]\n";
+        return 2;
+    }
+    wxInitializer wx;
+    const std::string work = argv[1];
+    // "--replay FOLDER...": the verdicts of cases written before, read again.
+    if (work == "--replay") {
+        for (int i = 2; i < argc; ++i) {
+            const std::string folder = argv[i];
+            std::ifstream in(folder + "/main.cpp");
+            std::stringstream text;
+            text << in.rdbuf();
+            const SourceLines lines = LinesOf(text.str());
+            const SourceStructure read = ReadCppStructure(
+                lines, IncludedFilesOfBuild(wxString::FromUTF8(folder + "/main.cpp")), MakeCppIncludedReadings());
+            for (size_t line = 0, block = 0; line + 1 < lines.size(); ++line) {
+                if (!lines[line].StartsWith("#if ") || !lines[line + 1].StartsWith("int mark_"))
+                    continue;
+                const bool aDropped = LineDropped(read, static_cast<int>(line) + 1);
+                const bool bDropped = LineDropped(read, static_cast<int>(line) + 3);
+                std::printf("%s %zu %s\n", folder.c_str(), block++,
+                            aDropped && bDropped ? "x" : aDropped ? "b" : bDropped ? "a" : "?");
+            }
+        }
+        return 0;
+    }
+    Random random(static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)));
+    const int count = std::atoi(argv[3]);
+    const std::string brk = argc > 4 ? argv[4] : "";
+    for (int index = 0; index < count; ++index) {
+        const Case c = MakeCase(random, index);
+        const std::string folder = work + "/case_" + std::to_string(index);
+        ::mkdir(folder.c_str(), 0755);
+        ::mkdir((folder + "/build").c_str(), 0755);
+        ::mkdir((folder + "/lib").c_str(), 0755);
+        ::mkdir((folder + "/lib/fakelib").c_str(), 0755);
+        Write(folder + "/main.cpp", c.main);
+        for (const auto& [path, text] : c.files)
+            Write(folder + "/" + path, text);
+        Write(folder + "/flags", c.flags + "\n");
+        Write(folder + "/build/compile_commands.json",
+              "[{\"directory\": \"" + folder + "\", \"file\": \"" + folder + "/main.cpp\", \"command\": \"g++ " +
+                  c.flags + " -c main.cpp\"}]\n");
+        if (brk == "nothing")
+            continue;
+        IncludedFiles included = IncludedFilesOfBuild(wxString::FromUTF8(folder + "/main.cpp"));
+        if (brk == "unread")
+            included = UnreadDefinesNothing(included);
+        const SourceStructure read = ReadCppStructure(LinesOf(c.main), included, MakeCppIncludedReadings());
+        for (size_t b = 0; b < c.blockLines.size(); ++b) {
+            const int line = c.blockLines[b];
+            const bool aDropped = LineDropped(read, line + 1);
+            const bool bDropped = LineDropped(read, line + 3);
+            const char* verdict = aDropped && bDropped ? "x" : aDropped ? "b" : bDropped ? "a" : "?";
+            std::printf("case_%d %zu %s %s\n", index, b, verdict, c.categories[b].c_str());
+        }
+    }
+    return 0;
+}
