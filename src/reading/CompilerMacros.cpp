@@ -2,14 +2,11 @@
 
 #include "codegen/Utf8Text.h"
 #include "reading/CompilerSearchPaths.h"
+#include "reading/ProgramRuns.h"
 #include "reading/UnixPaths.h"
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -46,25 +43,6 @@ bool AskableCompilerName(const std::string& name)
         }
     }
     return false;
-}
-
-// The file PATH finds for the name, resolved through its links; empty
-// where none is an executable regular file.
-std::string OnPath(const std::string& name)
-{
-    const char* path = std::getenv("PATH");
-    const std::string folders = path ? path : "/bin:/usr/bin";
-    for (size_t start = 0;;) {
-        const size_t colon = folders.find(':', start);
-        const std::string folder = folders.substr(start, colon == std::string::npos ? colon : colon - start);
-        const std::string candidate = (folder.empty() ? std::string(".") : folder) + "/" + name;
-        struct stat status;
-        if (::stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
-            return RealUnixPath(candidate);
-        if (colon == std::string::npos)
-            return std::string();
-        start = colon + 1;
-    }
 }
 
 // One set of words asked.
@@ -154,8 +132,8 @@ std::vector<std::string> CompilerMacroArgv(const CompileFlags& flags)
     // A compiler named by its path is asked only where PATH finds that
     // same program by its name.
     if (slash != std::string::npos) {
-        const std::string found = compilermacros::OnPath(name);
-        if (found.empty() || found != RealUnixPath(flags.compiler))
+        const std::string found = FindProgram(name);
+        if (found.empty() || RealUnixPath(found) != RealUnixPath(flags.compiler))
             return {};
     }
     std::vector<std::string> argv = {name, "-dM", "-E", "-x", "c++"};
