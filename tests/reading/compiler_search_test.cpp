@@ -415,6 +415,11 @@ TEST(CompilerSearchAsk, AProgramStillAskedWhenTheProcessEndsIsKilled)
         // ends, is a copy of this test program.
         const auto asksAndEnds = [&dir, &child, &c, signal] {
             NoCoreFile();
+            // The row's signal as a process normally gets it: a shell
+            // starts a background job with SIGINT and SIGQUIT ignored,
+            // which the process would rightly keep ignoring.
+            if (signal > 0)
+                ::signal(signal, SIG_DFL);
             ::setenv("PATH", (dir + ":/usr/bin:/bin").c_str(), 1);
             SetCompilerSearchLimitForTesting(600);
             StartCompilerSearchAsk();
@@ -521,6 +526,8 @@ TEST(CompilerSearchAsk, AsANamespacesInitTheProcessEndsAtTheSignal)
                 const pid_t init = ::fork();
                 if (init == 0) {
                     NoCoreFile();
+                    // As a process normally gets it (see above).
+                    ::signal(signal, SIG_DFL);
                     std::string output;
                     RunProgramOutput({"/bin/true"}, 60, 1024, &output);
                     ::raise(signal);
