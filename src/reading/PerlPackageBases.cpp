@@ -393,7 +393,11 @@ private:
     {
         if (line != m_textLine) {
             m_textLine = line;
-            m_text = m_lines[static_cast<size_t>(line)].utf8_string();
+            // A token's line past the file's (an end mark) holds no text.
+            if (line < 0 || static_cast<size_t>(line) >= m_lines.size())
+                m_text.clear();
+            else
+                m_text = m_lines[static_cast<size_t>(line)].utf8_string();
         }
         return m_text;
     }
