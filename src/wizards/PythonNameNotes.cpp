@@ -87,17 +87,16 @@ wxString Written(const MergeTexts& texts, const NamePlace& place, const wxString
     return speller->Refused() ? wxString() : written;
 }
 
-// Whether, at one of the places, the name is written otherwise where the
-// package's file is `changed`; the spelling written at that place. With
-// `bound` (the package's file binding every name of the module and
-// nothing else), only a spelling other than the one written there counts: the name
-// is written through the module, not through the package.
-wxString KeptLong(const MergeTexts& texts, const MergeTexts& changed, const std::vector<NamePlace>& places,
-                  const wxString& name, const MergeTexts* bound = nullptr)
+// Whether, at one of the places, the name is written through the module,
+// as it is where the package gives none of the module's names (`none`),
+// and otherwise where the package's file is `changed`; the spelling
+// written at that place.
+wxString KeptLong(const MergeTexts& texts, const MergeTexts& changed, const MergeTexts& none,
+                  const std::vector<NamePlace>& places, const wxString& name)
 {
     for (const NamePlace& place : places) {
         const wxString written = Written(texts, place, name);
-        if (written.empty() || (bound && Written(*bound, place, name) == written))
+        if (written.empty() || Written(none, place, name) != written)
             continue;
         const wxString otherwise = Written(changed, place, name);
         if (!otherwise.empty() && written != otherwise)
@@ -197,6 +196,8 @@ std::vector<wxString> PythonGeneratedNameNotes(const MergeTexts& texts, const st
                                                                        : texts.pythonFolder.package + "." + module) +
                                    " import *"};
         const MergeTexts bound = WithInit(texts, package, every);
+        // As if it gave none.
+        const MergeTexts none = WithInit(texts, package, SourceLines());
         // Each name the wizard writes long, at the first line that alone
         // keeps it so (a line of one name each before the line's takings
         // of any); where no line alone does, but the lines together do, at
@@ -228,12 +229,12 @@ std::vector<wxString> PythonGeneratedNameNotes(const MergeTexts& texts, const st
             const MergeTexts changed = WithInit(texts, package, Without(init, line, exports.takings[first].end));
             // A line that keeps none of the names it doesn't name long.
             const bool anyKept = takingOf(first, last, wxString()) &&
-                                 !KeptLong(texts, changed, places, kAnyName, &bound).empty();
+                                 !KeptLong(texts, changed, none, places, kAnyName).empty();
             for (const wxString& name : names) {
                 const Taking* taking = takingOf(first, last, name);
                 if (noted.count(name) > 0 || !taking || (taking->name.empty() && !anyKept))
                     continue;
-                const wxString written = KeptLong(texts, changed, places, name, &bound);
+                const wxString written = KeptLong(texts, changed, none, places, name);
                 if (written.empty())
                     continue;
                 noted.insert(name);
@@ -251,7 +252,7 @@ std::vector<wxString> PythonGeneratedNameNotes(const MergeTexts& texts, const st
                     taking = &t;
             if (!taking)
                 continue;
-            const wxString written = KeptLong(texts, cleaned, places, name, &bound);
+            const wxString written = KeptLong(texts, cleaned, none, places, name);
             if (written.empty())
                 continue;
             noted.insert(name);
@@ -282,7 +283,7 @@ std::vector<wxString> PythonGeneratedNameNotes(const MergeTexts& texts, const st
             for (const wxString& name : names) {
                 if (noted.count(name) > 0)
                     continue;
-                const wxString spelt = KeptLong(texts, bound, places, name);
+                const wxString spelt = KeptLong(texts, bound, none, places, name);
                 if (spelt.empty())
                     continue;
                 answered.push_back(name);

@@ -7,7 +7,8 @@ Wrong: a name the wizards write through the package (plain: the package's
 name they read, as "pkg.NAME" or imported from it) that Python binds to
 another object, or not at all; a note that names a line of __init__.py
 which binds nothing of the name; and a note that says a name is written
-through the module where the wizards write it otherwise. A note's line must be a
+through the module where the wizards write it otherwise, or names a name
+they don't write at all (a name of the package's own, "thing = 1"). A note's line must be a
 statement (or one that starts on it) that binds the name or may bind any
 name, as Python's own parser reads it: an assignment with a value (an
 annotation alone binds nothing), del, an import or its alias, a star
@@ -131,6 +132,9 @@ def main():
             folder, package, name, verdict, read, notes, axes = line.rstrip("\n").split("\t")
             rows.append((folder, package, name, verdict, read, [] if notes == "-" else notes.split(";"),
                          [a for a in axes.split(",") if a]))
+    # Names the notes say are written long that the wizards don't write.
+    with open(os.path.join(out, "strays.tsv"), encoding="utf-8") as f:
+        strays = [line.rstrip("\n").split("\t") for line in f if line.strip()]
     same = {}
     broken = []
     for package in sorted({row[1] for row in rows}):
@@ -199,6 +203,11 @@ def main():
         folder, package, name, verdict = smallest(long_noted)
         print("FAIL: %d notes say a name is written through the module where the wizards write it otherwise; the "
               "smallest, %s (%s) in %s:\n%s" % (len(long_noted), name, verdict, package, init_of(package)))
+    if strays:
+        failed = True
+        package, name, note = min(strays, key=lambda item: (len(init_of(item[0]).splitlines()), item[0]))
+        print("FAIL: %d notes name %s, which the wizards don't write; the smallest, in %s: %s\n%s"
+              % (len(strays), name, package, note, init_of(package)))
     if wrong_notes:
         failed = True
         folder, package, name, note = smallest(wrong_notes)
@@ -215,8 +224,8 @@ def main():
     if not plain_by_axis:
         failed = True
         print("FAIL: no axis seen")
-    print("wrong: %d, wrong notes: %d, notes on names not written long: %d" % (len(wrong), len(wrong_notes),
-                                                                             len(long_noted)))
+    print("wrong: %d, wrong notes: %d, notes on names not written long: %d, on names not written: %d"
+          % (len(wrong), len(wrong_notes), len(long_noted), len(strays)))
     return 1 if failed else 0
 
 

@@ -24,7 +24,9 @@
 // it) or through the module (long); the notes say which line of
 // __init__.py keeps which of the names long.
 //
-// Output: OUTDIR/root/ (the packages) and OUTDIR/verdicts.tsv, one line a
+// Output: OUTDIR/root/ (the packages), OUTDIR/strays.tsv (each name a note
+// says is written long that is none of the names the wizards write:
+// package, name, note) and OUTDIR/verdicts.tsv, one line a
 // name: package folder, package, name, plain|long|refused|other, the
 // package's name the plain spelling reads ("-" for the others), the lines
 // of the notes that name the name ("FILE:LINE:BOUND" joined by ";", BOUND
@@ -389,7 +391,6 @@ private:
             // The module run again: the names bound from it before are
             // other objects than its own.
             m_axes.insert("reload");
-            BindAll();
             return Block({"import importlib", "from . import shop_pnx as _generated", "importlib.reload(_generated)"});
         case 9:
             m_axes.insert("getattr");
@@ -478,18 +479,23 @@ struct NoteLine
 {
     std::vector<std::string> names;
     std::string line;
+    std::string text;
 };
 
 std::vector<NoteLine> NoteLines(const MergeTexts& texts, const std::vector<wxString>& names)
 {
     static const std::regex written("^(.*?) (?:is|are) written through the module");
-    static const std::regex named("__init__\\.py, line [0-9]+ (?:binds|deletes) ([A-Za-z_][A-Za-z_0-9]*)|"
-                                  "may fail before the package's import of ([A-Za-z_][A-Za-z_0-9]*)");
+    static const std::regex named("__init__\\.py, line [0-9]+ (?:binds ([A-Za-z_][A-Za-z_0-9]*) again|deletes "
+                                  "([A-Za-z_][A-Za-z_0-9]*))|may fail before the package's import of "
+                                  "([A-Za-z_][A-Za-z_0-9]*)");
     std::vector<NoteLine> found;
     for (const wxString& note : PythonGeneratedNameNotes(texts, names)) {
         const std::string text = note.utf8_string();
         NoteLine read;
+        read.text = text;
         std::smatch match;
+        // A note that names no name ("Names of shop_pnx are ...") names
+        // that.
         if (std::regex_search(text, match, written)) {
             std::string list = std::regex_replace(match[1].str(), std::regex(" and "), ", ");
             for (size_t at = 0; at <= list.size();) {
@@ -500,7 +506,9 @@ std::vector<NoteLine> NoteLines(const MergeTexts& texts, const std::vector<wxStr
         }
         std::string bound = "*";
         if (std::regex_search(text, match, named))
-            bound = match[1].matched ? match[1].str() : match[2].str();
+            for (size_t k = 1; k <= 3; ++k)
+                if (match[k].matched)
+                    bound = match[k].str();
         const size_t line = text.find("__init__.py, line ");
         if (line == std::string::npos) {
             read.line = "?:0:" + bound;
@@ -530,6 +538,9 @@ int main(int argc, char** argv)
     const std::string root = out + "/root";
     wxFileName::Mkdir(wxString::FromUTF8(root.c_str()), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     std::ofstream verdicts(out + "/verdicts.tsv");
+    // The names notes say are written long that the wizards don't write:
+    // package, what the note names, the note.
+    std::ofstream strays(out + "/strays.tsv");
     Generator generator(seed);
     std::mt19937 layout(seed + 1);
     for (int i = 0; i < count; ++i) {
@@ -600,6 +611,10 @@ int main(int argc, char** argv)
         for (const std::string& name : kNames)
             written.push_back(wxString::FromUTF8(name.c_str()));
         const std::vector<NoteLine> notes = NoteLines(texts, written);
+        for (const NoteLine& note : notes)
+            for (const std::string& name : note.names)
+                if (std::find(kNames.begin(), kNames.end(), name) == kNames.end())
+                    strays << package << '\t' << name << '\t' << note.text << '\n';
         std::string axesText;
         for (const std::string& axis : axes)
             axesText += (axesText.empty() ? "" : ",") + axis;
@@ -626,5 +641,5 @@ int main(int argc, char** argv)
                      << (noted.empty() ? "-" : noted) << '\t' << axesText << '\n';
         }
     }
-    return verdicts.good() ? 0 : 1;
+    return verdicts.good() && strays.good() ? 0 : 1;
 }
