@@ -84,6 +84,7 @@ public:
         m_axes.clear();
         m_bound.clear();
         m_helper = "HELPER = 1\n";
+        m_helperDrawn = false;
         std::vector<Statement> statements;
         for (int n = Pick(3); n > 0; --n)
             statements.push_back(Other());
@@ -379,19 +380,21 @@ private:
             // A module of the package that binds one of its names itself,
             // as it runs: "import shop; shop.ID_BUY = 1".
             m_axes.insert("runs-module");
-            if (Chance(70)) {
+            // The module runs once, at its first import.
+            if (!m_helperDrawn && Chance(70)) {
                 const std::string name = Name();
                 m_bound.insert(name);
                 m_helper = m_nested ? "import sys\nsys.modules[__package__]." + name + " = " + Value() + "\n"
                                     : "import " + m_package + "\n" + m_package + "." + name + " = " + Value() + "\n";
             }
+            m_helperDrawn = true;
             return Simple(Chance(50) ? "from . import helper" : "import " + m_package + ".helper");
         }
         case 13:
             // The module run again: the names bound from it before are
             // other objects than its own.
             m_axes.insert("reload");
-            return Block({"import importlib", "from . import shop_pnx as _generated", "importlib.reload(_generated)"});
+            return Block({"import importlib", "importlib.reload(importlib.import_module('.shop_pnx', __name__))"});
         case 9:
             m_axes.insert("getattr");
             return Block({"def __getattr__(name):", "    return 0"});
@@ -418,6 +421,7 @@ private:
     std::set<std::string> m_axes;
     std::set<std::string> m_bound;
     std::string m_helper;
+    bool m_helperDrawn = false;
 };
 
 // What the decider reads of an __init__.py with a known wrong rule put back.
