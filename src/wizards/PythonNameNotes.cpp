@@ -14,6 +14,7 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -87,18 +88,46 @@ wxString Written(const MergeTexts& texts, const NamePlace& place, const wxString
     return speller->Refused() ? wxString() : written;
 }
 
-// Whether, at one of the places, the name is written through the module,
-// as it is where the package gives none of the module's names (`none`),
-// and otherwise where the package's file is `changed`; the spelling
-// written at that place.
-wxString KeptLong(const MergeTexts& texts, const MergeTexts& changed, const MergeTexts& none,
-                  const std::vector<NamePlace>& places, const wxString& name)
+// The spelling of a name at each place where it is written through the
+// module: as it is where the package gives none of the module's names
+// (`none`); empty where it goes otherwise, or is refused. Each asked once:
+// every line of the package asks of each name.
+class LongSpellings
 {
-    for (const NamePlace& place : places) {
-        const wxString written = Written(texts, place, name);
-        if (written.empty() || Written(none, place, name) != written)
+public:
+    LongSpellings(const MergeTexts& texts, const MergeTexts& none, const std::vector<NamePlace>& places)
+        : m_texts(texts), m_none(none), m_places(places)
+    {
+    }
+    const std::vector<NamePlace>& Places() const { return m_places; }
+    const wxString& At(size_t place, const wxString& name)
+    {
+        const auto [found, added] = m_asked.try_emplace({place, name});
+        if (added) {
+            const wxString written = Written(m_texts, m_places[place], name);
+            if (!written.empty() && Written(m_none, m_places[place], name) == written)
+                found->second = written;
+        }
+        return found->second;
+    }
+
+private:
+    const MergeTexts& m_texts;
+    const MergeTexts& m_none;
+    const std::vector<NamePlace>& m_places;
+    std::map<std::pair<size_t, wxString>, wxString> m_asked;
+};
+
+// Whether, at one of the places, the name is written through the module
+// (`spellings`), and otherwise where the package's file is `changed`; the
+// spelling written at that place.
+wxString KeptLong(LongSpellings& spellings, const MergeTexts& changed, const wxString& name)
+{
+    for (size_t place = 0; place < spellings.Places().size(); ++place) {
+        const wxString written = spellings.At(place, name);
+        if (written.empty())
             continue;
-        const wxString otherwise = Written(changed, place, name);
+        const wxString otherwise = Written(changed, spellings.Places()[place], name);
         if (!otherwise.empty() && written != otherwise)
             return written;
     }
@@ -198,6 +227,7 @@ std::vector<wxString> PythonGeneratedNameNotes(const MergeTexts& texts, const st
         const MergeTexts bound = WithInit(texts, package, every);
         // As if it gave none.
         const MergeTexts none = WithInit(texts, package, SourceLines());
+        LongSpellings spellings(texts, none, places);
         // Each name the wizard writes long, at the first line that alone
         // keeps it so (a line of one name each before the line's takings
         // of any); where no line alone does, but the lines together do, at
@@ -229,12 +259,12 @@ std::vector<wxString> PythonGeneratedNameNotes(const MergeTexts& texts, const st
             const MergeTexts changed = WithInit(texts, package, Without(init, line, exports.takings[first].end));
             // A line that keeps none of the names it doesn't name long.
             const bool anyKept = takingOf(first, last, wxString()) &&
-                                 !KeptLong(texts, changed, none, places, kAnyName).empty();
+                                 !KeptLong(spellings, changed, kAnyName).empty();
             for (const wxString& name : names) {
                 const Taking* taking = takingOf(first, last, name);
                 if (noted.count(name) > 0 || !taking || (taking->name.empty() && !anyKept))
                     continue;
-                const wxString written = KeptLong(texts, changed, none, places, name);
+                const wxString written = KeptLong(spellings, changed, name);
                 if (written.empty())
                     continue;
                 noted.insert(name);
@@ -252,7 +282,7 @@ std::vector<wxString> PythonGeneratedNameNotes(const MergeTexts& texts, const st
                     taking = &t;
             if (!taking)
                 continue;
-            const wxString written = KeptLong(texts, cleaned, none, places, name);
+            const wxString written = KeptLong(spellings, cleaned, name);
             if (written.empty())
                 continue;
             noted.insert(name);
@@ -283,7 +313,7 @@ std::vector<wxString> PythonGeneratedNameNotes(const MergeTexts& texts, const st
             for (const wxString& name : names) {
                 if (noted.count(name) > 0)
                     continue;
-                const wxString spelt = KeptLong(texts, bound, none, places, name);
+                const wxString spelt = KeptLong(spellings, bound, name);
                 if (spelt.empty())
                     continue;
                 answered.push_back(name);
