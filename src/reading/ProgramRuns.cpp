@@ -332,7 +332,8 @@ bool RunProgramOutput(const std::vector<std::string>& argv, int seconds, size_t 
         ended = ProgramEnd::Failed;
     if (end)
         *end = ended;
-    if (ended != ProgramEnd::Answered)
+    // What a program that failed wrote says why (a compiler's error).
+    if (ended != ProgramEnd::Answered && ended != ProgramEnd::Failed)
         output->clear();
     return ended == ProgramEnd::Answered;
 }

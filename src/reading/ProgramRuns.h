@@ -31,6 +31,8 @@ enum class ProgramEnd
 // answer too, whatever the program goes on doing. Whatever still runs in
 // its group is killed then, so no child it started outlives the ask; one
 // that left the group is not waited for. `end` (when given): how it ended.
+// `output` holds what it wrote where it answered or failed (its own word
+// on why), and nothing where it wasn't run, ran too long or wrote too much.
 // The program's end is watched through a descriptor of it, without waking
 // until something happens (on a kernel without one, it is looked at every
 // 20 ms).
