@@ -104,9 +104,10 @@ void StartLocked(MacroAsks& asks, const std::vector<std::string>& argv)
         std::optional<std::string> output;
         ProgramEnd end = ProgramEnd::Failed;
         std::string text;
+        std::string said;
         if (answer) {
             output = answer(argv);
-        } else if (RunProgramOutput(argv, kAskLimit, kMaxAnswerBytes, &text, &end)) {
+        } else if (RunProgramOutput(argv, kAskLimit, kMaxAnswerBytes, &text, &end, {}, &said)) {
             output = std::move(text);
         }
         MacroAsks& asks = Asks();
@@ -127,11 +128,11 @@ void StartLocked(MacroAsks& asks, const std::vector<std::string>& argv)
         } else {
             ask.failed = end;
             // Its first line that says something (not a macro), short.
-            for (size_t start = 0; start < text.size() && ask.said.empty();) {
-                const size_t stop = std::min(text.find('\n', start), text.size());
-                const size_t first = text.find_first_not_of(" \t\r", start);
-                if (first < stop && text.compare(first, 8, "#define ") != 0)
-                    ask.said = text.substr(first, std::min<size_t>(stop - first, 200));
+            for (size_t start = 0; start < said.size() && ask.said.empty();) {
+                const size_t stop = std::min(said.find('\n', start), said.size());
+                const size_t first = said.find_first_not_of(" \t\r", start);
+                if (first < stop && said.compare(first, 8, "#define ") != 0)
+                    ask.said = said.substr(first, std::min<size_t>(stop - first, 200));
                 start = stop + 1;
             }
         }

@@ -84,6 +84,25 @@ SourceLines Lines(const std::string& text)
     return lines;
 }
 
+// PATH as a row sets it, given back however the test ends (a failed
+// ASSERT too), so that no later test runs without its programs.
+class PathKept
+{
+public:
+    explicit PathKept(const std::string& path)
+    {
+        if (const char* saved = std::getenv("PATH"))
+            m_saved = saved;
+        ::setenv("PATH", path.c_str(), 1);
+    }
+    ~PathKept() { ::setenv("PATH", m_saved.c_str(), 1); }
+    PathKept(const PathKept&) = delete;
+    PathKept& operator=(const PathKept&) = delete;
+
+private:
+    std::string m_saved;
+};
+
 bool FakeProgram(const std::string& path, const std::string& body)
 {
     {
@@ -108,15 +127,13 @@ TEST(CompilerNote, TheNotesSayWhichNamesAreWrittenInFullAndWhy)
     ASSERT_TRUE(compiler_note::FakeProgram(programs + "/g++", "exec /bin/sleep 600\n"));
     ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/shop_pnx.h"), compiler_note::kGenerated));
     ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/buy.h"), compiler_note::kHeader));
-    std::string savedPath;
-    if (const char* path = std::getenv("PATH"))
-        savedPath = path;
-    ::setenv("PATH", programs.c_str(), 1);
+    const compiler_note::PathKept path(programs);
     SetCompilerSearchLimitForTesting(1);
     for (const compiler_note::NoteCase& c : compiler_note::kCases) {
         SCOPED_TRACE(c.what);
         // Each row asks anew, as the first wizard of a process does.
         SetCompilerSearchFoldersForTesting(std::nullopt);
+        SetCompilerMacrosForTesting({});
         const std::string source = std::string(c.includes) + compiler_note::kSourceBody;
         ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/buy.cpp"), source));
         std::remove((tree + "/compile_commands.json").c_str());
@@ -135,7 +152,7 @@ TEST(CompilerNote, TheNotesSayWhichNamesAreWrittenInFullAndWhy)
         texts.included = IncludedFilesOfBuild(wxString::FromUTF8(tree + "/buy.cpp"), IncludedFiles::Reader(), &build);
         // Whatever else is so, the programs' answers are missing.
         ASSERT_EQ(build.unknownFolders.size(), 2u);
-        ASSERT_EQ(build.unknownMacros.size(), c.command ? 1u : 0u);
+        EXPECT_EQ(build.unknownMacros.size(), c.command ? 1u : 0u);
         HandlerChoices choices = fixtures::ButtonClickChoices("OnBuy");
         choices.className = "BuyDialog";
         choices.controlId = "ID_BUY";
@@ -167,7 +184,6 @@ TEST(CompilerNote, TheNotesSayWhichNamesAreWrittenInFullAndWhy)
                   std::make_pair(std::string(c.written), expected));
     }
     std::remove((tree + "/compile_commands.json").c_str());
-    ::setenv("PATH", savedPath.c_str(), 1);
     SetCompilerSearchLimitForTesting(20);
     SetCompilerSearchFoldersForTesting(std::nullopt);
 }
@@ -230,10 +246,7 @@ TEST(CompilerNote, SaysWhyTheCompilersMacrosCouldntBeHad)
     ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/buy.h"), compiler_note::kHeader));
     const std::string source = std::string(compiler_note::kOldCompilerIncludes) + compiler_note::kSourceBody;
     ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/buy.cpp"), source));
-    std::string savedPath;
-    if (const char* path = std::getenv("PATH"))
-        savedPath = path;
-    ::setenv("PATH", (programs + ":/usr/bin:/bin").c_str(), 1);
+    const compiler_note::PathKept path(programs + ":/usr/bin:/bin");
     SetCompilerSearchFoldersForTesting(std::vector<wxString>{wxString::FromUTF8(tree + "/sys")});
     const std::string prefix = "The compiler's own macros for this build couldn't be had: ";
     for (const compiler_note::MacrosCase& c : compiler_note::kMacrosCases) {
@@ -277,7 +290,6 @@ TEST(CompilerNote, SaysWhyTheCompilersMacrosCouldntBeHad)
         EXPECT_EQ(includeNote, *c.why != 0);
     }
     std::remove((tree + "/compile_commands.json").c_str());
-    ::setenv("PATH", savedPath.c_str(), 1);
     SetCompilerMacrosForTesting({});
     SetCompilerMacrosWait(0);
     SetCompilerSearchFoldersForTesting(std::nullopt);
