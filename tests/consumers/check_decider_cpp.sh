@@ -63,6 +63,7 @@ make_fake() {
 }
 make_fake silent 'exit 0'
 make_fake half "out=\$(\"$real_gxx\" \"\$@\"); n=\$(printf '%s\\n' \"\$out\" | wc -l); printf '%s\\n' \"\$out\" | head -n \$((n / 2)); exit 0"
+# shellcheck disable=SC2016
 make_fake echo 'for last; do :; done; cat "$last"'
 make_fake stopped "\"$real_gxx\" \"\$@\"; exit 124"
 
