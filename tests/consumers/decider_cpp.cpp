@@ -669,13 +669,22 @@ int Compare(const std::string& work)
         std::stringstream err(FileText(base + ".err"));
         std::string line, firstError;
         const std::string file = "b" + std::to_string(set) + ".cpp:";
+        // An error in what a macro stands for is said of the line that
+        // defined it (the command line, a pop_macro of the chain before);
+        // the notes below it name the line that expanded the macro, which
+        // is the chain's.
+        bool expanding = false;
         while (std::getline(err, line)) {
             if (firstError.empty())
                 firstError = line;
             const size_t at = line.find(file);
-            if (at == std::string::npos || line.find(": error:") == std::string::npos)
+            const bool error = line.find(": error:") != std::string::npos;
+            if (error || line.find(": warning:") != std::string::npos)
+                expanding = error;
+            if (at == std::string::npos)
                 continue;
-            errorLines[set].insert(std::atoi(line.c_str() + at + file.size()));
+            if (error || (expanding && line.find(": note: in expansion of macro") != std::string::npos))
+                errorLines[set].insert(std::atoi(line.c_str() + at + file.size()));
         }
         std::ifstream statusFile(base + ".status");
         int status = -1;
