@@ -157,8 +157,20 @@ IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::
         CompilerFoldersOf(flags, CompilerSearchFolders(notes ? &notes->unknownFolders : nullptr, &search.toolkit));
     const wxString folder = source.empty() ? wxString() : UnixFolderOf(AbsoluteUnixPath(source, wxString()));
     IncludedFiles included = IncludedFilesFound(folder, std::move(search), open);
-    if (wholeCommand)
-        included.SetCompilerMacros(CompilerMacroLines(flags).value_or(SourceLines()));
+    if (CompilerSearchAsksUnderWay() > 0)
+        included.SetUnanswered(_("the compiler's folders are still being asked"));
+    if (wholeCommand) {
+        wxString missing;
+        const std::optional<SourceLines> macros = CompilerMacroLines(flags, &missing);
+        included.SetCompilerMacros(macros.value_or(SourceLines()));
+        if (!macros && CompilerMacrosAsking(flags))
+            included.SetUnanswered(missing);
+        if (!macros && notes && !missing.empty())
+            notes->unknownMacros.push_back(wxString::Format(
+                _("The compiler's own macros for this build couldn't be had: %s. An #if that tests one is taken "
+                  "both ways, so an #include in either branch counts."),
+                missing));
+    }
     included.SetCommandLine(CommandLineLines(flags));
     // A command read short, or a file of macros the reader can't take, may
     // define any macro.

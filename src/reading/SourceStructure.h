@@ -274,12 +274,20 @@ public:
     bool MacrosKnown() const { return m_macrosKnown; }
     void SetMacrosKnown(bool known) { m_macrosKnown = known; }
 
+    // What the build's programs have not answered yet (the compiler's own
+    // macros, its folders), in words for a refusal: "g++ has not answered
+    // yet". A macro's members left unknown for want of it may be known
+    // when asked again; empty where nothing is awaited.
+    const wxString& Unanswered() const { return m_unanswered; }
+    void SetUnanswered(const wxString& why) { m_unanswered = why; }
+
 private:
     Finder m_find;
     Reader m_read;
     std::shared_ptr<const SourceLines> m_commandLine;
     std::shared_ptr<const SourceLines> m_compilerMacros;
     bool m_macrosKnown = false;
+    wxString m_unanswered;
 };
 
 // The folders the compiler searches for a file's #includes, past the folder
