@@ -152,11 +152,17 @@ struct CSharpProgram
 using CSharpProgramFiles = std::function<CSharpProgram()>;
 
 // A type of the program and the names its body binds (its nested types
-// among them), one entry for each part of a partial type.
+// among them), one entry for each part of a partial type, with the file
+// that holds it.
 struct CSharpTypeMembers
 {
     wxString name;
     std::vector<DeclaredName> members;
+    wxString path = wxString();
+    CSharpFileRole role = CSharpFileRole::Compiled;
+    // Its head says "partial": a part of the type of its name that the
+    // file being written declares partial too.
+    bool partial = false;
 };
 
 // What the program's other files declare that a name in the file can

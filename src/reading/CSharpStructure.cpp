@@ -299,6 +299,7 @@ private:
         const bool isEnum = At("enum");
         const bool isRecord = At("record");
         const int head = m_t[m_p].line;
+        const size_t keyword = m_p;
         ++m_p;
         if (At("struct") || At("class"))  // record struct, record class
             ++m_p;
@@ -308,6 +309,8 @@ private:
         declared.name = CsNameOf(m_t[m_p]);
         declared.head = head;
         declared.outer = owner;
+        for (size_t i = keyword; i-- > 0 && IsModifier(m_t[i].text);)
+            declared.partial = declared.partial || m_t[i].text == "partial";
         Bind(owner, m_t[m_p], MemberKind::Type);
         const int index = static_cast<int>(m_out->classes.size());
         m_out->classes.push_back(declared);

@@ -71,6 +71,9 @@ struct DeclaredClass
     // class's. Empty otherwise (a qualifier that names a namespace is one
     // of the file's namespaces).
     wxString qualifier;
+    // C#: its head says "partial": the program's other files may hold
+    // more parts of it, whose members are its members too.
+    bool partial = false;
     // Every name the class's own body binds, in the order of their lines:
     // methods (each overload), fields, properties, events, nested types,
     // Python names assigned in the class body (also under if/try) and the
