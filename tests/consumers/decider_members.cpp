@@ -180,10 +180,12 @@ std::vector<Member> Members(std::mt19937& random, const Form* forms, size_t form
     for (size_t i = 0; i < count; ++i) {
         Member member;
         member.form = &forms[Below(random, formCount)];
-        // An indexer and the explicit implementation need only one each.
+        // A form of a fixed name (an indexer's Item), or one that defines a
+        // macro, stands once in a class.
         bool again = false;
         for (const Member& other : members)
-            again = again || (other.form->name && member.form->name && other.form == member.form);
+            again = again || (other.form == member.form &&
+                              (member.form->name || member.form->place == Place::Definition));
         if (again)
             continue;
         member.name = member.form->name ? member.form->name : names[2 * i];
@@ -402,6 +404,14 @@ const Form kCppForms[] = {
     {"macro_header", "SHOP$_HEADER(@)", "", nullptr, Place::Definition},
     {"macro_if", "#if SHOP$_ON\n    SHOP$_IF(@)\n#endif", "#define SHOP$_ON 1\n#define SHOP$_IF(n) int n;", nullptr,
      Place::Definition},
+    {"macro_variadic", "SHOP$_VA(int @; long %;)", "#define SHOP$_VA(...) __VA_ARGS__", nullptr, Place::Definition},
+    {"macro_redefined", "SHOP$_RE(@)", "#define SHOP$_RE(n) int n##Old;\n#undef SHOP$_RE\n#define SHOP$_RE(n) int n;",
+     nullptr, Place::Definition},
+    {"macro_argument", "SHOP$_ARG(SHOP$_NAME)", "#define SHOP$_NAME @\n#define SHOP$_ARG(n) int n;", nullptr,
+     Place::Definition},
+    {"macro_branch", "SHOP$_BR(@)",
+     "#define SHOP$_SET 0\n#if SHOP$_SET\n#define SHOP$_BR(n) int n##Off;\n#else\n#define SHOP$_BR(n) void n( wxCommandEvent &event );\n#endif",
+     nullptr, Place::Definition},
     {"macro_unknown", "SHOP_OUTSIDE(@)", "", nullptr, Place::Definition},
     {"toolkit_rtti", "wxDECLARE_DYNAMIC_CLASS(BuyDialog$);", "", "GetClassInfo", Place::Class},
     {"toolkit_table", "", "", "sm_eventTable", Place::Class},
@@ -465,7 +475,7 @@ int WriteCpp(const std::string& dir, int count, unsigned seed)
         Asked asked;
         const char* const wizards[] = {"handler", "menu", "getter"};
         asked.wizard = wizards[Below(random, 3)];
-        if (Chance(random, 85)) {
+        if (Chance(random, 70)) {
             const Member& member = members[Below(random, members.size())];
             const std::string text = std::string(member.form->text) + member.form->defined;
             const bool second = text.find('%') != std::string::npos && Chance(random, 30);

@@ -78,16 +78,29 @@ def main():
             return 1
         text = done.stdout.decode("utf-8", "replace")
         named = {}
-        last = None
-        for line in text.splitlines():
+        lines = text.splitlines()
+        is_error = [("error" in line and (language != "csharp" or re.search(r"error CS\d+", line) is not None))
+                    for line in lines]
+        cases_named = []
+        for line in lines:
             found = CASE_FILE.search(line)
-            if found and found.group(1) in cases:
-                last = found.group(1)
-            if "error" not in line or (language == "csharp" and not re.search(r"error CS\d+", line)):
+            cases_named.append(found.group(1) if found and found.group(1) in cases else None)
+        for at, line in enumerate(lines):
+            if not is_error[at]:
                 continue
             # An error in a header of the toolkit stands under the case
-            # that includes it (g++ names its file in the lines before).
-            number = found.group(1) if found and found.group(1) in cases else last
+            # whose lines expand the macro or instantiate the template
+            # there: g++ names them in the notes after the error (up to
+            # the next error), else in the lines that include it before.
+            number = cases_named[at]
+            after = at + 1
+            while number is None and after < len(lines) and not is_error[after]:
+                number = cases_named[after]
+                after += 1
+            before = at - 1
+            while number is None and before >= 0 and not is_error[before]:
+                number = cases_named[before]
+                before -= 1
             if number is None or number not in pending:
                 continue
             duplicate = (CS_DUPLICATE if language == "csharp" else CPP_DUPLICATE).search(line)
