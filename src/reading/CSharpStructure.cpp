@@ -29,7 +29,9 @@
 // accessor's or initializer's body is skipped whole (its local functions and
 // lambdas bind no name of the type). Constructors, finalizers, operators and
 // explicit interface implementations ("void IFoo.Bar()") bind no name a
-// member of the type could collide with; an indexer binds "Item"; a
+// member of the type could collide with; an indexer binds "Item" (one
+// named by an IndexerName attribute, in a string, leaves the type's names
+// unknown: a doubt of its body); a
 // record's parameters are properties, a class's primary constructor's are
 // not.
 #include "reading/CSharpNames.h"
@@ -179,7 +181,11 @@ private:
                     m_out->statementsEnd = m_t[m_p - 1].line + 1;
                 m_statement = false;
             } else if (text == "[") {
+                // The attributes of the member that follows.
+                const size_t open = m_p;
                 SkipGroup();
+                m_indexerNamed = m_indexerNamed || NamesIndexer(open, m_p);
+                continue;
             } else if (owner < 0 && (IsOneOf(text, {"using", "extern"}) || (text == "global" && At("using", 1))) &&
                        !UsingStatement()) {
                 ReadUsing();
@@ -188,7 +194,18 @@ private:
             } else {
                 ReadMember(owner);
             }
+            m_indexerNamed = false;
         }
+    }
+
+    // Whether the tokens [from, to) hold an IndexerName attribute.
+    bool NamesIndexer(size_t from, size_t to) const
+    {
+        return std::any_of(m_t.begin() + static_cast<std::ptrdiff_t>(from),
+                           m_t.begin() + static_cast<std::ptrdiff_t>(std::min(to, m_t.size())),
+                           [](const CsToken& token) {
+                               return token.text == "IndexerName" || token.text == "IndexerNameAttribute";
+                           });
     }
 
     // "using Money = System.Decimal;" binds Money where it stands (the
@@ -245,6 +262,9 @@ private:
         const size_t start = m_p;
         while (m_p < m_t.size() && (IsModifier(m_t[m_p].text) || m_t[m_p].text == "["))
             m_t[m_p].text == "[" ? SkipGroup() : void(++m_p);
+        // "[IndexerName(...)]" names an indexer otherwise than "Item", in a
+        // string the reader doesn't read.
+        m_indexerNamed = m_indexerNamed || NamesIndexer(start, m_p);
         if (m_p >= m_t.size())
             return Doubt(m_t[start].line, _("a declaration the reader can't follow to its end"));
         const std::string& word = m_t[m_p].text;
@@ -358,7 +378,12 @@ private:
             return;
         if (!At("}"))
             return Doubt(head, wxString::Format(_("the type %s is never closed"), declared.name));
-        m_out->classes[static_cast<size_t>(index)].end = m_t[m_p++].line + 1;
+        const int end = m_t[m_p++].line + 1;
+        m_out->classes[static_cast<size_t>(index)].end = end;
+        for (const auto& [type, line] : m_namedIndexers)
+            if (type == index)
+                m_out->doubts.push_back(StructureDoubt::InBody(
+                    line, _("an indexer whose name its IndexerName attribute gives in place of Item"), head, end));
     }
 
     // record Point(int X, int Y): each parameter is a property.
@@ -504,13 +529,17 @@ private:
             Bind(owner, *head.name, MemberKind::Method);
     }
 
-    // An indexer, from its "[": it binds "Item".
+    // An indexer, from its "[": it binds "Item", or the name its
+    // IndexerName attribute gives, which leaves the type's names unknown.
     void ReadIndexerRest(int owner)
     {
         CsToken item = m_t[m_p - 1];
         item.text = "Item";
         SkipGroup();
-        Bind(owner, item, MemberKind::Property);
+        if (m_indexerNamed)
+            m_namedIndexers.push_back({owner, item.line});
+        else
+            Bind(owner, item, MemberKind::Property);
         SkipPropertyBody();
     }
 
@@ -552,8 +581,9 @@ private:
             }
             ++m_p;
             // A comma inside a generic's "<int, string>" is followed by no
-            // declarator.
-            if (m_p + 1 < m_t.size() && m_t[m_p].word && (At("=", 1) || At(",", 1) || At(";", 1)))
+            // declarator; a fixed buffer's is followed by its size ("fixed
+            // int buf[4], more[2];").
+            if (m_p + 1 < m_t.size() && m_t[m_p].word && (At("=", 1) || At(",", 1) || At(";", 1) || At("[", 1)))
                 Bind(owner, m_t[m_p++], kind);
         }
     }
@@ -589,6 +619,10 @@ private:
     int m_nesting = 0;        // bodies of types and namespaces open at m_p
     bool m_statement = false;  // in a top-level statement, up to its ";"
     bool m_failed = false;
+    // The member read has an IndexerName attribute; the indexers that have
+    // one, by their type's index and line.
+    bool m_indexerNamed = false;
+    std::vector<std::pair<int, int>> m_namedIndexers;
 };
 
 // The reading of one build: the lines `active` marks; with `tokens`, its
@@ -698,7 +732,12 @@ SourceStructure ReadCSharpStructure(const CSharpBuildReading& build)
     // The bodies whose groups move brackets only inside them: every build
     // reads the lines around them as the first does.
     std::vector<std::pair<int, int>> bounded;
-    if (structure.doubts.empty()) {
+    // A doubt of one type's body (an indexer named by an attribute) leaves
+    // the rest of the file read for sure.
+    const auto wholeFile = [](const std::vector<StructureDoubt>& found) {
+        return std::any_of(found.begin(), found.end(), [](const StructureDoubt& d) { return d.first < 0; });
+    };
+    if (!wholeFile(structure.doubts)) {
         for (const CsPreprocessor::Uneven& group : preprocessor.UnevenGroups()) {
             std::pair<int, int> body{-1, -1};
             doubts.push_back(UnevenDoubt(code, tokens, bodies, group, &body));
@@ -709,8 +748,7 @@ SourceStructure ReadCSharpStructure(const CSharpBuildReading& build)
         for (const CsPreprocessor::Uneven& group : preprocessor.UnevenGroups())
             doubts.push_back(StructureDoubt::WholeFile(group.ifLine, group.reason));
     }
-    const bool whole = !structure.doubts.empty() ||
-                       std::any_of(doubts.begin(), doubts.end(), [](const StructureDoubt& d) { return d.first < 0; });
+    const bool whole = wholeFile(structure.doubts) || wholeFile(doubts);
     for (int choice = 1; !whole && choice < preprocessor.MostBranches(); ++choice) {
         // A doubt in another build's reading leaves the names only that
         // build declares unread: the file is not read for sure. A bounded
@@ -721,11 +759,15 @@ SourceStructure ReadCSharpStructure(const CSharpBuildReading& build)
             for (int i = open + 1; i < close; ++i)
                 active[static_cast<size_t>(i)] = active[static_cast<size_t>(open)] && first[static_cast<size_t>(i)];
         const SourceStructure other = ReadBuild(code, active);
-        if (!other.doubts.empty()) {
+        if (wholeFile(other.doubts)) {
             structure.doubts = other.doubts;
             break;
         }
         AddBranchReading(&structure, other);
+        for (const StructureDoubt& doubt : other.doubts)
+            if (std::none_of(structure.doubts.begin(), structure.doubts.end(),
+                             [&](const StructureDoubt& d) { return d.line == doubt.line && d.reason == doubt.reason; }))
+                structure.doubts.push_back(doubt);
     }
     structure.doubts.insert(structure.doubts.begin(), doubts.begin(), doubts.end());
     std::stable_sort(structure.doubts.begin(), structure.doubts.end(),

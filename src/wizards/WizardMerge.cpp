@@ -662,6 +662,24 @@ wxString ExistingMethodMessage(const wxString& className, const wxString& method
                             what, fileName, line + 1);
 }
 
+namespace {
+
+// C#: the methods a member's accessors are, which the class reserves
+// beside its name.
+struct CSharpAccessor
+{
+    const char* prefix;
+    MemberKind kind;
+};
+const CSharpAccessor kCSharpAccessors[] = {
+    {"get_", MemberKind::Property},
+    {"set_", MemberKind::Property},
+    {"add_", MemberKind::Event},
+    {"remove_", MemberKind::Event},
+};
+
+}  // namespace
+
 wxString CSharpPartsUnreadRefusal(const MergeTexts& texts, const wxString& className)
 {
     if (texts.language != CodeLanguage::CSharp || !texts.csharpProgram)
@@ -698,6 +716,22 @@ MergeResult NewMethodRefusal(const MergeTexts& texts, const wxString& className,
     const int existing = FindExistingMethod(texts, className, method, &fileName, &kind);
     if (existing >= 0)
         return MergeResult::RefusedName(ExistingMethodMessage(className, method, fileName, existing, kind));
+    // C#: a property's, an indexer's or an event's accessors are methods of
+    // the class ("get_Count", "add_Sold"), whose names a method can't take
+    // (mcs: CS0082, "already reserved").
+    if (texts.language == CodeLanguage::CSharp)
+        for (const CSharpAccessor& accessor : kCSharpAccessors) {
+            if (!method.StartsWith(accessor.prefix) || method.length() == strlen(accessor.prefix))
+                continue;
+            const wxString owner = method.Mid(strlen(accessor.prefix));
+            const int line = FindExistingMethod(texts, className, owner, &fileName, &kind);
+            if (line >= 0 && kind == accessor.kind)
+                return MergeResult::RefusedName(
+                    wxString::Format(_("The class %s already has %s %s (%s, line %d), whose accessor is the method "
+                                       "%s. Choose another method name."),
+                                     className, kind == MemberKind::Event ? _("an event") : _("a property"), owner,
+                                     fileName, line + 1, method));
+        }
     return MergeResult();
 }
 

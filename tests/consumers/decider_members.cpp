@@ -8,9 +8,10 @@
 // C#: a partial class in three parts (two in the file, one in another file
 // of the program that the wizards read), with methods (plain, generic,
 // expression-bodied, of the handler's own parameters), properties (auto,
-// expression-bodied, initialised, an indexer's "Item"), fields (several
-// declarators, const, static readonly), events (field-like with several
-// names, with accessors), nested types (class, enum, delegate), explicit
+// expression-bodied, initialised, an indexer's "Item" or the name its
+// IndexerName attribute gives; their accessors get_ and set_), fields
+// (several declarators, const, static readonly), events (field-like with
+// several names, with accessors; their add_ and remove_), nested types (class, enum, delegate), explicit
 // interface implementations, members under #if / #else, "@name", and
 // members of its own base class. C++: a class with methods, fields,
 // statics, typedefs, nested types and enumerators, and members that macros
@@ -29,7 +30,8 @@
 // Usage: decider_members csharp|cpp DIR COUNT SEED [--break=RULE]
 // Writes DIR/cases.txt: a line "CASE WIZARD FORM NAME DECISION FILES..."
 // per class (DECISION: applied, forced (refused as the class's), doubt
-// (refused as a class the wizards can't read), other (refused for another
+// (refused as a class the wizards can't read: a macro they don't know, an
+// indexer an attribute names), other (refused for another
 // reason)), and the files named. --break takes a member form away from what
 // the wizards read, to show that the check catches it: "method", "field",
 // "property", "event", "type" (every member of that kind), "part" (the
@@ -109,6 +111,8 @@ const Form kCSharpForms[] = {
     {"nested_enum", "enum @ { Small, Large }", "", nullptr, Place::Class},
     {"delegate", "public delegate void @(int code);", "", nullptr, Place::Class},
     {"explicit", "void IShop.@() { }", "", nullptr, Place::Class},
+    {"named_indexer", "[System.Runtime.CompilerServices.IndexerName(\"@\")] public int this[int i] => i;", "", nullptr,
+     Place::Class},
     {"if_undefined", "#if SHOP_TRACE\n        public int @;\n#endif", "", nullptr, Place::Class},
     {"if_not", "#if !SHOP_TRACE\n        public int @;\n#endif", "", nullptr, Place::Class},
     {"else_branch", "#if SHOP_TRACE\n        int %;\n#else\n        public void @(object sender, Event e) { }\n#endif",
@@ -329,6 +333,16 @@ int WriteCSharp(const std::string& dir, int count, unsigned seed)
             const bool second = std::string(member.form->text).find('%') != std::string::npos && Chance(random, 30);
             asked.name = second ? member.second : member.name;
             asked.form = std::string(member.form->key) + (second ? "_second" : "");
+            // A property's and an event's accessors are methods of the class.
+            const std::string key = member.form->key;
+            if (!second && Chance(random, 30) &&
+                (key.find("property") != std::string::npos || key.find("event") != std::string::npos ||
+                 key == "indexer")) {
+                const bool event = key.find("event") != std::string::npos;
+                asked.name = (event ? (Chance(random, 50) ? "add_" : "remove_") : (Chance(random, 50) ? "get_" : "set_")) +
+                             asked.name;
+                asked.form += "_accessor";
+            }
         } else {
             asked.name = "Fresh" + number;
             asked.form = "fresh";
@@ -357,7 +371,7 @@ int WriteCSharp(const std::string& dir, int count, unsigned seed)
         std::string decision = "applied";
         SourceLines merged;
         if (!result.Ok()) {
-            decision = result.nameRefused ? "forced" : "other";
+            decision = result.nameRefused ? "forced" : result.message.Contains("IndexerName") ? "doubt" : "other";
             if (result.nameRefused) {
                 const wxString fresh = "Zq" + number + "Fresh";
                 result = Ask(texts, asked.wizard, "BuyDialog", fresh, "ShopPnx");

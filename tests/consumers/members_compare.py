@@ -8,7 +8,8 @@ run with all the others. A compiler stops reporting some errors once others
 are found (mcs leaves the later stages of every type once one stage fails),
 so the cases whose files it names with an error are taken out and the rest
 compiled again, until a run ends well: each case's answer is what the run
-that named it said, a redefinition of a member (mcs CS0102, CS0111; g++
+that named it said, a redefinition of a member (mcs CS0102, CS0111, CS0082
+a name an accessor reserves; g++
 "cannot be overloaded", "conflicts with a previous declaration",
 "redeclared", ...) or another error (the case is then not compared); or a
 clean compile of its files, seen only where the run that ends well wrote its
@@ -26,7 +27,7 @@ import re
 import subprocess
 import sys
 
-CS_DUPLICATE = re.compile(r"error CS(0102|0111)\b")
+CS_DUPLICATE = re.compile(r"error CS(0082|0102|0111)\b")
 CPP_DUPLICATE = re.compile(
     r"cannot be overloaded|conflicts with a previous declaration|redeclared|redeclaration of|changes meaning|"
     r"duplicate member|has a previous declaration")

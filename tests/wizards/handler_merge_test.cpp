@@ -511,6 +511,47 @@ TEST(CSharpPartialClass, MembersOfItsPartsInOtherFilesAreTaken)
     }
 }
 
+// C#: a property's, an indexer's and an event's accessors are the class's
+// methods get_NAME, set_NAME, add_NAME and remove_NAME (mcs: CS0082, "already
+// reserved"); a field's name reserves none.
+TEST(CSharpAccessorNames, AreTheClasssMethods)
+{
+    struct Case
+    {
+        const char* member;  // put into MyDialog below its methods marker
+        const char* name;
+        const char* expected;  // in the refusal, "" where the getter goes in
+    };
+    const Case cases[] = {
+        {"    public int Count { get; set; }", "get_Count",
+         "already has a property Count (app.src, line 17), whose accessor is the method get_Count"},
+        {"    public int Count => 1;", "set_Count", "whose accessor is the method set_Count"},
+        {"    public int this[int i] => i;", "get_Item", "already has a property Item"},
+        {"    public event EventHandler Sold;", "add_Sold", "already has an event Sold"},
+        {"    event EventHandler Sold { add { } remove { } }", "remove_Sold", "already has an event Sold"},
+        {"    int Count;", "get_Count", ""},
+        {"    public event EventHandler Sold;", "get_Sold", ""},
+        {"    public int Count { get; set; }", "get_", ""},
+    };
+    for (const Case& c : cases) {
+        MergeTexts texts = TextsFor(CodeLanguage::CSharp, HandlerMergeText::Class);
+        SourceLines lines = texts.Source();
+        const auto marker = std::find_if(lines.begin(), lines.end(),
+                                         [](const wxString& l) { return l.Contains("PNX: methods for MyDialog"); });
+        ASSERT_NE(marker, lines.end());
+        lines.insert(marker + 2, c.member);
+        texts.SetLines(texts.SourceFile(), std::move(lines));
+        const MergeResult getter = MergeGetter(texts, Getter("wxButton", "ID_GIFT", c.name));
+        if (!*c.expected) {
+            EXPECT_TRUE(getter.Ok()) << c.member << " " << c.name << ": " << getter.message;
+            continue;
+        }
+        EXPECT_FALSE(getter.Ok()) << c.member << " " << c.name;
+        EXPECT_TRUE(getter.nameRefused) << c.member << " " << c.name;
+        EXPECT_TRUE(getter.message.Contains(c.expected)) << c.member << " " << c.name << ": " << getter.message;
+    }
+}
+
 // C#: the binding below the handler-declarations marker names the method
 // bare, so a local function of its name in the blocks around the marker
 // would be the one bound (the new method never runs): refused with its
