@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The names a C++ class already has, as the wizards decide them, held
 # against g++: decider_members writes seeded classes (a header and a
-# source each) holding methods, fields, statics, typedefs, nested types,
-# enumerators, the toolkit's event table and run-time type macros, and
+# source each) holding methods (templates too), fields (several
+# declarators, initialised, bit-fields, arrays, function pointers, an
+# anonymous union's), statics, typedefs, aliases, nested types, enumerators,
+# friends and an unnamed struct's fields (which are no members), the toolkit's event table and run-time type macros, and
 # members that macros declare: defined in the header (function-like,
 # pasting, object-like, nesting another, variadic, taking a macro as its
 # argument, undefined and defined again, defined in the branch an #if

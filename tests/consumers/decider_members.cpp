@@ -13,8 +13,11 @@
 // (several declarators, const, static readonly), events (field-like with
 // several names, with accessors; their add_ and remove_), nested types (class, enum, delegate), explicit
 // interface implementations, members under #if / #else, "@name", and
-// members of its own base class. C++: a class with methods, fields,
-// statics, typedefs, nested types and enumerators, and members that macros
+// members of its own base class. C++: a class with methods (templates
+// too), fields (several declarators, initialised, bit-fields, arrays,
+// function pointers, an anonymous union's), statics, typedefs and aliases,
+// nested types and enumerators, friends and the fields of an unnamed
+// struct's (no members), and members that macros
 // declare: defined in the header, with pasting, object-like, nesting
 // another, defined in a header the header includes by a quoted path, under
 // #if, the toolkit's own, and a macro from a header the wizards don't read
@@ -408,6 +411,16 @@ const Form kCppForms[] = {
     {"typedef", "typedef int @;", "", nullptr, Place::Class},
     {"nested", "struct @ { int n; };", "", nullptr, Place::Class},
     {"enumerator", "enum { %, @ };", "", nullptr, Place::Class},
+    {"scoped_enum", "enum class @ { Small, Large };", "", nullptr, Place::Class},
+    {"bit_field", "unsigned %: 2, @ : 3;", "", nullptr, Place::Class},
+    {"anonymous_union", "union { int %; long @; };", "", nullptr, Place::Class},
+    {"anonymous_struct", "struct { int @; } %;", "", nullptr, Place::Class},
+    {"alias", "using @ = int;", "", nullptr, Place::Class},
+    {"initialised", "int @ = 5, %{6};", "", nullptr, Place::Class},
+    {"function_pointer", "void (*@)( wxCommandEvent & );", "", nullptr, Place::Class},
+    {"array", "int @[4], %[2][3];", "", nullptr, Place::Class},
+    {"template_method", "template <class T> void @( T &event );", "", nullptr, Place::Class},
+    {"friend", "friend void @( wxCommandEvent &event );", "", nullptr, Place::Class},
     {"macro", "SHOP$_DECL(@)", "#define SHOP$_DECL(n) void n( wxCommandEvent &event );", nullptr, Place::Definition},
     {"macro_paste", "SHOP$_GET(@)", "#define SHOP$_GET(n) wxButton* Get##n() { return 0; }", nullptr,
      Place::Definition},
