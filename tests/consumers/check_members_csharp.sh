@@ -61,7 +61,9 @@ run() {
         "$min_written" "$@" >"$dir/compare.txt" 2>&1
 }
 
-mcs_command=(mcs -target:library -nowarn:108,114,169,414,649,67,219 "-r:$work/standin.dll")
+# The hiding of a base member (CS0108, CS0114) and unused members are no
+# redefinitions: their warnings are left out.
+mcs_command=(mcs -target:library "-nowarn:108,114,169,414,649,67,219" "-r:$work/standin.dll")
 run main -- "${mcs_command[@]}"
 status=$?
 grep -E '^(FAIL|decisions|compiler runs|  )' "$work/main/compare.txt" | head -80
