@@ -161,8 +161,10 @@ struct CSharpTypeMembers
     wxString path = wxString();
     CSharpFileRole role = CSharpFileRole::Compiled;
     // Its head says "partial": a part of the type of its name that the
-    // file being written declares partial too.
+    // file being written declares partial too, in the same namespace and
+    // outer types (DeclaredClass::space).
     bool partial = false;
+    wxString space = wxString();
 };
 
 // What the program's other files declare that a name in the file can

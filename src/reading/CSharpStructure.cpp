@@ -237,11 +237,16 @@ private:
     void ReadNamespace()
     {
         ++m_p;
+        wxString path;
         while (m_p < m_t.size() && (m_t[m_p].word || m_t[m_p].text == ".")) {
-            if (m_t[m_p].word)
+            if (m_t[m_p].word) {
                 Bind(-1, m_t[m_p]);
+                path << (path.empty() ? "" : ".") << CsNameOf(m_t[m_p]);
+            }
             ++m_p;
         }
+        const wxString outer = m_space;
+        m_space << (m_space.empty() || path.empty() ? "" : ".") << path;
         if (At(";")) {  // a namespace for the rest of the file
             ++m_p;
             return;
@@ -252,6 +257,7 @@ private:
         ++m_namespaces;
         ReadDeclarations(-1);
         --m_namespaces;
+        m_space = outer;
         if (!At("}"))
             return Doubt(LineHere(), _("a namespace that is never closed"));
         ++m_p;
@@ -329,6 +335,12 @@ private:
         declared.name = CsNameOf(m_t[m_p]);
         declared.head = head;
         declared.outer = owner;
+        if (owner < 0) {
+            declared.space = m_space;
+        } else {
+            const DeclaredClass& outer = m_out->classes[static_cast<size_t>(owner)];
+            declared.space = outer.space.empty() ? outer.name : outer.space + "." + outer.name;
+        }
         for (size_t i = keyword; i-- > 0 && IsModifier(m_t[i].text);)
             declared.partial = declared.partial || m_t[i].text == "partial";
         Bind(owner, m_t[m_p], MemberKind::Type);
@@ -616,6 +628,7 @@ private:
     std::vector<CsBody>* m_bodies;
     size_t m_p = 0;
     int m_namespaces = 0;     // namespace bodies open at m_p
+    wxString m_space;         // the namespace they stand for ("Shop.Ui")
     int m_nesting = 0;        // bodies of types and namespaces open at m_p
     bool m_statement = false;  // in a top-level statement, up to its ";"
     bool m_failed = false;

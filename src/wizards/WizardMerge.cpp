@@ -571,12 +571,19 @@ bool CSharpClassPartial(const SourceStructure& structure, const wxString& classN
 
 // C#: a member of that name in a part of the partial class that another
 // file of the program holds (a file that may be compiled with it too: a
-// library's type is none of its parts), or nullptr; *path is the file's.
-const DeclaredName* FindCSharpPartMember(const CSharpProgramNames& program, const wxString& className,
-                                         const wxString& method, wxString* path)
+// library's type is none of its parts), in the namespace and outer types
+// of a partial class of that name in `source`, or nullptr; *path is the
+// file's.
+const DeclaredName* FindCSharpPartMember(const SourceStructure& source, const CSharpProgramNames& program,
+                                         const wxString& className, const wxString& method, wxString* path)
 {
+    const auto sameType = [&](const CSharpTypeMembers& part) {
+        return std::any_of(source.classes.begin(), source.classes.end(), [&](const DeclaredClass& declared) {
+            return declared.name == className && declared.partial && declared.space == part.space;
+        });
+    };
     for (const CSharpTypeMembers& part : program.types) {
-        if (part.name != className || !part.partial || part.role == CSharpFileRole::Referenced)
+        if (part.name != className || !part.partial || part.role == CSharpFileRole::Referenced || !sameType(part))
             continue;
         for (const DeclaredName& member : part.members)
             if (member.name == method) {
@@ -634,7 +641,7 @@ int FindExistingMethod(const MergeTexts& texts, const wxString& className, const
         const wxString partName = marked ? marked->name : className;
         if (CSharpClassPartial(source, partName)) {
             wxString path;
-            found = FindCSharpPartMember(*texts.CSharpProgramRead(), partName, method, &path);
+            found = FindCSharpPartMember(source, *texts.CSharpProgramRead(), partName, method, &path);
             if (found)
                 *fileName = wxFileName(path).GetFullName();
         }

@@ -443,9 +443,10 @@ TEST(CSharpExistingMethod, KnownByItsShapeModifiersOrNot)
 
 // C#: the members of a partial class's parts in the program's other files
 // are the class's too (mcs: CS0102, CS0111 where a wizard writes one of
-// their names again); a type of the name there that is not partial, or a
-// class of the file that is not, is another type (or no program's), and a
-// library's type is none of the program's parts. Where the other files
+// their names again); a type of the name there that is not partial, or
+// stands in another namespace or type, or a class of the file that is not
+// partial, is another type (or no program's), and a library's type is none
+// of the program's parts. Where the other files
 // can't all be read, a partial class is left alone, naming why.
 TEST(CSharpPartialClass, MembersOfItsPartsInOtherFilesAreTaken)
 {
@@ -459,8 +460,12 @@ TEST(CSharpPartialClass, MembersOfItsPartsInOtherFilesAreTaken)
         const char* expected;  // in the refusal, "" where the handler goes in
     };
     const Case cases[] = {
-        {"Field", true, "namespace Shop {\n    public partial class MyDialog\n    {\n        private int total, Gift;\n    }\n}",
+        {"Field", true, "using System;\npublic partial class MyDialog\n{\n    private int total, Gift;\n}",
          CSharpFileRole::Compiled, "", "already has a field Gift (part.cs, line 4)"},
+        {"OtherNamespace", true, "namespace Shop {\n    public partial class MyDialog { private int Gift; }\n}",
+         CSharpFileRole::Compiled, "", ""},
+        {"NestedInAnother", true, "partial class Outer { partial class MyDialog { private int Gift; } }",
+         CSharpFileRole::Compiled, "", ""},
         {"Event", true, "partial class MyDialog { public event System.EventHandler Sold, Gift; }",
          CSharpFileRole::Compiled, "", "already has an event Gift (part.cs, line 1)"},
         {"NestedType", true, "partial class MyDialog {\n    enum Gift { Small }\n}", CSharpFileRole::Compiled, "",
