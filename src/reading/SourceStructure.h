@@ -71,6 +71,12 @@ struct DeclaredClass
     // class's. Empty otherwise (a qualifier that names a namespace is one
     // of the file's namespaces).
     wxString qualifier;
+    // C#: its head says "partial": the program's other files may hold
+    // more parts of it, whose members are its members too; the namespace
+    // and outer types it stands in, dot-joined ("Shop.Ui.Outer"; empty in
+    // the global namespace), which its other parts stand in as well.
+    bool partial = false;
+    wxString space;
     // Every name the class's own body binds, in the order of their lines:
     // methods (each overload), fields, properties, events, nested types,
     // Python names assigned in the class body (also under if/try) and the

@@ -304,6 +304,12 @@ wxString DoubtedPlacesRefusal(const MergeTexts& texts, MarkerFile file, const Ma
 // the class has; empty when a class holds them (or there are none: the
 // marker search says so).
 wxString MarkersOutsideClassFault(const MergeTexts& texts, const wxString& className);
+// C#: why the wizards leave a partial class alone: the program's other
+// files, which may hold more of its parts (and so of its members), are not
+// all read (CSharpProgramNames::unread); empty when they are, when the
+// class is not partial, or when no program is given (the file is all of
+// it).
+wxString CSharpPartsUnreadRefusal(const MergeTexts& texts, const wxString& className);
 // The message for a name the class has already, said as what it is ("a
 // method", "an event", ...; "a member named" where the reading doesn't know).
 wxString ExistingMethodMessage(const wxString& className, const wxString& method, const wxString& fileName,
@@ -311,8 +317,9 @@ wxString ExistingMethodMessage(const wxString& className, const wxString& method
 
 // What the handler and getter merges ask of the class before they look for
 // its markers: the refusal of a class the reader can't be sure of
-// (DoubtedClassRefusal), or of a name the class has already (a name's
-// refusal, ExistingMethodMessage); Ok when a method of that name can go in.
+// (DoubtedClassRefusal), of a partial class whose other parts can't all be
+// read (CSharpPartsUnreadRefusal), or of a name the class has already, in
+// any of its parts (a name's refusal, ExistingMethodMessage); Ok when a method of that name can go in.
 MergeResult NewMethodRefusal(const MergeTexts& texts, const wxString& className, const wxString& method);
 // What they ask of the markers found in a script file or the header:
 // MarkersOutsideClassFault, then DoubtedPlacesRefusal; empty when the
