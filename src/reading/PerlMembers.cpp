@@ -62,11 +62,33 @@ std::string MooPrefixed(const std::string& prefix, const std::string& name)
     return name[0] == '_' ? "_" + prefix + name : prefix + "_" + name;
 }
 
-bool SugarModule(const std::string& module)
+// The modules whose "has" declares attributes, with the subs their "use"
+// puts in the package (which ->can finds as methods too).
+struct SugarRow
 {
-    static const char* const kSugar[] = {"Moo",         "Moose",      "Mouse",     "Moo::Role",
-                                         "Moose::Role", "Mouse::Role", "Role::Tiny", "Mojo::Base"};
-    return std::any_of(std::begin(kSugar), std::end(kSugar), [&](const char* sugar) { return module == sugar; });
+    const char* module;
+    const char* exports;
+};
+
+const SugarRow kSugar[] = {
+    {"Moose", "after around augment before blessed confess extends has inner meta override super with"},
+    {"Mouse", "after around augment before blessed confess extends has inner meta override super with"},
+    {"Moo", "after around before extends has with"},
+    {"Moose::Role", "after around augment before blessed confess excludes extends has inner meta override requires "
+                    "super with"},
+    {"Mouse::Role", "after around augment before blessed confess excludes extends has inner meta override requires "
+                    "super with"},
+    {"Moo::Role", "after around before has meta requires with"},
+    {"Role::Tiny", "after around before requires with"},
+    {"Mojo::Base", ""},
+};
+
+const SugarRow* SugarModule(const std::string& module)
+{
+    for (const SugarRow& row : kSugar)
+        if (module == row.module)
+            return &row;
+    return nullptr;
 }
 
 class MemberReader
@@ -156,6 +178,8 @@ private:
         return PerlGapNames(Gap(from, to), false, &names) && names.size() == 1 ? names[0] : std::string();
     }
 
+    static bool IsDigitStart(const std::string& text) { return !text.empty() && text[0] >= '0' && text[0] <= '9'; }
+
     static bool QuoteWord(const Token& token)
     {
         return token.kind == TokenKind::Word && (token.text == "q" || token.text == "qq" || token.text == "qw");
@@ -188,17 +212,21 @@ private:
         return true;
     }
 
-    // The names of every string of names between tokens `open` and `close`
-    // outside the blocks there ("sub { ... }", "{ ... }"): what a call may
-    // make methods of, whatever else stands among them.
-    void StringNames(size_t open, size_t close, std::vector<std::string>* names) const
+    // The names of every string of names between tokens `open` and `close`,
+    // and of every word before "=>" there: what a call may make methods of,
+    // whatever else stands among them. `blocks`: not those of a block or a
+    // hash ("sub { ... }", "{ ... }": a call's code) but those of a
+    // bracket's list.
+    void StringNames(size_t open, size_t close, std::vector<std::string>* names, bool blocks = true) const
     {
         for (size_t at = open; at < close; ++at) {
             const Token& token = m_tokens[at];
-            if (at > open && token.text == "{") {
+            if (blocks && at > open && token.text == "{") {
                 at = std::min(PerlClosingBracket(m_tokens, at), close) - 1;
                 continue;
             }
+            if (at > open && IsWord(at) && !QuoteWord(token) && Is(at + 1, "=>") && !IsDigitStart(token.text))
+                names->push_back(token.text);
             std::vector<std::string> found;
             if (PerlGapNames((at > open && QuoteWord(token) ? token.text : std::string()) + Gap(at, at + 1), false,
                              &found))
@@ -311,8 +339,17 @@ private:
     {
         const std::string& module = m_tokens[at + 1].text;
         const size_t end = StatementEnd(at);
-        if (SugarModule(module))
+        if (const SugarRow* sugar = SugarModule(module)) {
             m_sugar = true;
+            int stretch = -1;
+            const std::string package = PackageAt(at, &stretch);
+            const std::string exports = sugar->exports;
+            for (size_t from = 0; from < exports.size();) {
+                const size_t space = std::min(exports.find(' ', from), exports.size());
+                Make(package, exports.substr(from, space - from), m_tokens[at].line, stretch, MemberKind::Unknown);
+                from = space + 1;
+            }
+        }
         if (module == "base" || module == "parent") {
             ReadBases(at, at + 1, end, module == "parent");
         } else if (module == "Class::Accessor::Lite") {
@@ -323,7 +360,7 @@ private:
             int stretch = -1;
             const std::string package = PackageAt(at, &stretch);
             std::vector<std::string> names;
-            StringNames(at + 1, end, &names);
+            StringNames(at + 1, end, &names, false);
             for (const std::string& name : names)
                 Make(package, name, m_tokens[at].line, stretch, MemberKind::Unknown);
         }
@@ -365,9 +402,21 @@ private:
     {
         const std::string& invocant = m_tokens[at].text;
         const bool lite = invocant == "Class::Accessor::Lite";
+        int stretch = -1;
+        // "List::Util->import(qw(max))", as "use" calls it: into the
+        // package in effect.
+        if (Is(at + 2, "import") && Is(at + 3, "(") && invocant != "__PACKAGE__" && m_packages.count(invocant) == 0) {
+            const std::string current = PackageAt(at, &stretch);
+            const size_t close = PerlClosingBracket(m_tokens, at + 3);
+            std::vector<std::string> names;
+            if (close < m_tokens.size())
+                StringNames(at + 3, close, &names, false);
+            for (const std::string& name : names)
+                Make(current, name, m_tokens[at].line, stretch, MemberKind::Unknown);
+            return;
+        }
         if (invocant != "__PACKAGE__" && !lite && m_packages.count(invocant) == 0)
             return;
-        int stretch = -1;
         const std::string current = PackageAt(at, &stretch);
         std::string package = current;
         if (invocant != "__PACKAGE__" && !lite) {
@@ -421,18 +470,21 @@ private:
     }
 
     // Class::Accessor's names: get_NAME and set_NAME where
-    // follow_best_practice was called on the package or a base of the file
-    // before; NAME and _NAME_accessor where it wasn't called at all; both
-    // where it may come after.
+    // follow_best_practice was called on the package before; NAME and
+    // _NAME_accessor where it wasn't called on it or a base of the file;
+    // both where it may come after, or was called on a base (whose names
+    // hold only where perl finds the base's before Class::Accessor's own).
     void MakeAccessors(const AccessorCall& call)
     {
-        std::vector<std::string> packages = Ancestors(call.package);
-        packages.push_back(call.package);
+        const std::vector<std::string> bases = Ancestors(call.package);
         bool before = false;
         bool after = false;
-        for (const BestPractice& best : m_bestPractice)
-            if (std::find(packages.begin(), packages.end(), best.package) != packages.end())
+        for (const BestPractice& best : m_bestPractice) {
+            if (best.package == call.package)
                 (best.at < call.at ? before : after) = true;
+            else if (std::find(bases.begin(), bases.end(), best.package) != bases.end())
+                after = true;
+        }
         for (const std::string& name : call.names) {
             if (before || after) {
                 if (call.reads)
