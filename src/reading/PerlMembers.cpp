@@ -354,9 +354,11 @@ private:
             ReadBases(at, at + 1, end, module == "parent");
         } else if (module == "Class::Accessor::Lite") {
             ReadLiteUse(at, end);
-        } else if (!module.empty() && module[0] >= 'A' && module[0] <= 'Z' && !SugarModule(module)) {
+        } else if (!module.empty() && module[0] >= 'A' && module[0] <= 'Z' && !SugarModule(module) &&
+                   module != "Class::Struct") {
             // "use List::Util qw(max)": the names it imports are subs of
-            // the package, which ->can finds as methods.
+            // the package, which ->can finds as methods. (Class::Struct's
+            // list makes a class, which the structure's reader reads.)
             int stretch = -1;
             const std::string package = PackageAt(at, &stretch);
             std::vector<std::string> names;
@@ -696,10 +698,21 @@ private:
             std::vector<DeclaredName>& members = own[Utf8String(declared.name)];
             members.insert(members.end(), declared.members.begin(), declared.members.end());
         }
+        // A base whose methods the reader can't list leaves the class's
+        // unknown too.
+        const std::vector<StructureDoubt> doubts = m_structure.doubts;
         for (DeclaredClass& declared : m_structure.classes)
             for (const std::string& base : Ancestors(Utf8String(declared.name))) {
                 const std::vector<DeclaredName>& members = own[base];
                 declared.members.insert(declared.members.end(), members.begin(), members.end());
+                const wxString baseName = wxString::FromUTF8(base);
+                for (const StructureDoubt& doubt : doubts)
+                    if (doubt.first >= 0 && DoubtCoversClass(m_structure, doubt, baseName))
+                        m_structure.doubts.push_back(StructureDoubt::InBody(
+                            doubt.line,
+                            wxString::Format(_("%s, a base of %s, may have any method: %s"), baseName, declared.name,
+                                             doubt.reason),
+                            declared.head, declared.end));
             }
     }
 

@@ -39,5 +39,6 @@
 //   a package of the file named by its "use base", "use parent", "@ISA =",
 //   "push @ISA", "extends" or "with", through any number of such steps.
 // A known generator given names made at run time ("mk_accessors(@names)",
-// "has $name => ...") may make any method: a doubt of the package.
+// "has $name => ...") may make any method: a doubt of the package; a doubt
+// of such a base of the file is one of the package too.
 void AddPerlMadeMembers(const SourceLines& lines, const std::vector<PerlToken>& tokens, SourceStructure* structure);

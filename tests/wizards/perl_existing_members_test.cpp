@@ -175,6 +175,10 @@ const MemberCase kMemberCases[] = {
     {"names made at run time: the class is left alone", "",
      "use base qw(Wx::Dialog Class::Accessor);\nmy @fields = qw(gift);\n__PACKAGE__->mk_accessors(@fields);",
      Wizard::Handler, "OnBuy", "names made at run time"},
+    {"a base whose methods are made at run time: the class is left alone",
+     "package ShopBase;\nuse base 'Class::Accessor';\nShopBase->mk_accessors(@ShopBase::FIELDS);\n",
+     "use parent -norequire, 'Wx::Dialog', 'ShopBase';", Wizard::Handler, "OnBuy",
+     "ShopBase, a base of BuyDialog, may have any method"},
 };
 
 }  // namespace
