@@ -119,10 +119,17 @@ public:
                                                                   : "Class::Accessor::Faster";
                 Add("setup", "use base '" + module + "';");
             }
-            if (base)
-                Add("bases", Chance(m_random, 50) ? "use parent -norequire, '" + base->name + "';"
-                                                  : "push @" + name + "::ISA, '" + base->name + "';");
             Add("setup", "use parent -norequire, 'GenMaker';");
+            // "our @ISA = ..." replaces what "use base" gave: only a plain
+            // package's.
+            const int ways = out.kind == "plain" ? 4 : 3;
+            if (base)
+                switch (std::uniform_int_distribution<int>(0, ways - 1)(m_random)) {
+                case 0: Add("bases", "use parent -norequire, '" + base->name + "';"); break;
+                case 1: Add("bases", "push @" + name + "::ISA, '" + base->name + "';"); break;
+                case 2: Add("bases", "use base '" + base->name + "';"); break;
+                default: Add("bases", "our @ISA = ('" + base->name + "', 'GenMaker');"); break;
+                }
         } else {
             Add("setup", std::string("use ") + (out.kind == "moose" ? "Moose" : out.kind == "moo" ? "Moo" : "Mouse") +
                              ";");
