@@ -91,14 +91,20 @@ const SugarRow* SugarModule(const std::string& module)
     return nullptr;
 }
 
+// The members the classes of a file take from their bases, at most.
+const size_t kInheritedBound = 200000;
+
 class MemberReader
 {
 public:
     MemberReader(const SourceLines& lines, const std::vector<Token>& tokens, SourceStructure& structure)
-        : m_lines(lines), m_tokens(tokens), m_structure(structure), m_walk(structure)
+        : m_lines(lines), m_tokens(tokens), m_structure(structure)
     {
-        for (const DeclaredClass& declared : structure.classes)
-            m_packages.insert(Utf8String(declared.name));
+        for (size_t i = 0; i < structure.classes.size(); ++i) {
+            const std::string name = Utf8String(structure.classes[i].name);
+            m_packages.insert(name);
+            m_first.emplace(name, static_cast<int>(i));
+        }
     }
 
     void Read()
@@ -124,15 +130,25 @@ private:
     }
 
     // The package in effect at the statement from `at` (asked in the order
-    // of the statements), and the class whose lines hold it (-1: main).
+    // of the statements), and the class whose lines hold it (-1: main), as
+    // PackageAt finds it: each class is looked at once over the whole walk.
     std::string PackageAt(size_t at, int* stretch)
     {
         const int line = m_tokens[at].line;
-        const wxString name = m_walk.At(line);
-        *stretch = -1;
-        if (const DeclaredClass* holding = ClassHolding(m_structure, name, line))
-            *stretch = static_cast<int>(holding - m_structure.classes.data());
-        return Utf8String(name);
+        const std::vector<DeclaredClass>& classes = m_structure.classes;
+        for (; m_next < classes.size() && classes[m_next].head <= line; ++m_next)
+            m_open.push_back(m_next);
+        while (!m_open.empty() && classes[m_open.back()].end <= line)
+            m_open.pop_back();
+        *stretch = m_open.empty() ? -1 : static_cast<int>(m_open.back());
+        return m_open.empty() ? std::string("main") : Utf8String(classes[m_open.back()].name);
+    }
+
+    // The first class of the package's name, or -1.
+    int FirstClass(const std::string& package) const
+    {
+        const auto found = m_first.find(package);
+        return found == m_first.end() ? -1 : found->second;
     }
 
     // The index of the token that ends the statement from `at`: its ";",
@@ -245,9 +261,7 @@ private:
     void Doubt(const std::string& package, int stretch, int line, const wxString& reason)
     {
         if (stretch < 0)
-            for (size_t i = 0; i < m_structure.classes.size() && stretch < 0; ++i)
-                if (Utf8String(m_structure.classes[i].name) == package)
-                    stretch = static_cast<int>(i);
+            stretch = FirstClass(package);
         if (stretch < 0 || package == "main") {
             m_structure.doubts.push_back(StructureDoubt::AtTopLevel(line, reason, line, line + 1));
             return;
@@ -478,7 +492,9 @@ private:
     // hold only where perl finds the base's before Class::Accessor's own).
     void MakeAccessors(const AccessorCall& call)
     {
-        const std::vector<std::string> bases = Ancestors(call.package);
+        const bool elsewhere = std::any_of(m_bestPractice.begin(), m_bestPractice.end(),
+                                           [&](const BestPractice& best) { return best.package != call.package; });
+        const std::vector<std::string> bases = elsewhere ? Ancestors(call.package) : std::vector<std::string>();
         bool before = false;
         bool after = false;
         for (const BestPractice& best : m_bestPractice) {
@@ -651,19 +667,14 @@ private:
     std::vector<std::string> Ancestors(const std::string& package) const
     {
         std::vector<std::string> out;
-        std::vector<std::string> open{package};
         std::unordered_set<std::string> seen{package};
-        while (!open.empty()) {
-            const std::string at = open.front();
-            open.erase(open.begin());
-            const auto found = m_bases.find(at);
+        for (size_t next = 0; next <= out.size(); ++next) {
+            const auto found = m_bases.find(next == 0 ? package : out[next - 1]);
             if (found == m_bases.end())
                 continue;
             for (const std::string& base : found->second)
-                if (m_packages.count(base) != 0 && seen.insert(base).second) {
+                if (m_packages.count(base) != 0 && seen.insert(base).second)
                     out.push_back(base);
-                    open.push_back(base);
-                }
         }
         return out;
     }
@@ -675,10 +686,7 @@ private:
             const wxString name = wxString::FromUTF8(made.name);
             if (made.package == "main")
                 m_structure.topNames.push_back({name, made.line, made.kind});
-            int stretch = made.stretch;
-            for (size_t i = 0; i < classes.size() && stretch < 0; ++i)
-                if (Utf8String(classes[i].name) == made.package)
-                    stretch = static_cast<int>(i);
+            const int stretch = made.stretch >= 0 ? made.stretch : FirstClass(made.package);
             if (stretch >= 0)
                 classes[static_cast<size_t>(stretch)].members.push_back({name, made.line, made.kind});
         }
@@ -701,26 +709,63 @@ private:
         // A base whose methods the reader can't list leaves the class's
         // unknown too.
         const std::vector<StructureDoubt> doubts = m_structure.doubts;
-        for (DeclaredClass& declared : m_structure.classes)
-            for (const std::string& base : Ancestors(Utf8String(declared.name))) {
+        std::unordered_map<std::string, std::vector<size_t>> covered;  // the doubts that cover each base
+        // Each class holds its bases' members: a long chain of bases would
+        // hold the square of their number; past a bound, a class is left
+        // alone instead.
+        size_t budget = kInheritedBound;
+        for (DeclaredClass& declared : m_structure.classes) {
+            const std::string name = Utf8String(declared.name);
+            if (m_bases.count(name) == 0)
+                continue;
+            if (budget == 0) {
+                const std::vector<std::string>& direct = m_bases[name];
+                if (std::any_of(direct.begin(), direct.end(),
+                                [&](const std::string& base) { return m_packages.count(base) != 0; }))
+                    m_structure.doubts.push_back(StructureDoubt::InBody(
+                        declared.head, _("the file's packages inherit more methods than the reader lists"),
+                        declared.head, declared.end));
+                continue;
+            }
+            for (const std::string& base : Ancestors(name)) {
                 const std::vector<DeclaredName>& members = own[base];
+                if (members.size() > budget) {
+                    budget = 0;
+                    m_structure.doubts.push_back(StructureDoubt::InBody(
+                        declared.head, _("the file's packages inherit more methods than the reader lists"),
+                        declared.head, declared.end));
+                    break;
+                }
+                budget -= members.size();
                 declared.members.insert(declared.members.end(), members.begin(), members.end());
                 const wxString baseName = wxString::FromUTF8(base);
-                for (const StructureDoubt& doubt : doubts)
-                    if (doubt.first >= 0 && DoubtCoversClass(m_structure, doubt, baseName))
-                        m_structure.doubts.push_back(StructureDoubt::InBody(
+                auto covering = covered.find(base);
+                if (covering == covered.end()) {
+                    std::vector<size_t> found;
+                    for (size_t i = 0; i < doubts.size(); ++i)
+                        if (doubts[i].first >= 0 && DoubtCoversClass(m_structure, doubts[i], baseName))
+                            found.push_back(i);
+                    covering = covered.emplace(base, std::move(found)).first;
+                }
+                for (size_t index : covering->second) {
+                    const StructureDoubt& doubt = doubts[index];
+                    m_structure.doubts.push_back(StructureDoubt::InBody(
                             doubt.line,
                             wxString::Format(_("%s, a base of %s, may have any method: %s"), baseName, declared.name,
                                              doubt.reason),
                             declared.head, declared.end));
+                }
             }
+        }
     }
 
     const SourceLines& m_lines;
     const std::vector<Token>& m_tokens;
     SourceStructure& m_structure;
-    PerlPackageWalk m_walk;
+    std::vector<size_t> m_open;  // the classes begun above the statement and not ended, innermost last
+    size_t m_next = 0;           // the first class not begun
     std::unordered_set<std::string> m_packages;  // the packages the file declares
+    std::unordered_map<std::string, int> m_first;  // the first class of each
     bool m_sugar = false;                        // the file uses Moo, Moose, Mouse or kin: "has" is theirs
     std::vector<MadeMethod> m_made;
     std::vector<AccessorCall> m_accessorCalls;
