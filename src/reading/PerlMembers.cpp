@@ -526,7 +526,7 @@ private:
         const int line = m_tokens[at].line;
         size_t from = at;
         size_t end = StatementEnd(at);
-        if (Is(at + 1, "(") && Touching(at, at + 1)) {
+        if (Is(at + 1, "(")) {
             from = at + 1;
             end = std::min(end, PerlClosingBracket(m_tokens, from));
         }

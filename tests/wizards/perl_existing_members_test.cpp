@@ -117,6 +117,8 @@ const MemberCase kMemberCases[] = {
      Wizard::Handler, "clear_till", "a method clear_till (shop.pl, line 8)"},
     {"a list of attributes", "", "use Mouse;\nextends 'Wx::Dialog';\nhas [qw(left right)] => (is => 'ro');",
      Wizard::Getter, "right", "a method right (shop.pl, line 8)"},
+    {"has with its list in brackets", "", "use Moose;\nextends 'Wx::Dialog';\nhas ( 'basket', is => 'rw' );",
+     Wizard::Getter, "basket", "a method basket (shop.pl, line 8)"},
     {"an inherited attribute changed", "", "use Moose;\nextends 'Wx::Dialog';\nhas '+basket' => (default => 1);",
      Wizard::Getter, "basket", "a method basket (shop.pl, line 8)"},
     {"is => 'bare' makes no accessor", "",
