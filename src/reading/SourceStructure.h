@@ -81,7 +81,10 @@ struct DeclaredClass
     // methods (each overload), fields, properties, events, nested types,
     // Python names assigned in the class body (also under if/try) and the
     // attributes "CLASS.NAME" the module assigns (also under if/try); not
-    // the names of a nested class's body nor of a local function.
+    // the names of a nested class's body nor of a local function. Perl:
+    // also the methods the file's statements make for the package
+    // (accessors, attributes, imports) and those of the file's packages it
+    // inherits from (reading/PerlMembers.h), after its own.
     std::vector<DeclaredName> members;
 };
 
