@@ -85,6 +85,23 @@ const DeclaredClass* ClassAt(const SourceStructure& structure, int line)
     return found;
 }
 
+std::vector<const DeclaredClass*> PythonClassLineage(const SourceStructure& structure, const wxString& name)
+{
+    std::vector<const DeclaredClass*> lineage;
+    std::vector<wxString> names{name};
+    // Breadth first: a name met again (a cycle of rebound names) adds none.
+    for (size_t next = 0; next < names.size(); ++next)
+        for (const DeclaredClass& declared : structure.classes) {
+            if (declared.name != names[next])
+                continue;
+            lineage.push_back(&declared);
+            for (const wxString& base : declared.bases)
+                if (std::find(names.begin(), names.end(), base) == names.end())
+                    names.push_back(base);
+        }
+    return lineage;
+}
+
 wxString PackageAt(const SourceStructure& structure, int line)
 {
     const DeclaredClass* found = ClassAt(structure, line);

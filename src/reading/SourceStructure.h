@@ -77,6 +77,11 @@ struct DeclaredClass
     // attributes "CLASS.NAME" the module assigns (also under if/try); not
     // the names of a nested class's body nor of a local function.
     std::vector<DeclaredName> members;
+    // Python: the bases its head names by a plain name ("A" of "class
+    // B(A, wx.Dialog)"), folded as Python folds names: the file's own
+    // class of that name may be one (PythonClassLineage). Empty in the
+    // other languages.
+    std::vector<wxString> bases;
 };
 
 // C++: a namespace body the file opens ("namespace shop {").
@@ -352,6 +357,11 @@ const DeclaredClass* ClassAt(const SourceStructure& structure, int line);
 const DeclaredName* FindMember(const DeclaredClass& declared, const wxString& name);
 // The top-level name, or nullptr.
 const DeclaredName* FindTopName(const SourceStructure& structure, const wxString& name);
+// Python: the classes whose members a class of that name has, as far as
+// the file defines them: every class of that name, then every class named
+// by their bases, and so on (each name once, nearest first). A base that
+// the file doesn't define (imported, computed) adds none.
+std::vector<const DeclaredClass*> PythonClassLineage(const SourceStructure& structure, const wxString& name);
 // Perl: the package in effect at line `line`: the innermost package whose
 // lines hold it, else "main".
 wxString PackageAt(const SourceStructure& structure, int line);

@@ -603,6 +603,17 @@ int FindExistingMethod(const MergeTexts& texts, const wxString& className, const
         found = marked ? FindMember(*marked, method) : nullptr;
         *fileName = cpp ? texts.headerName : texts.sourceName;
     }
+    if (!found && texts.language == CodeLanguage::Python) {
+        // What the class inherits from the classes of the file it names
+        // as bases: Python finds those members on it as on its own.
+        int first = -1;
+        const DeclaredClass* marked = MarkedClass(texts, className, &first);
+        for (const wxString& name : {className, marked ? marked->name : className})
+            for (const DeclaredClass* declared : PythonClassLineage(source, name))
+                if (!found)
+                    found = FindMember(*declared, method);
+        *fileName = texts.sourceName;
+    }
     if (!found)
         return -1;
     if (kind)
@@ -628,7 +639,15 @@ wxString ExistingMethodMessage(const wxString& className, const wxString& method
 
 MergeResult NewMethodRefusal(const MergeTexts& texts, const wxString& className, const wxString& method)
 {
-    const wxString unread = DoubtedClassRefusal(texts, className);
+    wxString unread = DoubtedClassRefusal(texts, className);
+    // Python: a class inherits what a doubt leaves open of its bases'
+    // members too.
+    if (unread.empty() && texts.language == CodeLanguage::Python) {
+        const SourceStructure& source = texts.Reading(texts.SourceFile());
+        for (const DeclaredClass* declared : PythonClassLineage(source, className))
+            if (unread.empty() && declared->name != className)
+                unread = ClassDoubtMessage(source, texts.sourceName, declared->name);
+    }
     if (!unread.empty())
         return MergeResult::Refused(unread);
     wxString fileName;
