@@ -80,6 +80,7 @@ def main():
     free_by_form = collections.Counter()
     over = collections.Counter()
     wrong = []
+    wrong_by_form = collections.Counter()
     for module, class_name, name, form, verdict, named, message in verdicts:
         if module not in modules:
             continue
@@ -97,6 +98,7 @@ def main():
         where = "%s.py %s.%s (%s)" % (module, class_name, name, form)
         if said and verdict == "applied":
             wrong.append("applied though the class has it: " + where)
+            wrong_by_form[form] += 1
         elif not said and verdict != "applied":
             if verdict == "name" and form == "free":
                 wrong.append("refused as a name the class has, which no form makes: %s: %s" % (where, message))
@@ -110,6 +112,9 @@ def main():
     print("%d names of %d modules compared; %d wrong" % (compared, len(modules), len(wrong)))
     print("Python says the class has it, by form: " +
           ", ".join("%s %d" % (f, taken_by_form[f]) for f in sorted(taken_by_form)))
+    if wrong_by_form:
+        print("applied though the class has it, by form: " +
+              ", ".join("%s %d" % (f, n) for f, n in sorted(wrong_by_form.items())))
     print("refused though Python says the class hasn't it (form, verdict): " +
           (", ".join("%s/%s %d" % (f, v, n) for (f, v), n in sorted(over.items())) or "none"))
     failures += wrong[:20]
