@@ -119,6 +119,7 @@ public:
         for (const OpenClass& declared : m_open)
             m_structure.classes[static_cast<size_t>(declared.index)].end = count;
         BindAttributes();
+        DoubtSubclassHooks();
         DoubtClasses();
     }
 
@@ -155,6 +156,25 @@ private:
     void DoubtClass(int index, const wxString& owner, int line, const wxString& reason)
     {
         m_classDoubts.push_back({index, owner, line, reason});
+    }
+
+    // A base's __init_subclass__ runs as each class below it is made (the
+    // class's lines read whole): it may give that class any member.
+    void DoubtSubclassHooks()
+    {
+        for (size_t index = 0; index < m_structure.classes.size(); ++index) {
+            const wxString& name = m_structure.classes[index].name;
+            for (const DeclaredClass* above : PythonClassLineage(m_structure, name)) {
+                const DeclaredName* hook = above->name == name ? nullptr : FindMember(*above, "__init_subclass__");
+                if (hook) {
+                    DoubtClass(static_cast<int>(index), wxString(), hook->line,
+                               wxString::Format(_("the base %s has an __init_subclass__, which may give the class any "
+                                                  "member as it is made"),
+                                                above->name));
+                    break;
+                }
+            }
+        }
     }
 
     void DoubtClasses()

@@ -645,8 +645,12 @@ MergeResult NewMethodRefusal(const MergeTexts& texts, const wxString& className,
     if (unread.empty() && texts.language == CodeLanguage::Python) {
         const SourceStructure& source = texts.Reading(texts.SourceFile());
         for (const DeclaredClass* declared : PythonClassLineage(source, className))
-            if (unread.empty() && declared->name != className)
+            if (unread.empty() && declared->name != className) {
                 unread = ClassDoubtMessage(source, texts.sourceName, declared->name);
+                if (!unread.empty())
+                    unread += wxString::Format(_(" %s inherits from %s: they leave it alone too."), className,
+                                               declared->name);
+            }
     }
     if (!unread.empty())
         return MergeResult::Refused(unread);

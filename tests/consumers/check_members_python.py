@@ -14,8 +14,9 @@ Wrong: a name the wizards would apply (verdict "applied") that the class
 already has. Also wrong: a refusal as a name the class has whose line
 doesn't hold the name, and one of a name no form makes ("free") that
 Python says the class hasn't. Reported, not failed: names refused that
-Python says the class hasn't (a doubt leaves the whole class alone; the
-decoys the reader takes as bound), by form.
+Python says the class hasn't (a doubt leaves the whole class alone; a
+name del unbinds, except's "as" name, a name bound in a branch that
+doesn't run are taken as the class's), by form.
 
 Fails on any wrong, a module that doesn't import, a verdict without
 Python's answer, fewer names compared than expected, a form of the
@@ -39,7 +40,8 @@ FORMS = {
     "if": True, "try": True, "augmented": True, "tuple": True, "starred": True, "for": True, "with": True,
     "walrus": True, "import": True, "nested": True, "match": True, "annotation": True, "dataclass-field": True,
     "code": True, "lambda": True, "slots": True, "after": True, "setattr": True, "setattr-computed": True,
-    "base": True, "metaclass": True, "decorator": True, "free": False, "decoy": False,
+    "base": True, "metaclass": True, "decorator": True, "init-subclass": True, "free": False, "decoy": False,
+    "del": False, "except-as": False, "else": False,
 }
 # At least this many names a module, on average, are compared.
 FLOOR = 8

@@ -81,7 +81,7 @@ expect_failures() {
 jobs=()
 for form in def async-def decorated property annotated assign if try augmented tuple starred for with walrus \
     import nested match lambda annotation dataclass-field code slots after setattr setattr-computed base metaclass \
-    decorator; do
+    decorator init-subclass; do
     jobs+=("break-$form|the form '$form' dropped from the reading|--break=$form")
 done
 jobs+=("break-nothing|no verdict written|--break=nothing")

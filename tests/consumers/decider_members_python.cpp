@@ -10,10 +10,12 @@
 // "CLASS.NAME = ..." and setattr below it, the file's own classes as its
 // bases (transitively), and code that binds names no statement spells
 // (exec, locals(), vars(), a decorator or a metaclass of the file's own,
-// setattr with a computed name). Beside them: names no form binds, and
+// setattr with a computed name, a base's __init_subclass__). Beside them: names no form binds, and
 // forms that bind no name of the class (a method's locals, an attribute
 // of self, a comprehension's variable, a nested class's members, a
-// name in a string, a global of the class body).
+// name in a string, a global of the class body), and forms whose names
+// the class has for a while only or never, which the wizards refuse all
+// the same (del, except's "as", a branch that doesn't run).
 //
 // Output: OUTDIR/root/mNNNN.py (the modules) and OUTDIR/verdicts.tsv, one
 // line a name asked of a class: module, class, name, the form that makes
@@ -64,7 +66,20 @@ struct Class
     std::vector<Candidate> candidates;
     bool dataclass = false;
     bool metaclass = false;
+    // The names its __init_subclass__ (its own or a base's) gives every
+    // class below it.
+    std::vector<std::string> subclassNames;
 };
+
+// The forms whose names Python says the class hasn't, in a class below it
+// too.
+bool Unbound(const std::string& form)
+{
+    for (const char* unbound : {"free", "decoy", "del", "except-as", "else"})
+        if (form == unbound)
+            return true;
+    return false;
+}
 
 class Generator
 {
@@ -117,7 +132,7 @@ private:
         const std::string a = Fresh("n");
         const std::string b = Fresh("n");
         const std::string c = Fresh("n");
-        switch (Pick(dataclass ? 8 : 31)) {
+        switch (Pick(dataclass ? 8 : 34)) {
         case 0:
             Form("def", in, {"def " + a + "(self):", "    return 1"});
             Ask(made, a, "def");
@@ -244,6 +259,21 @@ private:
             Ask(made, a, "lambda");
             Ask(made, b, "decoy");
             break;
+        // Names the class has for a while only, or never though a
+        // statement binds them: the reader takes them as the class's.
+        case 25:
+            Form("del", in, {a + " = 1", "del " + a});
+            Ask(made, a, "del");
+            break;
+        case 26:
+            Form("except-as", in, {"try:", "    raise ValueError", "except ValueError as " + a + ":", "    pass"});
+            Ask(made, a, "except-as");
+            break;
+        case 27:
+            Form("else", in, {"if len('ab') > 1:", "    " + a + " = 1", "else:", "    " + b + " = 2"});
+            Ask(made, a, "if");
+            Ask(made, b, "else");
+            break;
         default:
             Slots(made, a, b);
             break;
@@ -295,10 +325,13 @@ private:
             if (!chosen.dataclass) {
                 base = chosen.name;
                 made.metaclass = chosen.metaclass;
+                made.subclassNames = chosen.subclassNames;
+                for (const std::string& name : chosen.subclassNames)
+                    made.candidates.push_back({name, "init-subclass"});
                 for (const Candidate& inherited : chosen.candidates)
-                    made.candidates.push_back({inherited.name, inherited.form == "free" || inherited.form == "decoy"
-                                                                   ? inherited.form
-                                                                   : "base"});
+                    if (std::find(made.subclassNames.begin(), made.subclassNames.end(), inherited.name) ==
+                        made.subclassNames.end())
+                        made.candidates.push_back({inherited.name, Unbound(inherited.form) ? inherited.form : "base"});
             }
         }
         made.metaclass = made.metaclass || metaclass;
@@ -335,6 +368,14 @@ private:
             }
         for (int n = 1 + Pick(4); n > 0; --n)
             BodyForm(made, made.dataclass);
+        if (!made.dataclass && Chance(20)) {
+            // It runs for the classes below, not for this one.
+            const std::string name = Fresh("n");
+            Form("init-subclass", "    ", {"def __init_subclass__(cls, **options):",
+                                           "    super().__init_subclass__(**options)", "    cls." + name + " = 1"});
+            made.subclassNames.push_back(name);
+            made.candidates.push_back({name, "decoy"});
+        }
         Add("", "    def __repr__(self):");
         Add("", "        return 'x'");
         // Below the class, at the module's level.

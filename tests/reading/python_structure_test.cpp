@@ -192,6 +192,10 @@ TEST(PythonStructure, MembersNoPlainBindingSpells)
          "0[2-4]"},
         {"class A(Base, metaclass=Maker):\n    pass", "A(Base): ", "0[0-2]"},
         {"class A(**options):\n    pass", "A(): ", "0[0-2]"},
+        // A base's __init_subclass__ runs for each class below it, not for
+        // the base itself.
+        {"class A:\n    def __init_subclass__(cls):\n        cls.x = 1\nclass B(A): pass\nclass C(B): pass",
+         "A(): __init_subclass__/M@1; B(A): ; C(B): ", "1[3-4] 1[4-5]"},
         // A member is on the line of the item that binds it.
         {"class A:\n    from os import (sep as a,\n        curdir as b)\n    c = (\n        1)", "A(): a/U@1 b/U@2 c/U@3",
          ""},

@@ -595,6 +595,17 @@ TEST(PythonMerge, EveryWayTheClassGetsTheNameRefusesIt)
         {"a base that binds names by code",
          ShopWith("\nclass Base(wx.Dialog):\n    exec('OnOpen = None')\n", "class BuyDialog(Base)", ""),
          PythonWizard::MenuHandler, "refused: shop.py, line 5: the class body may bind names by code"},
+        {"a base of a base that binds names by code",
+         ShopWith("\nclass Root(wx.Dialog):\n    exec('OnOpen = None')\n\nclass Base(Root):\n    pass\n",
+                  "class BuyDialog(Base)", ""),
+         PythonWizard::MenuHandler,
+         "refused: shop.py, line 5: the class body may bind names by code (locals(), vars(), exec, setattr), which "
+         "the wizards can't read. The wizards can't be sure how the language reads these lines, so they change "
+         "nothing in Root. BuyDialog inherits from Root: they leave it alone too."},
+        {"a base whose __init_subclass__ may give it names",
+         ShopWith("\nclass Base(wx.Dialog):\n    def __init_subclass__(cls):\n        cls.OnOpen = None\n",
+                  "class BuyDialog(Base)", ""),
+         PythonWizard::MenuHandler, "refused: shop.py, line 5: the base Base has an __init_subclass__"},
         // What Python reads as binding no name of the class leaves it as it was.
         {"dataclass and ABCMeta add no method",
          ShopWith("import abc\nfrom dataclasses import dataclass", "@dataclass\nclass BuyDialog(wx.Dialog, metaclass=abc.ABCMeta)",
