@@ -5,11 +5,12 @@
 # a member and the wizards' verdict on each name asked, and
 # check_members_python.py imports the modules in one python3 process and
 # compares with hasattr (bare annotations: the class's __annotations__).
-# PANELSMITH_MEMBERS_COUNT sets the number of modules (60 by default, about
-# 300 classes), PANELSMITH_MEMBERS_SEED the seed.
+# PANELSMITH_DECIDER_COUNT sets the number of modules (60 by default, about
+# 300 classes; 3000 for the long run), PANELSMITH_DECIDER_SEED the seed.
 # The check first shows that it can fail: each form dropped from what the
 # wizards read (--break=FORM) must be caught, and so must a run with no
-# verdicts and oracles that answer always yes, always no or nothing.
+# verdicts and oracles that answer always yes, always no or nothing (at 60
+# modules, whatever the count: each shows there).
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -20,18 +21,18 @@ python=/usr/bin/python3
 [ -x "$decider" ] || fail "$decider is not built"
 [ -x "$python" ] || fail "$python is missing"
 [ "$failures" -eq 0 ] || finish "Python members"
-count=${PANELSMITH_MEMBERS_COUNT:-60}
-seed=${PANELSMITH_MEMBERS_SEED:-20261216}
-case $count in '' | *[!0-9]*) fail "PANELSMITH_MEMBERS_COUNT is no number: $count" ;; esac
-case $seed in '' | *[!0-9]*) fail "PANELSMITH_MEMBERS_SEED is no number: $seed" ;; esac
+count=${PANELSMITH_DECIDER_COUNT:-60}
+seed=${PANELSMITH_DECIDER_SEED:-20261216}
+case $count in '' | *[!0-9]*) fail "PANELSMITH_DECIDER_COUNT is no number: $count" ;; esac
+case $seed in '' | *[!0-9]*) fail "PANELSMITH_DECIDER_SEED is no number: $seed" ;; esac
 [ "$failures" -eq 0 ] || finish "Python members"
 
-# Writes the modules and verdicts into $work/$1 (more arguments: the
-# decider's, then after "--" the comparer's), then compares; the output
-# goes to $work/$1.out. Returns the comparer's status.
+# Writes the modules and verdicts into $work/$1 ($2 modules; more
+# arguments: the decider's, then after "--" the comparer's), then compares;
+# the output goes to $work/$1.out. Returns the comparer's status.
 run() {
-    local name=$1
-    shift
+    local name=$1 modules=$2
+    shift 2
     local decider_args=() compare_args=()
     while [ $# -gt 0 ] && [ "$1" != "--" ]; do
         decider_args+=("$1")
@@ -41,8 +42,8 @@ run() {
     compare_args=("$@")
     rm -rf "${work:?}/$name"
     mkdir -p "$work/$name"
-    timeout 600 "$decider" "$work/$name" "$count" "$seed" "${decider_args[@]}" >"$work/$name.out" 2>&1 || return 2
-    timeout 600 "$python" -B "$src/tests/consumers/check_members_python.py" "$work/$name" "$count" \
+    timeout 600 "$decider" "$work/$name" "$modules" "$seed" "${decider_args[@]}" >"$work/$name.out" 2>&1 || return 2
+    timeout 600 "$python" -B "$src/tests/consumers/check_members_python.py" "$work/$name" "$modules" \
         "${compare_args[@]}" >>"$work/$name.out" 2>&1
 }
 
@@ -53,7 +54,7 @@ expect_failures() {
         IFS='|' read -r name what args <<<"$job"
         # shellcheck disable=SC2086 # the arguments are words of the job
         (
-            run "$name" $args
+            run "$name" 60 $args
             echo $? >"$work/$name.status"
         ) &
         running=$((running + 1))
@@ -90,7 +91,7 @@ for answers in true false none; do
 done
 expect_failures "${jobs[@]}"
 
-run members
+run members "$count"
 status=$?
 cat "$work/members.out"
 [ "$status" -eq 0 ] || fail "the wizards' verdicts on the names of $count modules' classes disagree with python3 (see above)"
