@@ -215,8 +215,9 @@ private:
     {
         std::vector<std::pair<std::string, size_t>> names;
         if (!PythonSlotNames(m_code, m_text, &names)) {
-            DoubtClass(index, wxString(), m_line, _("__slots__ is given no tuple, list or dict of plain strings, so the "
-                                                    "slots it makes can't be read"));
+            DoubtClass(index, wxString(), m_line,
+                       _("__slots__ is given no tuple, list or dict of plain strings, so the slots it makes can't "
+                         "be read"));
             return;
         }
         for (const auto& [name, at] : names)

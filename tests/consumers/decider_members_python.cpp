@@ -10,12 +10,13 @@
 // "CLASS.NAME = ..." and setattr below it, the file's own classes as its
 // bases (transitively), and code that binds names no statement spells
 // (exec, locals(), vars(), a decorator or a metaclass of the file's own,
-// setattr with a computed name, a base's __init_subclass__). Beside them: names no form binds, and
-// forms that bind no name of the class (a method's locals, an attribute
-// of self, a comprehension's variable, a nested class's members, a
-// name in a string, a global of the class body), and forms whose names
-// the class has for a while only or never, which the wizards refuse all
-// the same (del, except's "as", a branch that doesn't run).
+// setattr with a computed name, a base's __init_subclass__). Beside them:
+// names no form binds, forms that bind no name of the class (a method's
+// locals, an attribute of self, a comprehension's variable, a nested
+// class's members, a name in a string, a global of the class body), and
+// forms whose names the class has for a while only or never, which the
+// wizards refuse all the same (del, except's "as", a branch that doesn't
+// run).
 //
 // Output: OUTDIR/root/mNNNN.py (the modules) and OUTDIR/verdicts.tsv, one
 // line a name asked of a class: module, class, name, the form that makes

@@ -197,8 +197,8 @@ TEST(PythonStructure, MembersNoPlainBindingSpells)
         {"class A:\n    def __init_subclass__(cls):\n        cls.x = 1\nclass B(A): pass\nclass C(B): pass",
          "A(): __init_subclass__/M@1; B(A): ; C(B): ", "1[3-4] 1[4-5]"},
         // A member is on the line of the item that binds it.
-        {"class A:\n    from os import (sep as a,\n        curdir as b)\n    c = (\n        1)", "A(): a/U@1 b/U@2 c/U@3",
-         ""},
+        {"class A:\n    from os import (sep as a,\n        curdir as b)\n    c = (\n        1)",
+         "A(): a/U@1 b/U@2 c/U@3", ""},
     };
     for (const Case& c : cases) {
         const SourceStructure structure = ReadSourceStructure(CodeLanguage::Python, TextLines(c.text));
