@@ -162,17 +162,39 @@ private:
     // class's lines read whole): it may give that class any member.
     void DoubtSubclassHooks()
     {
-        for (size_t index = 0; index < m_structure.classes.size(); ++index) {
-            const wxString& name = m_structure.classes[index].name;
-            for (const DeclaredClass* above : PythonClassLineage(m_structure, name)) {
-                const DeclaredName* hook = above->name == name ? nullptr : FindMember(*above, "__init_subclass__");
-                if (hook) {
-                    DoubtClass(static_cast<int>(index), wxString(), hook->line,
+        std::vector<DeclaredClass>& classes = m_structure.classes;
+        // From each class that has one down to the classes that name it as
+        // a base, and theirs, each name once.
+        std::map<wxString, std::vector<size_t>> below;
+        for (size_t index = 0; index < classes.size(); ++index)
+            for (const wxString& base : classes[index].bases)
+                below[base].push_back(index);
+        struct Hook
+        {
+            wxString name;   // the class whose subclasses it runs for
+            wxString owner;  // the class that defines it
+            int line;
+        };
+        std::vector<Hook> hooks;
+        std::set<wxString> reached;
+        for (const DeclaredClass& declared : classes)
+            if (const DeclaredName* hook = FindMember(declared, "__init_subclass__"))
+                if (reached.insert(declared.name).second)
+                    hooks.push_back({declared.name, declared.name, hook->line});
+        std::set<size_t> doubted;
+        for (size_t next = 0; next < hooks.size(); ++next) {
+            const Hook hook = hooks[next];
+            const auto found = below.find(hook.name);
+            if (found == below.end())
+                continue;
+            for (const size_t index : found->second) {
+                if (doubted.insert(index).second)
+                    DoubtClass(static_cast<int>(index), wxString(), hook.line,
                                wxString::Format(_("the base %s has an __init_subclass__, which may give the class any "
                                                   "member as it is made"),
-                                                above->name));
-                    break;
-                }
+                                                hook.owner));
+                if (reached.insert(classes[index].name).second)
+                    hooks.push_back({classes[index].name, hook.owner, hook.line});
             }
         }
     }

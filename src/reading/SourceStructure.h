@@ -73,9 +73,11 @@ struct DeclaredClass
     wxString qualifier;
     // Every name the class's own body binds, in the order of their lines:
     // methods (each overload), fields, properties, events, nested types,
-    // Python names assigned in the class body (also under if/try) and the
-    // attributes "CLASS.NAME" the module assigns (also under if/try); not
-    // the names of a nested class's body nor of a local function.
+    // Python names assigned in the class body (also under if/try; an
+    // annotation without a value as a field, which a dataclass makes one),
+    // the slots its "__slots__" lists, and the attributes "CLASS.NAME" and
+    // setattr(CLASS, "NAME", ...) the module assigns (also under if/try);
+    // not the names of a nested class's body nor of a local function.
     std::vector<DeclaredName> members;
     // Python: the bases its head names by a plain name ("A" of "class
     // B(A, wx.Dialog)"), folded as Python folds names: the file's own
