@@ -79,13 +79,20 @@ struct DeclaredClass
     wxString space;
     // Every name the class's own body binds, in the order of their lines:
     // methods (each overload), fields, properties, events, nested types,
-    // Python names assigned in the class body (also under if/try) and the
-    // attributes "CLASS.NAME" the module assigns (also under if/try); not
-    // the names of a nested class's body nor of a local function. Perl:
+    // Python names assigned in the class body (also under if/try; an
+    // annotation without a value as a field, which a dataclass makes one),
+    // the slots its "__slots__" lists, and the attributes "CLASS.NAME" and
+    // setattr(CLASS, "NAME", ...) the module assigns (also under if/try);
+    // not the names of a nested class's body nor of a local function. Perl:
     // also the methods the file's statements make for the package
     // (accessors, attributes, imports) and those of the file's packages it
     // inherits from (reading/PerlMembers.h), after its own.
     std::vector<DeclaredName> members;
+    // Python: the bases its head names by a plain name ("A" of "class
+    // B(A, wx.Dialog)"), folded as Python folds names: the file's own
+    // class of that name may be one (PythonClassLineage). Empty in the
+    // other languages.
+    std::vector<wxString> bases;
 };
 
 // C++: a namespace body the file opens ("namespace shop {").
@@ -369,6 +376,11 @@ const DeclaredClass* ClassAt(const SourceStructure& structure, int line);
 const DeclaredName* FindMember(const DeclaredClass& declared, const wxString& name);
 // The top-level name, or nullptr.
 const DeclaredName* FindTopName(const SourceStructure& structure, const wxString& name);
+// Python: the classes whose members a class of that name has, as far as
+// the file defines them: every class of that name, then every class named
+// by their bases, and so on (each name once, nearest first). A base that
+// the file doesn't define (imported, computed) adds none.
+std::vector<const DeclaredClass*> PythonClassLineage(const SourceStructure& structure, const wxString& name);
 // Perl: the package in effect at line `line`: the innermost package whose
 // lines hold it, else "main".
 wxString PackageAt(const SourceStructure& structure, int line);

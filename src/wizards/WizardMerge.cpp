@@ -646,6 +646,15 @@ int FindExistingMethod(const MergeTexts& texts, const wxString& className, const
                 *fileName = wxFileName(path).GetFullName();
         }
     }
+    if (!found && texts.language == CodeLanguage::Python) {
+        // What the class inherits from the classes of the file it names
+        // as bases: Python finds those members on it as on its own.
+        for (const wxString& name : {className, marked ? marked->name : className})
+            for (const DeclaredClass* declared : PythonClassLineage(source, name))
+                if (!found)
+                    found = FindMember(*declared, method);
+        *fileName = texts.sourceName;
+    }
     if (!found)
         return -1;
     if (kind)
@@ -712,7 +721,19 @@ wxString CSharpPartsUnreadRefusal(const MergeTexts& texts, const wxString& class
 
 MergeResult NewMethodRefusal(const MergeTexts& texts, const wxString& className, const wxString& method)
 {
-    const wxString unread = DoubtedClassRefusal(texts, className);
+    wxString unread = DoubtedClassRefusal(texts, className);
+    // Python: a class inherits what a doubt leaves open of its bases'
+    // members too.
+    if (unread.empty() && texts.language == CodeLanguage::Python) {
+        const SourceStructure& source = texts.Reading(texts.SourceFile());
+        for (const DeclaredClass* declared : PythonClassLineage(source, className))
+            if (unread.empty() && declared->name != className) {
+                unread = ClassDoubtMessage(source, texts.sourceName, declared->name);
+                if (!unread.empty())
+                    unread += wxString::Format(_(" %s inherits from %s: they leave it alone too."), className,
+                                               declared->name);
+            }
+    }
     if (!unread.empty())
         return MergeResult::Refused(unread);
     const wxString parts = CSharpPartsUnreadRefusal(texts, className);

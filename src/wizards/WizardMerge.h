@@ -283,7 +283,8 @@ void ClassLineRange(const SourceStructure& structure, const SourceLines& lines, 
 // the file (each part of a C# partial class, each stretch of a Perl
 // package), in C++ also the definitions CLASS::METHOD outside the class in
 // the source or the header; and in the class whose lines hold the class's
-// first marker, when its head names it otherwise. Only code counts, no text
+// first marker, when its head names it otherwise; in Python also in the
+// classes of the file it names as bases (PythonClassLineage). Only code counts, no text
 // that looks like a head. fileName is set to the file it is in, *kind (when
 // given) to what the member is as far as the reading knows (a definition
 // outside the class is a method's).
