@@ -17,7 +17,9 @@
 # The check fails both ways: it runs itself once more with each known
 # wrong rule put back (decider_perl --break=RULE: a statement in an
 # "if (0)" block, after "if 0", in a sub's body, in a BEGIN block in its
-# place counts), each of which must be caught, and the comparison once
+# place counts; an "our" takes effect in its own statement; a labelled
+# package statement is none; use base loads no module), each of which
+# must be caught, and the comparison once
 # with perl's answers missing, once with them all "a window" and once all
 # "none", each of which must fail.
 # PANELSMITH_DECIDER_COUNT sets the number of files (default 400),
@@ -119,7 +121,7 @@ elif ! compare right; then
 fi
 
 # Each known wrong rule put back must be caught.
-for rule in if0 modifier sub begin; do
+for rule in if0 modifier sub begin our label load; do
     if ! run_files "break-$rule" --break="$rule"; then
         fail "the files with --break=$rule could not be written or run"
     elif compare "break-$rule" >"$work/break-$rule/compare.log"; then

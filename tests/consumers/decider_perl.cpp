@@ -30,13 +30,16 @@
 // (perl reads the file as written): "if0" (a statement in an "if (0)"
 // block counts), "modifier" (one with "if 0" after it counts), "sub" (one
 // in the body of a sub never called counts), "begin" (one in a BEGIN
-// block counts in its place, not before the file runs).
+// block counts in its place, not before the file runs), "our" (an "our"
+// takes effect in its own statement), "label" (a labelled package
+// statement is none), "load" (use base loads no module).
 #include "reading/PerlPackageBases.h"
 #include "reading/PerlTokens.h"
 #include "reading/SourceDecoding.h"
 
 #include <wx/init.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -81,6 +84,8 @@ struct Package
     std::string place;  // the first statement's
     std::string text;
     bool module = false;  // it has a module file of its own
+    bool ourWindow = false;  // an "our @ISA" at its top level names a window
+    bool compiledWindow = false;  // only "use base" of a window gives it bases
 };
 
 // A list of base names as written: `names` quoted, or built by code.
@@ -235,7 +240,17 @@ std::vector<Package> FilePackages(std::mt19937& random, size_t file, std::vector
         // A package with a sub is one base.pm and Moo take for existing
         // where they find no module of it, and Mouse for loaded.
         std::string body = "sub generated_" + id + " { 1 }\n";
-        const size_t statements = std::uniform_int_distribution<size_t>(1, 3)(random);
+        size_t statements = std::uniform_int_distribution<size_t>(1, 3)(random);
+        // A package whose window base only "use base" gives, as perl
+        // compiles the file, and whose module sets its bases anew where a
+        // later package's "use base" loads it.
+        if (Chance(random, 12)) {
+            statements = 0;
+            body += "use base '" + std::string(Pick(random, kWindows)) + "';\n";
+            package.form = "use_base";
+            package.place = "top";
+            package.compiledWindow = true;
+        }
         std::string sugar;
         for (size_t s = 0; s < statements; ++s) {
             std::string form = Pick(random, kForms);
@@ -280,6 +295,11 @@ std::vector<Package> FilePackages(std::mt19937& random, size_t file, std::vector
                 package.form = form;
                 package.place = place;
             }
+            if (form == "our_isa" && place == "top" && listKind == "literal" &&
+                std::any_of(names.begin(), names.end(), [](const std::string& name) {
+                    return std::find(std::begin(kWindows), std::end(kWindows), name) != std::end(kWindows);
+                }))
+                package.ourWindow = true;
             const std::string statement = Statement(form, package.name, ListText(random, names, listKind));
             if (place == "after_return") {
                 // What follows a return at the file's top level never runs:
@@ -289,14 +309,29 @@ std::vector<Package> FilePackages(std::mt19937& random, size_t file, std::vector
             }
             body += Placed(statement, place, id + "_" + std::to_string(s)) + "\n";
         }
-        if (Chance(random, 20))
+        // Most often where the package before names a window by an "our
+        // @ISA" still in effect: the second @ISA is that one.
+        if (k > 0 && packages[k - 1].ourWindow && Chance(random, 50))
+            body += Later("our_list", package.name, id) + "\n";
+        else if (Chance(random, 20))
             body += Later(Pick(random, kLater), package.name, id) + "\n";
         else if (Chance(random, 10))
-            body += Later(Chance(random, 50) ? "our_list" : "begin_push", package.name, id) + "\n";
+            body += Later("begin_push", package.name, id) + "\n";
         // A package's module, which "use base" and "extends" load: it sets
-        // bases that make no window.
-        package.module = Chance(random, 30);
+        // bases that make no window. An earlier package named by "use
+        // base" has one most often.
+        package.module = package.compiledWindow || Chance(random, 30);
+        if (k > 0 && Chance(random, 20)) {
+            size_t named = std::uniform_int_distribution<size_t>(0, k - 1)(random);
+            for (size_t j = 0; j < k; ++j)
+                if (packages[j].compiledWindow && Chance(random, 70))
+                    named = j;
+            Package& base = packages[named];
+            base.module = base.module || Chance(random, 80);
+            body += "use base '" + base.name + "';\n";
+        }
         if (Chance(random, 15)) {
+            package.ourWindow = false;
             package.text = "package " + package.name + " {\n" + body + "}\n";
             if (package.place == "top")
                 package.place = "package_block";
@@ -325,6 +360,15 @@ std::string Broken(std::string text, const std::string& rule)
             text.replace(at, text.find('{', at) - at, "");
     else if (rule == "begin")
         replaceAll("BEGIN {", "{");
+    else if (rule == "our")
+        replaceAll("our @ISA = ('Wx::Panel'), @ISA = ();", "our @ISA = ('Wx::Panel'); @ISA = ();");
+    else if (rule == "label")
+        for (size_t at = text.find("PACKAGE_"); at != std::string::npos; at = text.find("PACKAGE_", at + 1)) {
+            const size_t package = text.find(": package ", at);
+            text.replace(package + 2, text.find(';', package) - package - 2, "");
+        }
+    else if (rule == "load")
+        replaceAll("\nuse base 'Gen", "\nuse parent -norequire, 'Gen");
     return text;
 }
 
