@@ -158,6 +158,7 @@ struct Block
     // package's own.
     std::string isa;
     size_t serial = 0;  // which block it is, among every block read
+    bool begin = false;  // a BEGIN block's: it runs as soon as perl has compiled it
 };
 
 // An "our @ISA" (or "my @ISA") read whose statement has not ended: the
@@ -322,6 +323,8 @@ private:
             block.package = m_packageName;
         if (m_subAt == m_depth)
             m_subAt = -1;
+        block.begin = before && before->kind == PerlTokenKind::Word && before->text == "BEGIN" &&
+                      outer.run == BlockRun::Load && !m_stopped;
         m_blocks.push_back(block);
     }
 
@@ -379,6 +382,8 @@ private:
             m_stopped = true;
         if (text == "extends" && m_read.count(at) == 0)
             m_ownExtends = true;
+        if (text == "INC")
+            ReadIncSet(at);
         // "require Shop::Base;", "require 'Shop/Base.pm';", "do
         // 'Shop/Base.pm';": as it runs, a load.
         if ((text == "require" || text == "do") && !called && at + 1 < m_tokens.size())
@@ -554,7 +559,7 @@ private:
             // itself the module it names.
             if (used == "base" || (used == "parent" && !ParentNoRequire(at + 1)))
                 AddLoads(at + 1, end, &m_compiled);
-            else if (m_tokens[at + 1].kind == PerlTokenKind::Word && PlainPackageName(used))
+            else if (m_tokens[at + 1].kind == PerlTokenKind::Word && PlainPackageName(used) && !Loaded(used, true))
                 m_compiled.push_back(Load(used));
             return;
         }
@@ -614,6 +619,13 @@ private:
         }
     }
 
+    // Whether the file has surely set the module of `package` loaded before
+    // a load here: as perl compiles it (`compiling`), or as it runs.
+    bool Loaded(const std::string& package, bool compiling) const
+    {
+        return m_loadedAtCompile.count(package) != 0 || (!compiling && Loading() && m_loadedAtRun.count(package) != 0);
+    }
+
     static BaseChange Load(const std::string& package)
     {
         BaseChange change{package, true, {}, false};
@@ -654,8 +666,43 @@ private:
                 m_loadsUnknown = true;
         }
         for (const std::string& name : names)
-            if (!IsPerlToolkitWindowClass(name))
+            if (!IsPerlToolkitWindowClass(name) && !Loaded(name, changes == &m_compiled))
                 changes->push_back(Load(name));
+    }
+
+    // The package a module's file in quotes between tokens `from` and `to`
+    // is named for ('Shop/Base.pm': Shop::Base), or empty.
+    std::string ModulePackage(size_t from, size_t to)
+    {
+        const std::string gap = TextBetween(from, to);
+        const size_t begin = gap.find_first_not_of(" \t\r\n");
+        const size_t end = gap.find_last_not_of(" \t\r\n");
+        if (begin == std::string::npos || end <= begin + 4 || (gap[begin] != '\'' && gap[begin] != '"') ||
+            gap[end] != gap[begin] || gap.compare(end - 3, 3, ".pm") != 0)
+            return std::string();
+        std::string name = gap.substr(begin + 1, end - begin - 4);
+        for (size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash))
+            name.replace(slash, 1, "::");
+        return PlainPackageName(name) ? name : std::string();
+    }
+
+    // "$INC{'Shop/Base.pm'} = ..." at `at` (its "INC"): perl takes the
+    // module for loaded, so that no later "use base", "require" or
+    // "extends" loads its file: in a BEGIN block that surely runs, from
+    // there on as perl compiles the file; where the file surely runs it,
+    // for what runs after it.
+    void ReadIncSet(size_t at)
+    {
+        if (at == 0 || !Punct(at - 1, "$") || !Touching(at - 1, at) || !Punct(at + 1, "{") || !Punct(at + 2, "}") ||
+            !Punct(at + 3, "=") || (at >= 2 && Word(at - 2, "local")))
+            return;
+        const std::string package = ModulePackage(at + 1, at + 2);
+        if (package.empty())
+            return;
+        if (Current().begin)
+            m_loadedAtCompile.insert(package);
+        else if (Loading())
+            m_loadedAtRun.insert(package);
     }
 
     // "require NAME", or "require" or "do" of a module's file in quotes
@@ -668,18 +715,13 @@ private:
         if (m_tokens[at].text == "require" && next.kind == PerlTokenKind::Word && PlainPackageName(next.text)) {
             name = next.text;
         } else {
-            std::string gap = TextBetween(at, at + 1);
-            const size_t begin = gap.find_first_not_of(" \t\r\n");
-            const size_t end = gap.find_last_not_of(" \t\r\n");
-            if (begin == std::string::npos || end <= begin + 4 || (gap[begin] != '\'' && gap[begin] != '"') ||
-                gap[end] != gap[begin] || gap.compare(end - 3, 3, ".pm") != 0)
-                return;
-            name = gap.substr(begin + 1, end - begin - 4);
-            for (size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash))
-                name.replace(slash, 1, "::");
-            if (!PlainPackageName(name))
+            name = ModulePackage(at, at + 1);
+            if (name.empty())
                 return;
         }
+        // (A "do" runs the file however loaded.)
+        if (m_tokens[at].text == "require" && Loaded(name, false))
+            return;
         if (Current().run == BlockRun::Anytime)
             m_anytimeLoads.insert(name);
         else
@@ -757,6 +799,8 @@ private:
     std::unordered_map<size_t, std::string> m_declared;  // whose @ISA each declared "ISA" token is
     std::unordered_set<std::string> m_anytimeLoads;   // the packages whose files a sub may load
     bool m_loadsUnknown = false;  // a list of loads code makes: any package's file may be loaded
+    std::unordered_set<std::string> m_loadedAtCompile;  // the modules set loaded in BEGIN blocks read
+    std::unordered_set<std::string> m_loadedAtRun;      // and as the file runs, where it surely does
     int m_textLine = -1;
     std::string m_text;
 };
