@@ -547,20 +547,20 @@ private:
             // compiles the file, before any statement runs, wherever it
             // stands.
             const size_t end = StatementEnd(at);
+            // What it loads as perl compiles it, before it adds the bases:
+            // base.pm requires each base (whether or not the package
+            // already has code: only one that the package already is, or
+            // whose file perl has loaded, it spares), parent.pm each but
+            // after -norequire, "use" itself the module it names.
+            if (used == "base" || (used == "parent" && !ParentNoRequire(at + 1)))
+                AddLoads(at + 1, end, &m_compiled);
+            else if (m_tokens[at + 1].kind == PerlTokenKind::Word && PlainPackageName(used) && !Loaded(used, true))
+                m_compiled.push_back(Load(used));
             if (used == "base" || used == "parent") {
                 std::vector<std::string> names;
                 if (LiteralList(at + 1, end, used == "parent", &names))
                     m_compiled.push_back({Current().package, false, std::move(names), used == "base"});
             }
-            // What it loads as perl compiles it: base.pm requires each
-            // base (whether or not the package already has code: only one
-            // that the package already is, or whose file perl has loaded,
-            // it spares), parent.pm each but after -norequire, "use"
-            // itself the module it names.
-            if (used == "base" || (used == "parent" && !ParentNoRequire(at + 1)))
-                AddLoads(at + 1, end, &m_compiled);
-            else if (m_tokens[at + 1].kind == PerlTokenKind::Word && PlainPackageName(used) && !Loaded(used, true))
-                m_compiled.push_back(Load(used));
             return;
         }
         // Moo's, Moose's and Mouse's "extends 'Wx::Frame';", which sets them.
