@@ -19,7 +19,8 @@
 // label. A package inherits only from packages of the file before it, so
 // that no circle of bases makes perl die. Some packages have a module of
 // their own, DIR/lib/GenNNNNN/Pk.pm, that sets their bases anew where "use
-// base" or "extends" loads it (decider_perl_isa.pl puts DIR/lib in @INC).
+// base" or "extends" loads it (decider_perl_isa.pl puts DIR/lib in @INC),
+// unless a BEGIN block has set it loaded in %INC before.
 // Package names are unique across the files of a seed.
 //
 // Usage: decider_perl DIR COUNT SEED [--break=RULE]
@@ -250,6 +251,13 @@ std::vector<Package> FilePackages(std::mt19937& random, size_t file, std::vector
             package.form = "use_base";
             package.place = "top";
             package.compiledWindow = true;
+        } else if (Chance(random, 10)) {
+            // One whose "our @ISA" a later package's "our" may follow.
+            statements = 0;
+            body += "our @ISA = ('" + std::string(Pick(random, kWindows)) + "');\n";
+            package.form = "our_isa";
+            package.place = "top";
+            package.ourWindow = true;
         }
         std::string sugar;
         for (size_t s = 0; s < statements; ++s) {
@@ -311,7 +319,7 @@ std::vector<Package> FilePackages(std::mt19937& random, size_t file, std::vector
         }
         // Most often where the package before names a window by an "our
         // @ISA" still in effect: the second @ISA is that one.
-        if (k > 0 && packages[k - 1].ourWindow && Chance(random, 50))
+        if (k > 0 && packages[k - 1].ourWindow && Chance(random, 70))
             body += Later("our_list", package.name, id) + "\n";
         else if (Chance(random, 20))
             body += Later(Pick(random, kLater), package.name, id) + "\n";
@@ -328,7 +336,14 @@ std::vector<Package> FilePackages(std::mt19937& random, size_t file, std::vector
                     named = j;
             Package& base = packages[named];
             base.module = base.module || Chance(random, 80);
-            body += "use base '" + base.name + "';\n";
+            // Its module set loaded in %INC before (then never loaded) or
+            // after the use base.
+            std::string path = base.name;
+            path.replace(path.find("::"), 2, "/");
+            const std::string loaded = "BEGIN { $INC{'" + path + ".pm'} = __FILE__ }\n";
+            const int inc = std::uniform_int_distribution<int>(0, 3)(random);
+            body += (inc == 0 ? loaded : std::string()) + "use base '" + base.name + "';\n" +
+                    (inc == 1 ? loaded : std::string());
         }
         if (Chance(random, 15)) {
             package.ourWindow = false;
