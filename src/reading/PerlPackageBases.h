@@ -32,9 +32,10 @@
 // the one before it). A module's file that a statement loads ("use base"
 // and "use parent" without -norequire require each base, "extends" each
 // class, "use NAME", "require NAME") may set the bases of the package it
-// is named for anew, wherever the program's @INC finds it: a package of
-// the file loaded so has no base known from there on (one set at run time
-// after a "use" still counts). A file that may change the toolkit's own bases,
+// is named for anew, wherever the program's @INC finds it (unless the file
+// surely set it loaded in %INC before): a package of the file loaded so
+// has no base known from there on (one set at run time after a "use"
+// still counts). A file that may change the toolkit's own bases,
 // or any package's by a name code makes ("@{"${class}::ISA"}", an eval of
 // a text naming @ISA), shows no window. A base that is neither a window
 // class nor a package of the file shows nothing. The tokens are visited
