@@ -157,6 +157,18 @@ struct Block
     // whatever package follows), or of a "my @ISA" (kMine); empty: the
     // package's own.
     std::string isa;
+    size_t serial = 0;  // which block it is, among every block read
+    bool begin = false;  // a BEGIN block's: it runs as soon as perl has compiled it
+};
+
+// An "our @ISA" (or "my @ISA") read whose statement has not ended: the
+// name it declares takes effect only from the next statement on (or in
+// the block its condition controls), so that another "@ISA" in its own
+// statement is still the one in effect before it.
+struct PendingIsa
+{
+    size_t block;     // the serial of the block it stands in
+    std::string isa;  // whose @ISA it names
 };
 
 // What a statement does to a package's @ISA, in the order perl does it.
@@ -168,6 +180,10 @@ struct BaseChange
     // use base's: a base that the package (or a base named before it)
     // already is is not added, as base.pm decides while perl compiles.
     bool unlessAlready = false;
+    // A file that the statement loads for the package ("use base 'Shop::Base'"
+    // requires Shop/Base.pm, found wherever the program's @INC says), whose
+    // code may set the package's bases anew: none known from there on.
+    bool load = false;
 };
 
 // Reads what the file does to its packages' bases, in one pass over its
@@ -180,12 +196,15 @@ public:
 
     void Read()
     {
-        m_blocks.push_back({BlockRun::Load, "main", std::string()});
+        m_blocks.push_back({BlockRun::Load, "main", std::string(), m_serial++});
         for (size_t at = 0; at < m_tokens.size(); ++at) {
             AddPerlWindowWork(1);
             const PerlToken& token = m_tokens[at];
+            const bool start = PerlStatementStartsAfter(at == 0 ? nullptr : &m_tokens[at - 1]);
+            if (start)
+                TakeDeclarations();
             ReadDeclaration(at);
-            if (PerlStatementStartsAfter(at == 0 ? nullptr : &m_tokens[at - 1]))
+            if (start)
                 ReadStatement(at);
             if (token.kind == PerlTokenKind::Punct)
                 ReadPunct(at);
@@ -196,14 +215,23 @@ public:
         if (m_ownExtends)
             for (const std::string& package : m_extended)
                 m_unknown.insert(package);
+        // A load may change the bases only of a package the file gives
+        // bases to, for the others show nothing anyway; a list of loads
+        // that code makes, of any such package.
         m_changed = m_unknown;
         for (const std::vector<BaseChange>* changes : {&m_compiled, &m_run})
             for (const BaseChange& change : *changes)
-                m_changed.insert(change.package);
-        for (const BaseChange& change : m_compiled)
-            Apply(change);
-        for (const BaseChange& change : m_run)
-            Apply(change);
+                if (!change.load)
+                    m_changed.insert(change.package);
+        if (m_loadsUnknown)
+            m_unknown.insert(m_changed.begin(), m_changed.end());
+        for (const std::string& package : m_anytimeLoads)
+            if (m_changed.count(package) != 0)
+                m_unknown.insert(package);
+        for (const std::vector<BaseChange>* changes : {&m_compiled, &m_run})
+            for (const BaseChange& change : *changes)
+                if (!change.load || m_changed.count(change.package) != 0)
+                    Apply(change);
     }
 
     bool IsAWindow(const std::string& package) const
@@ -277,8 +305,12 @@ private:
 
     void OpenBlock(size_t at)
     {
+        // A declaration in a condition ("if ((our @ISA = ...)) {") names
+        // its @ISA in the block the condition controls.
+        if (Punct(at - 1, ")"))
+            TakeDeclarations();
         const Block& outer = Current();
-        Block block{BlockRun::Maybe, outer.package, outer.isa};
+        Block block{BlockRun::Maybe, outer.package, outer.isa, m_serial++};
         const PerlToken* before = at == 0 ? nullptr : &m_tokens[at - 1];
         const bool special = before && before->kind == PerlTokenKind::Word &&
                              (before->text == "BEGIN" || before->text == "END" || before->text == "INIT" ||
@@ -291,11 +323,14 @@ private:
             block.package = m_packageName;
         if (m_subAt == m_depth)
             m_subAt = -1;
+        block.begin = before && before->kind == PerlTokenKind::Word && before->text == "BEGIN" &&
+                      outer.run == BlockRun::Load && !m_stopped;
         m_blocks.push_back(block);
     }
 
     // "our @ISA", "my (@ISA)", "local our @ISA": what a plain @ISA names
-    // from here on, the declaration's own statement included.
+    // from the next statement on (TakeDeclarations); in its own statement,
+    // only the "@ISA" it declares.
     void ReadDeclaration(size_t at)
     {
         const std::string& text = m_tokens[at].text;
@@ -304,8 +339,32 @@ private:
         size_t in = at + 1;
         const size_t close = Punct(in, "(") ? PerlClosingBracket(m_tokens, in) : in + 2;
         for (; in + 1 < m_tokens.size() && in < close; ++in)
-            if (Punct(in, "@") && Word(in + 1, "ISA") && Touching(in, in + 1))
-                m_blocks.back().isa = text == "our" ? Current().package : kMine;
+            if (Punct(in, "@") && Word(in + 1, "ISA") && Touching(in, in + 1)) {
+                m_pending.push_back({Current().serial, text == "our" ? Current().package : kMine});
+                m_declared[in + 1] = m_pending.back().isa;
+            }
+    }
+
+    // The declarations read in the current block's statement that has
+    // ended take effect; those of a block that has ended, none.
+    void TakeDeclarations()
+    {
+        if (m_pending.empty())
+            return;
+        std::vector<PendingIsa> waiting;
+        for (const PendingIsa& pending : m_pending) {
+            if (pending.block == Current().serial) {
+                m_blocks.back().isa = pending.isa;
+                continue;
+            }
+            // A block within the statement ("our @ISA = do { ...; ... }")
+            // ends it not.
+            const bool open = std::any_of(m_blocks.begin(), m_blocks.end(),
+                                          [&](const Block& block) { return block.serial == pending.block; });
+            if (open)
+                waiting.push_back(pending);
+        }
+        m_pending = std::move(waiting);
     }
 
     void ReadWord(size_t at)
@@ -323,6 +382,12 @@ private:
             m_stopped = true;
         if (text == "extends" && m_read.count(at) == 0)
             m_ownExtends = true;
+        if (text == "INC")
+            ReadIncSet(at);
+        // "require Shop::Base;", "require 'Shop/Base.pm';", "do
+        // 'Shop/Base.pm';": as it runs, a load.
+        if ((text == "require" || text == "do") && !called && at + 1 < m_tokens.size())
+            ReadRunLoad(at);
         if (text == "superclasses")
             m_unknown.insert(Current().package);
         // An eval of a text that names @ISA: any package's bases may change.
@@ -352,6 +417,9 @@ private:
     std::string IsaPackage(size_t at) const
     {
         const std::string& text = m_tokens[at].text;
+        const auto declared = m_declared.find(at);
+        if (declared != m_declared.end())
+            return declared->second;
         if (text == "ISA")
             return Current().isa.empty() ? Current().package : Current().isa;
         if (text.size() > 5 && text.compare(text.size() - 5, 5, "::ISA") == 0) {
@@ -478,8 +546,17 @@ private:
             // "use base ...", "use parent -norequire, ...": while perl
             // compiles the file, before any statement runs, wherever it
             // stands.
+            const size_t end = StatementEnd(at);
+            // What it loads as perl compiles it, before it adds the bases:
+            // base.pm requires each base (whether or not the package
+            // already has code: only one that the package already is, or
+            // whose file perl has loaded, it spares), parent.pm each but
+            // after -norequire, "use" itself the module it names.
+            if (used == "base" || (used == "parent" && !ParentNoRequire(at + 1)))
+                AddLoads(at + 1, end, &m_compiled);
+            else if (m_tokens[at + 1].kind == PerlTokenKind::Word && PlainPackageName(used) && !Loaded(used, true))
+                m_compiled.push_back(Load(used));
             if (used == "base" || used == "parent") {
-                const size_t end = StatementEnd(at);
                 std::vector<std::string> names;
                 if (LiteralList(at + 1, end, used == "parent", &names))
                     m_compiled.push_back({Current().package, false, std::move(names), used == "base"});
@@ -494,8 +571,15 @@ private:
             m_extended.push_back(package);
             if (Current().run == BlockRun::Anytime || m_sugar.count(package) == 0) {
                 m_unknown.insert(package);
+                std::vector<BaseChange> loads;
+                AddLoads(at, end, &loads);
+                for (const BaseChange& load : loads)
+                    m_anytimeLoads.insert(load.package);
                 return;
             }
+            // Each class it names is loaded before the bases are set
+            // (Moo and Moose require its file whatever the package holds).
+            AddLoads(at, end, &m_run);
             std::vector<std::string> names;
             if (!Loading() || !LiteralList(at, end, false, &names))
                 names.clear();
@@ -533,6 +617,115 @@ private:
             if (Loading() && LiteralList(array + 2, listEnd, false, &names))
                 m_run.push_back({package, false, std::move(names), false});
         }
+    }
+
+    // Whether the file has surely set the module of `package` loaded before
+    // a load here: as perl compiles it (`compiling`), or as it runs.
+    bool Loaded(const std::string& package, bool compiling) const
+    {
+        return m_loadedAtCompile.count(package) != 0 || (!compiling && Loading() && m_loadedAtRun.count(package) != 0);
+    }
+
+    static BaseChange Load(const std::string& package)
+    {
+        BaseChange change{package, true, {}, false};
+        change.load = true;
+        return change;
+    }
+
+    // Whether "use parent" (its word at `parent`) loads nothing: its first
+    // argument is "-norequire" ("-norequire, ...", "qw(-norequire ...)").
+    bool ParentNoRequire(size_t parent)
+    {
+        if (Punct(parent + 1, "-") && Word(parent + 2, "norequire") && Touching(parent + 1, parent + 2))
+            return true;
+        std::string text = TextBetween(parent, parent + 1);
+        if (Word(parent + 1, "qw") || Word(parent + 1, "q"))
+            text = TextBetween(parent + 1, parent + 2);
+        const size_t first = text.find_first_not_of(" \t\r\n({[<'\"/|!");
+        return first != std::string::npos && text.compare(first, 10, "-norequire") == 0;
+    }
+
+    // The loads of a statement that loads each package its list names
+    // (between tokens `from` and `to`, neither in it), as `changes`: each
+    // name written in it, whatever code it stands among (a name "map" or
+    // "grep" makes may be any of them); a string not plainly a name (with
+    // a variable in it) may name any package.
+    void AddLoads(size_t from, size_t to, std::vector<BaseChange>* changes)
+    {
+        std::vector<std::string> names;
+        for (size_t at = from; at < to && at < m_tokens.size(); ++at) {
+            AddPerlWindowWork(1);
+            const PerlToken& token = m_tokens[at];
+            std::string quote;
+            if (token.kind == PerlTokenKind::Word && (token.text == "q" || token.text == "qq" || token.text == "qw"))
+                quote = token.text;
+            else if (at > from && token.kind == PerlTokenKind::Word && PlainPackageName(token.text))
+                names.push_back(token.text);
+            if (at + 1 < m_tokens.size() && !GapNames(quote + TextBetween(at, at + 1), true, &names))
+                m_loadsUnknown = true;
+        }
+        for (const std::string& name : names)
+            if (!IsPerlToolkitWindowClass(name) && !Loaded(name, changes == &m_compiled))
+                changes->push_back(Load(name));
+    }
+
+    // The package a module's file in quotes between tokens `from` and `to`
+    // is named for ('Shop/Base.pm': Shop::Base), or empty.
+    std::string ModulePackage(size_t from, size_t to)
+    {
+        const std::string gap = TextBetween(from, to);
+        const size_t begin = gap.find_first_not_of(" \t\r\n");
+        const size_t end = gap.find_last_not_of(" \t\r\n");
+        if (begin == std::string::npos || end <= begin + 4 || (gap[begin] != '\'' && gap[begin] != '"') ||
+            gap[end] != gap[begin] || gap.compare(end - 3, 3, ".pm") != 0)
+            return std::string();
+        std::string name = gap.substr(begin + 1, end - begin - 4);
+        for (size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash))
+            name.replace(slash, 1, "::");
+        return PlainPackageName(name) ? name : std::string();
+    }
+
+    // "$INC{'Shop/Base.pm'} = ..." at `at` (its "INC"): perl takes the
+    // module for loaded, so that no later "use base", "require" or
+    // "extends" loads its file: in a BEGIN block that surely runs, from
+    // there on as perl compiles the file; where the file surely runs it,
+    // for what runs after it.
+    void ReadIncSet(size_t at)
+    {
+        if (at == 0 || !Punct(at - 1, "$") || !Touching(at - 1, at) || !Punct(at + 1, "{") || !Punct(at + 2, "}") ||
+            !Punct(at + 3, "=") || (at >= 2 && Word(at - 2, "local")))
+            return;
+        const std::string package = ModulePackage(at + 1, at + 2);
+        if (package.empty())
+            return;
+        if (Current().begin)
+            m_loadedAtCompile.insert(package);
+        else if (Loading())
+            m_loadedAtRun.insert(package);
+    }
+
+    // "require NAME", or "require" or "do" of a module's file in quotes
+    // ('Shop/Base.pm'), at `at`: a load where it stands as the file runs;
+    // in a sub, at any time.
+    void ReadRunLoad(size_t at)
+    {
+        std::string name;
+        const PerlToken& next = m_tokens[at + 1];
+        if (m_tokens[at].text == "require" && next.kind == PerlTokenKind::Word && PlainPackageName(next.text)) {
+            name = next.text;
+        } else {
+            name = ModulePackage(at, at + 1);
+            if (name.empty())
+                return;
+        }
+        // (A "do" runs the file however loaded.)
+        if (m_tokens[at].text == "require" && Loaded(name, false))
+            return;
+        if (Current().run == BlockRun::Anytime)
+            m_anytimeLoads.insert(name);
+        else
+            m_run.push_back(Load(name));
     }
 
     // "@ISA = ..." (or "@Shop::Till::ISA = ...") from `array`, in the
@@ -601,6 +794,13 @@ private:
     std::vector<BaseChange> m_compiled;  // use base, use parent: as perl compiles the file
     std::vector<BaseChange> m_run;       // then the statements as they run
     std::unordered_map<std::string, std::vector<std::string>> m_bases;
+    size_t m_serial = 0;                     // the blocks read
+    std::vector<PendingIsa> m_pending;       // the declarations whose statements have not ended
+    std::unordered_map<size_t, std::string> m_declared;  // whose @ISA each declared "ISA" token is
+    std::unordered_set<std::string> m_anytimeLoads;   // the packages whose files a sub may load
+    bool m_loadsUnknown = false;  // a list of loads code makes: any package's file may be loaded
+    std::unordered_set<std::string> m_loadedAtCompile;  // the modules set loaded in BEGIN blocks read
+    std::unordered_set<std::string> m_loadedAtRun;      // and as the file runs, where it surely does
     int m_textLine = -1;
     std::string m_text;
 };

@@ -27,7 +27,15 @@
 // none known from it on, and where it may set them at any time (in a sub),
 // or @ISA is changed in a way not followed ("local @ISA", "*ISA = ...",
 // splice, shift, pop, undef, an "extends" the file defines itself), the
-// package shows nothing. A file that may change the toolkit's own bases,
+// package shows nothing. An "our @ISA" names another package's @ISA from
+// the next statement on (in its own statement a second "@ISA" is still
+// the one before it). A module's file that a statement loads ("use base"
+// and "use parent" without -norequire require each base, "extends" each
+// class, "use NAME", "require NAME") may set the bases of the package it
+// is named for anew, wherever the program's @INC finds it (unless the file
+// surely set it loaded in %INC before): a package of the file loaded so
+// has no base known from there on (one set at run time after a "use"
+// still counts). A file that may change the toolkit's own bases,
 // or any package's by a name code makes ("@{"${class}::ISA"}", an eval of
 // a text naming @ISA), shows no window. A base that is neither a window
 // class nor a package of the file shows nothing. The tokens are visited

@@ -107,6 +107,44 @@ size_t PerlTokenRoom(const SourceLines& code)
     return room;
 }
 
+// Whether the word `token` is a statement's label where a ":" of its line
+// follows it ("LINE:", "L :"): any name but those of the quoting operators
+// (whose ":" is their delimiter), even a keyword's ("sub: package B;").
+bool LabelWord(const Token& token)
+{
+    const std::string& text = token.text;
+    if (token.kind != TokenKind::Word || text.empty() || (text[0] >= '0' && text[0] <= '9') ||
+        text.find("::") != std::string::npos || text[0] == '$')
+        return false;
+    for (const char* quoting : {"q", "qq", "qw", "qr", "qx", "m", "s", "y", "tr"})
+        if (text == quoting)
+            return false;
+    return true;
+}
+
+// A statement's label only names it for next, last, redo and goto: it is
+// no token, so that the statement after it starts where every reader looks
+// for one ("L: package B;" is package B's, as perl reads it).
+void DropLabels(std::vector<Token>* tokens)
+{
+    std::vector<Token>& all = *tokens;
+    size_t kept = 0;
+    for (size_t at = 0; at < all.size(); ++at) {
+        const bool label = LabelWord(all[at]) && PerlStatementStartsAfter(kept == 0 ? nullptr : &all[kept - 1]) &&
+                           at + 1 < all.size() && all[at + 1].kind == TokenKind::Punct && all[at + 1].text == ":" &&
+                           all[at + 1].line == all[at].line &&
+                           !(at + 2 < all.size() && all[at + 2].text == ":" && all[at + 2].column == all[at + 1].end);
+        if (label) {
+            ++at;
+            continue;
+        }
+        if (kept != at)
+            all[kept] = std::move(all[at]);
+        ++kept;
+    }
+    all.resize(kept);
+}
+
 }  // namespace
 
 std::vector<PerlToken> ReadPerlTokens(const SourceLines& code)
@@ -161,6 +199,7 @@ std::vector<PerlToken> ReadPerlTokens(const SourceLines& code)
             tokens.back().text == "=" && (count == 2 || tokens[first + 1].kind == TokenKind::Word))
             tokens.push_back({TokenKind::Punct, ";", line, c.length(), c.length()});
     }
+    DropLabels(&tokens);
     return tokens;
 }
 

@@ -30,7 +30,8 @@ struct PerlToken
 
 // The tokens of the code lines (BraceCodeLines of a Perl file), in order. A
 // variable is its sigil and its name, touching ("$" "self"); "$]" (perl's
-// version) is one word; a format's head ends with a ";" of its own.
+// version) is one word; a format's head ends with a ";" of its own; a
+// statement's label ("LINE:") is no token.
 std::vector<PerlToken> ReadPerlTokens(const SourceLines& code);
 
 // The tokens of a Perl file's lines.

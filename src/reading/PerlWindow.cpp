@@ -570,9 +570,10 @@ wxString PerlWindowOfObject(const SourceLines& lines, const std::vector<PerlToke
                             attribute.writers.end())
                         return invocant + "->" + attribute.reader;
             }
+            // (A role's attribute the class reads is read the same way.)
             for (const AccessorRead& accessor : block.reads)
                 if (accessor.variable == read.variable && accessor.object == bound.object &&
-                    package.AttributeReadBy(accessor.method))
+                    (package.AttributeReadBy(accessor.method) || package.RoleAttributeReader(accessor.method)))
                     return invocant + "->" + wxString::FromUTF8(accessor.method);
         }
     }

@@ -93,7 +93,9 @@ PerlHandlerPlace PerlHandlerBinding(const SourceLines& lines, const std::vector<
 // FindWindow searches every window below), "$_[0]->{dlg}" or
 // "$_[0]->window" where the object keeps it in a field or reaches it by an
 // accessor (or an attribute's reader, where the lines above set the
-// attribute to it through its writer). Where the object can't reach the window, or the reader can't
+// attribute to it through its writer, or read it from the attribute: one
+// the package declares, or a role's, MarkedPackage::RoleAttributeReader).
+// Where the object can't reach the window, or the reader can't
 // tell it (as PerlHandlerBinding), *fault is the refusal, naming the line
 // that decides and what to write.
 wxString PerlWindowOfObject(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,

@@ -328,6 +328,7 @@ const std::vector<PerlAttribute>& MarkedPackage::Attributes()
     }
     if (!moo)
         m_attributes.clear();
+    m_takesRoles = moo && roles;
     // A role's lazy attribute ("has dialog => (is => 'lazy')" in another
     // file) is built by the class's _build_NAME: each such sub of the
     // package whose NAME the package declares no attribute or sub of.
@@ -368,6 +369,21 @@ const PerlAttribute* MarkedPackage::AttributeReadBy(const std::string& method)
     }
     const auto found = m_readers.find(method);
     return found == m_readers.end() ? nullptr : found->second;
+}
+
+bool MarkedPackage::RoleAttributeReader(const std::string& method)
+{
+    Attributes();
+    if (!m_takesRoles || method.empty())
+        return false;
+    const std::string qualified = "::" + method;
+    for (const PerlSub& sub : m_subs) {
+        AddPerlWindowWork(1);
+        if (sub.name == method || (sub.name.size() > qualified.size() &&
+                                   sub.name.compare(sub.name.size() - qualified.size(), qualified.size(), qualified) == 0))
+            return false;
+    }
+    return true;
 }
 
 const AttributeValue& MarkedPackage::ValueOf(const PerlAttribute& attribute)

@@ -76,6 +76,11 @@ public:
     const std::vector<PerlAttribute>& Attributes();
     // The attribute that `method` reads, or null.
     const PerlAttribute* AttributeReadBy(const std::string& method);
+    // Whether `method` reads an attribute a role of another file gives the
+    // package: it uses Moo, Moose or Mouse and takes a role ("with"), and
+    // no sub of the file has the method's name (a role's attribute keeps
+    // what it holds; a sub may make a new window each call).
+    bool RoleAttributeReader(const std::string& method);
     // What the attribute's builder or default returns (each sub read
     // once).
     const AttributeValue& ValueOf(const PerlAttribute& attribute);
@@ -94,6 +99,7 @@ private:
     std::unordered_map<std::string, size_t> m_packageSubs;
     int m_window = -1;  // IsAWindow, once read
     bool m_attributesRead = false;
+    bool m_takesRoles = false;  // uses Moo, Moose or Mouse and takes a role
     std::vector<PerlAttribute> m_attributes;
     bool m_readersListed = false;
     std::unordered_map<std::string, const PerlAttribute*> m_readers;

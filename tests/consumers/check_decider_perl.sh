@@ -11,12 +11,17 @@
 # with one is printed. Undecided: perl says a window, the decider doesn't
 # show it (the wizard then binds on a variable or refuses); its share is
 # reported. A file perl can't load compares nothing; more than a tenth of
-# them fails, as do too few packages compared and a form of bases with no
-# package shown a window.
+# them fails, as do too few packages compared, too few of them windows or
+# too few none by perl (answers all alike tell nothing), and a form of
+# bases with no package shown a window.
 # The check fails both ways: it runs itself once more with each known
 # wrong rule put back (decider_perl --break=RULE: a statement in an
-# "if (0)" block, after "if 0", in a sub's body counts), each of which must
-# be caught, and once with perl's answers missing, which must fail.
+# "if (0)" block, after "if 0", in a sub's body, in a BEGIN block in its
+# place counts; an "our" takes effect in its own statement; a labelled
+# package statement is none; use base loads no module), each of which
+# must be caught, and the comparison once
+# with perl's answers missing, once with them all "a window" and once all
+# "none", each of which must fail.
 # PANELSMITH_DECIDER_COUNT sets the number of files (default 400),
 # PANELSMITH_DECIDER_SEED the seed (default 1).
 # Arguments: the panelsmith binary, the source tree, a work directory.
@@ -62,7 +67,7 @@ compare() {
             if ($f[0] eq "DIED") { $died{$f[1]} = join(" ", @f[2 .. $#f]); next }
             $perl{"$f[0] $f[1]"} = $f[2] if @f == 3;
         }
-        my ($compared, $wrong, $undecided, $windows, %proven, %forms, %wrongFiles) = (0, 0, 0, 0);
+        my ($compared, $wrong, $undecided, $windows, %forms, %wrongFiles) = (0, 0, 0, 0);
         open(my $v, "<", "$dir/verdicts.txt") or die "no verdicts: $!\n";
         while (<$v>) {
             my ($file, $package, $form, $place, $verdict) = split " ";
@@ -89,8 +94,11 @@ compare() {
             print while <$f>;
             $status = 1;
         }
-        if ($compared < 2 * $files || $windows < $files / 4) {
-            print "too few compared: $compared packages, $windows windows, over $files files\n";
+        # Both answers, each for a good share of the packages: an oracle
+        # that says the same of every package tells nothing.
+        my $none = $compared - $windows;
+        if ($compared < 2 * $files || $windows < $files / 4 || $none < $files / 4) {
+            print "too few compared: $compared packages, $windows windows and $none none by perl, over $files files\n";
             $status = 1;
         }
         if ($died * 10 > $files) {
@@ -113,17 +121,24 @@ elif ! compare right; then
 fi
 
 # Each known wrong rule put back must be caught.
-for rule in if0 modifier sub; do
+for rule in if0 modifier sub begin our label load; do
     if ! run_files "break-$rule" --break="$rule"; then
         fail "the files with --break=$rule could not be written or run"
     elif compare "break-$rule" >"$work/break-$rule/compare.log"; then
         fail "the check missed the wrong rule $rule: $(head -1 "$work/break-$rule/compare.log")"
     fi
 done
-# Perl's answers missing: nothing is compared.
+# Perl's answers missing, or all alike (a perl whose isa always says yes,
+# or always no): the comparison itself fails.
 : >"$work/nothing.txt"
 if compare right "$work/nothing.txt" >"$work/nothing.log"; then
     fail "the check passed with nothing compared"
 fi
+for answer in 1 0; do
+    sed -E "/^DIED /!s/ [01]\$/ $answer/" "$work/right/perl.txt" >"$work/always-$answer.txt"
+    if compare right "$work/always-$answer.txt" >"$work/always-$answer.log"; then
+        fail "the check passed with perl's answers all $answer: $(head -1 "$work/always-$answer.log")"
+    fi
+done
 
 finish "Perl decider against perl"

@@ -12,28 +12,38 @@
 // statement stands (the top level, a package's block, a bare block,
 // conditions and loops that run or don't, a statement modifier, a sub
 // called or never, an anonymous sub, an eval after a die, BEGIN, after a
-// "return"); then perhaps a later change of @ISA (a glob, a symbolic name,
-// splice, shift, pop, undef, "@ISA = ()", local) or a sub "extends" of the
-// file's own. A package inherits only from packages of the file before it,
-// so that no circle of bases makes perl die. Package names are unique
-// across the files of a seed.
+// "return", after a label); then perhaps a later change of @ISA (a glob, a
+// symbolic name, splice, shift, pop, undef, "@ISA = ()", local, an "our
+// @ISA" whose own statement empties the @ISA of the "our" before it, a
+// window pushed in a BEGIN block) or a sub "extends" of the file's own. A package statement may stand after a
+// label. A package inherits only from packages of the file before it, so
+// that no circle of bases makes perl die. Some packages have a module of
+// their own, DIR/lib/GenNNNNN/Pk.pm, that sets their bases anew where "use
+// base" or "extends" loads it (decider_perl_isa.pl puts DIR/lib in @INC),
+// unless a BEGIN block has set it loaded in %INC before.
+// Package names are unique across the files of a seed.
 //
 // Usage: decider_perl DIR COUNT SEED [--break=RULE]
-// Writes DIR/NNNNN.pl and DIR/verdicts.txt: a line "FILE PACKAGE FORM
-// PLACE VERDICT" for each package (VERDICT 1: shown a window). --break puts
-// a known wrong rule back, to show the check catches it: the decider reads
-// each file with the rule's statements moved where they surely run (perl
-// reads the file as written): "if0" (a statement in an "if (0)" block
-// counts), "modifier" (one with "if 0" after it counts), "sub" (one in the
-// body of a sub never called counts).
+// Writes DIR/NNNNN.pl, DIR/lib/ and DIR/verdicts.txt: a line "FILE PACKAGE
+// FORM PLACE VERDICT" for each package (VERDICT 1: shown a window). --break
+// puts a known wrong rule back, to show the check catches it: the decider
+// reads each file with the rule's statements moved where they surely run
+// (perl reads the file as written): "if0" (a statement in an "if (0)"
+// block counts), "modifier" (one with "if 0" after it counts), "sub" (one
+// in the body of a sub never called counts), "begin" (one in a BEGIN
+// block counts in its place, not before the file runs), "our" (an "our"
+// takes effect in its own statement), "label" (a labelled package
+// statement is none), "load" (use base loads no module).
 #include "reading/PerlPackageBases.h"
 #include "reading/PerlTokens.h"
 #include "reading/SourceDecoding.h"
 
 #include <wx/init.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -49,9 +59,11 @@ const char* const kPlaces[] = {"top",       "package_block", "bare_block", "if0"
                                "while0",    "for_empty",     "if_env",     "constant0",  "modifier_if0",
                                "modifier_if1", "modifier_unless1", "do_if0", "sub_never", "sub_called",
                                "anon_sub",  "anon_called",   "eval_die",   "eval_plain", "begin",      "after_return",
-                               "local_top"};
+                               "local_top", "labelled"};
 const char* const kLists[] = {"literal", "literal", "literal", "times0", "grep0", "map", "ternary", "times1"};
-const char* const kLater[] = {"glob", "symbolic", "splice", "shift", "pop", "undef", "empty", "local_sub", "own_extends"};
+const char* const kLater[] = {"glob",  "symbolic",  "splice",      "shift",   "pop",
+                              "undef", "empty",     "local_sub",   "own_extends", "our_list",
+                              "begin_push"};
 const char* const kWindows[] = {"Wx::Frame", "Wx::Panel", "Wx::Dialog", "Wx::ScrolledWindow"};
 const char* const kOthers[] = {"Exporter", "Wx::EvtHandler"};
 
@@ -72,6 +84,9 @@ struct Package
     std::string form;   // the first statement's
     std::string place;  // the first statement's
     std::string text;
+    bool module = false;  // it has a module file of its own
+    bool ourWindow = false;  // an "our @ISA" at its top level names a window
+    bool compiledWindow = false;  // only "use base" of a window gives it bases
 };
 
 // A list of base names as written: `names` quoted, or built by code.
@@ -178,6 +193,8 @@ std::string Placed(const std::string& statement, const std::string& place, const
         return "BEGIN {\n    " + statement + "\n}";
     if (place == "local_top")
         return "local " + statement;
+    if (place == "labelled")
+        return "LABEL_" + id + ": " + statement;
     return statement;
 }
 
@@ -201,6 +218,13 @@ std::string Later(const std::string& change, const std::string& package, const s
         return "@ISA = ();";
     if (change == "local_sub")
         return "sub _local_" + id + " { local @ISA = ('Exporter'); }\n_local_" + id + "();";
+    // Its own "our" takes effect after the statement: the second @ISA is
+    // that of the "our" before it (another package's), if any.
+    if (change == "our_list")
+        return "our @ISA = ('Wx::Panel'), @ISA = ();";
+    // Which runs as perl compiles the file, before the sets above it.
+    if (change == "begin_push")
+        return "BEGIN { push @ISA, 'Wx::Frame' }";
     return "sub extends { }";
 }
 
@@ -214,10 +238,27 @@ std::vector<Package> FilePackages(std::mt19937& random, size_t file, std::vector
         std::snprintf(name, sizeof name, "Gen%05zu::P%zu", file, k);
         package.name = name;
         const std::string id = std::to_string(file) + "_" + std::to_string(k);
-        // A package with a sub is one Moo, Moose, Mouse and base.pm take
-        // for loaded, so that they load no file for it.
+        // A package with a sub is one base.pm and Moo take for existing
+        // where they find no module of it, and Mouse for loaded.
         std::string body = "sub generated_" + id + " { 1 }\n";
-        const size_t statements = std::uniform_int_distribution<size_t>(1, 3)(random);
+        size_t statements = std::uniform_int_distribution<size_t>(1, 3)(random);
+        // A package whose window base only "use base" gives, as perl
+        // compiles the file, and whose module sets its bases anew where a
+        // later package's "use base" loads it.
+        if (Chance(random, 12)) {
+            statements = 0;
+            body += "use base '" + std::string(Pick(random, kWindows)) + "';\n";
+            package.form = "use_base";
+            package.place = "top";
+            package.compiledWindow = true;
+        } else if (Chance(random, 10)) {
+            // One whose "our @ISA" a later package's "our" may follow.
+            statements = 0;
+            body += "our @ISA = ('" + std::string(Pick(random, kWindows)) + "');\n";
+            package.form = "our_isa";
+            package.place = "top";
+            package.ourWindow = true;
+        }
         std::string sugar;
         for (size_t s = 0; s < statements; ++s) {
             std::string form = Pick(random, kForms);
@@ -240,8 +281,9 @@ std::vector<Package> FilePackages(std::mt19937& random, size_t file, std::vector
                 else
                     names.push_back(packages[std::uniform_int_distribution<size_t>(0, k - 1)(random)].name);
             }
-            // use base loads what it names unless the package exists:
-            // only the toolkit's and earlier packages (which do) are named.
+            // use base requires what it names, and dies where no module
+            // is found and the package is empty: only the toolkit's and
+            // earlier packages (which have subs) are named.
             const bool extends = form.compare(0, 8, "extends_") == 0;
             if (extends && sugar.empty()) {
                 sugar = form == "extends_moo" ? "Moo" : form == "extends_moose" ? "Moose" : "Mouse";
@@ -261,6 +303,11 @@ std::vector<Package> FilePackages(std::mt19937& random, size_t file, std::vector
                 package.form = form;
                 package.place = place;
             }
+            if (form == "our_isa" && place == "top" && listKind == "literal" &&
+                std::any_of(names.begin(), names.end(), [](const std::string& name) {
+                    return std::find(std::begin(kWindows), std::end(kWindows), name) != std::end(kWindows);
+                }))
+                package.ourWindow = true;
             const std::string statement = Statement(form, package.name, ListText(random, names, listKind));
             if (place == "after_return") {
                 // What follows a return at the file's top level never runs:
@@ -270,14 +317,42 @@ std::vector<Package> FilePackages(std::mt19937& random, size_t file, std::vector
             }
             body += Placed(statement, place, id + "_" + std::to_string(s)) + "\n";
         }
-        if (Chance(random, 20))
+        // Most often where the package before names a window by an "our
+        // @ISA" still in effect: the second @ISA is that one.
+        if (k > 0 && packages[k - 1].ourWindow && Chance(random, 70))
+            body += Later("our_list", package.name, id) + "\n";
+        else if (Chance(random, 20))
             body += Later(Pick(random, kLater), package.name, id) + "\n";
+        else if (Chance(random, 10))
+            body += Later("begin_push", package.name, id) + "\n";
+        // A package's module, which "use base" and "extends" load: it sets
+        // bases that make no window. An earlier package named by "use
+        // base" has one most often.
+        package.module = package.compiledWindow || Chance(random, 30);
+        if (k > 0 && Chance(random, 20)) {
+            size_t named = std::uniform_int_distribution<size_t>(0, k - 1)(random);
+            for (size_t j = 0; j < k; ++j)
+                if (packages[j].compiledWindow && Chance(random, 70))
+                    named = j;
+            Package& base = packages[named];
+            base.module = base.module || Chance(random, 80);
+            // Its module set loaded in %INC before (then never loaded) or
+            // after the use base.
+            std::string path = base.name;
+            path.replace(path.find("::"), 2, "/");
+            const std::string loaded = "BEGIN { $INC{'" + path + ".pm'} = __FILE__ }\n";
+            const int inc = std::uniform_int_distribution<int>(0, 3)(random);
+            body += (inc == 0 ? loaded : std::string()) + "use base '" + base.name + "';\n" +
+                    (inc == 1 ? loaded : std::string());
+        }
         if (Chance(random, 15)) {
+            package.ourWindow = false;
             package.text = "package " + package.name + " {\n" + body + "}\n";
             if (package.place == "top")
                 package.place = "package_block";
         } else {
-            package.text = "package " + package.name + ";\n" + body;
+            package.text = (Chance(random, 10) ? "PACKAGE_" + id + ": " : std::string()) + "package " + package.name +
+                           ";\n" + body;
         }
         packages.push_back(std::move(package));
     }
@@ -298,6 +373,17 @@ std::string Broken(std::string text, const std::string& rule)
     else if (rule == "sub")
         for (size_t at = text.find("sub _never_"); at != std::string::npos; at = text.find("sub _never_", at))
             text.replace(at, text.find('{', at) - at, "");
+    else if (rule == "begin")
+        replaceAll("BEGIN {", "{");
+    else if (rule == "our")
+        replaceAll("our @ISA = ('Wx::Panel'), @ISA = ();", "our @ISA = ('Wx::Panel'); @ISA = ();");
+    else if (rule == "label")
+        for (size_t at = text.find("PACKAGE_"); at != std::string::npos; at = text.find("PACKAGE_", at + 1)) {
+            const size_t package = text.find(": package ", at);
+            text.replace(package + 2, text.find(';', package) - package - 2, "");
+        }
+    else if (rule == "load")
+        replaceAll("\nuse base 'Gen", "\nuse parent -norequire, 'Gen");
     return text;
 }
 
@@ -333,6 +419,15 @@ int main(int argc, char** argv)
         char name[32];
         std::snprintf(name, sizeof name, "%05zu.pl", file);
         std::ofstream(dir + "/" + name) << text;
+        for (const Package& package : packages) {
+            if (!package.module)
+                continue;
+            std::string path = package.name;
+            path.replace(path.find("::"), 2, "/");
+            const std::string module = dir + "/lib/" + path + ".pm";
+            std::filesystem::create_directories(std::filesystem::path(module).parent_path());
+            std::ofstream(module) << "package " << package.name << ";\nour @ISA = ('Exporter');\n1;\n";
+        }
         const SourceLines lines = SourceTextLines(rule.empty() ? text : Broken(text, rule));
         const std::vector<PerlToken> tokens = PerlFileTokens(lines);
         for (const Package& package : packages)

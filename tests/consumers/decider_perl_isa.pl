@@ -1,7 +1,7 @@
 # What perl itself says of the packages decider_perl wrote: with the
 # toolkit, Moo, Moose and Mouse loaded once, each file is run with "do" in
-# one process (their packages' names differ), then each package it holds is
-# asked ->isa('Wx::Window'). Prints "FILE PACKAGE 0|1" a package, or "DIED
+# one process (their packages' names differ), DIR/lib first in @INC, then
+# each package it holds is asked ->isa('Wx::Window'). Prints "FILE PACKAGE 0|1" a package, or "DIED
 # FILE MESSAGE" for a file that did not load.
 # Usage: perl decider_perl_isa.pl DIR (DIR/verdicts.txt lists the packages)
 use strict;
@@ -12,6 +12,8 @@ require Moose;
 require Mouse;
 
 my $dir = shift @ARGV;
+# The packages' own modules, which "use base" and "extends" load.
+unshift @INC, "$dir/lib";
 my (%packages, @files);
 open(my $list, '<', "$dir/verdicts.txt") or die "no verdicts in $dir: $!\n";
 while (my $line = <$list>) {

@@ -158,8 +158,10 @@ TEST(ReadingWork, PerlBasesAndBuildersAreReadOnce)
             builders += "sub _build_a" + n + " { my $w = Wx::Panel->new; $w }\n";
             reads += "    my $v" + n + " = $self->a" + n + ";\n";
         }
-        const std::string file = bases + "package Shop;\nuse Moo;\nextends 'Shop::P" + std::to_string(units - 1) +
-                                 "';\n" + attributes + builders + "sub init {\n    my ($self) = @_;\n" + reads +
+        // (Moo's extends would load Shop/P....pm, which may set the bases
+        // anew: use parent -norequire loads nothing.)
+        const std::string file = bases + "package Shop;\nuse Moo;\nuse parent -norequire, 'Shop::P" +
+                                 std::to_string(units - 1) + "';\n" + attributes + builders + "sub init {\n    my ($self) = @_;\n" + reads +
                                  "    # PNX: handler declarations for Shop\n}\n";
         const SourceLines lines = TextLines(file);
         int mark = 0;

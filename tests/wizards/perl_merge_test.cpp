@@ -813,6 +813,36 @@ TEST(PerlHandlerBinding, BindsOnTheObjectOnlyWhereItIsAWindow)
          MooClassFile("with 'Shop::Role::Dialog';\n", DialogBuilder("undef"), "    my $dialog = $self->dialog;\n"),
          "$dialog, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
          "$dialog, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }", throughReader},
+        // A role's attribute the lines above read and the dialog function
+        // fills: the role keeps it, the getter reads it through its
+        // reader. Failing first: the getter was refused ("neither the
+        // class's object nor kept in a field of it").
+        {"a role's attribute filled above the mark",
+         MooClassFile("with 'Shop::Role::Dialog';\n", "",
+                      "    my $dialog = $self->dialog;\n" + kDialogMark + "    main::BuyDialogFunc($dialog, 1);\n"),
+         "$dialog, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$dialog, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }", throughReader},
+        {"a role of the file whose lazy attribute is filled above the mark",
+         "package Shop::Role::Dialog;\nuse Moo::Role;\nhas dialog => (is => 'lazy');\n"
+         "sub _build_dialog { Wx::Dialog->new(undef, -1, 'Buy') }\n\n" +
+             MooClassFile("with 'Shop::Role::Dialog';\n", "",
+                          "    my $dialog = $self->dialog;\n" + kDialogMark + "    main::BuyDialogFunc($dialog, 1);\n"),
+         "$dialog, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$dialog, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }", throughReader},
+        // A sub of the name may make a new window each call.
+        {"a role of the file whose method makes the window",
+         "package Shop::Role::Dialog;\nuse Moo::Role;\nsub dialog { Wx::Dialog->new(undef, -1, 'Buy') }\n\n" +
+             MooClassFile("with 'Shop::Role::Dialog';\n", "",
+                          "    my $dialog = $self->dialog;\n" + kDialogMark + "    main::BuyDialogFunc($dialog, 1);\n"),
+         "$dialog, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$dialog, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }",
+         "refused: shop.pl, line {call}: the window the handlers are bound to, $dialog, is neither"},
+        {"a method of the class's own that makes the window",
+         MooClassFile("with 'Shop::Role::Dialog';\n", "sub dialog { Wx::Dialog->new(undef, -1, 'Buy') }\n",
+                      "    my $dialog = $self->dialog;\n" + kDialogMark + "    main::BuyDialogFunc($dialog, 1);\n"),
+         "$dialog, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$dialog, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }",
+         "refused: shop.pl, line {call}: the window the handlers are bound to, $dialog, is neither"},
         {"a builder without an attribute or a role", MooClassFile("", DialogBuilder("undef"), "    my $dialog = $self->dialog;\n"),
          notAWindow, notAWindow, notAWindow},
         {"lazy with a default",
@@ -964,7 +994,58 @@ TEST(PerlHandlerBinding, BindsOnTheObjectOnlyWhereItIsAWindow)
         {"the class's own our after another package's",
          BasedClassFile("package Shop::Base;\nour @ISA = ('Exporter');\n\n", "our @ISA = ('Wx::Frame');\n"),
          "$self, Wx::wxID_OK(), \\&OnBuy", "$self, $main::ID_OPEN, \\&OnOpen", onObject},
+        // Found by the check against perl: an "our" takes effect after its
+        // own statement, a label stands before a package statement, and a
+        // module's file that a statement loads for a package of the file
+        // (lib/Shop/Base.pm) may set its bases anew. Failing first: each
+        // bound the handlers on "$self".
+        {"another package's our in a list with the @ISA of the one before",
+         BasedClassFile("", "our @ISA = ('Wx::Frame');\npackage Shop::Other;\nour @ISA = ('Wx::Panel'), @ISA = ();\n"
+                            "package BuyDialog;\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"a labelled package statement",
+         BasedClassFile("", "SETUP: package Shop::Other;\nuse parent -norequire, 'Wx::Frame';\npackage BuyDialog;\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"use base of a package of the file, which loads its module",
+         BasedClassFile("package Shop::Base;\nuse base 'Wx::Frame';\n\n", "use base 'Shop::Base';\n"), notAWindow,
+         notAWindow, notAWindow},
+        {"use parent of a package of the file, which loads its module",
+         BasedClassFile("package Shop::Base;\nuse parent -norequire, 'Wx::Frame';\n\n", "use parent 'Shop::Base';\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"the base's module required after its bases are set",
+         BasedClassFile("package Shop::Base;\nour @ISA = ('Wx::Frame');\n\n",
+                        "require Shop::Base;\nour @ISA = ('Shop::Base');\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"Moo's extends of a package of the file, which loads its module",
+         BasedClassFile("package Shop::Base;\nour @ISA = ('Wx::Frame');\nsub total { 0 }\n\n", "use Moo;\nextends 'Shop::Base';\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"a module set loaded only after use base loaded it",
+         BasedClassFile("package Shop::Base;\nuse base 'Wx::Frame';\n\n",
+                        "use base 'Shop::Base';\nBEGIN { $INC{'Shop/Base.pm'} = __FILE__ }\n"),
+         notAWindow, notAWindow, notAWindow},
+        // BEGIN's push runs as perl compiles it, before the set above it.
+        {"a set of @ISA before BEGIN's push", BasedClassFile("", "our @ISA = ();\nBEGIN { push @ISA, 'Wx::Frame' }\n"),
+         notAWindow, notAWindow, notAWindow},
         // What surely runs still shows it.
+        {"a labelled package statement of the class",
+         BasedClassFile("package Shop::Other;\nSTART: ", "use parent -norequire, 'Wx::Frame';\n"),
+         "$self, Wx::wxID_OK(), \\&OnBuy", "$self, $main::ID_OPEN, \\&OnOpen", onObject},
+        {"bases set at run time after use base loaded the base's module",
+         BasedClassFile("package Shop::Base;\nour @ISA = ('Wx::Frame');\n\n", "use base 'Shop::Base';\n"),
+         "$self, Wx::wxID_OK(), \\&OnBuy", "$self, $main::ID_OPEN, \\&OnOpen", onObject},
+        // A module set loaded before: its file is never loaded.
+        {"use base of a package of the file whose module a BEGIN block set loaded",
+         BasedClassFile("package Shop::Base;\nBEGIN { $INC{'Shop/Base.pm'} = __FILE__ }\nuse base 'Wx::Frame';\n\n",
+                        "use base 'Shop::Base';\n"),
+         "$self, Wx::wxID_OK(), \\&OnBuy", "$self, $main::ID_OPEN, \\&OnOpen", onObject},
+        {"Moo's extends of a package of the file whose module the file set loaded",
+         BasedClassFile("package Shop::Base;\nour @ISA = ('Wx::Frame');\n$INC{'Shop/Base.pm'} = __FILE__;\n\n",
+                        "use Moo;\nextends 'Shop::Base';\n"),
+         "$self, Wx::wxID_OK(), \\&OnBuy", "$self, $main::ID_OPEN, \\&OnOpen", onObject},
+        {"a base of the file named with use parent -norequire",
+         BasedClassFile("package Shop::Base;\nuse parent -norequire, 'Wx::Frame';\n\n",
+                        "use parent -norequire, 'Shop::Base';\n"),
+         "$self, Wx::wxID_OK(), \\&OnBuy", "$self, $main::ID_OPEN, \\&OnOpen", onObject},
         {"a base in a bare block", BasedClassFile("", "{\n    our @ISA = ('Wx::Frame');\n}\n"),
          "$self, Wx::wxID_OK(), \\&OnBuy", "$self, $main::ID_OPEN, \\&OnOpen", onObject},
         {"a base in a package's block, whose our ends with it",
@@ -991,6 +1072,7 @@ TEST(PerlHandlerBinding, BindsOnTheObjectOnlyWhereItIsAWindow)
         const std::string file = "BEGIN { require 'shop_pnx.pl'; }\n" + c.file;
         const auto expected = [&](std::string text) {
             text = EachReplaced(text, "{mark}", LineHolding(file, "# PNX: handler declarations"));
+            text = EachReplaced(text, "{call}", LineHolding(file, "main::BuyDialogFunc($dialog, 1);"));
             return EachReplaced(text, "{frame}", LineHolding(file, "Wx::Frame->new"));
         };
         const std::string button = BindingWritten(file, false);
