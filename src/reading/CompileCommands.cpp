@@ -157,8 +157,15 @@ IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::
         CompilerFoldersOf(flags, CompilerSearchFolders(notes ? &notes->unknownFolders : nullptr, &search.toolkit));
     const wxString folder = source.empty() ? wxString() : UnixFolderOf(AbsoluteUnixPath(source, wxString()));
     IncludedFiles included = IncludedFilesFound(folder, std::move(search), open);
-    if (wholeCommand)
+    if (wholeCommand) {
         included.SetCompilerMacros(CompilerMacroLines(flags).value_or(SourceLines()));
+        // Shared by the copies of the included files: a command's flags
+        // may be a hundred thousand words.
+        if (!CompilerMacroArgvAt(flags, source, std::string()).empty())
+            included.SetMacrosAt([shared = std::make_shared<const CompileFlags>(flags), source](const SourceLines& lines) {
+                return CompilerMacroLinesAt(*shared, source, lines);
+            });
+    }
     included.SetCommandLine(CommandLineLines(flags));
     // A command read short, or a file of macros the reader can't take, may
     // define any macro.
