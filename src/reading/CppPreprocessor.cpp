@@ -282,13 +282,19 @@ void CppStructureReader::SettleFromCompiler(int line)
     const std::optional<SourceLines> answer = m_included.MacrosAt()(above);
     if (!answer)
         return;
-    std::map<std::string, cppread::Macro> said;
+    // A name said twice is none the answer settles: clang's -dM has been
+    // seen to list a macro a header redefined and then undefined, with
+    // both of its definitions.
+    std::map<std::string, std::optional<cppread::Macro>> said;
     for (const wxString& define : *answer) {
         const std::string text = define.utf8_string();
         std::string name;
         cppread::Macro macro;
-        if (text.size() > 1 && text[0] == '#' && cppread::ReadMacroDefinition(text.substr(1), line, &name, &macro))
-            said.emplace(std::move(name), std::move(macro));
+        if (text.size() > 1 && text[0] == '#' && cppread::ReadMacroDefinition(text.substr(1), line, &name, &macro)) {
+            const auto [at, added] = said.emplace(std::move(name), std::move(macro));
+            if (!added)
+                at->second.reset();
+        }
     }
     CountTokenWork(said.size() + m_state.macros.size());
     for (auto it = m_state.macros.begin(); it != m_state.macros.end();) {
@@ -296,14 +302,18 @@ void CppStructureReader::SettleFromCompiler(int line)
             ++it;
             continue;
         }
-        ChangingMacro(it->first);
         const auto found = said.find(it->first);
+        if (found != said.end() && !found->second) {
+            ++it;
+            continue;
+        }
+        ChangingMacro(it->first);
         if (found == said.end()) {
             // None there: a header above undefined it.
             it = m_state.macros.erase(it);
             continue;
         }
-        cppread::Macro settled = SameButSettled(*it->second, found->second) ? *it->second : found->second;
+        cppread::Macro settled = SameButSettled(*it->second, *found->second) ? *it->second : *found->second;
         settled.unsettled = false;
         settled.builtIn = it->second->builtIn;
         it->second = std::make_shared<const cppread::Macro>(std::move(settled));

@@ -98,6 +98,9 @@ SourceLines LinesOf(const std::string& text)
 const char* const kProjectNames[] = {"P0", "P1", "P2", "P3", "P4"};
 const char* const kHeaderNames[] = {"EOF", "INT_MAX", "M_PI", "NULL", "EINVAL", "assert", "CHAR_BIT", "errno"};
 const char* const kLibraryHeaders[] = {"<cstdio>", "<climits>", "<cmath>", "<cerrno>", "<cstddef>", "<cassert>"};
+// A test of a name each of those defines, in their order.
+const char* const kLibraryTests[] = {"defined(EOF)",    "INT_MAX > 1",    "defined M_PI",
+                                     "defined(EINVAL)", "defined NULL",   "defined(assert)"};
 // Names a number may be compared of (each defined, where it is, as a number).
 const char* const kNumbered[] = {"P0", "P1", "P2", "P3", "P4", "INT_MAX", "EOF", "EINVAL", "CHAR_BIT", "LIB_VERSION"};
 const char* const kCompilerTests[] = {
@@ -235,6 +238,13 @@ Case MakeCase(Random& random, int index)
         lines.push_back("int " + mark + "_b;");
         lines.push_back("#endif");
     };
+    // Often first, a test of a name the forced file sets.
+    if (c.files.count("forced.h") && !imacros && Chance(random, 60)) {
+        const std::string& text = c.files["forced.h"];
+        const size_t space = text.find(' ');
+        const std::string name = text.substr(space + 1, text.find_first_of(" \n", space + 1) - space - 1);
+        block(Chance(random, 50) ? "defined " + name : "!defined(" + name + ")", origins.of[name]);
+    }
     for (int item = 0, items = 6 + static_cast<int>(Pick(random, 10)); item < items; ++item) {
         switch (Pick(random, 13)) {
         case 0: {
@@ -265,7 +275,12 @@ Case MakeCase(Random& random, int index)
             if (headerless) {
                 lines.push_back("#include <fakelib/config.h>");
             } else {
-                lines.push_back(std::string("#include ") + PickOf(random, kLibraryHeaders));
+                // And often a test of what it defines, which a header
+                // taken to define nothing would decide wrong.
+                const size_t which = Pick(random, sizeof kLibraryHeaders / sizeof kLibraryHeaders[0]);
+                lines.push_back(std::string("#include ") + kLibraryHeaders[which]);
+                if (Chance(random, 50))
+                    block(kLibraryTests[which], imacros ? "imacros" : "library");
             }
             break;
         case 12: {
@@ -277,14 +292,24 @@ Case MakeCase(Random& random, int index)
             const std::string macro = "HDR" + std::to_string(computedHeaders);
             lines.push_back("#define " + macro + " \"" + header + "\"");
             lines.push_back("#include " + macro);
+            // Often a test of a name it sets, which may stand above too.
+            if (Chance(random, 50)) {
+                const std::string& text = c.files[header];
+                const size_t space = text.find(' ');
+                const std::string name = text.substr(space + 1, text.find_first_of(" \n", space + 1) - space - 1);
+                block(Chance(random, 50) ? "defined(" + name + ")" : name + " == 1", imacros ? "imacros" : "computed");
+            }
             break;
         }
         case 6:
             origins.Unread("library");
             lines.push_back("#include <fakelib/config.h>");
             origins.Set(libraryName, "library");
-            if (!libraryChange.empty())
+            if (!libraryChange.empty()) {
                 origins.Set(libraryChanged, "library");
+                if (Chance(random, 50))
+                    block("defined " + libraryChanged, imacros ? "imacros" : "library");
+            }
             break;
         case 7:
             lines.push_back("#if __has_include(\"gen/missing.h\")");

@@ -383,6 +383,8 @@ TEST(CppDroppedBranch, TheCompilerSaysWhatAHeaderNotReadLeft)
          "\"b.h\"", 1},
         {"undefined by the header", "#include <lib.h>\n", "#define OTHER 1", "#ifdef FOO", "\"a.h\" \"b.h\"", 1},
         {"no answer", "#include <lib.h>\n", nullptr, "#ifdef FOO", "\"a.h\" \"b.h\"", 1},
+        {"said twice: not settled", "#include <lib.h>\n", "#define FOO 1\n#define FOO 0", "#if FOO == 1",
+         "\"a.h\" \"b.h\"", 1},
         {"nothing to settle: not asked", "", "#define FOO 1", "#ifdef FOO", "\"a.h\"", 0},
         {"inside a branch the build may not take: not asked", "#ifdef wxUSE_GUI\n#include <lib.h>\n",
          "#define FOO 1", "#ifdef FOO", "\"a.h\" \"b.h\"", 0},
