@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Long runs of the differential checks of the wizards' deciders: each
-# check_decider_* of tests/consumers/ runs once at its long count (the test
-# command runs them at a small one), against the language's own tool: C++
-# chains against g++ -E, Perl packages against perl's isa, Python packages
-# against python3. Each prints its counts; a wrong verdict fails it. The
-# chains g++ refuses are not compared: 130,000 give over 100,000 compared.
+# check_decider_* (and check_members_python) of tests/consumers/ runs once
+# at its long count (the test command runs them at a small one), against
+# the language's own tool: C++ chains against g++ -E, Perl packages against
+# perl's isa, Python packages against python3, Python classes' members
+# against python3's hasattr. Each prints its counts; a wrong verdict fails
+# it. The chains g++ refuses are not compared: 130,000 give over 100,000
+# compared.
 #
 # Usage: scripts/deciders-long.sh [CHECK...]   (after the build in build/;
 # with no CHECK, every row below). Work folders go to build/deciders-long/.
@@ -19,6 +21,7 @@ rows=(
     "check_decider_cpp_headers 20000"
     "check_decider_perl 5000"
     "check_decider_python 3000"
+    "check_members_python 3000"
 )
 
 wanted=("$@")

@@ -646,7 +646,7 @@ CSharpProgramNames ReadCSharpProgramNames(const CSharpProgram& program)
         names.heads.insert(names.heads.end(), heads.begin(), heads.end());
         const SourceStructure structure = ReadCSharpStructure(*build);
         for (const DeclaredClass& type : structure.classes)
-            names.types.push_back({type.name, type.members});
+            names.types.push_back({type.name, type.members, file.path, file.role, type.partial, type.space});
         // A doubt of what the file declares (not of one member's body)
         // leaves the program's names unknown.
         for (const StructureDoubt& doubt : structure.doubts)

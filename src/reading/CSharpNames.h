@@ -152,11 +152,19 @@ struct CSharpProgram
 using CSharpProgramFiles = std::function<CSharpProgram()>;
 
 // A type of the program and the names its body binds (its nested types
-// among them), one entry for each part of a partial type.
+// among them), one entry for each part of a partial type, with the file
+// that holds it.
 struct CSharpTypeMembers
 {
     wxString name;
     std::vector<DeclaredName> members;
+    wxString path = wxString();
+    CSharpFileRole role = CSharpFileRole::Compiled;
+    // Its head says "partial": a part of the type of its name that the
+    // file being written declares partial too, in the same namespace and
+    // outer types (DeclaredClass::space).
+    bool partial = false;
+    wxString space = wxString();
 };
 
 // What the program's other files declare that a name in the file can

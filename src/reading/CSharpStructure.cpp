@@ -29,7 +29,9 @@
 // accessor's or initializer's body is skipped whole (its local functions and
 // lambdas bind no name of the type). Constructors, finalizers, operators and
 // explicit interface implementations ("void IFoo.Bar()") bind no name a
-// member of the type could collide with; an indexer binds "Item"; a
+// member of the type could collide with; an indexer binds "Item" (one
+// named by an IndexerName attribute, in a string, leaves the type's names
+// unknown: a doubt of its body); a
 // record's parameters are properties, a class's primary constructor's are
 // not.
 #include "reading/CSharpNames.h"
@@ -179,7 +181,11 @@ private:
                     m_out->statementsEnd = m_t[m_p - 1].line + 1;
                 m_statement = false;
             } else if (text == "[") {
+                // The attributes of the member that follows.
+                const size_t open = m_p;
                 SkipGroup();
+                m_indexerNamed = m_indexerNamed || NamesIndexer(open, m_p);
+                continue;
             } else if (owner < 0 && (IsOneOf(text, {"using", "extern"}) || (text == "global" && At("using", 1))) &&
                        !UsingStatement()) {
                 ReadUsing();
@@ -188,7 +194,18 @@ private:
             } else {
                 ReadMember(owner);
             }
+            m_indexerNamed = false;
         }
+    }
+
+    // Whether the tokens [from, to) hold an IndexerName attribute.
+    bool NamesIndexer(size_t from, size_t to) const
+    {
+        return std::any_of(m_t.begin() + static_cast<std::ptrdiff_t>(from),
+                           m_t.begin() + static_cast<std::ptrdiff_t>(std::min(to, m_t.size())),
+                           [](const CsToken& token) {
+                               return token.text == "IndexerName" || token.text == "IndexerNameAttribute";
+                           });
     }
 
     // "using Money = System.Decimal;" binds Money where it stands (the
@@ -220,11 +237,16 @@ private:
     void ReadNamespace()
     {
         ++m_p;
+        wxString path;
         while (m_p < m_t.size() && (m_t[m_p].word || m_t[m_p].text == ".")) {
-            if (m_t[m_p].word)
+            if (m_t[m_p].word) {
                 Bind(-1, m_t[m_p]);
+                path << (path.empty() ? "" : ".") << CsNameOf(m_t[m_p]);
+            }
             ++m_p;
         }
+        const wxString outer = m_space;
+        m_space << (m_space.empty() || path.empty() ? "" : ".") << path;
         if (At(";")) {  // a namespace for the rest of the file
             ++m_p;
             return;
@@ -235,6 +257,7 @@ private:
         ++m_namespaces;
         ReadDeclarations(-1);
         --m_namespaces;
+        m_space = outer;
         if (!At("}"))
             return Doubt(LineHere(), _("a namespace that is never closed"));
         ++m_p;
@@ -245,6 +268,9 @@ private:
         const size_t start = m_p;
         while (m_p < m_t.size() && (IsModifier(m_t[m_p].text) || m_t[m_p].text == "["))
             m_t[m_p].text == "[" ? SkipGroup() : void(++m_p);
+        // "[IndexerName(...)]" names an indexer otherwise than "Item", in a
+        // string the reader doesn't read.
+        m_indexerNamed = m_indexerNamed || NamesIndexer(start, m_p);
         if (m_p >= m_t.size())
             return Doubt(m_t[start].line, _("a declaration the reader can't follow to its end"));
         const std::string& word = m_t[m_p].text;
@@ -299,6 +325,7 @@ private:
         const bool isEnum = At("enum");
         const bool isRecord = At("record");
         const int head = m_t[m_p].line;
+        const size_t keyword = m_p;
         ++m_p;
         if (At("struct") || At("class"))  // record struct, record class
             ++m_p;
@@ -308,6 +335,14 @@ private:
         declared.name = CsNameOf(m_t[m_p]);
         declared.head = head;
         declared.outer = owner;
+        if (owner < 0) {
+            declared.space = m_space;
+        } else {
+            const DeclaredClass& outer = m_out->classes[static_cast<size_t>(owner)];
+            declared.space = outer.space.empty() ? outer.name : outer.space + "." + outer.name;
+        }
+        for (size_t i = keyword; i-- > 0 && IsModifier(m_t[i].text);)
+            declared.partial = declared.partial || m_t[i].text == "partial";
         Bind(owner, m_t[m_p], MemberKind::Type);
         const int index = static_cast<int>(m_out->classes.size());
         m_out->classes.push_back(declared);
@@ -355,7 +390,12 @@ private:
             return;
         if (!At("}"))
             return Doubt(head, wxString::Format(_("the type %s is never closed"), declared.name));
-        m_out->classes[static_cast<size_t>(index)].end = m_t[m_p++].line + 1;
+        const int end = m_t[m_p++].line + 1;
+        m_out->classes[static_cast<size_t>(index)].end = end;
+        for (const auto& [type, line] : m_namedIndexers)
+            if (type == index)
+                m_out->doubts.push_back(StructureDoubt::InBody(
+                    line, _("an indexer whose name its IndexerName attribute gives in place of Item"), head, end));
     }
 
     // record Point(int X, int Y): each parameter is a property.
@@ -501,13 +541,17 @@ private:
             Bind(owner, *head.name, MemberKind::Method);
     }
 
-    // An indexer, from its "[": it binds "Item".
+    // An indexer, from its "[": it binds "Item", or the name its
+    // IndexerName attribute gives, which leaves the type's names unknown.
     void ReadIndexerRest(int owner)
     {
         CsToken item = m_t[m_p - 1];
         item.text = "Item";
         SkipGroup();
-        Bind(owner, item, MemberKind::Property);
+        if (m_indexerNamed)
+            m_namedIndexers.push_back({owner, item.line});
+        else
+            Bind(owner, item, MemberKind::Property);
         SkipPropertyBody();
     }
 
@@ -549,8 +593,9 @@ private:
             }
             ++m_p;
             // A comma inside a generic's "<int, string>" is followed by no
-            // declarator.
-            if (m_p + 1 < m_t.size() && m_t[m_p].word && (At("=", 1) || At(",", 1) || At(";", 1)))
+            // declarator; a fixed buffer's is followed by its size ("fixed
+            // int buf[4], more[2];").
+            if (m_p + 1 < m_t.size() && m_t[m_p].word && (At("=", 1) || At(",", 1) || At(";", 1) || At("[", 1)))
                 Bind(owner, m_t[m_p++], kind);
         }
     }
@@ -583,9 +628,14 @@ private:
     std::vector<CsBody>* m_bodies;
     size_t m_p = 0;
     int m_namespaces = 0;     // namespace bodies open at m_p
+    wxString m_space;         // the namespace they stand for ("Shop.Ui")
     int m_nesting = 0;        // bodies of types and namespaces open at m_p
     bool m_statement = false;  // in a top-level statement, up to its ";"
     bool m_failed = false;
+    // The member read has an IndexerName attribute; the indexers that have
+    // one, by their type's index and line.
+    bool m_indexerNamed = false;
+    std::vector<std::pair<int, int>> m_namedIndexers;
 };
 
 // The reading of one build: the lines `active` marks; with `tokens`, its
@@ -695,7 +745,12 @@ SourceStructure ReadCSharpStructure(const CSharpBuildReading& build)
     // The bodies whose groups move brackets only inside them: every build
     // reads the lines around them as the first does.
     std::vector<std::pair<int, int>> bounded;
-    if (structure.doubts.empty()) {
+    // A doubt of one type's body (an indexer named by an attribute) leaves
+    // the rest of the file read for sure.
+    const auto wholeFile = [](const std::vector<StructureDoubt>& found) {
+        return std::any_of(found.begin(), found.end(), [](const StructureDoubt& d) { return d.first < 0; });
+    };
+    if (!wholeFile(structure.doubts)) {
         for (const CsPreprocessor::Uneven& group : preprocessor.UnevenGroups()) {
             std::pair<int, int> body{-1, -1};
             doubts.push_back(UnevenDoubt(code, tokens, bodies, group, &body));
@@ -706,8 +761,7 @@ SourceStructure ReadCSharpStructure(const CSharpBuildReading& build)
         for (const CsPreprocessor::Uneven& group : preprocessor.UnevenGroups())
             doubts.push_back(StructureDoubt::WholeFile(group.ifLine, group.reason));
     }
-    const bool whole = !structure.doubts.empty() ||
-                       std::any_of(doubts.begin(), doubts.end(), [](const StructureDoubt& d) { return d.first < 0; });
+    const bool whole = wholeFile(structure.doubts) || wholeFile(doubts);
     for (int choice = 1; !whole && choice < preprocessor.MostBranches(); ++choice) {
         // A doubt in another build's reading leaves the names only that
         // build declares unread: the file is not read for sure. A bounded
@@ -718,11 +772,15 @@ SourceStructure ReadCSharpStructure(const CSharpBuildReading& build)
             for (int i = open + 1; i < close; ++i)
                 active[static_cast<size_t>(i)] = active[static_cast<size_t>(open)] && first[static_cast<size_t>(i)];
         const SourceStructure other = ReadBuild(code, active);
-        if (!other.doubts.empty()) {
+        if (wholeFile(other.doubts)) {
             structure.doubts = other.doubts;
             break;
         }
         AddBranchReading(&structure, other);
+        for (const StructureDoubt& doubt : other.doubts)
+            if (std::none_of(structure.doubts.begin(), structure.doubts.end(),
+                             [&](const StructureDoubt& d) { return d.line == doubt.line && d.reason == doubt.reason; }))
+                structure.doubts.push_back(doubt);
     }
     structure.doubts.insert(structure.doubts.begin(), doubts.begin(), doubts.end());
     std::stable_sort(structure.doubts.begin(), structure.doubts.end(),

@@ -157,11 +157,24 @@ IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::
         CompilerFoldersOf(flags, CompilerSearchFolders(notes ? &notes->unknownFolders : nullptr, &search.toolkit));
     const wxString folder = source.empty() ? wxString() : UnixFolderOf(AbsoluteUnixPath(source, wxString()));
     IncludedFiles included = IncludedFilesFound(folder, std::move(search), open);
+    if (CompilerSearchAsksUnderWay() > 0)
+        included.SetUnanswered(_("the compiler's folders are still being asked"));
     if (wholeCommand) {
-        included.SetCompilerMacros(CompilerMacroLines(flags).value_or(SourceLines()));
+        wxString missing;
+        const std::optional<SourceLines> macros = CompilerMacroLines(flags, &missing);
+        included.SetCompilerMacros(macros.value_or(SourceLines()));
+        if (!macros && CompilerMacrosAsking(flags))
+            included.SetUnanswered(missing);
+        if (!macros && notes && !missing.empty())
+            notes->unknownMacros.push_back(wxString::Format(
+                _("The compiler's own macros for this build couldn't be had: %s. An #if that tests one is taken "
+                  "both ways, so an #include in either branch counts."),
+                missing));
+        // Asked over the file's lines where it said its own macros: a
+        // compiler that didn't would hold each reading for the whole wait.
         // Shared by the copies of the included files: a command's flags
         // may be a hundred thousand words.
-        if (!CompilerMacroArgvAt(flags, source, std::string()).empty())
+        if (macros && !CompilerMacroArgvAt(flags, source, std::string()).empty())
             included.SetMacrosAt([shared = std::make_shared<const CompileFlags>(flags), source](const SourceLines& lines) {
                 return CompilerMacroLinesAt(*shared, source, lines);
             });

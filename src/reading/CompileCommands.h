@@ -54,6 +54,12 @@ struct BuildNotes
     // not found are written in full, so it is shown only where an #include
     // is not found.
     std::vector<wxString> unknownFolders;
+    // The compiler's own macros for the entry's flags, where they couldn't
+    // be had (CompilerMacroLines): which compiler and why. An #if that
+    // tests one is then read both ways, and an #include in a branch the
+    // build drops may keep names long, so it is shown where an #include
+    // keeps names long.
+    std::vector<wxString> unknownMacros;
 };
 
 // The files the C++ source at `source` (absolute; empty for one not saved)

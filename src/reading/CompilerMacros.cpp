@@ -5,6 +5,8 @@
 #include "reading/ProgramRuns.h"
 #include "reading/UnixPaths.h"
 
+#include <wx/intl.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -55,6 +57,10 @@ struct MacroAsk
 {
     bool underWay = false;
     std::optional<SourceLines> lines;  // the answer, once there
+    // How the last ask that failed ended, and the first line it wrote (the
+    // compiler's own word on what it refused).
+    std::optional<ProgramEnd> failed;
+    std::string said;
 };
 
 struct MacroAsks
@@ -98,7 +104,8 @@ const char kCopyPlace[] = "\n<copy>";
 // stands in for kCopyPlace.
 std::optional<std::string> RunAsk(std::vector<std::string> argv, const std::optional<std::string>& copy,
                                   const std::string& copyName,
-                                  const std::function<std::optional<std::string>(const std::vector<std::string>&)>& answer)
+                                  const std::function<std::optional<std::string>(const std::vector<std::string>&)>& answer,
+                                  ProgramEnd* end, std::string* said)
 {
     std::string folder;
     if (copy) {
@@ -128,7 +135,7 @@ std::optional<std::string> RunAsk(std::vector<std::string> argv, const std::opti
         output = answer(argv);
     } else {
         std::string text;
-        if (RunProgramOutput(argv, kAskLimit, kMaxAnswerBytes, &text))
+        if (RunProgramOutput(argv, kAskLimit, kMaxAnswerBytes, &text, end, {}, said))
             output = std::move(text);
     }
     if (copy) {
@@ -152,18 +159,34 @@ void StartLocked(MacroAsks& asks, const std::vector<std::string>& argv, const st
     const int generation = asks.generation;
     const auto answer = asks.answer;
     std::thread([argv, kept, copy, copyName, generation, answer]() {
-        const std::optional<std::string> output = RunAsk(argv, copy, copyName, answer);
+        ProgramEnd end = ProgramEnd::Failed;
+        std::string said;
+        const std::optional<std::string> output = RunAsk(argv, copy, copyName, answer, &end, &said);
         MacroAsks& asks = Asks();
         std::lock_guard<std::mutex> lock(asks.mutex);
         if (asks.generation != generation)
             return;
         MacroAsk& ask = asks.asks[kept];
         ask.underWay = false;
+        ask.failed.reset();
+        ask.said.clear();
         if (output) {
             SourceLines lines = DefineLines(*output);
             // An answer without a macro is no compiler's.
             if (!lines.empty())
                 ask.lines = std::move(lines);
+            else
+                ask.failed = ProgramEnd::Answered;
+        } else {
+            ask.failed = end;
+            // Its first line that says something (not a macro), short.
+            for (size_t start = 0; start < said.size() && ask.said.empty();) {
+                const size_t stop = std::min(said.find('\n', start), said.size());
+                const size_t first = said.find_first_not_of(" \t\r", start);
+                if (first < stop && said.compare(first, 8, "#define ") != 0)
+                    ask.said = said.substr(first, std::min<size_t>(stop - first, 200));
+                start = stop + 1;
+            }
         }
         asks.changed.notify_all();
     }).detach();
@@ -181,6 +204,32 @@ std::optional<SourceLines> WaitLocked(MacroAsks& asks, std::unique_lock<std::mut
         return asks.generation != generation || !ask.underWay;
     });
     return asks.asks[key].lines;
+}
+
+// Why the ask of `argv` has no answer, for a note. Locked.
+wxString MissingLocked(const MacroAsk& ask, const std::vector<std::string>& argv)
+{
+    const wxString name = wxString::FromUTF8(argv.front());
+    if (ask.underWay)
+        return wxString::Format(_("%s has not answered yet"), name);
+    if (!ask.failed)
+        return wxString();
+    switch (*ask.failed) {
+    case ProgramEnd::Answered:
+        return wxString::Format(_("%s answered with no macro"), name);
+    case ProgramEnd::NotRun:
+        return wxString::Format(_("%s could not be run"), name);
+    case ProgramEnd::TimedOut:
+        return wxString::Format(_("%s did not answer in %d s"), name, kAskLimit);
+    case ProgramEnd::TooLong:
+        return wxString::Format(_("%s wrote more than a compiler's macros (over %d KiB)"), name,
+                                static_cast<int>(kMaxAnswerBytes / 1024));
+    case ProgramEnd::Failed:
+        break;
+    }
+    if (ask.said.empty())
+        return wxString::Format(_("%s failed"), name);
+    return wxString::Format(_("%s failed, saying \"%s\""), name, WideFromUtf8(ask.said));
 }
 
 }  // namespace
@@ -219,15 +268,21 @@ void StartCompilerMacroAsk(const CompileFlags& flags)
     compilermacros::StartLocked(asks, argv);
 }
 
-std::optional<SourceLines> CompilerMacroLines(const CompileFlags& flags)
+std::optional<SourceLines> CompilerMacroLines(const CompileFlags& flags, wxString* missing)
 {
     const std::vector<std::string> argv = CompilerMacroArgv(flags);
-    if (argv.empty())
+    if (argv.empty()) {
+        if (missing)
+            *missing = CompilerNotAsked(flags);
         return std::nullopt;
+    }
     compilermacros::MacroAsks& asks = compilermacros::Asks();
     std::unique_lock<std::mutex> lock(asks.mutex);
     compilermacros::StartLocked(asks, argv);
-    return compilermacros::WaitLocked(asks, lock, argv);
+    const std::optional<SourceLines> lines = compilermacros::WaitLocked(asks, lock, argv);
+    if (!lines && missing)
+        *missing = compilermacros::MissingLocked(asks.asks[argv], argv);
+    return lines;
 }
 
 std::vector<std::string> CompilerMacroArgvAt(const CompileFlags& flags, const wxString& file, const std::string& copy)
@@ -301,6 +356,37 @@ std::optional<SourceLines> CompilerMacroLinesAt(const CompileFlags& flags, const
     std::unique_lock<std::mutex> lock(asks.mutex);
     compilermacros::StartLocked(asks, argv, key, text, name.empty() ? std::string("file.cpp") : name.utf8_string());
     return compilermacros::WaitLocked(asks, lock, key);
+}
+
+bool CompilerMacrosAsking(const CompileFlags& flags)
+{
+    const std::vector<std::string> argv = CompilerMacroArgv(flags);
+    if (argv.empty())
+        return false;
+    compilermacros::MacroAsks& asks = compilermacros::Asks();
+    std::lock_guard<std::mutex> lock(asks.mutex);
+    const auto ask = asks.asks.find(argv);
+    return ask != asks.asks.end() && ask->second.underWay;
+}
+
+wxString CompilerNotAsked(const CompileFlags& flags)
+{
+    if (!CompilerMacroArgv(flags).empty())
+        return wxString();
+    const wxString compiler = wxString::FromUTF8(flags.compiler);
+    const size_t slash = flags.compiler.find_last_of('/');
+    const std::string name = slash == std::string::npos ? flags.compiler : flags.compiler.substr(slash + 1);
+    if (name.empty())
+        return _("the entry names no compiler");
+    if (!compilermacros::AskableCompilerName(name))
+        return wxString::Format(_("%s is no compiler of gcc's or clang's, whose macros can be asked"), compiler);
+    const std::string found = FindProgram(name);
+    if (found.empty())
+        return wxString::Format(_("the entry names %s, and no %s is on PATH to ask in its place"), compiler,
+                                wxString::FromUTF8(name));
+    return wxString::Format(_("the entry names %s, which is not the %s found on PATH (%s), and a program only "
+                              "the project's files name is not run"),
+                            compiler, wxString::FromUTF8(name), wxString::FromUTF8(found));
 }
 
 void SetCompilerMacrosWait(int seconds)

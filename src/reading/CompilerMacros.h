@@ -52,8 +52,21 @@ void StartCompilerMacroAsk(const CompileFlags& flags);
 
 // The "#define" lines of the compiler's own macros for the flags, in the
 // compiler's order; nullopt where there is no compiler to ask, it failed,
-// or it didn't answer within the wait.
-std::optional<SourceLines> CompilerMacroLines(const CompileFlags& flags);
+// or it didn't answer within the wait. `missing` (when given) then gets why,
+// as a note says it: the compiler not asked (CompilerNotAsked), still
+// asked, run past its time or its bound of output, failing (with the first
+// line it wrote), or answering no macro.
+std::optional<SourceLines> CompilerMacroLines(const CompileFlags& flags, wxString* missing = nullptr);
+
+// Why the flags' compiler is none to ask (CompilerMacroArgv empty), as a
+// note says it: no compiler named, none of gcc's or clang's family, or
+// named by a path that isn't the program PATH finds by its name. Empty
+// where it is asked.
+wxString CompilerNotAsked(const CompileFlags& flags);
+
+// Whether the macros of the flags' compiler are being asked now: not known
+// yet, but they may be soon.
+bool CompilerMacrosAsking(const CompileFlags& flags);
 
 // The longest CompilerMacroLines waits for an ask under way, in seconds;
 // 0 (the default) waits as long as the ask's own limit. The window program

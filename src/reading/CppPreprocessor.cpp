@@ -137,12 +137,14 @@ wxString VaryingNamespaceReason()
 // whose guard the compiler finds defined): an #if on them is not decided by
 // them. NAME is defined for sure either way, as the branch defines it where
 // nothing defined it before.
-void KeepGuardedDefaults(CppConditional& open)
+void KeepGuardedDefaults(CppConditional& open, bool macrosKnown)
 {
     if (open.guarded.empty() || !open.afterLive || open.afterLive->macros.count(open.guarded) == 0)
         return;
-    const bool guardWasNone =
-        open.before.macros.count(open.guarded) == 0 && open.before.uncertain.count(open.guarded) == 0;
+    // Where a header not read stands above, it may have defined NAME
+    // otherwise: NAME is defined, as what is not known.
+    const bool guardWasNone = macrosKnown && open.before.macros.count(open.guarded) == 0 &&
+                              open.before.uncertain.count(open.guarded) == 0;
     for (auto& [name, macro] : open.afterLive->macros) {
         const auto found = open.before.macros.find(name);
         if (found != open.before.macros.end() && found->second == macro)
@@ -296,15 +298,27 @@ void CppStructureReader::SettleFromCompiler(int line)
                 at->second.reset();
         }
     }
+    // Every macro known: what the compiler says is the build's, the
+    // defaults of a header read above ("#ifndef P4" / "#define P4 2") too.
     CountTokenWork(said.size() + m_state.macros.size());
     for (auto it = m_state.macros.begin(); it != m_state.macros.end();) {
-        if (!it->second->unsettled) {
+        const auto found = said.find(it->first);
+        if (found != said.end() && !found->second) {
+            if (!it->second->unsettled) {
+                ChangingMacro(it->first);
+                auto unsettled = std::make_shared<cppread::Macro>(*it->second);
+                unsettled->unsettled = true;
+                it->second = std::move(unsettled);
+            }
             ++it;
             continue;
         }
-        const auto found = said.find(it->first);
-        if (found != said.end() && !found->second) {
-            ++it;
+        if (!it->second->unsettled && found != said.end() && SameButSettled(*found->second, [&] {
+                cppread::Macro copy = *it->second;
+                copy.unsettled = true;
+                return copy;
+            }())) {
+            ++it;  // as it is
             continue;
         }
         ChangingMacro(it->first);
@@ -532,7 +546,7 @@ void CppStructureReader::CloseConditional()
         open.ends.emplace_back(open.before.macros, open.before.uncertain);
     }
     const bool unnamed = open.differs && ReadUnnamedNamespaceBranch(open);
-    KeepGuardedDefaults(open);
+    KeepGuardedDefaults(open, MacrosKnown());
     const bool varyingHead = !open.differs && VaryingHead(open);
     m_state = open.afterLive ? std::move(*open.afterLive) : std::move(open.before);
     if (varyingHead)

@@ -261,7 +261,17 @@ void CppStructureReader::EndScopeDoubts(const CppScope& scope, int end)
 
 void CppStructureReader::DoubtMacro(const cppread::Token& name, int inClass)
 {
-    // Such a macro may declare the very member a wizard would add.
+    // Such a macro may declare the very member a wizard would add. While
+    // the build's programs are still being asked, a header or an #if they
+    // decide may yet tell what it declares.
+    if (!m_included.Unanswered().empty()) {
+        Doubt(name.line,
+              wxString::Format(_("the class body calls %s, a macro whose members aren't known yet (%s); ask "
+                                 "again in a moment"),
+                               FromUtf8(name.text), m_included.Unanswered()),
+              inClass);
+        return;
+    }
     Doubt(name.line,
           wxString::Format(_("the class body calls %s, a macro whose members the wizards don't know"),
                            FromUtf8(name.text)),
@@ -502,9 +512,16 @@ void CppStructureReader::DoubtUncertainMacro(const cppread::Token& name)
 {
     const CppScope& scope = m_state.scopes.back();
     const int inClass = scope.kind == CppScope::Kind::Enum ? scope.owner : ScopeClass(scope);
-    const wxString reason = wxString::Format(
-        _("the branches of an #if define the macro %s otherwise, so the wizards don't know what it declares"),
-        FromUtf8(name.text));
+    // While the build's programs are still being asked (the compiler's
+    // macros), which branch the build takes may yet be known.
+    const wxString reason =
+        m_included.Unanswered().empty()
+            ? wxString::Format(_("the branches of an #if define the macro %s otherwise, so the wizards don't know "
+                                 "what it declares"),
+                               FromUtf8(name.text))
+            : wxString::Format(_("the branches of an #if define the macro %s otherwise, and which one the build "
+                                 "takes isn't known yet (%s); ask again in a moment"),
+                               FromUtf8(name.text), m_included.Unanswered());
     // In a class, that class; at namespace level, the names of its line.
     if (inClass >= 0)
         Doubt(name.line, reason, inClass);

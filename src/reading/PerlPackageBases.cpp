@@ -613,6 +613,11 @@ bool IsPerlToolkitWindowClass(const std::string& name)
                               [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
 }
 
+bool PerlGapNames(const std::string& gap, bool options, std::vector<std::string>* names)
+{
+    return GapNames(gap, options, names);
+}
+
 bool PerlPackageIsAWindow(const SourceLines& lines, const std::vector<PerlToken>& tokens, const wxString& package)
 {
     BaseReader reader(lines, tokens);

@@ -36,3 +36,10 @@ bool PerlPackageIsAWindow(const SourceLines& lines, const std::vector<PerlToken>
 
 // Whether `name` is a window class of wxPerl ("Wx::Dialog", "Wx::Panel").
 bool IsPerlToolkitWindowClass(const std::string& name);
+
+// The names the text between two tokens holds, where it holds only blanks,
+// comments and strings each of which is a plain name ('Wx::Frame', "gift",
+// q(...), the words of qw(...)), as the bases' lists are read; false where
+// it holds anything else (a string that interpolates, a here-document).
+// `options`: use parent's "-norequire" stands among them and is none.
+bool PerlGapNames(const std::string& gap, bool options, std::vector<std::string>* names);

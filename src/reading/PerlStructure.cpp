@@ -22,7 +22,10 @@
 // package separator is read as "::" ("sub Shop'OnHelp" binds OnHelp in
 // Shop). The names package main binds (subs, globs, constants) are top-level
 // names beside the packages: a new package of such a name would be called
-// as the sub ("Receipt->new" calls main's Receipt).
+// as the sub ("Receipt->new" calls main's Receipt). The methods statements
+// make at run time (accessor generators, attributes, imports) and those a
+// package inherits from the file's other packages are its members too
+// (reading/PerlMembers.h).
 //
 // The text is read through reading/BraceLines (strings, comments,
 // documentation, here-documents and formats are no code); what the reader
@@ -35,6 +38,7 @@
 #include "reading/BraceLines.h"
 #include "reading/CharClasses.h"
 #include "reading/PerlEvalText.h"
+#include "reading/PerlMembers.h"
 #include "reading/PerlTokens.h"
 #include "reading/ReadingWork.h"
 #include "reading/SourceStructure.h"
@@ -881,5 +885,9 @@ SourceStructure ReadPerlStructure(const SourceLines& lines)
 
 SourceStructure ReadPerlStructure(const SourceLines& lines, const PerlFileReading& file)
 {
-    return PerlReader(lines, file.tokens, file.scan.texts).Read();
+    SourceStructure structure = PerlReader(lines, file.tokens, file.scan.texts).Read();
+    // The methods the file's statements make (accessors, attributes,
+    // imports) and those its packages inherit from each other.
+    AddPerlMadeMembers(lines, file.tokens, &structure);
+    return structure;
 }

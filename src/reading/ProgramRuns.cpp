@@ -232,7 +232,7 @@ std::string FindProgram(const std::string& name)
 }
 
 bool RunProgramOutput(const std::vector<std::string>& argv, int seconds, size_t maxBytes, std::string* output,
-                      ProgramEnd* end, const std::function<bool(const std::string&)>& whole)
+                      ProgramEnd* end, const std::function<bool(const std::string&)>& whole, std::string* said)
 {
     output->clear();
     ProgramEnd ended = ProgramEnd::NotRun;
@@ -332,6 +332,8 @@ bool RunProgramOutput(const std::vector<std::string>& argv, int seconds, size_t 
         ended = ProgramEnd::Failed;
     if (end)
         *end = ended;
+    if (said && ended == ProgramEnd::Failed)
+        said->swap(*output);
     if (ended != ProgramEnd::Answered)
         output->clear();
     return ended == ProgramEnd::Answered;

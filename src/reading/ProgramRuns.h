@@ -31,11 +31,14 @@ enum class ProgramEnd
 // answer too, whatever the program goes on doing. Whatever still runs in
 // its group is killed then, so no child it started outlives the ask; one
 // that left the group is not waited for. `end` (when given): how it ended.
+// `said` (when given) gets what a program that failed wrote (its status not
+// 0): its own word on why, for a message; `output` is empty then.
 // The program's end is watched through a descriptor of it, without waking
 // until something happens (on a kernel without one, it is looked at every
 // 20 ms).
 bool RunProgramOutput(const std::vector<std::string>& argv, int seconds, size_t maxBytes, std::string* output,
-                      ProgramEnd* end = nullptr, const std::function<bool(const std::string&)>& whole = {});
+                      ProgramEnd* end = nullptr, const std::function<bool(const std::string&)>& whole = {},
+                      std::string* said = nullptr);
 
 // The file `name` stands for as the system runs a program: a name with a
 // slash as it is, else the first executable regular file of that name in

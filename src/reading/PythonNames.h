@@ -178,7 +178,8 @@ struct PythonPackageExports
     // Another module's star import after it, whose names can't be read, or
     // code that may bind names no statement spells (globals(), vars(),
     // setattr, exec, a __dict__, sys.modules; in a function or a class
-    // wherever it stands): any name may be bound again.
+    // wherever it stands), an import of a module that may run the
+    // project's code, or a reload: any name may be bound again.
     bool anyLost = false;
     // The package's __all__, which is what a star import of the package
     // binds: none (every public name), a list read from literals
@@ -205,8 +206,15 @@ struct PythonPackageExports
     // notes name: below an import of the module, a line that binds a name
     // it gives again (a function's "global" too) or deletes it; another
     // module's star import there, which may bind any (`from` that module),
-    // or code that may bind any (ByCode); and, in the body of the import's try, a statement above it that may
-    // fail first (the import may not run). Where the line stands in an
+    // a star import of the module itself below a listed import that gives
+    // one of its names another name (AnyName: the module may have a name
+    // of that name), an import of another module that may run the
+    // project's code (RunsModule, `from` that module: its code may bind
+    // any of the package's names, "import shop; shop.ID_BUY = 1"), a
+    // reload (Reloads: the module's names are other objects after it, and
+    // a module run again may bind any), or code that may bind any
+    // (ByCode); and, in the body of the import's try, a statement above
+    // it that may fail first (the import may not run). Where the line stands in an
     // except clause of the import's try (`inExcept`), the try's body holds
     // more than imports of the module, so that the clause may run after
     // the import. `name`: the module's name it takes, empty: any; `bound`:
@@ -214,7 +222,7 @@ struct PythonPackageExports
     // "from .shop_pnx import BuyDialogFunc as build_buy").
     struct Taking
     {
-        enum class Kind { Binds, Deletes, AnyName, ByCode, MayFailFirst };
+        enum class Kind { Binds, Deletes, AnyName, ByCode, MayFailFirst, RunsModule, Reloads };
         Kind kind = Kind::Binds;
         wxString name;
         wxString bound;

@@ -171,6 +171,49 @@ void ReadAll(const std::vector<PlacedPythonLine>& placed, const JoinedStatement&
     exports->listed.insert(exports->listed.end(), names.begin(), names.end());
 }
 
+// Modules of the standard library (and the toolkit) that an __init__.py
+// may import without running any of the project's code: none of them
+// imports the package. Any other import may run code that binds the
+// package's names ("import shop; shop.ID_BUY = 1" in a module it imports),
+// and what that code does isn't read.
+constexpr std::string_view kQuietModules[] = {
+    "__future__", "abc",       "argparse",  "array",      "ast",      "asyncio",  "atexit",    "base64",
+    "bisect",     "builtins",  "calendar",  "collections", "configparser", "contextlib", "copy", "csv",
+    "ctypes",     "dataclasses", "datetime", "decimal",   "difflib",  "enum",     "errno",     "fnmatch",
+    "fractions",  "functools", "gc",        "gettext",    "glob",     "hashlib",  "heapq",     "html",
+    "importlib",  "inspect",   "io",        "itertools",  "json",     "locale",   "logging",   "math",
+    "operator",   "os",        "pathlib",   "pickle",     "platform", "pprint",   "queue",     "random",
+    "re",         "shutil",    "signal",    "socket",     "sqlite3",  "string",   "struct",    "subprocess",
+    "sys",        "tempfile",  "textwrap",  "threading",  "time",     "traceback", "types",    "typing",
+    "unicodedata", "urllib",   "uuid",      "warnings",   "weakref",  "wx",       "xml",       "zipfile",
+    "zlib"};
+
+// Whether importing the module (as an import writes it) may run code of
+// the project's: any but a quiet module of the standard library's, or the
+// generated module itself.
+bool MayRunProjectCode(const PythonImport& import, const GeneratedModule& generated)
+{
+    if (generated.Is(import.module) || generated.IsSubmodule(import.module, import.name))
+        return false;
+    if (import.module.StartsWith("."))
+        return true;
+    const std::string top = import.module.BeforeFirst('.').utf8_string();
+    return std::find(std::begin(kQuietModules), std::end(kQuietModules), top) == std::end(kQuietModules);
+}
+
+// Where the statement's code calls a reload ("importlib.reload(shop_pnx)",
+// "reload(m)"), or npos.
+size_t ReloadAt(std::string_view code)
+{
+    for (size_t at = code.find("reload"); at != std::string_view::npos; at = code.find("reload", at + 1))
+        if (WordAt(code, at) == "reload" && (at == 0 || !IsNameByte(code[at - 1]))) {
+            const size_t call = SkipBlankBytes(code, at + 6);
+            if (call < code.size() && code[call] == '(')
+                return at;
+        }
+    return std::string_view::npos;
+}
+
 }  // namespace
 
 bool PythonPackageExports::Binds(const wxString& name) const
@@ -355,10 +398,34 @@ PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine
             exports.takings.push_back(taking);
         }
     };
-    for (const PythonImport& import : imports)
-        if (import.name == "*" && import.scope < 0 && !generated.Is(import.module))
+    for (const PythonImport& import : imports) {
+        if (!import.runs)
+            continue;
+        if (import.name == "*" && import.scope < 0 && !generated.Is(import.module)) {
             anyName({import.line, import.at}, false,
                     {Taking::Kind::AnyName, wxString(), wxString(), import.module, import.line, import.end});
+        } else if (import.name == "*" && generated.Is(import.module)) {
+            // The module's names bind again: one that a listed import above
+            // gave another name may be the module's name of that name.
+            const Place place{import.line, import.at};
+            for (Listed& listed : reexports) {
+                if (place <= listed.place || listed.reexport.bound == listed.reexport.name ||
+                    listed.reexport.bound.StartsWith("_") || listed.within.Instead(place.line))
+                    continue;
+                if (!listed.lost)
+                    exports.takings.push_back({Taking::Kind::AnyName, listed.reexport.name, listed.reexport.bound,
+                                               import.module, import.line, import.end,
+                                               listed.within.InExcept(place.line)});
+                listed.lost = true;
+            }
+        } else if (MayRunProjectCode(import, generated)) {
+            // A function's import runs whenever it is called.
+            anyName({import.line, import.at}, import.scope >= 0,
+                    {Taking::Kind::RunsModule, wxString(), wxString(),
+                     import.module.EndsWith(".") ? import.module + import.name : import.module,
+                     import.line, import.end});
+        }
+    }
     for (const PythonDeletion& deletion : deletions) {
         if (deletion.scope >= 0)
             continue;
@@ -387,6 +454,11 @@ PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine
                 break;
             }
         const PythonStatement read = ReadPythonStatement(statement.code, statement.opensBlock);
+        // A reload runs a module again: the names bound from it before are
+        // other objects than its own after it, and its code may bind any.
+        if (const size_t at = ReloadAt(statement.code); at != std::string::npos)
+            anyName({line, at}, init[i].scoped.scope >= 0,
+                    {Taking::Kind::Reloads, wxString(), wxString(), wxString(), line, end});
         // Code in a function or a class may run whenever it is called.
         for (const PythonCodeBindingAt& code : read.codeBindings)
             if (!code.moduleLevelOnly || (init[i].scoped.scope < 0 && !code.inner))

@@ -1,8 +1,10 @@
 #include "reading/SourceStructure.h"
 
 #include "codegen/Utf8Text.h"
+#include "reading/PythonClassForms.h"
 #include "reading/PythonLines.h"
 #include "reading/PythonPlaces.h"
+#include "reading/PythonStatementText.h"
 #include "reading/PythonStatements.h"
 
 #include <wx/intl.h>
@@ -83,16 +85,21 @@ public:
         m_line = line;
         m_scope = scope;
         m_columns = columns;
+        m_text.assign(text.substr(0, code.size()));
         m_code = std::move(code);
+        m_starts.assign(1, 0);
         m_opensBlock = false;
         m_reading = true;
     }
 
     // A line that goes on with the statement begun above.
-    void Continue(const std::string& code)
+    void Continue(std::string_view text, const std::string& code)
     {
         m_code += ' ';
+        m_text += ' ';
+        m_starts.push_back(m_code.size());
         m_code += code;
+        m_text += text.substr(0, code.size());
     }
 
     void UnclosedString(int line)
@@ -112,6 +119,8 @@ public:
         for (const OpenClass& declared : m_open)
             m_structure.classes[static_cast<size_t>(declared.index)].end = count;
         BindAttributes();
+        DoubtSubclassHooks();
+        DoubtClasses();
     }
 
 private:
@@ -129,6 +138,144 @@ private:
     void Doubt(int line, const wxString& reason)
     {
         m_structure.doubts.push_back({line, reason});
+    }
+
+    // The line of the statement's code at `offset`.
+    int LineOf(size_t offset) const
+    {
+        size_t i = 0;
+        while (i + 1 < m_starts.size() && m_starts[i + 1] <= offset)
+            ++i;
+        return m_line + static_cast<int>(i);
+    }
+
+    // A class may have members its lines don't spell: what a wizard asks
+    // of its members is left open (its body's lines, once its end is known).
+    // `index` a class's, or -1 with `owner` the name of the module's
+    // classes it is about.
+    void DoubtClass(int index, const wxString& owner, int line, const wxString& reason)
+    {
+        m_classDoubts.push_back({index, owner, line, reason});
+    }
+
+    // A base's __init_subclass__ runs as each class below it is made (the
+    // class's lines read whole): it may give that class any member.
+    void DoubtSubclassHooks()
+    {
+        std::vector<DeclaredClass>& classes = m_structure.classes;
+        // From each class that has one down to the classes that name it as
+        // a base, and theirs, each name once.
+        std::map<wxString, std::vector<size_t>> below;
+        for (size_t index = 0; index < classes.size(); ++index)
+            for (const wxString& base : classes[index].bases)
+                below[base].push_back(index);
+        struct Hook
+        {
+            wxString name;   // the class whose subclasses it runs for
+            wxString owner;  // the class that defines it
+            int line;
+        };
+        std::vector<Hook> hooks;
+        std::set<wxString> reached;
+        for (const DeclaredClass& declared : classes)
+            if (const DeclaredName* hook = FindMember(declared, "__init_subclass__"))
+                if (reached.insert(declared.name).second)
+                    hooks.push_back({declared.name, declared.name, hook->line});
+        std::set<size_t> doubted;
+        for (size_t next = 0; next < hooks.size(); ++next) {
+            const Hook hook = hooks[next];
+            const auto found = below.find(hook.name);
+            if (found == below.end())
+                continue;
+            for (const size_t index : found->second) {
+                if (doubted.insert(index).second)
+                    DoubtClass(static_cast<int>(index), wxString(), hook.line,
+                               wxString::Format(_("the base %s has an __init_subclass__, which may give the class any "
+                                                  "member as it is made"),
+                                                hook.owner));
+                if (reached.insert(classes[index].name).second)
+                    hooks.push_back({classes[index].name, hook.owner, hook.line});
+            }
+        }
+    }
+
+    void DoubtClasses()
+    {
+        for (const ClassDoubt& doubt : m_classDoubts)
+            for (size_t index = 0; index < m_structure.classes.size(); ++index) {
+                const DeclaredClass& declared = m_structure.classes[index];
+                const bool about = doubt.index >= 0 ? static_cast<int>(index) == doubt.index
+                                                    : declared.outer < 0 && declared.name == doubt.owner &&
+                                                          std::find(m_moduleClasses.begin(), m_moduleClasses.end(),
+                                                                    static_cast<int>(index)) != m_moduleClasses.end();
+                if (about)
+                    m_structure.doubts.push_back(
+                        StructureDoubt::InBody(doubt.line, doubt.reason, declared.head, declared.end));
+            }
+    }
+
+    // A class's head: the bases it names, and what else may give it members
+    // (a metaclass; the decorators above it).
+    void ReadClassHead(int index)
+    {
+        DeclaredClass& declared = m_structure.classes[static_cast<size_t>(index)];
+        const PythonClassHead head = ReadPythonClassHead(m_code);
+        for (const std::string& base : head.bases)
+            declared.bases.push_back(wxString::FromUTF8(base.data(), base.size()));
+        if (!head.unknownMaker.empty())
+            DoubtClass(index, wxString(), m_line, wxString::FromUTF8(head.unknownMaker.c_str()));
+        for (const auto& [line, known] : m_decorators)
+            if (!known)
+                DoubtClass(index, wxString(), line,
+                           _("a class decorator other than those of the standard library that add no names (dataclass, "
+                             "total_ordering, ...) may give the class any member"));
+    }
+
+    // "__slots__ = ('a', 'b')" in a class body: each slot is a descriptor of
+    // the class, as surely as a def.
+    void BindSlots(int index)
+    {
+        std::vector<std::pair<std::string, size_t>> names;
+        if (!PythonSlotNames(m_code, m_text, &names)) {
+            DoubtClass(index, wxString(), m_line,
+                       _("__slots__ is given no tuple, list or dict of plain strings, so the slots it makes can't "
+                         "be read"));
+            return;
+        }
+        for (const auto& [name, at] : names)
+            m_structure.classes[static_cast<size_t>(index)].members.push_back(
+                {wxString::FromUTF8(name.data(), name.size()), LineOf(at), MemberKind::Field});
+    }
+
+    // Code in a class body (locals()[...] = ..., vars(), exec, setattr)
+    // binds names of the class that no statement spells; setattr at module
+    // level binds the attribute of the class it names: the name when it is
+    // a plain string, any name when it is computed.
+    void ReadCodeBindings(const PythonStatement& statement)
+    {
+        for (const PythonCodeBindingAt& code : statement.codeBindings) {
+            // In the body of a one-line class or def the statement opens:
+            // that class's (a def's own names are none).
+            const int index = ClassOfScope(code.inner ? m_line : m_scope);
+            if (index >= 0) {
+                DoubtClass(index, wxString(), LineOf(code.at),
+                           _("the class body may bind names by code (locals(), vars(), exec, setattr), which the "
+                             "wizards can't read"));
+                return;
+            }
+        }
+        if (m_scope >= 0)
+            return;
+        for (const PythonSetattrCall& call : PythonSetattrCalls(m_code, m_text)) {
+            if (call.owner.empty())
+                continue;
+            if (call.name.empty())
+                DoubtClass(-1, PythonNameText(call.owner), LineOf(call.at),
+                           _("setattr gives the class an attribute whose name is computed"));
+            else
+                m_attributes.push_back({PythonNameText(call.owner),
+                                        {wxString::FromUTF8(call.name.data(), call.name.size()), LineOf(call.at)}});
+        }
     }
 
     // The indentation rules of Python's tokenizer.
@@ -180,7 +327,10 @@ private:
     // A "global" anywhere in a class's or a function's body makes the name
     // the module's in the whole body, above the declaration too (as
     // Python's symbol table reads it).
-    void Bind(int scope, const std::string& name, bool declared, MemberKind kind = MemberKind::Unknown)
+    // `at`: where in the statement's code its binding stands (the import's
+    // item of a statement over lines), for the line a member names.
+    void Bind(int scope, const std::string& name, bool declared, MemberKind kind = MemberKind::Unknown,
+              size_t at = 0)
     {
         const std::string folded = PythonNameFolded(name);
         // As text only where the structure keeps the name: most names a
@@ -199,7 +349,7 @@ private:
         m_scopeBindings[scope].push_back({folded, m_line});
         const int index = ClassOfScope(scope);
         if (index >= 0)
-            m_structure.classes[static_cast<size_t>(index)].members.push_back({text(), m_line, kind});
+            m_structure.classes[static_cast<size_t>(index)].members.push_back({text(), LineOf(at), kind});
     }
 
     // The bindings of the name that the scope made above its "global": the
@@ -250,6 +400,11 @@ private:
         const PythonStatement statement = ReadPythonStatement(m_code, m_opensBlock, m_inMatch);
         if (statement.kind == PythonStatementKind::Match)
             m_matches.push_back({m_columns, -1});
+        // The decorators right above a head are that head's.
+        const std::string_view start = pyreading::Trimmed(m_code);
+        const bool decorator = !start.empty() && start[0] == '@';
+        if (decorator)
+            m_decorators.emplace_back(m_line, PythonDecoratorKnown(m_code));
         if (statement.kind == PythonStatementKind::Definition) {
             const PythonDefinition definition = PythonDefinitionOf(m_code);
             if (definition.kind == PythonDefinitionKind::Class) {
@@ -267,8 +422,12 @@ private:
                 if (m_scope < 0)
                     m_moduleClasses.push_back(index);
                 m_open.push_back({index, m_columns});
+                ReadClassHead(index);
             }
         }
+        if (!decorator)
+            m_decorators.clear();
+        ReadCodeBindings(statement);
         // A statement on the head's line ("class Money: pass") stands in the
         // body the head opens, which begins at the head's line.
         for (const PythonBinding& binding : statement.bindings) {
@@ -276,7 +435,13 @@ private:
                 BindAttribute(binding.inner ? m_line : m_scope, binding.owner, binding.name);
             else
                 Bind(binding.inner ? m_line : m_scope, binding.name, binding.declared,
-                     PythonMemberKind(binding.definition));
+                     binding.annotates ? MemberKind::Field : PythonMemberKind(binding.definition), binding.at);
+            // Only a plain "__slots__ = ..." makes slots: in a block of the
+            // body, the one that runs decides.
+            const int index = ClassOfScope(binding.inner ? m_line : m_scope);
+            if (index >= 0 && binding.name == "__slots__" && binding.owner.empty() && !binding.declared &&
+                !binding.annotates)
+                BindSlots(index);
         }
     }
 
@@ -290,6 +455,17 @@ private:
     // Each class's and function's own bindings so far: the name, the line.
     std::map<int, std::vector<std::pair<std::string, int>>> m_scopeBindings;
     std::vector<OpenMatch> m_matches;  // the match statements whose bodies are open, outermost first
+    struct ClassDoubt
+    {
+        int index;
+        wxString owner;
+        int line;
+        wxString reason;
+    };
+    std::vector<ClassDoubt> m_classDoubts;
+    // The decorators read since the last other statement: the line, and
+    // whether it is one known to add no names.
+    std::vector<std::pair<int, bool>> m_decorators;
     bool m_blockExpected = false;
 
     // The statement being read.
@@ -298,6 +474,10 @@ private:
     int m_scope = -1;
     int m_columns = 0;
     std::string m_code;
+    // The statement as written, byte for byte where m_code holds it (its
+    // strings' text), and where each of its lines starts in both.
+    std::string m_text;
+    std::vector<size_t> m_starts;
     bool m_opensBlock = false;
     bool m_inMatch = false;
 };
@@ -340,7 +520,7 @@ SourceStructure ReadPythonStructure(const SourceLines& lines, std::vector<Placed
         if (read.line.StartsStatement())
             reader.Begin(static_cast<int>(i), read.scope, text, std::move(code));
         else if (read.line.continued)
-            reader.Continue(code);
+            reader.Continue(text, code);
         reader.OpensBlock(read.line.opensBlock);
     }
     reader.End(static_cast<int>(lines.size()), scopes.Open());

@@ -3,6 +3,8 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 SourceStructure ReadSourceStructure(CodeLanguage language, const SourceLines& lines, const IncludedFiles& included)
 {
@@ -83,6 +85,29 @@ const DeclaredClass* ClassAt(const SourceStructure& structure, int line)
         if (line >= declared.head && line < declared.end)
             found = &declared;
     return found;
+}
+
+std::vector<const DeclaredClass*> PythonClassLineage(const SourceStructure& structure, const wxString& name)
+{
+    std::vector<const DeclaredClass*> lineage;
+    std::map<wxString, std::vector<const DeclaredClass*>> named;
+    for (const DeclaredClass& declared : structure.classes)
+        named[declared.name].push_back(&declared);
+    std::vector<wxString> names{name};
+    std::set<wxString> seen{name};
+    // Breadth first: a name met again (a cycle of rebound names) adds none.
+    for (size_t next = 0; next < names.size(); ++next) {
+        const auto found = named.find(names[next]);
+        if (found == named.end())
+            continue;
+        for (const DeclaredClass* declared : found->second) {
+            lineage.push_back(declared);
+            for (const wxString& base : declared->bases)
+                if (seen.insert(base).second)
+                    names.push_back(base);
+        }
+    }
+    return lineage;
 }
 
 wxString PackageAt(const SourceStructure& structure, int line)

@@ -72,12 +72,28 @@ struct DeclaredClass
     // class's. Empty otherwise (a qualifier that names a namespace is one
     // of the file's namespaces).
     wxString qualifier;
+    // C#: its head says "partial": the program's other files may hold
+    // more parts of it, whose members are its members too; the namespace
+    // and outer types it stands in, dot-joined ("Shop.Ui.Outer"; empty in
+    // the global namespace), which its other parts stand in as well.
+    bool partial = false;
+    wxString space;
     // Every name the class's own body binds, in the order of their lines:
     // methods (each overload), fields, properties, events, nested types,
-    // Python names assigned in the class body (also under if/try) and the
-    // attributes "CLASS.NAME" the module assigns (also under if/try); not
-    // the names of a nested class's body nor of a local function.
+    // Python names assigned in the class body (also under if/try; an
+    // annotation without a value as a field, which a dataclass makes one),
+    // the slots its "__slots__" lists, and the attributes "CLASS.NAME" and
+    // setattr(CLASS, "NAME", ...) the module assigns (also under if/try);
+    // not the names of a nested class's body nor of a local function. Perl:
+    // also the methods the file's statements make for the package
+    // (accessors, attributes, imports) and those of the file's packages it
+    // inherits from (reading/PerlMembers.h), after its own.
     std::vector<DeclaredName> members;
+    // Python: the bases its head names by a plain name ("A" of "class
+    // B(A, wx.Dialog)"), folded as Python folds names: the file's own
+    // class of that name may be one (PythonClassLineage). Empty in the
+    // other languages.
+    std::vector<wxString> bases;
 };
 
 // C++: a namespace body the file opens ("namespace shop {").
@@ -284,6 +300,12 @@ public:
     using MacrosAsk = std::function<std::optional<SourceLines>(const SourceLines& lines)>;
     const MacrosAsk& MacrosAt() const { return m_macrosAt; }
     void SetMacrosAt(MacrosAsk ask) { m_macrosAt = std::move(ask); }
+    // What the build's programs have not answered yet (the compiler's own
+    // macros, its folders), in words for a refusal: "g++ has not answered
+    // yet". A macro's members left unknown for want of it may be known
+    // when asked again; empty where nothing is awaited.
+    const wxString& Unanswered() const { return m_unanswered; }
+    void SetUnanswered(const wxString& why) { m_unanswered = why; }
 
 private:
     Finder m_find;
@@ -292,6 +314,7 @@ private:
     std::shared_ptr<const SourceLines> m_compilerMacros;
     bool m_macrosKnown = false;
     MacrosAsk m_macrosAt;
+    wxString m_unanswered;
 };
 
 // The folders the compiler searches for a file's #includes, past the folder
@@ -364,6 +387,11 @@ const DeclaredClass* ClassAt(const SourceStructure& structure, int line);
 const DeclaredName* FindMember(const DeclaredClass& declared, const wxString& name);
 // The top-level name, or nullptr.
 const DeclaredName* FindTopName(const SourceStructure& structure, const wxString& name);
+// Python: the classes whose members a class of that name has, as far as
+// the file defines them: every class of that name, then every class named
+// by their bases, and so on (each name once, nearest first). A base that
+// the file doesn't define (imported, computed) adds none.
+std::vector<const DeclaredClass*> PythonClassLineage(const SourceStructure& structure, const wxString& name);
 // Perl: the package in effect at line `line`: the innermost package whose
 // lines hold it, else "main".
 wxString PackageAt(const SourceStructure& structure, int line);

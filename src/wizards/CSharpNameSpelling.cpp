@@ -550,7 +550,64 @@ private:
     {
         if (m_place.csharpClass.empty())
             return name;
+        if (ReachesThroughUsingStatic(name))
+            return name;
         return Global(m_place.csharpClass) + "." + name;
+    }
+
+    // Whether the simple name `name` reaches the generated class's member
+    // of that name at the place: a "using static" of the class ("using
+    // static ShopPnx;", a project's <Using Include="ShopPnx" Static="true"
+    // />) brings it, the class's own name reaches the class there, and
+    // nothing searched before that directive, nor beside it, holds the name
+    // (the class's members, its bases', the locals; a type of the namespace
+    // level; an alias; another directive of the same level that may bring
+    // it: two static imports of one name are ambiguous, CS0229 and CS0121).
+    bool ReachesThroughUsingStatic(const wxString& name) const
+    {
+        if (m_unproven || m_members.count(name) > 0 || Global(m_place.csharpClass) != m_place.csharpClass)
+            return false;
+        for (const CSharpNamespaceLevel& level : m_names.levels) {
+            if (Declares(level.path, name))
+                return false;
+            const bool global = &level == &m_names.levels.back();
+            for (const CSharpUsing& u : level.usings)
+                if (!u.isStatic && u.alias == name)
+                    return false;
+            if (global)
+                for (const CSharpUsing& u : m_besideUsings)
+                    if (!u.isStatic && u.alias == name)
+                        return false;
+            int holders = 0;
+            bool generated = false;
+            const auto count = [&](const CSharpUsing& u) {
+                if (!u.alias.empty())
+                    return;
+                if (u.isStatic && !u.unread && u.target == m_place.csharpClass) {
+                    ++holders;
+                    generated = true;
+                } else if (u.unread || (u.isStatic && StaticallyImports(u.target, name)) ||
+                           (!u.isStatic && Holds(u.target, name, wxString()))) {
+                    ++holders;
+                }
+            };
+            for (const CSharpUsing& u : level.usings)
+                count(u);
+            // A file that may be compiled with this one or not can't bring
+            // the class's member into reach, only take it.
+            if (global)
+                for (const CSharpUsing& u : m_besideUsings) {
+                    const bool was = generated;
+                    count(u);
+                    if (generated && !was) {
+                        generated = false;
+                        ++holders;
+                    }
+                }
+            if (holders > 0)
+                return holders == 1 && generated;
+        }
+        return false;
     }
 
     wxString Toolkit(const wxString& name)

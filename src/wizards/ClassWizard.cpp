@@ -127,9 +127,16 @@ void RunClassWizard(EditorCommandContext& context)
         texts.sourceName = files.names.front();
         texts.SetLines(MarkerFile::Python, lines.front());
         texts.pythonFolder = targets.front().pythonFolder;
-        if (const ResourceDocument* document = context.view.GetDocument(); document && !document->path.empty())
-            texts.pythonModule = wxFileName(OutputPath(*document, OutputKind::Python)).GetName();
-        for (const wxString& note : PythonGeneratedNameNotes(texts))
+        // The names it writes of the generated module: the dialogs'
+        // functions.
+        std::vector<wxString> written;
+        if (const ResourceDocument* document = context.view.GetDocument()) {
+            if (!document->path.empty())
+                texts.pythonModule = wxFileName(OutputPath(*document, OutputKind::Python)).GetName();
+            for (const ResourceItem* dialog : document->Dialogs().GetChildren())
+                written.push_back(dialog->GetName());
+        }
+        for (const wxString& note : PythonGeneratedNameNotes(texts, written))
             notes.push_back(note);
     }
     if (auto* frame = dynamic_cast<ScriptFrame*>(&context.frame); frame && files.kinds.front() == MarkerFile::Perl)

@@ -6,6 +6,7 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -37,6 +38,57 @@ wxString UnreadNote(const CppUnitFile& file, const CppUnitUnread& unread)
                             unread.written);
 }
 
+wxString Joined(const std::vector<wxString>& parts)
+{
+    wxString joined;
+    for (const wxString& part : parts)
+        if (!part.empty())
+            joined << (joined.empty() ? "" : "::") << part;
+    return joined;
+}
+
+// The lines that name each using-directive of the unit that brings a
+// namespace's own declaration of a name beside the generated code's (in
+// the global namespace): the name alone would name either, so the wizards
+// write the generated code's from the global namespace. Each directive and
+// name once (`said`).
+void UsingNotes(const CppUnitAbove& unit, const wxString& fileName, std::set<wxString>* said,
+                std::vector<wxString>* notes)
+{
+    for (const CppUnitDirective& directive : unit.Directives()) {
+        const wxString nominated = Joined(directive.nominated);
+        if (nominated.empty())
+            continue;
+        const std::vector<wxString> space = unit.Effective(
+            std::vector<wxString>(directive.nominated.begin() + (directive.nominated.front().empty() ? 1 : 0),
+                                  directive.nominated.end()));
+        for (size_t g = 0; g < unit.files.size(); ++g) {
+            const CppUnitFile& generated = unit.files[g];
+            if (!generated.generated || !generated.reading)
+                continue;
+            for (const DeclaredName& top : generated.reading->topNames) {
+                bool global = false;
+                std::optional<CppUnitName> other;
+                for (const CppUnitName& found : unit.Find(top.name, CppUnitAbove::kNone)) {
+                    if (found.macro)
+                        continue;
+                    if (found.file == g)
+                        global = global || found.namespaces.empty();
+                    else if (!other && unit.Effective(found.namespaces) == space)
+                        other = found;
+                }
+                if (!global || !other || !said->insert(nominated + " " + top.name).second)
+                    continue;
+                notes->push_back(wxString::Format(
+                    _("%s, line %d: using namespace %s brings %s::%s (%s, line %d) beside the generated code's %s, "
+                      "so %s alone would name either: the generated code's is written ::%s."),
+                    fileName, directive.line + 1, nominated, nominated, top.name, unit.files[other->file].name,
+                    other->own + 1, top.name, top.name, top.name));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<wxString> CppBuildNoteLines(const BuildNotes& build, const std::vector<CppNotedFile>& files)
@@ -44,10 +96,14 @@ std::vector<wxString> CppBuildNoteLines(const BuildNotes& build, const std::vect
     std::vector<wxString> notes = build.build;
     std::set<std::pair<wxString, int>> named;
     bool searchable = false;
+    bool keptLong = false;
+    std::set<wxString> usingsSaid;
+    std::vector<wxString> usings;
     for (const CppNotedFile& noted : files) {
         if (!noted.lines || !noted.reading)
             continue;
         const CppUnitAbove unit = ReadCppUnit(*noted.lines, *noted.reading, noted.name);
+        UsingNotes(unit, noted.name, &usingsSaid, &usings);
         if (unit.firstUnread == CppUnitAbove::kNone)
             continue;
         const CppUnitUnread& unread = unit.unread;
@@ -58,11 +114,15 @@ std::vector<wxString> CppBuildNoteLines(const BuildNotes& build, const std::vect
         if (unwritten || !named.insert({file.name, unread.own}).second)
             continue;
         notes.push_back(UnreadNote(file, unread));
+        keptLong = true;
         // The compiler's folders hold what is written relative to them.
         searchable = searchable || (unread.why == CppUnitUnread::Why::NotFound && unread.written[1] != '/');
     }
     if (searchable)
         notes.insert(notes.end(), build.unknownFolders.begin(), build.unknownFolders.end());
+    if (keptLong)
+        notes.insert(notes.end(), build.unknownMacros.begin(), build.unknownMacros.end());
+    notes.insert(notes.end(), usings.begin(), usings.end());
     return notes;
 }
 

@@ -25,7 +25,12 @@ struct CppNotedFile
 // The build's own notes, then one line for each #include that keeps the
 // names of a file long (the first of each file's unit, once), then the
 // lines of the compiler's and the toolkit's folders not known where such
-// an #include is one not found that those folders could hold.
+// an #include is one not found that those folders could hold, and the
+// line of the compiler's own macros not had where any #include keeps names
+// long (an #if that tests them reads both branches' #includes); last, one
+// line for each using-directive that brings a namespace's own declaration
+// of a generated name beside the generated code's, which is then written
+// from the global namespace ("::ID_BUY").
 std::vector<wxString> CppBuildNoteLines(const BuildNotes& build, const std::vector<CppNotedFile>& files);
 
 class MergeTexts;

@@ -85,7 +85,7 @@ MenuHandlerDialog::MenuHandlerDialog(wxWindow* parent, const wxString& title,
             m_menuBarChoice->Append(doc->MenuBars().GetChild(static_cast<int>(i))->GetName());
     if (m_menuBarChoice->GetCount() > 0)
         ChooseMenuBar(0);
-    ShowWizardNotes(this, m_target.Notes());
+    ShowWizardNotes(this, m_target.Notes(DocumentIdNames(m_target.Document(), true)));
     CentreOnParent(wxBOTH);
 
     m_menuBarChoice->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { ChooseMenuBar(event.GetSelection()); });

@@ -202,6 +202,9 @@ struct MergeTarget::Kept
     // files are read.
     BuildNotes build;
     bool cppNoted = false;
+    // Python: the notes on the generated names the window writes, made at
+    // its first ask.
+    bool pythonNoted = false;
     // C++: the header as the included files' reader hands it out.
     std::shared_ptr<CppPairHeader> header;
 };
@@ -263,8 +266,6 @@ const MergeTexts& MergeTarget::Read() const
         if (m_language == CodeLanguage::Python) {
             texts.pythonFolder = PythonFolderOf(m_script->GetFileName());
             texts.pythonFolder.readInit = ReadEachOnce(std::move(texts.pythonFolder.readInit));
-            for (const wxString& note : PythonGeneratedNameNotes(texts))
-                m_kept->notes.push_back(note);
         }
         // Read now, with the window, and kept with the texts: what of it
         // isn't known is a note.
@@ -287,12 +288,17 @@ const MergeTexts& MergeTarget::Read() const
     return texts;
 }
 
-const std::vector<wxString>& MergeTarget::Notes() const
+const std::vector<wxString>& MergeTarget::Notes(const std::vector<wxString>& generatedNames) const
 {
     const MergeTexts& texts = Read();
     if (m_cpp && !m_kept->cppNoted) {
         m_kept->cppNoted = true;
         m_kept->notes = CppPairNoteLines(m_kept->build, texts);
+    }
+    if (m_language == CodeLanguage::Python && !m_kept->pythonNoted) {
+        m_kept->pythonNoted = true;
+        for (const wxString& note : PythonGeneratedNameNotes(texts, generatedNames))
+            m_kept->notes.push_back(note);
     }
     return m_kept->notes;
 }

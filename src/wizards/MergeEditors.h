@@ -57,8 +57,11 @@ public:
     const MergeTexts& Read() const;
     // One line for each thing of the user's files the first Read couldn't
     // read or ask, and for C++ each #include that keeps names long
-    // (wizards/CppBuildNotes.h): the window shows them.
-    const std::vector<wxString>& Notes() const;
+    // (wizards/CppBuildNotes.h), and for Python each line of a package that
+    // keeps one of `generatedNames` (the generated module's names the
+    // window writes) long: the window shows them. What the first call
+    // makes is kept.
+    const std::vector<wxString>& Notes(const std::vector<wxString>& generatedNames = {}) const;
     // Shows a refusal (caption: the wizard's title) and returns false, or
     // applies the result and returns true.
     bool Apply(const MergeResult& result, wxWindow* parent, const wxString& caption) const;

@@ -158,9 +158,10 @@ std::vector<wxString> CSharpToolkitNameNotes(const MergeTexts& texts);
 // name from it (binds it again, deletes it, may bind any name, may fail
 // before the package's import of it), or the package answers names it
 // doesn't bind through __getattr__, which isn't read: the names are written
-// through the module, and one note for each such line names it. The
-// wizards show them under the preview.
-std::vector<wxString> PythonGeneratedNameNotes(const MergeTexts& texts);
+// through the module, and one note for each such line names it, with the
+// names of `names` (those the wizard writes) that it keeps long, and no
+// other. The wizards show them under the preview.
+std::vector<wxString> PythonGeneratedNameNotes(const MergeTexts& texts, const std::vector<wxString>& names);
 
 // ---- The spelling a skeleton uses ---------------------------------------------------
 

@@ -36,7 +36,7 @@ void PickingWizardDialog::Finish(const std::vector<wxString>& classNames, Previe
     fields.push_back(m_methodName);
     BindWizardFields(this, fields, [this] { UpdatePreview(); }, [this] { Add(); });
     m_pickMode = std::make_unique<PickModeScope>(activeSlot, this);
-    ShowWizardNotes(this, m_target.Notes());
+    ShowWizardNotes(this, m_target.Notes(DocumentIdNames(m_target.Document(), false)));
     CentreOnParent(wxBOTH);
 }
 

@@ -6,12 +6,15 @@
 // ("shop_pnx.ID_BUY"), and a note names that line. A note is said only
 // where the speller, asked again with the package's file without that
 // line, would write the name otherwise: so the line is what keeps it long,
-// and the note agrees with what the wizard writes.
+// and the note agrees with what the wizard writes. It names exactly the
+// names of those the wizard writes that the line keeps long, never a name
+// the package binds that the wizard doesn't write ("thing = 1").
 #include "wizards/PythonNameSpeller.h"
 
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -23,7 +26,8 @@ constexpr size_t kMaxPackageNotes = 8;
 // The top-level classes whose methods the notes ask for, at most.
 constexpr size_t kMaxNoteClasses = 8;
 // A name nothing binds: what any of the module's names the package
-// doesn't name is written as.
+// doesn't name is written as; a line that doesn't keep it long keeps none
+// of them long but those it names.
 const char kAnyName[] = "ID_PNX_ANY_NAME";
 
 // The project's packages that the file's imports at its level read names
@@ -84,22 +88,66 @@ wxString Written(const MergeTexts& texts, const NamePlace& place, const wxString
     return speller->Refused() ? wxString() : written;
 }
 
-// Whether, at one of the places, the name is written otherwise where the
-// package's file is `changed`; the spelling written at that place.
-wxString KeptLong(const MergeTexts& texts, const MergeTexts& changed, const std::vector<NamePlace>& places,
-                  const wxString& name)
+// The spelling of a name at each place where it is written through the
+// module: as it is where the package gives none of the module's names
+// (`none`); empty where it goes otherwise, or is refused. Each asked once:
+// every line of the package asks of each name.
+class LongSpellings
 {
-    for (const NamePlace& place : places) {
-        const wxString written = Written(texts, place, name);
-        const wxString otherwise = Written(changed, place, name);
-        if (!written.empty() && !otherwise.empty() && written != otherwise)
+public:
+    LongSpellings(const MergeTexts& texts, const MergeTexts& none, const std::vector<NamePlace>& places)
+        : m_texts(texts), m_none(none), m_places(places)
+    {
+    }
+    const std::vector<NamePlace>& Places() const { return m_places; }
+    const wxString& At(size_t place, const wxString& name)
+    {
+        const auto [found, added] = m_asked.try_emplace({place, name});
+        if (added) {
+            const wxString written = Written(m_texts, m_places[place], name);
+            if (!written.empty() && Written(m_none, m_places[place], name) == written)
+                found->second = written;
+        }
+        return found->second;
+    }
+
+private:
+    const MergeTexts& m_texts;
+    const MergeTexts& m_none;
+    const std::vector<NamePlace>& m_places;
+    std::map<std::pair<size_t, wxString>, wxString> m_asked;
+};
+
+// Whether, at one of the places, the name is written through the module
+// (`spellings`), and otherwise where the package's file is `changed`; the
+// spelling written at that place.
+wxString KeptLong(LongSpellings& spellings, const MergeTexts& changed, const wxString& name)
+{
+    for (size_t place = 0; place < spellings.Places().size(); ++place) {
+        const wxString written = spellings.At(place, name);
+        if (written.empty())
+            continue;
+        const wxString otherwise = Written(changed, spellings.Places()[place], name);
+        if (!otherwise.empty() && written != otherwise)
             return written;
     }
     return wxString();
 }
 
+// The package's file with the statements on the lines [line, end) made a
+// "pass".
+SourceLines Without(SourceLines lines, int line, int end)
+{
+    for (int i = line; i < end && i < static_cast<int>(lines.size()); ++i) {
+        const wxString& text = lines[static_cast<size_t>(i)];
+        lines[static_cast<size_t>(i)] =
+            i == line ? text.Left(text.length() - wxString(text).Trim(false).length()) + "pass" : wxString();
+    }
+    return lines;
+}
+
 // What the line does, as the note says it: of the package's name `name`
-// ("them" for any).
+// ("them" for several).
 wxString WhatTheLineDoes(const Taking& taking, const wxString& name)
 {
     switch (taking.kind) {
@@ -118,16 +166,44 @@ wxString WhatTheLineDoes(const Taking& taking, const wxString& name)
                                 name);
     case Taking::Kind::MayFailFirst:
         return wxString::Format(_("may fail before the package's import of %s in the same try runs"), name);
+    case Taking::Kind::RunsModule:
+        return wxString::Format(_("imports %s, whose code isn't read and may bind %s again"), taking.from, name);
+    case Taking::Kind::Reloads:
+        return wxString::Format(_("reloads a module, which runs its code again and may bind %s to other objects "
+                                  "than the package holds"),
+                                name);
     }
     return wxString();
 }
 
+// "A", "A and B", "A, B and C".
+wxString NamesInProse(const std::vector<wxString>& names)
+{
+    wxString text;
+    for (size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? wxString() : i + 1 == names.size() ? wxString(_(" and ")) : wxString(", ")) + names[i];
+    return text;
+}
+
+// The note on names the wizard writes through the module (`written`, in
+// the order of `names`), and why: the line's words.
+wxString LongNote(const std::vector<wxString>& names, const std::vector<wxString>& written, const wxString& package,
+                  const wxString& why)
+{
+    wxString spellings;
+    for (const wxString& spelt : written)
+        spellings += (spellings.empty() ? wxString() : wxString(", ")) + spelt;
+    return wxString::Format(names.size() == 1 ? _("%s is written through the module (%s), not the package %s: %s.")
+                                              : _("%s are written through the module (%s), not the package %s: %s."),
+                            NamesInProse(names), spellings, package, why);
+}
+
 }  // namespace
 
-std::vector<wxString> PythonGeneratedNameNotes(const MergeTexts& texts)
+std::vector<wxString> PythonGeneratedNameNotes(const MergeTexts& texts, const std::vector<wxString>& names)
 {
     std::vector<wxString> notes;
-    if (!texts.pythonFolder.readInit)
+    if (!texts.pythonFolder.readInit || names.empty())
         return notes;
     const std::vector<wxString> packages = ImportedPackages(texts);
     if (packages.empty())
@@ -143,44 +219,111 @@ std::vector<wxString> PythonGeneratedNameNotes(const MergeTexts& texts)
         wxString file = package;
         file.Replace(".", "/");
         file += "/__init__.py";
-        size_t said = 0;
-        std::set<int> lines;
-        for (const Taking& taking : exports.takings) {
-            if (said >= kMaxPackageNotes || !lines.insert(taking.line).second)
-                continue;
-            // The package's file without the line (its statement a "pass").
-            SourceLines without = init;
-            for (int i = taking.line; i < taking.end && i < static_cast<int>(without.size()); ++i) {
-                const wxString& text = without[static_cast<size_t>(i)];
-                without[static_cast<size_t>(i)] =
-                    i == taking.line ? text.Left(text.length() - wxString(text).Trim(false).length()) + "pass"
-                                     : wxString();
+        // As if the package did nothing but bind every name of the module.
+        const SourceLines every = {"from " +
+                                   (texts.pythonFolder.package.empty() ? module
+                                                                       : texts.pythonFolder.package + "." + module) +
+                                   " import *"};
+        const MergeTexts bound = WithInit(texts, package, every);
+        // As if it gave none.
+        const MergeTexts none = WithInit(texts, package, SourceLines());
+        LongSpellings spellings(texts, none, places);
+        // Each name the wizard writes long, at the first line that alone
+        // keeps it so (a line of one name each before the line's takings
+        // of any); where no line alone does, but the lines together do, at
+        // the first of them that may take it.
+        struct Kept
+        {
+            const Taking* taking;
+            wxString name;
+            wxString written;
+        };
+        std::vector<Kept> kept;
+        std::set<wxString> noted;
+        const auto takingOf = [&](size_t first, size_t last, const wxString& name) -> const Taking* {
+            for (size_t k = first; k < last; ++k)
+                if (exports.takings[k].name == name)
+                    return &exports.takings[k];
+            for (size_t k = first; k < last; ++k)
+                if (exports.takings[k].name.empty())
+                    return &exports.takings[k];
+            return nullptr;
+        };
+        SourceLines clean = init;
+        for (size_t first = 0; first < exports.takings.size();) {
+            const int line = exports.takings[first].line;
+            size_t last = first;
+            while (last < exports.takings.size() && exports.takings[last].line == line)
+                ++last;
+            clean = Without(clean, line, exports.takings[first].end);
+            const MergeTexts changed = WithInit(texts, package, Without(init, line, exports.takings[first].end));
+            // A line that keeps none of the names it doesn't name long.
+            const bool anyKept = takingOf(first, last, wxString()) &&
+                                 !KeptLong(spellings, changed, kAnyName).empty();
+            for (const wxString& name : names) {
+                const Taking* taking = takingOf(first, last, name);
+                if (noted.count(name) > 0 || !taking || (taking->name.empty() && !anyKept))
+                    continue;
+                const wxString written = KeptLong(spellings, changed, name);
+                if (written.empty())
+                    continue;
+                noted.insert(name);
+                kept.push_back({taking, name, written});
             }
-            const MergeTexts changed = WithInit(texts, package, without);
-            const wxString name = taking.name.empty() ? wxString(kAnyName) : taking.name;
-            const wxString written = KeptLong(texts, changed, places, name);
+            first = last;
+        }
+        const MergeTexts cleaned = WithInit(texts, package, clean);
+        for (const wxString& name : names) {
+            if (noted.count(name) > 0)
+                continue;
+            const Taking* taking = nullptr;
+            for (const Taking& t : exports.takings)
+                if (!taking && (t.name == name || t.name.empty()))
+                    taking = &t;
+            if (!taking)
+                continue;
+            const wxString written = KeptLong(spellings, cleaned, name);
             if (written.empty())
                 continue;
-            notes.push_back(taking.name.empty()
-                                ? wxString::Format(_("Names of %s are written through the module, not the package "
-                                                     "%s: %s, line %d %s."),
-                                                   module, package, file, taking.line + 1,
-                                                   WhatTheLineDoes(taking, _("them")))
-                                : wxString::Format(_("%s is written through the module (%s), not the package %s: "
-                                                     "%s, line %d %s."),
-                                                   taking.name, written, package, file, taking.line + 1,
-                                                   WhatTheLineDoes(taking, taking.bound)));
-            ++said;
+            noted.insert(name);
+            kept.push_back({taking, name, written});
+        }
+        // One note for each line's taking, in the order of the lines.
+        std::stable_sort(kept.begin(), kept.end(),
+                         [](const Kept& a, const Kept& b) { return a.taking->line < b.taking->line; });
+        size_t said = 0;
+        for (size_t first = 0; first < kept.size() && said < kMaxPackageNotes; ++said) {
+            std::vector<wxString> named;
+            std::vector<wxString> written;
+            size_t last = first;
+            for (; last < kept.size() && kept[last].taking == kept[first].taking; ++last) {
+                named.push_back(kept[last].name);
+                written.push_back(kept[last].written);
+            }
+            const Taking& taking = *kept[first].taking;
+            const wxString what = !taking.name.empty() ? taking.bound : named.size() == 1 ? named[0] : _("them");
+            notes.push_back(LongNote(named, written, package,
+                                     wxString::Format(_("%s, line %d %s"), file, taking.line + 1,
+                                                      WhatTheLineDoes(taking, what))));
+            first = last;
         }
         if (exports.getattr >= 0) {
-            // As if the package bound every name of the module.
-            SourceLines every = init;
-            every.push_back("from ." + module + " import *");
-            if (!KeptLong(texts, WithInit(texts, package, every), places, kAnyName).empty())
-                notes.push_back(wxString::Format(_("Names of %s that the package %s doesn't bind itself are written "
-                                                   "through the module: %s, line %d answers them through "
-                                                   "__getattr__, which isn't read."),
-                                                 module, package, file, exports.getattr + 1));
+            std::vector<wxString> answered;
+            std::vector<wxString> written;
+            for (const wxString& name : names) {
+                if (noted.count(name) > 0)
+                    continue;
+                const wxString spelt = KeptLong(spellings, bound, name);
+                if (spelt.empty())
+                    continue;
+                answered.push_back(name);
+                written.push_back(spelt);
+            }
+            if (!answered.empty())
+                notes.push_back(LongNote(answered, written, package,
+                                         wxString::Format(_("%s, line %d answers the names the package doesn't "
+                                                            "bind itself through __getattr__, which isn't read"),
+                                                          file, exports.getattr + 1)));
         }
     }
     return notes;

@@ -1,6 +1,8 @@
 #include "wizards/WizardDialogs.h"
 
 #include "items/DialogResourceItem.h"
+#include "items/MenuEntryItem.h"
+#include "items/WindowItem.h"
 #include "layouts/LayoutIds.h"
 #include "model/ResourceDocument.h"
 #include "views/DialogPreviewWindow.h"
@@ -12,6 +14,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
+
+#include <algorithm>
 
 void FillClassChoice(wxChoice* choice, const std::vector<wxString>& classNames)
 {
@@ -36,6 +40,31 @@ void FillDialogChoice(wxChoice* choice, const ResourceDocument* document)
         for (size_t i = 0; i < document->Dialogs().GetChildCount(); ++i)
             choice->Append(static_cast<DialogResourceItem*>(document->Dialogs().GetChild(static_cast<int>(i)))->GetFunctionName());
     choice->SetSelection(0);
+}
+
+namespace {
+
+void AddIdNames(const ResourceItem& item, bool menus, std::vector<wxString>* names)
+{
+    wxString name;
+    if (const auto* window = dynamic_cast<const WindowItem*>(&item); window && !menus)
+        name = window->GetIdName();
+    else if (const auto* entry = dynamic_cast<const MenuEntryItem*>(&item); entry && menus)
+        name = entry->GetIdName();
+    if (!name.empty() && !name.StartsWith("wxID_") && std::find(names->begin(), names->end(), name) == names->end())
+        names->push_back(name);
+    for (size_t i = 0; i < item.GetChildCount(); ++i)
+        AddIdNames(*item.GetChild(static_cast<int>(i)), menus, names);
+}
+
+}  // namespace
+
+std::vector<wxString> DocumentIdNames(const ResourceDocument* document, bool menus)
+{
+    std::vector<wxString> names;
+    if (document)
+        AddIdNames(menus ? document->MenuBars() : document->Dialogs(), menus, &names);
+    return names;
 }
 
 void ShowChosenDialog(DialogPreviewWindow* preview, const ResourceDocument* document, int n,

@@ -33,6 +33,11 @@ void FillClassChoice(wxChoice* choice, const std::vector<wxString>& classNames);
 // "(None)" and the function name of every dialog of the document, "(None)"
 // chosen.
 void FillDialogChoice(wxChoice* choice, const ResourceDocument* document);
+// The identifiers the document's windows (`menus` false) or menu entries
+// name, each once, in the document's order, but the toolkit's stock ones:
+// the generated module's names a handler, getter or menu handler wizard
+// writes, whose notes name them.
+std::vector<wxString> DocumentIdNames(const ResourceDocument* document, bool menus);
 // Shows entry n of the dialog choice in the preview (0, or an entry without
 // a dialog: nothing) and chooses, in the class choice, the class whose
 // constructor calls that dialog's function, when there is one.

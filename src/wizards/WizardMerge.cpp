@@ -10,6 +10,7 @@
 #include "reading/MarkerLines.h"
 #include "wizards/SourceIndent.h"
 
+#include <wx/filename.h>
 #include <wx/intl.h>
 
 #include <algorithm>
@@ -561,6 +562,38 @@ const DeclaredName* FindCppQualifiedDefinition(const SourceStructure& structure,
     return nullptr;
 }
 
+// C#: whether a part of the class the file declares says "partial".
+bool CSharpClassPartial(const SourceStructure& structure, const wxString& className)
+{
+    return std::any_of(structure.classes.begin(), structure.classes.end(),
+                       [&](const DeclaredClass& declared) { return declared.name == className && declared.partial; });
+}
+
+// C#: a member of that name in a part of the partial class that another
+// file of the program holds (a file that may be compiled with it too: a
+// library's type is none of its parts), in the namespace and outer types
+// of a partial class of that name in `source`, or nullptr; *path is the
+// file's.
+const DeclaredName* FindCSharpPartMember(const SourceStructure& source, const CSharpProgramNames& program,
+                                         const wxString& className, const wxString& method, wxString* path)
+{
+    const auto sameType = [&](const CSharpTypeMembers& part) {
+        return std::any_of(source.classes.begin(), source.classes.end(), [&](const DeclaredClass& declared) {
+            return declared.name == className && declared.partial && declared.space == part.space;
+        });
+    };
+    for (const CSharpTypeMembers& part : program.types) {
+        if (part.name != className || !part.partial || part.role == CSharpFileRole::Referenced || !sameType(part))
+            continue;
+        for (const DeclaredName& member : part.members)
+            if (member.name == method) {
+                *path = part.path;
+                return &member;
+            }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 int FindExistingMethod(const MergeTexts& texts, const wxString& className, const wxString& method,
@@ -596,12 +629,31 @@ int FindExistingMethod(const MergeTexts& texts, const wxString& className, const
             found = definition = definitions(header);
         *fileName = texts.headerName;
     }
+    // The class the markers stand in, when its head names it otherwise.
+    int first = -1;
+    const DeclaredClass* marked = MarkedClass(texts, className, &first);
     if (!found) {
-        // The class the markers stand in, when its head names it otherwise.
-        int first = -1;
-        const DeclaredClass* marked = MarkedClass(texts, className, &first);
         found = marked ? FindMember(*marked, method) : nullptr;
         *fileName = cpp ? texts.headerName : texts.sourceName;
+    }
+    // C#: the parts of a partial class in the program's other files.
+    if (!found && texts.language == CodeLanguage::CSharp && texts.csharpProgram) {
+        const wxString partName = marked ? marked->name : className;
+        if (CSharpClassPartial(source, partName)) {
+            wxString path;
+            found = FindCSharpPartMember(source, *texts.CSharpProgramRead(), partName, method, &path);
+            if (found)
+                *fileName = wxFileName(path).GetFullName();
+        }
+    }
+    if (!found && texts.language == CodeLanguage::Python) {
+        // What the class inherits from the classes of the file it names
+        // as bases: Python finds those members on it as on its own.
+        for (const wxString& name : {className, marked ? marked->name : className})
+            for (const DeclaredClass* declared : PythonClassLineage(source, name))
+                if (!found)
+                    found = FindMember(*declared, method);
+        *fileName = texts.sourceName;
     }
     if (!found)
         return -1;
@@ -626,16 +678,88 @@ wxString ExistingMethodMessage(const wxString& className, const wxString& method
                             what, fileName, line + 1);
 }
 
+namespace {
+
+// C#: the methods a member's accessors are, which the class reserves
+// beside its name.
+struct CSharpAccessor
+{
+    const char* prefix;
+    MemberKind kind;
+};
+const CSharpAccessor kCSharpAccessors[] = {
+    {"get_", MemberKind::Property},
+    {"set_", MemberKind::Property},
+    {"add_", MemberKind::Event},
+    {"remove_", MemberKind::Event},
+};
+
+}  // namespace
+
+wxString CSharpPartsUnreadRefusal(const MergeTexts& texts, const wxString& className)
+{
+    if (texts.language != CodeLanguage::CSharp || !texts.csharpProgram)
+        return wxString();
+    int first = -1;
+    const DeclaredClass* marked = MarkedClass(texts, className, &first);
+    const wxString partName = marked ? marked->name : className;
+    const SourceStructure& source = texts.Reading(texts.SourceFile());
+    if (!CSharpClassPartial(source, partName))
+        return wxString();
+    const wxString unread = texts.CSharpProgramRead()->unread;
+    if (unread.empty())
+        return wxString();
+    int head = marked ? marked->head : -1;
+    for (const DeclaredClass& declared : source.classes)
+        if (head < 0 && declared.name == partName && declared.partial)
+            head = declared.head;
+    return wxString::Format(_("%s, line %d: %s is a partial class, and the program's other files, which may hold "
+                              "more of its parts, can't all be read (%s), so the wizards can't tell which methods "
+                              "it has. They change nothing in it."),
+                            texts.sourceName, head + 1, partName, unread);
+}
+
 MergeResult NewMethodRefusal(const MergeTexts& texts, const wxString& className, const wxString& method)
 {
-    const wxString unread = DoubtedClassRefusal(texts, className);
+    wxString unread = DoubtedClassRefusal(texts, className);
+    // Python: a class inherits what a doubt leaves open of its bases'
+    // members too.
+    if (unread.empty() && texts.language == CodeLanguage::Python) {
+        const SourceStructure& source = texts.Reading(texts.SourceFile());
+        for (const DeclaredClass* declared : PythonClassLineage(source, className))
+            if (unread.empty() && declared->name != className) {
+                unread = ClassDoubtMessage(source, texts.sourceName, declared->name);
+                if (!unread.empty())
+                    unread += wxString::Format(_(" %s inherits from %s: they leave it alone too."), className,
+                                               declared->name);
+            }
+    }
     if (!unread.empty())
         return MergeResult::Refused(unread);
+    const wxString parts = CSharpPartsUnreadRefusal(texts, className);
+    if (!parts.empty())
+        return MergeResult::Refused(parts);
     wxString fileName;
     MemberKind kind = MemberKind::Unknown;
     const int existing = FindExistingMethod(texts, className, method, &fileName, &kind);
     if (existing >= 0)
         return MergeResult::RefusedName(ExistingMethodMessage(className, method, fileName, existing, kind));
+    // C#: a property's, an indexer's or an event's accessors are methods of
+    // the class ("get_Count", "add_Sold"), whose names a method can't take
+    // (mcs: CS0082, "already reserved").
+    if (texts.language == CodeLanguage::CSharp)
+        for (const CSharpAccessor& accessor : kCSharpAccessors) {
+            if (!method.StartsWith(accessor.prefix) || method.length() == strlen(accessor.prefix))
+                continue;
+            const wxString owner = method.Mid(strlen(accessor.prefix));
+            const int line = FindExistingMethod(texts, className, owner, &fileName, &kind);
+            if (line >= 0 && kind == accessor.kind)
+                return MergeResult::RefusedName(
+                    wxString::Format(_("The class %s already has %s %s (%s, line %d), whose accessor is the method "
+                                       "%s. Choose another method name."),
+                                     className, kind == MemberKind::Event ? _("an event") : _("a property"), owner,
+                                     fileName, line + 1, method));
+        }
     return MergeResult();
 }
 

@@ -283,7 +283,8 @@ void ClassLineRange(const SourceStructure& structure, const SourceLines& lines, 
 // the file (each part of a C# partial class, each stretch of a Perl
 // package), in C++ also the definitions CLASS::METHOD outside the class in
 // the source or the header; and in the class whose lines hold the class's
-// first marker, when its head names it otherwise. Only code counts, no text
+// first marker, when its head names it otherwise; in Python also in the
+// classes of the file it names as bases (PythonClassLineage). Only code counts, no text
 // that looks like a head. fileName is set to the file it is in, *kind (when
 // given) to what the member is as far as the reading knows (a definition
 // outside the class is a method's).
@@ -304,6 +305,12 @@ wxString DoubtedPlacesRefusal(const MergeTexts& texts, MarkerFile file, const Ma
 // the class has; empty when a class holds them (or there are none: the
 // marker search says so).
 wxString MarkersOutsideClassFault(const MergeTexts& texts, const wxString& className);
+// C#: why the wizards leave a partial class alone: the program's other
+// files, which may hold more of its parts (and so of its members), are not
+// all read (CSharpProgramNames::unread); empty when they are, when the
+// class is not partial, or when no program is given (the file is all of
+// it).
+wxString CSharpPartsUnreadRefusal(const MergeTexts& texts, const wxString& className);
 // The message for a name the class has already, said as what it is ("a
 // method", "an event", ...; "a member named" where the reading doesn't know).
 wxString ExistingMethodMessage(const wxString& className, const wxString& method, const wxString& fileName,
@@ -311,8 +318,9 @@ wxString ExistingMethodMessage(const wxString& className, const wxString& method
 
 // What the handler and getter merges ask of the class before they look for
 // its markers: the refusal of a class the reader can't be sure of
-// (DoubtedClassRefusal), or of a name the class has already (a name's
-// refusal, ExistingMethodMessage); Ok when a method of that name can go in.
+// (DoubtedClassRefusal), of a partial class whose other parts can't all be
+// read (CSharpPartsUnreadRefusal), or of a name the class has already, in
+// any of its parts (a name's refusal, ExistingMethodMessage); Ok when a method of that name can go in.
 MergeResult NewMethodRefusal(const MergeTexts& texts, const wxString& className, const wxString& method);
 // What they ask of the markers found in a script file or the header:
 // MarkersOutsideClassFault, then DoubtedPlacesRefusal; empty when the

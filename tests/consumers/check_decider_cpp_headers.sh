@@ -14,9 +14,10 @@
 # no fault (the wizards read both).
 #
 # It fails both ways: on any decided branch g++ doesn't compile (the
-# smallest case is printed), and where it compares too little: fewer
-# decided blocks than one a case, a category without a decided block, g++ or
-# the tool missing. PANELSMITH_DECIDER_COUNT sets the number of cases
+# smallest case is printed), and where it compares too little: a block
+# whose branch g++'s output doesn't show (neither, or both: g++ printed
+# nothing, stopped, or echoed its input), fewer decided blocks than one a
+# case, a category without a decided block, g++ or the tool missing. PANELSMITH_DECIDER_COUNT sets the number of cases
 # (default 100), PANELSMITH_DECIDER_SEED the seed, and
 # PANELSMITH_DECIDER_BREAK the tool's break ("unread": a header the reader
 # doesn't read defines nothing; "nothing": no verdict at all), each of
@@ -72,6 +73,13 @@ awk -v categories="$categories" -v floor="$count" -v work="$work" '
         key = $1 " " $2
         blocks++
         seen[$4] = 1
+        # g++ answers a block where its output holds one branch of it,
+        # just one: none (it printed nothing, or stopped) or both (it
+        # echoed its input) is no answer, and fails the run.
+        if (truth[key] != "a" && truth[key] != "b") {
+            if (unanswered++ == 0) firstUnanswered = $1 " block " $2 ": g++ printed \"" truth[key] "\""
+            next
+        }
         if ($3 == "?") { undecided++; next }
         decided[$4]++
         compared++
@@ -87,13 +95,14 @@ awk -v categories="$categories" -v floor="$count" -v work="$work" '
         }
     }
     END {
-        printf "blocks %d, decided %d, undecided %d, wrong %d\n", blocks, compared, undecided, wrong + 0
+        printf "blocks %d, not answered by g++ %d, decided %d, undecided %d, wrong %d\n", blocks, unanswered + 0, compared, undecided, wrong + 0
         n = split(categories, names, " ")
         status = 0
         for (i = 1; i <= n; i++) {
             printf "  %s: decided %d\n", names[i], decided[names[i]]
             if (decided[names[i]] == 0) { print "FAIL: no decided block of category " names[i]; status = 1 }
         }
+        if (unanswered > 0) { print "FAIL: " unanswered " block(s) g++ gave no answer for; the first, " firstUnanswered; status = 1 }
         if (wrong > 0) { print "FAIL: " wrong " decided block(s) wrong; the smallest: " smallest; status = 1 }
         if (compared < floor) { print "FAIL: only " compared + 0 " decided blocks compared, fewer than " floor; status = 1 }
         exit status

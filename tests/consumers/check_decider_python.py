@@ -3,16 +3,21 @@ python3 itself, in one process: each package is imported by its own name,
 and for each name of its generated module Python says whether the package
 binds it to the module's object ("pkg.X is pkg.shop_pnx.X").
 
-Wrong: a name the wizards write through the package (plain) that Python
-binds to another object, or not at all; and a note that names a line of
-__init__.py which binds nothing of the name. A note's line must be a
+Wrong: a name the wizards write through the package (plain: the package's
+name they read, as "pkg.NAME" or imported from it) that Python binds to
+another object, or not at all; a note that names a line of __init__.py
+which binds nothing of the name; and a note that says a name is written
+through the module where the wizards write it otherwise, or names a name
+they don't write at all (a name of the package's own, "thing = 1"). A note's line must be a
 statement (or one that starts on it) that binds the name or may bind any
 name, as Python's own parser reads it: an assignment with a value (an
 annotation alone binds nothing), del, an import or its alias, a star
 import, a for's, with's or except's target, a def or a class, a
 function's global, or code that binds by globals(), vars(), locals(),
-setattr, exec, a __dict__ or sys.modules; or, in a try's body, a
-statement before an import of the name there, which may fail first.
+setattr, exec, a __dict__ or sys.modules, a reload, or an import of a
+module of the package but the generated one (its code may bind any name
+of the package); or, in a try's body, a statement before an import of
+the name there, which may fail first.
 
 Fails on any wrong verdict or note (printing the smallest package), a
 package that doesn't import, fewer names compared than the floor, or an
@@ -27,7 +32,8 @@ import sys
 import traceback
 
 NAMES = ("ID_BUY", "ID_GIFT", "ID_NAME", "ID_OPEN")
-CODE_BINDERS = {"globals", "vars", "locals", "setattr", "exec"}
+CODE_BINDERS = {"globals", "vars", "locals", "setattr", "exec", "reload"}
+GENERATED = "shop_pnx"
 # At least this share of the names of the packages asked for is compared.
 FLOOR = 0.95
 
@@ -52,6 +58,12 @@ def binds_of(statement):
         if isinstance(node, ast.Name) and isinstance(node.ctx, (ast.Store, ast.Del)):
             names.add(node.id)
         elif isinstance(node, (ast.Import, ast.ImportFrom)):
+            # A module of the package runs code that may bind any name of it.
+            if isinstance(node, ast.ImportFrom) and node.level > 0 and (node.module or "") != GENERATED:
+                if node.module or any(alias.name != GENERATED for alias in node.names):
+                    names.add("*")
+            if isinstance(node, ast.Import) and any(alias.name.split(".")[0].startswith("p0") for alias in node.names):
+                names.add("*")
             for alias in node.names:
                 if alias.name == "*":
                     names.add("*")
@@ -64,6 +76,8 @@ def binds_of(statement):
         elif isinstance(node, ast.ExceptHandler) and node.name:
             names.add(node.name)
         elif isinstance(node, ast.Call) and isinstance(node.func, ast.Name) and node.func.id in CODE_BINDERS:
+            names.add("*")
+        elif isinstance(node, ast.Call) and isinstance(node.func, ast.Attribute) and node.func.attr == "reload":
             names.add("*")
         elif isinstance(node, ast.Attribute) and node.attr in ("__dict__", "modules"):
             names.add("*")
@@ -115,9 +129,12 @@ def main():
     rows = []
     with open(os.path.join(out, "verdicts.tsv"), encoding="utf-8") as f:
         for line in f:
-            folder, package, name, verdict, notes, axes = line.rstrip("\n").split("\t")
-            rows.append((folder, package, name, verdict, [] if notes == "-" else notes.split(";"),
+            folder, package, name, verdict, read, notes, axes = line.rstrip("\n").split("\t")
+            rows.append((folder, package, name, verdict, read, [] if notes == "-" else notes.split(";"),
                          [a for a in axes.split(",") if a]))
+    # Names the notes say are written long that the wizards don't write.
+    with open(os.path.join(out, "strays.tsv"), encoding="utf-8") as f:
+        strays = [line.rstrip("\n").split("\t") for line in f if line.strip()]
     same = {}
     broken = []
     for package in sorted({row[1] for row in rows}):
@@ -126,8 +143,9 @@ def main():
             values = {name: (hasattr(module, name), getattr(module, name, None)) for name in NAMES}
             generated = importlib.import_module(package + ".shop_pnx")
             for name in NAMES:
-                there, value = values[name]
-                same[(package, name)] = there and value is getattr(generated, name)
+                for read in NAMES:
+                    there, value = values[read]
+                    same[(package, name, read)] = there and value is getattr(generated, name)
         except Exception:
             broken.append((package, traceback.format_exc(limit=1)))
     counts = {"plain": 0, "long": 0, "refused": 0, "other": 0}
@@ -136,18 +154,21 @@ def main():
     wrong_notes = []
     notes_checked = 0
     plain_by_axis = {}
-    for folder, package, name, verdict, notes, axes in rows:
-        if (package, name) not in same:
+    long_noted = []
+    for folder, package, name, verdict, read, notes, axes in rows:
+        if (package, name, name) not in same:
             continue
         counts[verdict] = counts.get(verdict, 0) + 1
         for axis in axes:
             plain_by_axis.setdefault(axis, 0)
             if verdict == "plain":
                 plain_by_axis[axis] += 1
-        if verdict == "plain" and not same[(package, name)]:
+        if verdict == "plain" and not same.get((package, name, read)):
             wrong.append((folder, package, name))
-        if verdict != "plain" and same[(package, name)]:
+        if verdict != "plain" and same[(package, name, name)]:
             missed += 1
+        if notes and verdict != "long":
+            long_noted.append((folder, package, name, verdict))
         for note in notes:
             notes_checked += 1
             if not note_is_true(note, folder, root):
@@ -177,6 +198,16 @@ def main():
         folder, package, name = smallest(wrong)
         print("FAIL: %d names written plain that python3 binds to another object; the smallest, %s in %s:\n%s"
               % (len(wrong), name, package, init_of(package)))
+    if long_noted:
+        failed = True
+        folder, package, name, verdict = smallest(long_noted)
+        print("FAIL: %d notes say a name is written through the module where the wizards write it otherwise; the "
+              "smallest, %s (%s) in %s:\n%s" % (len(long_noted), name, verdict, package, init_of(package)))
+    if strays:
+        failed = True
+        package, name, note = min(strays, key=lambda item: (len(init_of(item[0]).splitlines()), item[0]))
+        print("FAIL: %d notes name %s, which the wizards don't write; the smallest, in %s: %s\n%s"
+              % (len(strays), name, package, note, init_of(package)))
     if wrong_notes:
         failed = True
         folder, package, name, note = smallest(wrong_notes)
@@ -193,7 +224,8 @@ def main():
     if not plain_by_axis:
         failed = True
         print("FAIL: no axis seen")
-    print("wrong: %d, wrong notes: %d" % (len(wrong), len(wrong_notes)))
+    print("wrong: %d, wrong notes: %d, notes on names not written long: %d, on names not written: %d"
+          % (len(wrong), len(wrong_notes), len(long_noted), len(strays)))
     return 1 if failed else 0
 
 

@@ -40,7 +40,7 @@ run() {
 
 # The check fails with each wrong rule put back, and when it compares
 # nothing (smaller runs: each wrong rule shows in a few hundred packages).
-for broken in semicolon alias other code annotation nothing; do
+for broken in semicolon alias other code annotation runs reload nothing; do
     if run "break-$broken" 300 "--break=$broken"; then
         cat "$work/break-$broken.out"
         fail "the check passes with the wrong rule '$broken' put back"

@@ -6,7 +6,9 @@ Usage: check_structure_python.py LIST DUMP
        check_structure_python.py --self-test STRUCTURE_DUMP FIXTURE_DIR
 LIST names one file a line; DUMP holds structure_dump's line for each.
 
-Asked of each file that ast parses and the reader has no doubt about:
+Asked of each file that ast parses and the reader has no doubt about (but
+doubts bounded to a class's lines, which leave its members open, not the
+reading of the file):
  (a) every class ast sees: the reader has it with the same name and head
      line; its end is exactly END_RULE below; its outer class is ast's
      parent class (OUTER_RULE below);
@@ -183,10 +185,32 @@ def scope_bindings(body, attributes=None, classes=None):
     return names, declared
 
 
+def slot_names(body):
+    """The names a class body's plain "__slots__ = ..." lists as literal
+    strings (a string, or a tuple, list or dict of them): each slot is a
+    descriptor of the class."""
+    names = set()
+    for s in body:
+        value = None
+        if isinstance(s, ast.Assign) and [getattr(t, "id", None) for t in s.targets] == ["__slots__"]:
+            value = s.value
+        elif isinstance(s, ast.AnnAssign) and getattr(s.target, "id", None) == "__slots__":
+            value = s.value
+        if isinstance(value, ast.Dict):
+            items = value.keys
+        elif isinstance(value, (ast.Tuple, ast.List)):
+            items = value.elts
+        else:
+            items = [value]
+        names.update(i.value for i in items if isinstance(i, ast.Constant) and isinstance(i.value, str))
+    return names
+
+
 def parser_view(tree):
     """The classes (name, head, last line, members) and the module's names.
     An attribute OWNER.NAME bound at module level is a member of each
-    class OWNER the module's own statements define."""
+    class OWNER the module's own statements define; so is each slot its
+    body's __slots__ names."""
     attributes, module_classes = [], []
     top, declared = scope_bindings(tree.body, attributes, module_classes)
     top = set(top)
@@ -203,7 +227,7 @@ def parser_view(tree):
             top.update(name for name in names if name in declared)
             if isinstance(node, ast.ClassDef):
                 members = {name for name in names if name not in declared}
-                members |= bound_later.get(id(node), set())
+                members |= bound_later.get(id(node), set()) | slot_names(node.body)
                 parent = parents.get(id(node))
                 outer = (parent.name, parent.lineno) if parent is not None else None
                 classes.append((node.name, node.lineno, node.end_lineno, members, outer))
@@ -243,8 +267,11 @@ def compare(paths, dumps, lenient_ends=False):
         if read is None or "error" in read:
             missed.append("%s: not read" % path)
             continue
-        if read["doubts"]:
-            refused.append("%s:%d: %s" % (path, read["doubts"][0][0], read["doubts"][0][1]))
+        # A doubt bounded to a class's lines (code there may give the class
+        # members no statement spells) leaves what ast sees read for sure.
+        whole = [d for d in read["doubts"] if len(d) < 5 or d[2] <= 0 or d[4]]
+        if whole:
+            refused.append("%s:%d: %s" % (path, whole[0][0], whole[0][1]))
             continue
         classes, top = parser_view(tree)
         read_classes = {(c["name"], c["head"]): c for c in read["classes"]}

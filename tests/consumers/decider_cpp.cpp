@@ -6,8 +6,10 @@
 // read with a build's -D and -U flags. Each chain of a category leans on
 // one thing: operators and their precedence, ?:, literals of every form,
 // the spelled operators, each form of defined, function-like macros,
-// #undef and redefinition, the flags, comments and continued lines, names
-// of the compiler's. The reader (ReadCppStructure, with the flags' lines as
+// #undef and redefinition, the flags, comments and continued lines (a //
+// comment a backslash continues too), names of the compiler's; products and
+// shifts that overflow, and now and then a condition of more tokens than
+// the reader reads one to, among the operators. The reader (ReadCppStructure, with the flags' lines as
 // the program makes them and the build's macros known whole) tells which
 // marker lines it drops; g++ -E -P with the same flags tells which it
 // keeps. Every chain has an #else, so that g++ keeps one branch of each:
@@ -16,7 +18,11 @@
 // The files of one set of flags go to g++ together, as one file: each
 // file's lines between "#pragma push_macro" and "#pragma pop_macro" of
 // every name the files define, so that what one defines is gone for the
-// next, and the flags' macros are back.
+// next, and the flags' macros are back, and those between a first and a
+// last line of the file's own that g++ keeps whatever it decides. A file
+// counts as compared only where g++'s output holds both, and one branch of
+// each of its groups: g++ stopped halfway, printing nothing, or keeping
+// everything answers none.
 //
 // Usage:
 //   decider_cpp generate COUNT SEED WORK [--break=glued|undecided|nothing]
@@ -28,10 +34,12 @@
 //     name nothing defines); "undecided" decides nothing; "nothing" writes
 //     no chain at all.
 //   decider_cpp compare WORK
-//     reads WORK/batches/bK.out and bK.err (g++'s output and errors) and
-//     prints the counts; exits 1 on a wrong decision (the smallest one
-//     printed), on fewer chains compared than a floor, or a category with
-//     no chain decided.
+//     reads WORK/batches/bK.out, bK.err and bK.status (g++'s output, errors
+//     and exit status) and prints the counts; exits 1 on a wrong decision
+//     (the smallest one printed), on a chain g++ didn't answer, on g++
+//     stopped or failing other than by refusing a chain (status 1 with an
+//     error naming a line), on fewer chains compared than a floor, or a
+//     category with no chain decided.
 #include "reading/CompilerOptions.h"
 #include "reading/SourceStructure.h"
 
@@ -205,10 +213,22 @@ public:
         return Number();
     }
 
+    // A product or a left shift past the signed range: g++ wraps it.
+    std::string Overflow()
+    {
+        static const char* const kOverflows[] = {"0x100000000 * 0x100000000", "9223372036854775807 * 2",
+                                                 "(1 << 63)",                 "0x100000000 << 32",
+                                                 "4 << 62",                   "-9223372036854775807 * 3",
+                                                 "3037000500 * 3037000500",   "(7 << 61)"};
+        return kOverflows[Pick(8)];
+    }
+
     std::string Expression(int depth)
     {
         if (depth <= 0)
             return Primary(0);
+        if (m_category == kOperators && Chance(10))
+            return Overflow() + " " + Binary() + " " + Expression(depth - 1);
         const int roll = Pick(100);
         const int conditional = m_category == kConditional ? 45 : 8;
         if (roll < conditional)
@@ -227,6 +247,13 @@ public:
         std::string condition = m_category == kSpelled && Chance(30)
                                     ? Defined() + " " + std::string(Chance(50) ? "xor" : "bitor") + " " + Number()
                                     : Expression(1 + Pick(3));
+        // Now and then more tokens than the reader reads a condition to
+        // (4,096), in fewer bytes than it splits (64 KiB).
+        if (m_category == kOperators && Chance(2)) {
+            condition = "(" + condition + ")";
+            for (int i = 0; i < 2100; ++i)
+                condition += " + 0";
+        }
         if (m_category != kComments && !Chance(3))
             return condition;
         std::string out;
@@ -256,6 +283,10 @@ public:
         }
         if (Chance(30))
             out += Chance(50) ? " // end" : " /* end */";
+        // A backslash continues a // comment: the next line is the
+        // comment's, not the condition's.
+        else if (Chance(15))
+            out += Chance(50) ? " // note \\\n|| 1" : " // note \\\n && 0";
         // A backslash inside a name or a number joins it.
         if (Chance(20)) {
             for (size_t at = 1 + static_cast<size_t>(Pick(8)); at + 1 < out.size(); ++at)
@@ -368,6 +399,7 @@ struct Chain
     {
         int line = -1;
         int group = -1;
+        bool top = false;  // of a group no branch holds: g++ keeps one branch of it
         std::string name;
         std::string condition;  // the branch's, as written ("" for #else)
     };
@@ -406,7 +438,7 @@ void AddGroup(Generator& g, Chain& chain, int index, int depth)
             chain.lines.push_back("#else");
         }
         const std::string name = "zzm" + std::to_string(index) + "x" + std::to_string(chain.markers.size());
-        chain.markers.push_back({static_cast<int>(chain.lines.size()), group, name, condition});
+        chain.markers.push_back({static_cast<int>(chain.lines.size()), group, depth == 0, name, condition});
         chain.lines.push_back(name);
         if (g.Chance(chain.category == kRedefined ? 30 : 8))
             AddLines(&chain.lines, g.Definition());
@@ -529,11 +561,16 @@ int Generate(int count, unsigned long long seed, const std::string& work, const 
         for (const std::string& line : chain.lines)
             lines.push_back(wxString::FromUTF8(line));
         const SourceStructure read = ReadCppStructure(lines, included);
-        // g++'s batch: the file between the pushes and pops of every name.
+        // g++'s batch: the file between the pushes and pops of every name,
+        // and those between the chain's own first and last lines, which
+        // g++ keeps whatever it decides: a chain whose last line g++'s
+        // output lacks is one g++ didn't answer.
         std::ofstream& batch = batchFiles[static_cast<size_t>(chain.flagSet)];
         int& at = batchLines[static_cast<size_t>(chain.flagSet)];
         std::vector<std::string> names(std::begin(kObjectNames), std::end(kObjectNames));
         names.insert(names.end(), std::begin(kFunctionNames), std::end(kFunctionNames));
+        batch << "zzb" << index << "\n";
+        ++at;
         for (const std::string& name : names)
             batch << "#pragma push_macro(\"" << name << "\")\n";
         at += static_cast<int>(names.size());
@@ -543,7 +580,8 @@ int Generate(int count, unsigned long long seed, const std::string& work, const 
         const int last = at;
         for (const std::string& name : names)
             batch << "#pragma pop_macro(\"" << name << "\")\n";
-        at += static_cast<int>(names.size());
+        batch << "zze" << index << "\n";
+        at += static_cast<int>(names.size()) + 1;
         verdicts << "chain " << index << " " << kCategories[chain.category] << " " << chain.flagSet << " "
                  << (chain.known ? 1 : 0) << " " << first << " " << last << "\n";
         for (const Chain::Marker& marker : chain.markers) {
@@ -552,8 +590,8 @@ int Generate(int count, unsigned long long seed, const std::string& work, const 
                 dropped = false;
             if (broken == "glued" && GluedDrops(chain, flags, marker.condition))
                 dropped = true;
-            verdicts << "marker " << marker.name << " " << marker.group << " " << (dropped ? "dropped" : "live")
-                     << "\n";
+            verdicts << "marker " << marker.name << " " << marker.group << " " << (marker.top ? 1 : 0) << " "
+                     << (dropped ? "dropped" : "live") << "\n";
         }
     }
     return 0;
@@ -571,6 +609,7 @@ struct Verdict
     {
         std::string name;
         int group = 0;
+        bool top = false;
         bool dropped = false;
     };
     std::vector<Marker> markers;
@@ -600,34 +639,75 @@ int Compare(const std::string& work)
             } else {
                 Verdict::Marker m;
                 std::string state;
-                in >> m.name >> m.group >> state;
+                int top = 0;
+                in >> m.name >> m.group >> top >> state;
+                m.top = top != 0;
                 m.dropped = state == "dropped";
                 if (!verdicts.empty())
                     verdicts.back().markers.push_back(m);
             }
         }
     }
-    // What g++ kept, and the lines of its errors, for each batch.
+    // What g++ kept, the lines of its errors and how it ended, for each
+    // batch. g++ ends 0, or 1 where it refused a chain (an error naming a
+    // line of the batch); anything else (stopped at its time limit, killed,
+    // failing without saying where) fails the run, whatever it printed.
     std::map<int, std::set<std::string>> kept;
     std::map<int, std::set<int>> errorLines;
+    std::map<int, std::string> lastAnswered;
+    std::vector<std::string> batchFaults;
     for (int set = 0; set < kFlagSets; ++set) {
         const std::string base = work + "/batches/b" + std::to_string(set);
         std::stringstream out(FileText(base + ".out"));
         std::string word;
         while (out >> word)
-            if (word.compare(0, 3, "zzm") == 0)
+            if (word.compare(0, 3, "zzm") == 0 || word.compare(0, 3, "zzb") == 0 || word.compare(0, 3, "zze") == 0) {
                 kept[set].insert(word);
+                if (word.compare(0, 3, "zze") == 0)
+                    lastAnswered[set] = word.substr(3);
+            }
         std::stringstream err(FileText(base + ".err"));
-        std::string line;
+        std::string line, firstError;
         const std::string file = "b" + std::to_string(set) + ".cpp:";
+        // An error in what a macro stands for is said of the line that
+        // defined it (the command line, a pop_macro of the chain before);
+        // the notes below it name the line that expanded the macro, which
+        // is the chain's.
+        bool expanding = false;
         while (std::getline(err, line)) {
+            if (firstError.empty())
+                firstError = line;
             const size_t at = line.find(file);
-            if (at == std::string::npos || line.find(": error:") == std::string::npos)
+            const bool error = line.find(": error:") != std::string::npos;
+            if (error || line.find(": warning:") != std::string::npos)
+                expanding = error;
+            if (at == std::string::npos)
                 continue;
-            errorLines[set].insert(std::atoi(line.c_str() + at + file.size()));
+            if (error || (expanding && line.find(": note: in expansion of macro") != std::string::npos))
+                errorLines[set].insert(std::atoi(line.c_str() + at + file.size()));
         }
+        std::ifstream statusFile(base + ".status");
+        int status = -1;
+        if (!(statusFile >> status))
+            status = -1;
+        if (status == 0 || (status == 1 && !errorLines[set].empty()))
+            continue;
+        std::string fault = "g++ on the chains of flag set " + std::to_string(set);
+        if (status < 0)
+            fault += " left no exit status";
+        else if (status == 124 || status == 137)
+            fault += " was stopped at its time limit (status " + std::to_string(status) + ")";
+        else if (status == 1)
+            fault += " failed without naming a line (status 1)";
+        else
+            fault += " failed (status " + std::to_string(status) + ")";
+        fault += "; its output ends at chain " + (lastAnswered.count(set) ? lastAnswered[set] : std::string("none"));
+        if (!firstError.empty())
+            fault += "; it says: " + firstError;
+        batchFaults.push_back(fault);
     }
-    int compared = 0, refused = 0, decided = 0, partly = 0, undecided = 0, wrong = 0;
+    int compared = 0, refused = 0, unanswered = 0, decided = 0, partly = 0, undecided = 0, wrong = 0;
+    std::string firstUnanswered;
     int knownChains = 0, knownUndecided = 0;
     std::map<std::string, int> decidedByCategory;
     for (const char* category : kCategories)
@@ -643,6 +723,29 @@ int Compare(const std::string& work)
         const auto error = errors.lower_bound(v.first);
         if (error != errors.end() && *error <= v.last) {
             ++refused;
+            continue;
+        }
+        // Compared only where g++'s output answers this very chain: the
+        // lines around it, and one branch of each of its groups (each has
+        // an #else), no more.
+        const std::set<std::string>& shown = kept[v.flagSet];
+        const std::string index = std::to_string(v.index);
+        std::map<int, int> keptOf;
+        std::map<int, bool> topGroup;
+        for (const Verdict::Marker& m : v.markers) {
+            keptOf[m.group] += shown.count(m.name) ? 1 : 0;
+            topGroup[m.group] = m.top;
+        }
+        std::string unanswer;
+        if (!shown.count("zzb" + index) || !shown.count("zze" + index))
+            unanswer = "its lines are not in g++'s output";
+        for (const auto& [group, count] : keptOf)
+            if (unanswer.empty() && (count > 1 || (topGroup[group] && count != 1)))
+                unanswer = "g++'s output keeps " + std::to_string(count) + " branches of its group " +
+                           std::to_string(group);
+        if (!unanswer.empty()) {
+            if (unanswered++ == 0)
+                firstUnanswered = "chain " + index + " (flags of set " + std::to_string(v.flagSet) + "): " + unanswer;
             continue;
         }
         ++compared;
@@ -683,8 +786,9 @@ int Compare(const std::string& work)
                 undecidedList << "chains/c" << v.index << ".cpp " << v.category << "\n";
         }
     }
-    std::printf("%d chains compared (%d refused by g++): %d decided, %d partly decided, %d undecided, %d wrong\n",
-                compared, refused, decided, partly, undecided, wrong);
+    std::printf("%d chains compared (%d refused by g++, %d not answered): %d decided, %d partly decided, "
+                "%d undecided, %d wrong\n",
+                compared, refused, unanswered, decided, partly, undecided, wrong);
     std::printf("undecided where every macro is known: %d of %d (%.1f%%)\n", knownUndecided, knownChains,
                 knownChains ? 100.0 * knownUndecided / knownChains : 0.0);
     for (const auto& [category, count] : decidedByCategory)
@@ -696,6 +800,14 @@ int Compare(const std::string& work)
         std::printf("--- flags:\n%s--- file:\n%s---\n",
                     FileText(work + "/batches/b" + std::to_string(smallest->flagSet) + ".flags").c_str(),
                     FileText(work + "/chains/c" + std::to_string(smallest->index) + ".cpp").c_str());
+        ++failures;
+    }
+    for (const std::string& fault : batchFaults) {
+        std::printf("FAIL: %s\n", fault.c_str());
+        ++failures;
+    }
+    if (unanswered > 0) {
+        std::printf("FAIL: %d chains g++ gave no answer for; the first, %s\n", unanswered, firstUnanswered.c_str());
         ++failures;
     }
     const int floor = static_cast<int>(verdicts.size() / 2);

@@ -9,20 +9,28 @@
 // and statements before and after it (assignments, annotations, del of
 // names and of tuples, an alias that binds another of the module's names,
 // star imports of same-named modules elsewhere, binding by code, blocks
-// that run or don't, functions, __getattr__), some joined on one line by
-// ";". Beside it: the generated module shop_pnx.py (plain ints: no toolkit
+// that run or don't, functions, __getattr__, an import of a module of the
+// package that may bind the package's names itself, a reload), some joined
+// on one line by ";". Beside it: helper.py, which binds one of the
+// package's names through sys.modules or binds none, the generated module shop_pnx.py (plain ints: no toolkit
 // needed), a sub-package other/ with a shop_pnx.py of its own, extra.py;
 // some packages are a sub-package (pNNNNN.inner) whose parent holds a
 // shop_pnx.py of its own too.
 //
 // For each generated name the wizards' speller writes the name at a new
-// method of a class in a file of the package that imports the package:
-// through the package (plain) or through the module (long); the notes say
-// which line of __init__.py keeps a name long.
+// method of a class in a file of the package that imports the package
+// ("import p00001") or some of its names ("from p00001 import ID_GIFT"):
+// through the package (plain: "p00001.ID_GIFT", or "ID_GIFT" imported from
+// it) or through the module (long); the notes say which line of
+// __init__.py keeps which of the names long.
 //
-// Output: OUTDIR/root/ (the packages) and OUTDIR/verdicts.tsv, one line a
-// name: package folder, package, name, plain|long|refused, the notes'
-// lines ("FILE:LINE:NAME" joined by ";", NAME "*" for any; "-": none), the
+// Output: OUTDIR/root/ (the packages), OUTDIR/strays.tsv (each name a note
+// says is written long that is none of the names the wizards write:
+// package, name, note) and OUTDIR/verdicts.tsv, one line a
+// name: package folder, package, name, plain|long|refused|other, the
+// package's name the plain spelling reads ("-" for the others), the lines
+// of the notes that name the name ("FILE:LINE:BOUND" joined by ";", BOUND
+// what the note says the line binds, "*" for any; "-": none), the
 // package's axes (joined by ",").
 //
 // Usage: decider_python OUTDIR COUNT SEED [--break=KIND]
@@ -30,8 +38,9 @@
 // __init__.py (python3 runs the file as written): "semicolon" (statements
 // after ";" not read), "alias" (an import's aliases not read), "other" (a
 // same-named module elsewhere read as the generated one), "code" (binding
-// by code not read), "annotation" (an annotation read as binding), or
-// "nothing" (no verdict written).
+// by code not read), "annotation" (an annotation read as binding), "runs"
+// (an import of a module of the package read as running nothing),
+// "reload" (a reload not read), or "nothing" (no verdict written).
 #include "reading/structure_test_lines.h"
 #include "wizards/NameSpelling.h"
 
@@ -74,6 +83,8 @@ public:
         m_nested = nested;
         m_axes.clear();
         m_bound.clear();
+        m_helper = "HELPER = 1\n";
+        m_helperDrawn = false;
         std::vector<Statement> statements;
         for (int n = Pick(3); n > 0; --n)
             statements.push_back(Other());
@@ -99,6 +110,8 @@ public:
         *axes = m_axes;
         return lines;
     }
+    // The text of helper.py beside the last __init__.py.
+    const std::string& Helper() const { return m_helper; }
 
 private:
     int Pick(int n) { return static_cast<int>(m_random() % static_cast<unsigned>(n)); }
@@ -196,7 +209,7 @@ private:
     // A statement that is no import of the generated module.
     Statement Other()
     {
-        switch (Pick(12)) {
+        switch (Pick(14)) {
         case 0: {
             m_axes.insert("assign");
             const std::string name = Name();
@@ -363,6 +376,25 @@ private:
                 return Block({"with open(__file__) as " + name + ":", "    pass"});
             }
         }
+        case 12: {
+            // A module of the package that binds one of its names itself,
+            // as it runs: "import shop; shop.ID_BUY = 1".
+            m_axes.insert("runs-module");
+            // The module runs once, at its first import.
+            if (!m_helperDrawn && Chance(70)) {
+                const std::string name = Name();
+                m_bound.insert(name);
+                m_helper = m_nested ? "import sys\nsys.modules[__package__]." + name + " = " + Value() + "\n"
+                                    : "import " + m_package + "\n" + m_package + "." + name + " = " + Value() + "\n";
+            }
+            m_helperDrawn = true;
+            return Simple(Chance(50) ? "from . import helper" : "import " + m_package + ".helper");
+        }
+        case 13:
+            // The module run again: the names bound from it before are
+            // other objects than its own.
+            m_axes.insert("reload");
+            return Block({"import importlib", "importlib.reload(importlib.import_module('.shop_pnx', __name__))"});
         case 9:
             m_axes.insert("getattr");
             return Block({"def __getattr__(name):", "    return 0"});
@@ -388,6 +420,8 @@ private:
     bool m_nested = false;
     std::set<std::string> m_axes;
     std::set<std::string> m_bound;
+    std::string m_helper;
+    bool m_helperDrawn = false;
 };
 
 // What the decider reads of an __init__.py with a known wrong rule put back.
@@ -410,6 +444,12 @@ std::vector<std::string> Broken(const std::vector<std::string>& lines, const std
             line = indent + "pass";
         else if (kind == "annotation")
             line = std::regex_replace(line, annotation, "$1$2: int = 0");
+        else if (kind == "runs" && line.find(".helper") == line.size() - 7)
+            line = indent + "pass";
+        else if (kind == "runs" && line.find("import helper") != std::string::npos)
+            line = indent + "pass";
+        else if (kind == "reload" && line.find("reload(") != std::string::npos)
+            line = indent + "pass";
         read.push_back(line);
     }
     return read;
@@ -437,21 +477,51 @@ SourceLines Lines(const std::vector<std::string>& lines)
     return read;
 }
 
-// The notes' lines: "FILE:LINE:NAME".
-std::vector<std::string> NoteLines(const MergeTexts& texts)
+// What each note says: the names it says are written long, and its line
+// as "FILE:LINE:BOUND", BOUND what it says the line binds ("*": any name).
+struct NoteLine
 {
-    std::vector<std::string> found;
-    for (const wxString& note : PythonGeneratedNameNotes(texts)) {
+    std::vector<std::string> names;
+    std::string line;
+    std::string text;
+};
+
+std::vector<NoteLine> NoteLines(const MergeTexts& texts, const std::vector<wxString>& names)
+{
+    static const std::regex written("^(.*?) (?:is|are) written through the module");
+    static const std::regex named("__init__\\.py, line [0-9]+ (?:binds ([A-Za-z_][A-Za-z_0-9]*) again|deletes "
+                                  "([A-Za-z_][A-Za-z_0-9]*))|may fail before the package's import of "
+                                  "([A-Za-z_][A-Za-z_0-9]*)");
+    std::vector<NoteLine> found;
+    for (const wxString& note : PythonGeneratedNameNotes(texts, names)) {
         const std::string text = note.utf8_string();
-        const std::string name = text.rfind("Names of ", 0) == 0 ? "*" : text.substr(0, text.find(' '));
+        NoteLine read;
+        read.text = text;
+        std::smatch match;
+        // A note that names no name ("Names of shop_pnx are ...") names
+        // that.
+        if (std::regex_search(text, match, written)) {
+            std::string list = std::regex_replace(match[1].str(), std::regex(" and "), ", ");
+            for (size_t at = 0; at <= list.size();) {
+                const size_t comma = std::min(list.find(", ", at), list.size());
+                read.names.push_back(list.substr(at, comma - at));
+                at = comma + 2;
+            }
+        }
+        std::string bound = "*";
+        if (std::regex_search(text, match, named))
+            for (size_t k = 1; k <= 3; ++k)
+                if (match[k].matched)
+                    bound = match[k].str();
         const size_t line = text.find("__init__.py, line ");
         if (line == std::string::npos) {
-            found.push_back("?:0:" + name);
-            continue;
+            read.line = "?:0:" + bound;
+        } else {
+            const size_t file = text.rfind(' ', line) + 1;
+            read.line = text.substr(file, line + 11 - file) + ":" + std::to_string(std::atoi(text.c_str() + line + 18)) +
+                        ":" + bound;
         }
-        const size_t file = text.rfind(' ', line) + 1;
-        found.push_back(text.substr(file, line + 11 - file) + ":" +
-                        std::to_string(std::atoi(text.c_str() + line + 18)) + ":" + name);
+        found.push_back(read);
     }
     return found;
 }
@@ -472,6 +542,9 @@ int main(int argc, char** argv)
     const std::string root = out + "/root";
     wxFileName::Mkdir(wxString::FromUTF8(root.c_str()), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     std::ofstream verdicts(out + "/verdicts.tsv");
+    // The names notes say are written long that the wizards don't write:
+    // package, what the note names, the note.
+    std::ofstream strays(out + "/strays.tsv");
     Generator generator(seed);
     std::mt19937 layout(seed + 1);
     for (int i = 0; i < count; ++i) {
@@ -494,11 +567,23 @@ int main(int argc, char** argv)
         WriteFile(folder + "/other/__init__.py", "");
         WriteFile(folder + "/other/shop_pnx.py", "ID_BUY = 2001\nID_GIFT = 2002\nID_NAME = 2003\nID_OPEN = 2004\n");
         WriteFile(folder + "/extra.py", "ID_NAME = 4003\nHELPER = 4\n");
+        WriteFile(folder + "/helper.py", generator.Helper());
         if (broken == "nothing")
             continue;
         // A file of the package that imports it: "import p00001", or the
         // sub-package through its parent ("from p00001 import inner").
-        const std::string imported = nested ? std::string("from ") + top + " import inner" : "import " + package;
+        // Or some of its names: "from p00001 import ID_GIFT, ID_BUY".
+        std::vector<std::string> listed;
+        if (layout() % 2 == 0)
+            for (const std::string& name : kNames)
+                if (layout() % 2 == 0)
+                    listed.push_back(name);
+        std::string imported = nested ? std::string("from ") + top + " import inner" : "import " + package;
+        if (!listed.empty()) {
+            imported = "from " + package + " import ";
+            for (size_t k = 0; k < listed.size(); ++k)
+                imported += (k ? ", " : "") + listed[k];
+        }
         const std::string through = nested ? "inner." : package + ".";
         const std::vector<std::string> source = {"import wx", imported, "", "", "class MyDialog(wx.Dialog):",
                                                  "    def __init__(self, parent):", "        pass"};
@@ -506,7 +591,7 @@ int main(int argc, char** argv)
         MergeTexts texts;
         texts.language = CodeLanguage::Python;
         texts.pythonFolder.package = wxString::FromUTF8(package.c_str());
-        texts.pythonFolder.neighbours = {"shop_pnx", "other", "extra", "dialogs"};
+        texts.pythonFolder.neighbours = {"shop_pnx", "other", "extra", "helper", "dialogs"};
         const wxString tested = wxString::FromUTF8(package.c_str());
         const wxString parent = wxString::FromUTF8(top);
         texts.pythonFolder.readInit = [read, tested, parent, nested](const wxString& asked, SourceLines* lines) {
@@ -526,26 +611,39 @@ int main(int argc, char** argv)
         place.line = 5;
         place.className = "MyDialog";
         place.scope = NamePlace::Scope::NewMember;
-        const std::vector<std::string> notes = NoteLines(texts);
+        std::vector<wxString> written;
+        for (const std::string& name : kNames)
+            written.push_back(wxString::FromUTF8(name.c_str()));
+        const std::vector<NoteLine> notes = NoteLines(texts, written);
+        for (const NoteLine& note : notes)
+            for (const std::string& name : note.names)
+                if (std::find(kNames.begin(), kNames.end(), name) == kNames.end())
+                    strays << package << '\t' << name << '\t' << note.text << '\n';
         std::string axesText;
         for (const std::string& axis : axes)
             axesText += (axesText.empty() ? "" : ",") + axis;
+        if (!listed.empty())
+            axesText += ",listed-by-the-file";
         for (const std::string& name : kNames) {
             const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
-            const std::string written = speller->Spell(NameEntity::GeneratedId, name).utf8_string();
-            const char* verdict = speller->Refused()                      ? "refused"
-                                  : written == through + name             ? "plain"
-                                  : written.find("shop_pnx.") != std::string::npos ? "long"
-                                                                                  : "other";
+            const std::string spelt = speller->Spell(NameEntity::GeneratedId, name).utf8_string();
+            // Plain: through the package, or a name imported from it.
+            std::string read = "-";
+            if (spelt.rfind(through, 0) == 0 && spelt.find('.', through.size()) == std::string::npos)
+                read = spelt.substr(through.size());
+            else if (!listed.empty() && spelt.find('.') == std::string::npos && spelt.find(' ') == std::string::npos)
+                read = spelt;
+            const char* verdict = speller->Refused()                                ? "refused"
+                                  : read != "-"                                     ? "plain"
+                                  : spelt.find("shop_pnx.") != std::string::npos ? "long"
+                                                                                    : "other";
             std::string noted;
-            for (const std::string& note : notes) {
-                const std::string whose = note.substr(note.rfind(':') + 1);
-                if (whose == name || whose == "*")
-                    noted += (noted.empty() ? "" : ";") + note;
-            }
-            verdicts << top << '\t' << package << '\t' << name << '\t' << verdict << '\t'
+            for (const NoteLine& note : notes)
+                if (std::find(note.names.begin(), note.names.end(), name) != note.names.end())
+                    noted += (noted.empty() ? "" : ";") + note.line;
+            verdicts << top << '\t' << package << '\t' << name << '\t' << verdict << '\t' << read << '\t'
                      << (noted.empty() ? "-" : noted) << '\t' << axesText << '\n';
         }
     }
-    return verdicts.good() ? 0 : 1;
+    return verdicts.good() && strays.good() ? 0 : 1;
 }

@@ -107,6 +107,17 @@ const ConditionCase kConditionCases[] = {
      "First"},
     {"a division by zero", "#define SHOP_V2 1",
      "#if SHOP_V2 / 0\nclass First {};\n#else\nclass Second {};\n#endif", "First Second"},
+    // Lines are joined before comments end: the "|| 1" is the comment's.
+    {"a // comment a backslash continues", nullptr,
+     "#if 0 // note \\\n|| 1\nclass First {};\n#else\nclass Second {};\n#endif", "Second"},
+    {"a signed product that overflows wraps", nullptr,
+     "#if 0x100000000 * 0x100000000 == 0 && 9223372036854775807 * 2 == -2\nclass First {};\n#else\n"
+     "class Second {};\n#endif",
+     "First"},
+    {"a signed left shift that overflows wraps", nullptr,
+     "#if (1 << 63) < 0 && 0x100000000 << 32 == 0 && (4 << 62) == 0\nclass First {};\n#else\nclass Second {};\n"
+     "#endif",
+     "First"},
     {"nested in a dropped branch", "#define SHOP_V2 0",
      "#if SHOP_V2\n#if 1\nclass First {};\n#endif\n#else\nclass Second {};\n#endif", "Second"},
 };
@@ -237,6 +248,37 @@ TEST(CppConditions, LooksThroughMacrosABoundedNumberOfTimes)
     }
     EXPECT_GT(work[0], 0u);
     EXPECT_LT(work[1], work[0] + work[0] / 2) << work[0] << " then " << work[1];
+}
+
+// A condition of more tokens than conditions are read to (4,096), yet
+// short enough to be split into them (64 KiB): it is left undecided, never
+// decided otherwise than g++ decides it, whether its value is 1 or 0, and
+// whether the branch g++ keeps is its first or its #else.
+TEST(CppConditions, AConditionPastTheTokenBoundIsUndecided)
+{
+    std::string sum;
+    for (int i = 0; i < 3000; ++i)
+        sum += " + 1";
+    ASSERT_LT(sum.size(), 64u * 1024);
+    const struct
+    {
+        std::string condition;
+        const char* classes;
+    } cases[] = {
+        {"0" + sum + " == 3000", "First Second"},
+        {"0" + sum + " == 2999", "First Second"},
+        {"0 * (0" + sum + ")", "First Second"},
+        {"1 || (0" + sum + ")", "First Second"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.condition.substr(0, 40));
+        IncludedFiles included = [](const wxString&, SourceLines*) { return false; };
+        included.SetMacrosKnown(true);
+        const SourceStructure read =
+            ReadCppStructure(TextLines("#if " + c.condition + "\nclass First {};\n#else\nclass Second {};\n#endif"),
+                             included);
+        EXPECT_EQ(ClassNames(read), c.classes);
+    }
 }
 
 // A condition far too long to read costs a bounded count of tokens, not

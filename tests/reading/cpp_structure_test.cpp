@@ -655,6 +655,16 @@ TEST(CppStructure, DoubtsCoverWhatTheyAreBoundedTo)
     EXPECT_EQ(ClassDoubtMessage(read, "shop.h", "BuyDialog"),
               "shop.h, line 2: the class body calls MY_PROPERTY, a macro whose members the wizards don't know. The "
               "wizards can't be sure how the language reads these lines, so they change nothing in BuyDialog.");
+    // While the build's programs are still asked, what the macro declares
+    // may yet be known: the message says so, and not that it can't be.
+    IncludedFiles awaited = [](const wxString&, SourceLines*) { return false; };
+    awaited.SetUnanswered("g++ has not answered yet");
+    const SourceStructure early =
+        ReadCppStructure(TextLines("class BuyDialog {\n    MY_PROPERTY(int, Count)\n};"), awaited);
+    EXPECT_EQ(ClassDoubtMessage(early, "shop.h", "BuyDialog"),
+              "shop.h, line 2: the class body calls MY_PROPERTY, a macro whose members aren't known yet (g++ has not "
+              "answered yet); ask again in a moment. The wizards can't be sure how the language reads these lines, so "
+              "they change nothing in BuyDialog.");
 }
 
 }  // namespace

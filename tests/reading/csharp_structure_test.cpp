@@ -405,6 +405,29 @@ const CSharpStructureCase kCSharpStructureCases[] = {
      "  class A { }\n"
      "}",
      "A[9-9]:\ntop: Money Id Ptr Shop Cash A"},
+    {"an indexer that an attribute names is a doubt of its type's body only",
+     "class G {\n"
+     "  [System.Runtime.CompilerServices.IndexerName(\"Cell\")]\n"
+     "  public int this[int i] => i;\n"
+     "  void A() { }\n"
+     "}\n"
+     "class H {\n"
+     "#if DEBUG\n"
+     "  void B() { }\n"
+     "#else\n"
+     "  void C() { }\n"
+     "#endif\n"
+     "  int this[int i] => i;\n"
+     "}",
+     "G[1-5]: A\nH[6-13]: B C Item\ntop: G H\n"
+     "doubt 3 [1-5]: an indexer whose name its IndexerName attribute gives in place of Item"},
+    {"fixed buffers and events of several declarators",
+     "unsafe struct F {\n"
+     "  fixed int buf[4], more[2];\n"
+     "  public fixed char name[8];\n"
+     "  event Action E1 = null, E2;\n"
+     "}",
+     "F[1-5]: buf more name E1 E2\ntop: F"},
     {"top-level statements end where the last one does",
      "using Shop;\n"
      "// new classes below\n"

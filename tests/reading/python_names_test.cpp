@@ -402,7 +402,8 @@ TEST(PythonNames, WhatAStarImportOfThePackageBinds)
         {"from .shop_pnx import *\n__all__ = ['ID_BUY']\n__all__ += extra", "ID_BUY", true, false, true},
         {"from .shop_pnx import *\n__all__ = [u'ID_BUY']", "ID_BUY", true, false, true},
         {"from .shop_pnx import *\n__all__ = ['''ID_BUY''']", "ID_BUY", true, false, true},
-        {"from .shop_pnx import *\nfrom .names import __all__", "ID_BUY", true, false, true},
+        // The module imported runs code, which may bind any name.
+        {"from .shop_pnx import *\nfrom .names import __all__", "ID_BUY", false, false, true},
         // What a line below the star import takes away.
         {"from .shop_pnx import *\ndel ID_BUY\n__all__ = ['ID_BUY']", "ID_BUY", false, false, true},
         {"from .shop_pnx import *\ndel ID_BUY", "ID_GIFT", true, true, true},
@@ -520,8 +521,21 @@ TEST(PythonNames, TheLinesThatKeepTheModulesNamesFromThePackage)
     const Case cases[] = {
         {"from .shop_pnx import *\nID_BUY = None\ndel ID_GIFT", {"binds ID_BUY 2", "deletes ID_GIFT 3"}, 0},
         {"from .shop_pnx import ID_BUY\nfrom .widgets import *", {"any ID_BUY 2 .widgets"}, 0},
-        {"try:\n    from .shop_pnx import ID_BUY\n    import numpy\nexcept ImportError:\n    ID_BUY = None",
+        {"try:\n    from .shop_pnx import ID_BUY\n    import json\nexcept ImportError:\n    ID_BUY = None",
          {"binds ID_BUY 5 except"}, 0},
+        // A module that isn't one of the standard library's quiet ones may
+        // run code that binds the package's names; a reload runs one again.
+        {"try:\n    from .shop_pnx import ID_BUY\n    import numpy\nexcept ImportError:\n    ID_BUY = None",
+         {"runs ID_BUY 3 numpy"}, 0},
+        {"from .shop_pnx import *\nfrom . import helper", {"runs * 2 .helper", "binds helper 2"}, 0},
+        {"from . import helper\nfrom .shop_pnx import *\nimport os.path, sys", {"binds os 3", "binds sys 3"}, 0},
+        {"from .shop_pnx import *\ndef load():\n    import shop.helper", {"binds load 2", "runs * 3 shop.helper"}, 0},
+        {"from .shop_pnx import *\nimport importlib\nimportlib.reload(shop_pnx)", {"binds importlib 2", "reloads * 3"}, 0},
+        {"from .shop_pnx import ID_BUY\nfrom importlib import reload\nreload(shop_pnx)", {"reloads ID_BUY 3"}, 0},
+        // A star import of the module binds again a name a listed import
+        // gave another of its names; the names bound as themselves stay.
+        {"from .shop_pnx import ID_BUY as ID_GIFT, ID_OPEN\nfrom .shop_pnx import *", {"any ID_BUY 2 .shop_pnx"}, 0},
+        {"from .shop_pnx import *\nfrom .shop_pnx import ID_BUY as ID_GIFT", {"binds ID_GIFT 2"}, 0},
         {"try:\n    import numpy\n    from .shop_pnx import ID_BUY\nexcept ImportError:\n    pass",
          {"fails ID_BUY 2"}, 0},
         {"try:\n    from .shop_pnx import ID_BUY\nexcept ImportError:\n    ID_BUY = None", {}, 0},
@@ -543,7 +557,9 @@ TEST(PythonNames, TheLinesThatKeepTheModulesNamesFromThePackage)
                                : t.kind == Kind::Deletes ? "deletes"
                                : t.kind == Kind::AnyName ? "any"
                                : t.kind == Kind::ByCode  ? "code"
-                                                         : "fails";
+                               : t.kind == Kind::RunsModule ? "runs"
+                               : t.kind == Kind::Reloads    ? "reloads"
+                                                            : "fails";
             std::string text = std::string(kind) + " " + (t.name.empty() ? std::string("*") : t.name.ToStdString()) +
                                " " + std::to_string(t.line + 1);
             if (!t.from.empty())

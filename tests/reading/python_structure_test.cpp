@@ -153,6 +153,79 @@ TEST(PythonStructure, ClassesTheirLinesAndTheNamesTheirBodiesBind)
     }
 }
 
+// What a class gets beyond the names its body binds: its slots, its bare
+// annotations as fields, the bases the file may define, setattr on it at
+// module level; and the doubts where code may give it any name (each
+// "LINE[FIRST-END]": the class's lines it leaves open).
+TEST(PythonStructure, MembersNoPlainBindingSpells)
+{
+    struct Case
+    {
+        const char* text;
+        const char* members;  // "CLASS(BASES): NAME/KIND@LINE ..." (KIND: Method, Field, Type, Unknown)
+        const char* doubts;
+    };
+    const Case cases[] = {
+        {"class A:\n    __slots__ = ('a', \"b\")\n    x: int\n    y: int = 1",
+         "A(): __slots__/U@1 a/F@1 b/F@1 x/F@2 y/U@3", ""},
+        {"class A:\n    __slots__ = [\n        'a',\n        r'b',\n    ]", "A(): __slots__/U@1 a/F@2 b/F@3", ""},
+        {"class A:\n    __slots__ = {'a': 'doc', 'b': 'doc'}", "A(): __slots__/U@1 a/F@1 b/F@1", ""},
+        {"class A:\n    __slots__ = 'a'", "A(): __slots__/U@1 a/F@1", ""},
+        {"class A:\n    __slots__ = 'a', 'b'", "A(): __slots__/U@1 a/F@1 b/F@1", ""},
+        {"class A:\n    __slots__ = ()\n    def f(self): pass", "A(): __slots__/U@1 f/M@2", ""},
+        {"class A:\n    __slots__ = NAMES", "A(): __slots__/U@1", "1[0-2]"},
+        {"class A:\n    __slots__ = ('a' + 'b',)", "A(): __slots__/U@1", "1[0-2]"},
+        {"class A:\n    __slots__ = f'{x}'", "A(): __slots__/U@1", "1[0-2]"},
+        {"class B(A, wx.Dialog, mixins.Base, *more, metaclass=abc.ABCMeta, flag=1): pass", "B(A): ", ""},
+        {"class B[T](Base, Other): pass\nclass C(\n        B,\n        object):\n    pass",
+         "B(Base Other): ; C(B object): ", ""},
+        {"class A: pass\nsetattr(A, 'x', 1)\nif True:\n    setattr(A, \"y\", 2)\ndef f():\n    setattr(A, 'z', 3)",
+         "A(): x/U@1 y/U@3", ""},
+        {"class A: pass\nclass C:\n    pass\nsetattr(A, name, 1)", "A(): ; C(): ", "3[0-1]"},
+        {"class A:\n    exec('x = 1')\n    def f(self):\n        exec('y = 2')", "A(): f/M@2", "1[0-4]"},
+        {"class A:\n    locals()['x'] = 1", "A(): ", "1[0-2]"},
+        {"class A: vars().update(x=1)", "A(): ", "0[0-1]"},
+        {"class A:\n    def f(self):\n        setattr(self, 'x', 1)\n        locals()", "A(): f/M@1", ""},
+        {"@dataclass\n@functools.total_ordering\n@dataclasses.dataclass(order=True)\nclass A:\n    x: int",
+         "A(): x/F@4", ""},
+        {"@adding\n# a comment\nclass A:\n    pass\n@adding\ndef f(): pass\nclass B: pass", "A(): ; B(): ",
+         "0[2-4]"},
+        {"class A(Base, metaclass=Maker):\n    pass", "A(Base): ", "0[0-2]"},
+        {"class A(**options):\n    pass", "A(): ", "0[0-2]"},
+        // A base's __init_subclass__ runs for each class below it, not for
+        // the base itself.
+        {"class A:\n    def __init_subclass__(cls):\n        cls.x = 1\nclass B(A): pass\nclass C(B): pass",
+         "A(): __init_subclass__/M@1; B(A): ; C(B): ", "1[3-4] 1[4-5]"},
+        // A member is on the line of the item that binds it.
+        {"class A:\n    from os import (sep as a,\n        curdir as b)\n    c = (\n        1)",
+         "A(): a/U@1 b/U@2 c/U@3", ""},
+    };
+    for (const Case& c : cases) {
+        const SourceStructure structure = ReadSourceStructure(CodeLanguage::Python, TextLines(c.text));
+        std::string members;
+        for (const DeclaredClass& declared : structure.classes) {
+            members += (members.empty() ? "" : "; ") + declared.name.utf8_string() + "(";
+            for (size_t i = 0; i < declared.bases.size(); ++i)
+                members += (i ? " " : "") + declared.bases[i].utf8_string();
+            members += "): ";
+            for (const DeclaredName& member : declared.members) {
+                const char* kind = member.kind == MemberKind::Method ? "M"
+                                   : member.kind == MemberKind::Field ? "F"
+                                   : member.kind == MemberKind::Type  ? "T"
+                                                                      : "U";
+                members += (&member == &declared.members.front() ? "" : " ") + member.name.utf8_string() + "/" +
+                           kind + "@" + std::to_string(member.line);
+            }
+        }
+        std::string doubts;
+        for (const StructureDoubt& doubt : structure.doubts)
+            doubts += (doubts.empty() ? "" : " ") + std::to_string(doubt.line) + "[" + std::to_string(doubt.first) +
+                      "-" + std::to_string(doubt.end) + "]";
+        EXPECT_EQ(members, c.members) << c.text;
+        EXPECT_EQ(doubts, c.doubts) << c.text;
+    }
+}
+
 // Where Python would refuse the file's structure, or the reader can't read
 // it for sure: the line of each doubt.
 TEST(PythonStructure, DoubtsWherePythonRefusesTheStructure)

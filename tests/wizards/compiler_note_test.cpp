@@ -6,6 +6,7 @@
 // headers are found without them: the names stay plain, and no note says
 // otherwise.
 #include "reading/CompileCommands.h"
+#include "reading/CompilerMacros.h"
 #include "reading/CompilerSearchPaths.h"
 #include "support/TestSupport.h"
 #include "wizards/CppBuildNotes.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -46,6 +48,8 @@ struct NoteCase
 };
 
 const std::vector<std::string> kFolders = {"(folders)"};
+// The note of the compiler's own macros, which the hanging g++ doesn't say.
+const char kMacros[] = "(macros)";
 
 const NoteCase kCases[] = {
     {"the toolkit's and the generated header only", "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n", nullptr,
@@ -65,7 +69,7 @@ const NoteCase kCases[] = {
     {"the same branch below the toolkit's header",
      "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#ifdef WITH_GTK\n#include <gtk/gtk.h>\n#endif\n", "g++ -c buy.cpp",
      "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
-     {"buy.cpp, line 4: <gtk/gtk.h> is not found; names below it are written in full.", "(folders)"}},
+     {"buy.cpp, line 4: <gtk/gtk.h> is not found; names below it are written in full.", "(folders)", "(macros)"}},
     {"the same branch without a database: it may be read",
      "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#ifdef WITH_GTK\n#include <gtk/gtk.h>\n#endif\n", nullptr,
      "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
@@ -79,6 +83,25 @@ SourceLines Lines(const std::string& text)
         lines.push_back(wxString::FromUTF8(text.substr(start, end - start)));
     return lines;
 }
+
+// PATH as a row sets it, given back however the test ends (a failed
+// ASSERT too), so that no later test runs without its programs.
+class PathKept
+{
+public:
+    explicit PathKept(const std::string& path)
+    {
+        if (const char* saved = std::getenv("PATH"))
+            m_saved = saved;
+        ::setenv("PATH", path.c_str(), 1);
+    }
+    ~PathKept() { ::setenv("PATH", m_saved.c_str(), 1); }
+    PathKept(const PathKept&) = delete;
+    PathKept& operator=(const PathKept&) = delete;
+
+private:
+    std::string m_saved;
+};
 
 bool FakeProgram(const std::string& path, const std::string& body)
 {
@@ -104,15 +127,13 @@ TEST(CompilerNote, TheNotesSayWhichNamesAreWrittenInFullAndWhy)
     ASSERT_TRUE(compiler_note::FakeProgram(programs + "/g++", "exec /bin/sleep 600\n"));
     ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/shop_pnx.h"), compiler_note::kGenerated));
     ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/buy.h"), compiler_note::kHeader));
-    std::string savedPath;
-    if (const char* path = std::getenv("PATH"))
-        savedPath = path;
-    ::setenv("PATH", programs.c_str(), 1);
+    const compiler_note::PathKept path(programs);
     SetCompilerSearchLimitForTesting(1);
     for (const compiler_note::NoteCase& c : compiler_note::kCases) {
         SCOPED_TRACE(c.what);
         // Each row asks anew, as the first wizard of a process does.
         SetCompilerSearchFoldersForTesting(std::nullopt);
+        SetCompilerMacrosForTesting({});
         const std::string source = std::string(c.includes) + compiler_note::kSourceBody;
         ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/buy.cpp"), source));
         std::remove((tree + "/compile_commands.json").c_str());
@@ -131,6 +152,7 @@ TEST(CompilerNote, TheNotesSayWhichNamesAreWrittenInFullAndWhy)
         texts.included = IncludedFilesOfBuild(wxString::FromUTF8(tree + "/buy.cpp"), IncludedFiles::Reader(), &build);
         // Whatever else is so, the programs' answers are missing.
         ASSERT_EQ(build.unknownFolders.size(), 2u);
+        EXPECT_EQ(build.unknownMacros.size(), c.command ? 1u : 0u);
         HandlerChoices choices = fixtures::ButtonClickChoices("OnBuy");
         choices.className = "BuyDialog";
         choices.controlId = "ID_BUY";
@@ -145,6 +167,11 @@ TEST(CompilerNote, TheNotesSayWhichNamesAreWrittenInFullAndWhy)
             shown.push_back(note.utf8_string());
         std::vector<std::string> expected;
         for (const std::string& note : c.notes) {
+            if (note == compiler_note::kMacros) {
+                for (const wxString& macros : build.unknownMacros)
+                    expected.push_back(macros.utf8_string());
+                continue;
+            }
             if (note != compiler_note::kFolders.front()) {
                 expected.push_back(note);
                 continue;
@@ -157,7 +184,113 @@ TEST(CompilerNote, TheNotesSayWhichNamesAreWrittenInFullAndWhy)
                   std::make_pair(std::string(c.written), expected));
     }
     std::remove((tree + "/compile_commands.json").c_str());
-    ::setenv("PATH", savedPath.c_str(), 1);
     SetCompilerSearchLimitForTesting(20);
+    SetCompilerSearchFoldersForTesting(std::nullopt);
+}
+
+namespace compiler_note {
+
+// A header the build includes only for a compiler older than any in use:
+// where the compiler's macros are known, its branch is dropped and the
+// names stay plain; where they couldn't be had, it counts, isn't found,
+// and the names below it are written in full.
+const char kOldCompilerIncludes[] =
+    "#include <wx/wx.h>\n#if __GNUC__ < 3\n#include <gcc2/compat.h>\n#endif\n#include \"shop_pnx.h\"\n";
+
+struct MacrosCase
+{
+    const char* what;
+    const char* compiler;  // the entry's compiler
+    const char* flags;     // the entry's flags
+    const char* gxx;       // the body of the g++ first on PATH
+    const char* written;   // the event table's entry the wizard writes
+    // How the note of the macros goes on past "The compiler's own macros
+    // for this build couldn't be had: " ("" where it is not shown).
+    const char* why;
+};
+
+const MacrosCase kMacrosCases[] = {
+    {"the compiler answers", "g++", "-std=gnu++17", "echo '#define __GNUC__ 12'\necho '#define __cplusplus 201703L'\n",
+     "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )", ""},
+    {"it prints 100 MB", "g++", "-std=gnu++17", "yes '#define __GNUC__ 12' | head -c 100000000\n",
+     "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )", "g++ wrote more than a compiler's macros (over 1024 KiB)."},
+    {"it exits 1 halfway", "g++", "-std=gnu++17",
+     "echo '#define __GNUC__ 12'\necho 'cc1plus: out of memory' >&2\nexit 1\n",
+     "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )", "g++ failed, saying \"cc1plus: out of memory\"."},
+    {"it rejects the entry's -std=", "g++", "-std=c++2c",
+     "for word; do\n  if [ \"$word\" = -std=c++2c ]; then\n"
+     "    echo \"g++: error: unrecognized command-line option '-std=c++2c'\" >&2\n    exit 1\n  fi\ndone\n"
+     "echo '#define __GNUC__ 12'\n",
+     "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+     "g++ failed, saying \"g++: error: unrecognized command-line option '-std=c++2c'\"."},
+    {"the entry names a g++ that is not PATH's", "/usr/lib/ccache/g++", "-std=gnu++17",
+     "echo '#define __GNUC__ 12'\n", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+     "the entry names /usr/lib/ccache/g++, which is not the g++ found on PATH ("},
+    // Last: its ask goes on in the background until its own limit.
+    {"it hangs", "g++", "-std=gnu++17", "exec /bin/sleep 600\n", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
+     "g++ has not answered yet."},
+};
+
+}  // namespace compiler_note
+
+// The compiler's own macros not had, each way it can fail: the names a
+// branch for an old compiler keeps long are written in full, and a note
+// says which compiler and why, beside the note of that #include.
+TEST(CompilerNote, SaysWhyTheCompilersMacrosCouldntBeHad)
+{
+    const std::string tree = TempDir().utf8_string() + "/compiler_macros_note";
+    const std::string programs = tree + "/programs";
+    ::mkdir(tree.c_str(), 0755);
+    ::mkdir(programs.c_str(), 0755);
+    ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/shop_pnx.h"), compiler_note::kGenerated));
+    ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/buy.h"), compiler_note::kHeader));
+    const std::string source = std::string(compiler_note::kOldCompilerIncludes) + compiler_note::kSourceBody;
+    ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/buy.cpp"), source));
+    const compiler_note::PathKept path(programs + ":/usr/bin:/bin");
+    SetCompilerSearchFoldersForTesting(std::vector<wxString>{wxString::FromUTF8(tree + "/sys")});
+    const std::string prefix = "The compiler's own macros for this build couldn't be had: ";
+    for (const compiler_note::MacrosCase& c : compiler_note::kMacrosCases) {
+        SCOPED_TRACE(c.what);
+        // Each row runs its own program, asked anew.
+        SetCompilerMacrosForTesting({});
+        SetCompilerMacrosWait(std::string(c.what) == "it hangs" ? 1 : 0);
+        ASSERT_TRUE(compiler_note::FakeProgram(programs + "/g++", c.gxx));
+        ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/compile_commands.json"),
+                                   "[{\"directory\": \"" + tree + "\", \"file\": \"buy.cpp\", \"command\": \"" +
+                                       c.compiler + " " + c.flags + " -c buy.cpp\"}]\n"));
+        MergeTexts texts;
+        texts.language = CodeLanguage::Cpp;
+        texts.headerName = "buy.h";
+        texts.sourceName = "buy.cpp";
+        texts.SetLines(MarkerFile::CppHeader, compiler_note::Lines(compiler_note::kHeader));
+        texts.SetLines(MarkerFile::CppSource, compiler_note::Lines(source));
+        BuildNotes build;
+        texts.included = IncludedFilesOfBuild(wxString::FromUTF8(tree + "/buy.cpp"), IncludedFiles::Reader(), &build);
+        HandlerChoices choices = fixtures::ButtonClickChoices("OnBuy");
+        choices.className = "BuyDialog";
+        choices.controlId = "ID_BUY";
+        const MergeResult result = MergeHandler(texts, choices);
+        ASSERT_TRUE(result.Ok()) << result.message;
+        ASSERT_EQ(result.blocks.size(), 3u);
+        const SourceLines& lines = result.blocks[1].lines;
+        const auto written =
+            std::find_if(lines.begin(), lines.end(), [](const wxString& line) { return !line.empty(); });
+        ASSERT_NE(written, lines.end());
+        EXPECT_EQ(written->utf8_string(), c.written);
+        std::string macrosNote;
+        bool includeNote = false;
+        for (const wxString& note : CppPairNoteLines(build, texts)) {
+            const std::string text = note.utf8_string();
+            if (text.rfind(prefix, 0) == 0)
+                macrosNote = text.substr(prefix.size());
+            includeNote = includeNote || text == "buy.cpp, line 3: <gcc2/compat.h> is not found; names below it are "
+                                                 "written in full.";
+        }
+        EXPECT_EQ(macrosNote.substr(0, std::strlen(c.why)), c.why) << macrosNote;
+        EXPECT_EQ(includeNote, *c.why != 0);
+    }
+    std::remove((tree + "/compile_commands.json").c_str());
+    SetCompilerMacrosForTesting({});
+    SetCompilerMacrosWait(0);
     SetCompilerSearchFoldersForTesting(std::nullopt);
 }

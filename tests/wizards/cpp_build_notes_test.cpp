@@ -208,3 +208,66 @@ TEST(CppBuildNotes, ALongNameIsExplainedAndANoteIsTrue)
 }
 
 }  // namespace cpp_build_notes
+
+namespace cpp_build_notes {
+
+// A library of the project's whose namespace declares an ID_BUY of its
+// own, brought into the global namespace by a using-directive.
+const char kPoskit[] = "#pragma once\nnamespace poskit {\nconst int ID_BUY = 7;\nconst int ID_SCAN = 8;\n}\n";
+
+}  // namespace cpp_build_notes
+
+// "using namespace poskit" where poskit declares ID_BUY too: ID_BUY alone
+// would name either, so the generated code's is written ::ID_BUY, and a
+// note says which directive and which declaration make it so; a directive
+// whose namespace declares no generated name says nothing.
+TEST(CppBuildNotes, AUsingDirectiveThatKeepsAGeneratedNameLongIsNamed)
+{
+    using namespace cpp_build_notes;
+    const std::string tree = TempDir().utf8_string() + "/build_notes_using";
+    ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(tree + "/build"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    SetCompilerSearchFoldersForTesting(std::vector<wxString>{wxString::FromUTF8(tree + "/sys")});
+    ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/shop_pnx.h"), kGenerated));
+    ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/buy.h"), kHeader));
+    ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/poskit.h"), kPoskit));
+    ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/other.h"),
+                               "#pragma once\nnamespace other {\nconst int ID_OTHER = 7;\n}\n"));
+    const struct
+    {
+        const char* what;
+        const char* includes;
+        const char* entry;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"poskit's own ID_BUY",
+         "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#include \"poskit.h\"\nusing namespace poskit;\n", kLongEntry,
+         {"buy.cpp, line 4: using namespace poskit brings poskit::ID_BUY (poskit.h, line 3) beside the generated "
+          "code's ID_BUY, so ID_BUY alone would name either: the generated code's is written ::ID_BUY."}},
+        {"a namespace without a generated name",
+         "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#include \"other.h\"\nusing namespace other;\n", kPlainEntry,
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string source = std::string(c.includes) + kSourceBody;
+        ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/buy.cpp"), source));
+        MergeTexts texts;
+        texts.language = CodeLanguage::Cpp;
+        texts.headerName = "buy.h";
+        texts.sourceName = "buy.cpp";
+        texts.SetLines(MarkerFile::CppHeader, Lines(kHeader));
+        texts.SetLines(MarkerFile::CppSource, Lines(source));
+        BuildNotes build;
+        texts.included = IncludedFilesOfBuild(wxString::FromUTF8(tree + "/buy.cpp"), IncludedFiles::Reader(), &build);
+        HandlerChoices choices = fixtures::ButtonClickChoices("OnBuy");
+        choices.className = "BuyDialog";
+        choices.controlId = "ID_BUY";
+        const HandlerPreviewLines preview = PreviewHandlerLines(texts, choices);
+        std::vector<std::string> notes;
+        for (const wxString& note : CppPairNoteLines(build, texts))
+            notes.push_back(note.utf8_string());
+        EXPECT_EQ(preview.entry.utf8_string(), c.entry);
+        EXPECT_EQ(notes, c.notes);
+    }
+    SetCompilerSearchFoldersForTesting(std::nullopt);
+}

@@ -367,3 +367,103 @@ TEST(CppCompilerMacros, AnAnswerNotThereYetIsWaitedForOnlySoLong)
 }
 
 }  // namespace cpp_compiler_macros
+
+namespace cpp_compiler_macros {
+
+// A sibling checkout's header, found through the entry's -I, whose macro
+// declares a handler only for the compilers that define __cplusplus as
+// C++11 or later: by its own #if, or by the header it includes for them
+// (the other found nowhere); the class body calls it.
+struct SiblingCase
+{
+    const char* what;
+    const char* scan;    // shopkit/scan.h
+    const char* scan11;  // shopkit/scan11.h, or nullptr
+};
+
+const SiblingCase kSiblingCases[] = {
+    {"the macro's own #if", "#pragma once\n#if __cplusplus >= 201103L\n"
+     "#define SHOP_SCAN_HANDLERS void OnScan( wxCommandEvent &event );\n#endif\n", nullptr},
+    {"the header its #if includes", "#pragma once\n#if __cplusplus >= 201103L\n#include <shopkit/scan11.h>\n#else\n"
+     "#include <shopkit/scan98.h>\n#endif\n",
+     "#pragma once\n#define SHOP_SCAN_HANDLERS void OnScan( wxCommandEvent &event );\n"},
+};
+const char kScanHeader[] = "#include <wx/wx.h>\n#include <shopkit/scan.h>\n#include \"shop_pnx.h\"\n"
+                           "class BuyDialog : public wxDialog\n{\npublic:\n    SHOP_SCAN_HANDLERS\n\nprivate:\n"
+                           "    // PNX: handler declarations for BuyDialog\n    void OnBuy( wxCommandEvent &event );\n\n"
+                           "    wxDECLARE_EVENT_TABLE();\n};\n";
+
+}  // namespace cpp_compiler_macros
+
+// A handler name the sibling checkout's macro declares, asked while the
+// compiler has not yet said its macros, and again once it has: the first
+// answer is the true one, or says that the answer isn't known yet; never
+// that the macro's members can't be known.
+TEST(CppCompilerMacros, AnAnswerAskedBeforeTheCompilersIsTrueOrSaysItIsntKnownYet)
+{
+    using namespace cpp_compiler_macros;
+    int row = 0;
+    for (const SiblingCase& c : kSiblingCases) {
+        SCOPED_TRACE(c.what);
+        const std::string base = TempDir().utf8_string() + "/compiler_macros_sibling" + std::to_string(row++);
+        const std::string shop = base + "/shop";
+        const std::string kit = base + "/shopkit/include/shopkit";
+        ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(shop + "/build"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(kit), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(kit + "/scan.h"), c.scan));
+        if (c.scan11) {
+            ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(kit + "/scan11.h"), c.scan11));
+        }
+        ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(shop + "/app.h"), kScanHeader));
+        const std::string source = Replaced(kSource, "@", "BuyDialog");
+        ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(shop + "/app.cpp"), source));
+        ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(shop + "/shop_pnx.h"), kGenerated));
+        ASSERT_TRUE(WriteFileBytes(
+            wxString::FromUTF8(shop + "/build/compile_commands.json"),
+            "[{\"directory\": \"" + shop + "\", \"file\": \"" + shop +
+                "/app.cpp\", \"command\": \"g++ -std=gnu++17 -I../shopkit/include -c app.cpp\"}]\n"));
+        SetCompilerSearchFoldersForTesting(std::vector<wxString>{wxString::FromUTF8(base + "/sys")});
+        // The compiler answers once the test lets it.
+        std::mutex mutex;
+        std::condition_variable released;
+        bool answer = false;
+        SetCompilerMacrosForTesting([&](const std::vector<std::string>& argv) {
+            std::unique_lock<std::mutex> lock(mutex);
+            released.wait(lock, [&] { return answer; });
+            return FakeCompiler(argv);
+        });
+        const auto ask = [&]() {
+            MergeTexts texts;
+            texts.language = CodeLanguage::Cpp;
+            texts.headerName = "app.h";
+            texts.sourceName = "app.cpp";
+            texts.SetLines(MarkerFile::CppHeader, Lines(kScanHeader));
+            texts.SetLines(MarkerFile::CppSource, Lines(source));
+            texts.included = IncludedFilesOfBuild(wxString::FromUTF8(shop + "/app.cpp"));
+            HandlerChoices handler;
+            handler.className = "BuyDialog";
+            handler.row = FindControlEvents("wxButton");
+            handler.event = handler.row->Events()[0];
+            handler.controlId = "ID_GIFT";
+            handler.method = "OnScan";
+            return MergeHandler(texts, handler).message.utf8_string();
+        };
+        const std::string truth = "already has a method OnScan (app.h, line 7)";
+        SetCompilerMacrosWait(1);
+        const std::string first = ask();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            answer = true;
+        }
+        released.notify_all();
+        SetCompilerMacrosWait(0);
+        const std::string later = ask();
+        EXPECT_NE(later.find(truth), std::string::npos) << later;
+        EXPECT_TRUE(first.find(truth) != std::string::npos || first.find("known yet (g++ has not answered yet)") !=
+                                                                   std::string::npos)
+            << first;
+        EXPECT_EQ(first.find("don't know"), std::string::npos) << first;
+        SetCompilerMacrosForTesting({});
+    }
+    SetCompilerSearchFoldersForTesting(std::nullopt);
+}

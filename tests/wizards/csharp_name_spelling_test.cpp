@@ -472,6 +472,45 @@ namespace Shop
 }
 )";
 
+// A static import of the generated class brings its ids and functions
+// into reach, but where something searched before it or beside it holds
+// the name: a member of the class, a local, a type of the namespace,
+// another static import of the same level (mcs: CS0229, CS0121), or an
+// inner namespace's static import, which comes first.
+const char kUsingStaticGenerated[] = R"(
+using wx;
+using static ShopPnx;
+using static Shop.Tally;
+
+public partial class ShopPnx
+{
+    public const int ID_BUY = 1, ID_GIFT = 2, ID_NAME = 3, ID_TYPE = 4, ID_OPEN = 5, ID_AUDIT = 6;
+    public static void BuyDialogFunc(object o, bool b) { }
+    public static void OpenDialogFunc(object o, bool b) { }
+}
+
+namespace Shop
+{
+    public static class Tally { public const int ID_OPEN = 7; public static void OpenDialogFunc(object o, bool b) { } }
+    public class ID_TYPE { }
+    public static class Audit { public const int ID_AUDIT = 8; }
+    namespace Ui
+    {
+        using static Shop.Audit;
+        public class BuyDialog : Dialog
+        {
+            int ID_GIFT = 0;
+            public BuyDialog(Window parent) : base(parent, -1, "Buy")
+            {
+                int ID_NAME = ID_GIFT;
+                BuyDialogFunc( this, true );
+                // HERE
+            }
+        }
+    }
+}
+)";
+
 struct SpellingCase
 {
     const char* name;
@@ -569,6 +608,20 @@ const SpellingCase kSpellingCases[] = {
     {"UsingStaticNestedEvent", kUsingStatic, kToolkit, "wxEvent", "wx.Event", kNewMember},
     {"InnerUsingStaticMemberWindow", kUsingStatic, kId, "wxID_OK", "wx.Window.wxID_OK"},
     {"UsingStaticLeavesOthers", kUsingStatic, kToolkit, "wxButton", "Button", kNewMember},
+    // A static import of the generated class: its names short, but where
+    // another binding comes first or beside it.
+    {"UsingStaticGeneratedId", kUsingStaticGenerated, kId, "ID_BUY", "ID_BUY"},
+    {"UsingStaticGeneratedIdNewMember", kUsingStaticGenerated, kId, "ID_BUY", "ID_BUY", kNewMember},
+    {"UsingStaticGeneratedFunction", kUsingStaticGenerated, NameEntity::GeneratedFunction, "BuyDialogFunc",
+     "BuyDialogFunc"},
+    {"UsingStaticGeneratedTakenByMember", kUsingStaticGenerated, kId, "ID_GIFT", "ShopPnx.ID_GIFT"},
+    {"UsingStaticGeneratedTakenByLocal", kUsingStaticGenerated, kId, "ID_NAME", "ShopPnx.ID_NAME"},
+    {"UsingStaticGeneratedLocalOnlyInStatements", kUsingStaticGenerated, kId, "ID_NAME", "ID_NAME", kNewMember},
+    {"UsingStaticGeneratedTakenByType", kUsingStaticGenerated, kId, "ID_TYPE", "ShopPnx.ID_TYPE"},
+    {"UsingStaticGeneratedAmbiguousId", kUsingStaticGenerated, kId, "ID_OPEN", "ShopPnx.ID_OPEN"},
+    {"UsingStaticGeneratedAmbiguousFunction", kUsingStaticGenerated, NameEntity::GeneratedFunction,
+     "OpenDialogFunc", "ShopPnx.OpenDialogFunc"},
+    {"UsingStaticGeneratedTakenByInnerImport", kUsingStaticGenerated, kId, "ID_AUDIT", "ShopPnx.ID_AUDIT"},
     // A global type takes the toolkit's namespace's name: refused, naming
     // its line; System.Drawing's names still reach theirs.
     {"GlobalTypeTakesWx", kGlobalWx, kToolkit, "wxEvent",
@@ -937,6 +990,7 @@ struct ProjectCase
     std::vector<std::pair<std::string, std::string>> files;  // path: text, besides app/Ui/Buy.cs
     const char* given;
     const char* expected;
+    NameEntity entity = NameEntity::Toolkit;
 };
 
 void PrintTo(const ProjectCase& c, std::ostream* out)
@@ -1064,6 +1118,20 @@ const ProjectCase kProjectCases[] = {
       {"Directory.Build.props", "<Project><ItemGroup><Compile Include=\"..\\Shared\\**\\*.cs\" /></ItemGroup></Project>"},
       {"Shared/Deep/Event.cs", "namespace Shop\n{\n    public class Event { }\n}\n"}},
      "wxEvent", "wx.Event"},
+    // The project's static Using of the generated class brings its names.
+    {"StaticUsingItemOfTheGeneratedClass", "using wx;", "global::wx.Dialog",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Using Include=\"ShopPnx\" Static=\"true\" />"
+       "</ItemGroup></Project>"},
+      {"app/ShopPnx.cs", "public partial class ShopPnx\n{\n    public const int ID_BUY = 1;\n}\n"}},
+     "ID_BUY", "ID_BUY", NameEntity::GeneratedId},
+    {"StaticUsingItemOfTheGeneratedClassBesideAnother", "using wx;", "global::wx.Dialog",
+     {{"app/Shop.csproj",
+       "<Project Sdk=\"Microsoft.NET.Sdk\"><ItemGroup><Using Include=\"ShopPnx\" Static=\"true\" />"
+       "<Using Include=\"Shop.Audit\" Static=\"true\" /></ItemGroup></Project>"},
+      {"app/ShopPnx.cs", "public partial class ShopPnx\n{\n    public const int ID_BUY = 1;\n}\n"},
+      {"app/Audit.cs", "namespace Shop\n{\n    public static class Audit { public const int ID_BUY = 2; }\n}\n"}},
+     "ID_BUY", "ShopPnx.ID_BUY", NameEntity::GeneratedId},
 };
 
 class CSharpProjectSpellingTest : public ::testing::TestWithParam<ProjectCase>
@@ -1102,7 +1170,7 @@ TEST_P(CSharpProjectSpellingTest, ReadsTheProgramAsItsProjectSays)
     place.scope = kNewMember;
     place.csharpClass = "ShopPnx";
     const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
-    EXPECT_EQ(speller->Spell(kToolkit, c.given).ToStdString(), c.expected);
+    EXPECT_EQ(speller->Spell(c.entity, c.given).ToStdString(), c.expected);
     EXPECT_FALSE(speller->Refused()) << speller->Refusal();
 }
 
@@ -1338,6 +1406,9 @@ void PrintTo(const WizardCase& c, std::ostream* out)
     *out << c.name;
 }
 
+// The generated class as the program's file that declares it.
+const char kGeneratedShopPnx[] = "public partial class ShopPnx { public const int ID_BUY = 1; }";
+
 const WizardCase kWizardCases[] = {
     {"HandlerInStaticFactory", "using System.Drawing;\nusing wx;", "", 'h',
      {"            dlg.EVT_BUTTON(ShopPnx.ID_BUY, new EventListener(dlg.OnBuy));",
@@ -1402,6 +1473,16 @@ const WizardCase kWizardCases[] = {
       "            EVT_BUTTON(W.Window.wxID_OK, new W.EventListener(OnOk));", "        }",
       "        // PNX: methods for Voucher", "        // PNX: handler implementations for Voucher",
       "        public void OnOk(object sender, W.Event e)", "        {", "            e.Skip();", "        }", "    }"}},
+    // A static import of the generated class: its names go short, as the
+    // file's own call of BuyDialogFunc does.
+    {"HandlerThroughUsingStatic", "using wx;\nusing static ShopPnx;", "", 'h',
+     {"            dlg.EVT_BUTTON(ID_BUY, new EventListener(dlg.OnBuy));",
+      "        public void OnBuy(object sender, Event e)", "        {", "        }"}, true, {kGeneratedShopPnx}},
+    {"GetterThroughUsingStatic", "using wx;\nusing static ShopPnx;", "", 'g',
+     {"        public Button GetBuy() { return (Button) FindWindow( ID_BUY ); }"}, true, {kGeneratedShopPnx}},
+    {"GetterThroughTheProgramsUsingStatic", "using wx;", "", 'g',
+     {"        public Button GetBuy() { return (Button) FindWindow( ID_BUY ); }"}, true,
+     {"global using static ShopPnx;\npublic partial class ShopPnx { public const int ID_BUY = 1; }"}},
     // Types of the file's namespace that another file of the program
     // declares.
     {"HandlerBesideEventElsewhere", "using wx;", "", 'h',

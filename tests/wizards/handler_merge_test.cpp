@@ -11,6 +11,7 @@
 #include "wizards/class_fixtures.h"
 
 #include <gtest/gtest.h>
+#include <wx/arrstr.h>
 #include <wx/defs.h>
 
 #include <algorithm>
@@ -437,6 +438,122 @@ TEST(CSharpExistingMethod, KnownByItsShapeModifiersOrNot)
         if (c.taken) {
             EXPECT_TRUE(getter.message.Contains("already has a method GetGift (app.src, line")) << getter.message;
         }
+    }
+}
+
+// C#: the members of a partial class's parts in the program's other files
+// are the class's too (mcs: CS0102, CS0111 where a wizard writes one of
+// their names again); a type of the name there that is not partial, or
+// stands in another namespace or type, or a class of the file that is not
+// partial, is another type (or no program's), and a library's type is none
+// of the program's parts. Where the other files
+// can't all be read, a partial class is left alone, naming why.
+TEST(CSharpPartialClass, MembersOfItsPartsInOtherFilesAreTaken)
+{
+    struct Case
+    {
+        const char* name;
+        bool partial;          // the file's MyDialog says "partial"
+        const char* other;     // another file of the program
+        CSharpFileRole role;
+        const char* unread;    // why the program is not all read ("" when it is)
+        const char* expected;  // in the refusal, "" where the handler goes in
+    };
+    const Case cases[] = {
+        {"Field", true, "using System;\npublic partial class MyDialog\n{\n    private int total, Gift;\n}",
+         CSharpFileRole::Compiled, "", "already has a field Gift (part.cs, line 4)"},
+        {"OtherNamespace", true, "namespace Shop {\n    public partial class MyDialog { private int Gift; }\n}",
+         CSharpFileRole::Compiled, "", ""},
+        {"NestedInAnother", true, "partial class Outer { partial class MyDialog { private int Gift; } }",
+         CSharpFileRole::Compiled, "", ""},
+        {"Event", true, "partial class MyDialog { public event System.EventHandler Sold, Gift; }",
+         CSharpFileRole::Compiled, "", "already has an event Gift (part.cs, line 1)"},
+        {"NestedType", true, "partial class MyDialog {\n    enum Gift { Small }\n}", CSharpFileRole::Compiled, "",
+         "already has a nested type Gift (part.cs, line 2)"},
+        {"Property", true, "partial class MyDialog { int Gift => 1; }", CSharpFileRole::Compiled, "",
+         "already has a property Gift (part.cs, line 1)"},
+        {"MaybeCompiled", true, "partial class MyDialog { void Gift() { } }", CSharpFileRole::Beside, "",
+         "already has a method Gift (part.cs, line 1)"},
+        {"LibrarysType", true, "public partial class MyDialog { public int Gift; }", CSharpFileRole::Referenced, "",
+         ""},
+        {"OtherNotPartial", true, "class MyDialog { int Gift; }", CSharpFileRole::Compiled, "", ""},
+        {"FileNotPartial", false, "partial class MyDialog { int Gift; }", CSharpFileRole::Compiled, "", ""},
+        {"OtherName", true, "partial class MyDialog { int Gifts; }", CSharpFileRole::Compiled, "", ""},
+        {"Unread", true, "", CSharpFileRole::Compiled, "more files than are read",
+         "MyDialog is a partial class, and the program's other files, which may hold more of its parts, can't all "
+         "be read (more files than are read)"},
+        {"UnreadNotPartial", false, "", CSharpFileRole::Compiled, "more files than are read", ""},
+    };
+    for (const Case& c : cases) {
+        MergeTexts texts = TextsFor(CodeLanguage::CSharp, HandlerMergeText::Class);
+        SourceLines lines = texts.Source();
+        if (c.partial)
+            for (wxString& line : lines)
+                line.Replace("public class MyDialog", "public partial class MyDialog");
+        texts.SetLines(texts.SourceFile(), std::move(lines));
+        texts.csharpProgram = [c] {
+            CSharpProgram program;
+            program.unread = c.unread;
+            if (*c.other) {
+                SourceLines other;
+                for (const wxString& line : wxSplit(c.other, '\n', '\0'))
+                    other.push_back(line);
+                program.files.push_back({"/p/part.cs", other, c.role});
+            }
+            return program;
+        };
+        const MergeResult handler = MergeHandler(texts, HandlerMergeWith(kButton, "ID_GIFT", "Gift"));
+        const MergeResult getter = MergeGetter(texts, Getter("wxButton", "ID_GIFT", "Gift"));
+        for (const MergeResult* result : {&handler, &getter}) {
+            if (!*c.expected) {
+                EXPECT_TRUE(result->Ok()) << c.name << ": " << result->message;
+                continue;
+            }
+            EXPECT_FALSE(result->Ok()) << c.name;
+            EXPECT_TRUE(result->message.Contains(c.expected)) << c.name << ": " << result->message;
+            EXPECT_EQ(result->nameRefused, !*c.unread) << c.name;
+        }
+    }
+}
+
+// C#: a property's, an indexer's and an event's accessors are the class's
+// methods get_NAME, set_NAME, add_NAME and remove_NAME (mcs: CS0082, "already
+// reserved"); a field's name reserves none.
+TEST(CSharpAccessorNames, AreTheClasssMethods)
+{
+    struct Case
+    {
+        const char* member;  // put into MyDialog below its methods marker
+        const char* name;
+        const char* expected;  // in the refusal, "" where the getter goes in
+    };
+    const Case cases[] = {
+        {"    public int Count { get; set; }", "get_Count",
+         "already has a property Count (app.src, line 17), whose accessor is the method get_Count"},
+        {"    public int Count => 1;", "set_Count", "whose accessor is the method set_Count"},
+        {"    public int this[int i] => i;", "get_Item", "already has a property Item"},
+        {"    public event EventHandler Sold;", "add_Sold", "already has an event Sold"},
+        {"    event EventHandler Sold { add { } remove { } }", "remove_Sold", "already has an event Sold"},
+        {"    int Count;", "get_Count", ""},
+        {"    public event EventHandler Sold;", "get_Sold", ""},
+        {"    public int Count { get; set; }", "get_", ""},
+    };
+    for (const Case& c : cases) {
+        MergeTexts texts = TextsFor(CodeLanguage::CSharp, HandlerMergeText::Class);
+        SourceLines lines = texts.Source();
+        const auto marker = std::find_if(lines.begin(), lines.end(),
+                                         [](const wxString& l) { return l.Contains("PNX: methods for MyDialog"); });
+        ASSERT_NE(marker, lines.end());
+        lines.insert(marker + 2, c.member);
+        texts.SetLines(texts.SourceFile(), std::move(lines));
+        const MergeResult getter = MergeGetter(texts, Getter("wxButton", "ID_GIFT", c.name));
+        if (!*c.expected) {
+            EXPECT_TRUE(getter.Ok()) << c.member << " " << c.name << ": " << getter.message;
+            continue;
+        }
+        EXPECT_FALSE(getter.Ok()) << c.member << " " << c.name;
+        EXPECT_TRUE(getter.nameRefused) << c.member << " " << c.name;
+        EXPECT_TRUE(getter.message.Contains(c.expected)) << c.member << " " << c.name << ": " << getter.message;
     }
 }
 

@@ -526,3 +526,100 @@ TEST(PythonMerge, ARefusalNamesTheImportTheClassUses)
 }
 
 }  // namespace
+
+namespace members {
+
+// A shop's file whose class BuyDialog gets names from `head` (decorators,
+// then the head's bases: "class BuyDialog(BASES):"), `body` (lines of its
+// body above the constructor, indented by four) and the module's lines
+// `before` and `after` it.
+std::string ShopWith(const std::string& before, const std::string& head, const std::string& body,
+                     const std::string& after = "")
+{
+    return "import wx\nfrom shop_pnx import *\n" + before + "\n\n# PNX: classes\n\n" + head +
+           ":\n" + body + "\n    def __init__(self, parent):\n        wx.Dialog.__init__(self, parent, -1, 'Buy')\n" +
+           kDecl + "\n\n" + kMethods + "\n\n" + kImpl + "\n\n    def OnOk(self, event):\n        event.Skip()\n" + after;
+}
+
+const char kPlain[] = "class BuyDialog(wx.Dialog)";
+
+}  // namespace members
+
+// Every way a Python class gets a member makes the name one the wizards
+// refuse, on the line that makes it: its slots, an annotation a dataclass
+// takes for a field, the classes of the file it names as bases, setattr on
+// it; where code may make any name (exec, locals(), a decorator or a
+// metaclass of its own), the class is left alone.
+TEST(PythonMerge, EveryWayTheClassGetsTheNameRefusesIt)
+{
+    using members::kPlain;
+    using members::ShopWith;
+    const std::string base = "\nclass Base(wx.Dialog):\n    def OnOpen(self, event):\n        pass\n";
+    ExpectCases({
+        {"a slot named in a tuple", ShopWith("", kPlain, "    __slots__ = ('count', 'OnOpen')"),
+         PythonWizard::MenuHandler, "refused: The class BuyDialog already has a field OnOpen (shop.py, line 8)"},
+        {"a slot named by a string", ShopWith("", kPlain, "    __slots__ = 'OnOpen'"), PythonWizard::MenuHandler,
+         "refused: The class BuyDialog already has a field OnOpen (shop.py, line 8)"},
+        {"a slot named in a dict over lines",
+         ShopWith("", kPlain,
+                  "    __slots__ = {\n        'count': 'how many',\n        \"OnOpen\": 'the opening',\n    }"),
+         PythonWizard::MenuHandler, "refused: The class BuyDialog already has a field OnOpen (shop.py, line 10)"},
+        {"slots computed", ShopWith("NAMES = ['OnOpen']", kPlain, "    __slots__ = tuple(NAMES)"),
+         PythonWizard::MenuHandler, "refused: shop.py, line 8: __slots__ is given no tuple, list or dict"},
+        {"a dataclass's field without a value",
+         ShopWith("from dataclasses import dataclass", "@dataclass\n" + std::string(kPlain), "    OnOpen: int"),
+         PythonWizard::MenuHandler, "refused: The class BuyDialog already has a field OnOpen (shop.py, line 9)"},
+        {"a method of the file's base", ShopWith(base, "class BuyDialog(Base)", ""), PythonWizard::MenuHandler,
+         "refused: The class BuyDialog already has a method OnOpen (shop.py, line 5)"},
+        {"a name of the base of the file's base",
+         ShopWith("\nclass Root(wx.Dialog):\n    OnOpen = None\n\nclass Base(Root):\n    pass\n",
+                  "class BuyDialog(Base, wx.Dialog)", ""),
+         PythonWizard::MenuHandler, "refused: The class BuyDialog already has a member named OnOpen (shop.py, line 5)"},
+        {"a slot of the file's base",
+         ShopWith("\nclass Base(wx.Dialog):\n    __slots__ = ['OnOpen']\n", "class BuyDialog(Base)", ""),
+         PythonWizard::MenuHandler, "refused: The class BuyDialog already has a field OnOpen (shop.py, line 5)"},
+        {"setattr with a plain name below the class",
+         ShopWith("", kPlain, "", "\nsetattr(BuyDialog, 'OnOpen', None)\n"),
+         PythonWizard::MenuHandler, "refused: The class BuyDialog already has a member named OnOpen (shop.py, line 20)"},
+        {"setattr with a computed name below the class",
+         ShopWith("", kPlain, "", "\nif True:\n    setattr(BuyDialog, 'On' + 'Open', None)\n"),
+         PythonWizard::MenuHandler, "refused: shop.py, line 21: setattr gives the class an attribute whose name is"},
+        {"locals() in the class body", ShopWith("", kPlain, "    locals()['OnOpen'] = None"),
+         PythonWizard::MenuHandler, "refused: shop.py, line 8: the class body may bind names by code"},
+        {"vars() in the class body", ShopWith("", kPlain, "    vars().update(OnOpen=None)"), PythonWizard::Getter,
+         "refused: shop.py, line 8: the class body may bind names by code"},
+        {"exec in a block of the class body", ShopWith("", kPlain, "    if True:\n        exec('OnOpen = None')"),
+         PythonWizard::MenuHandler, "refused: shop.py, line 9: the class body may bind names by code"},
+        {"a class decorator of the file's own",
+         ShopWith("def adding(cls):\n    return cls", "@adding\n" + std::string(kPlain), ""),
+         PythonWizard::MenuHandler, "refused: shop.py, line 8: a class decorator other than those"},
+        {"a metaclass of the file's own",
+         ShopWith("class Maker(type):\n    pass", "class BuyDialog(wx.Dialog, metaclass=Maker)", ""),
+         PythonWizard::Getter, "refused: shop.py, line 8: its metaclass may put any name in the class"},
+        {"a base that binds names by code",
+         ShopWith("\nclass Base(wx.Dialog):\n    exec('OnOpen = None')\n", "class BuyDialog(Base)", ""),
+         PythonWizard::MenuHandler, "refused: shop.py, line 5: the class body may bind names by code"},
+        {"a base of a base that binds names by code",
+         ShopWith("\nclass Root(wx.Dialog):\n    exec('OnOpen = None')\n\nclass Base(Root):\n    pass\n",
+                  "class BuyDialog(Base)", ""),
+         PythonWizard::MenuHandler,
+         "refused: shop.py, line 5: the class body may bind names by code (locals(), vars(), exec, setattr), which "
+         "the wizards can't read. The wizards can't be sure how the language reads these lines, so they change "
+         "nothing in Root. BuyDialog inherits from Root: they leave it alone too."},
+        {"a base whose __init_subclass__ may give it names",
+         ShopWith("\nclass Base(wx.Dialog):\n    def __init_subclass__(cls):\n        cls.OnOpen = None\n",
+                  "class BuyDialog(Base)", ""),
+         PythonWizard::MenuHandler, "refused: shop.py, line 5: the base Base has an __init_subclass__"},
+        // What Python reads as binding no name of the class leaves it as it was.
+        {"dataclass and ABCMeta add no method",
+         ShopWith("import abc\nfrom dataclasses import dataclass",
+                  "@dataclass\nclass BuyDialog(wx.Dialog, metaclass=abc.ABCMeta)",
+                  "    count: int = 0\n    __slots__ = ()"),
+         PythonWizard::MenuHandler, "    def OnOpen(self, event):"},
+        {"a setattr on the object and a name in a string",
+         ShopWith("", kPlain, "    label = 'OnOpen'\n    def Reset(self):\n        setattr(self, 'OnOpen', None)"),
+         PythonWizard::MenuHandler, "    def OnOpen(self, event):"},
+        {"a base of another file's", ShopWith("from shop_base import Base", "class BuyDialog(Base)", ""),
+         PythonWizard::MenuHandler, "    def OnOpen(self, event):"},
+    });
+}

@@ -728,6 +728,8 @@ TEST(PythonNameSpelling, TheNotesNameTheLineThatKeepsANameLong)
         const char* imports;
         const char* written;
         std::vector<std::string> notes;
+        // The generated names the wizard writes, which the notes may name.
+        std::vector<wxString> names = {"BuyDialogFunc", "ID_BUY", "ID_OPEN"};
     };
     const Case cases[] = {
         // The module is there: the import in the try doesn't fail, so the
@@ -737,7 +739,7 @@ TEST(PythonNameSpelling, TheNotesNameTheLineThatKeepsANameLong)
          "from . import BuyDialogFunc", "ID_BUY =1:from . import BuyDialogFunc, ID_BUY", {}},
         // A try that holds more may fail after the import: the clause may
         // bind the names again.
-        {"try:\n    from .shop_pnx import BuyDialogFunc, ID_BUY\n    from .extras import Helper\n"
+        {"try:\n    from .shop_pnx import BuyDialogFunc, ID_BUY\n    from json import loads\n"
          "except ImportError:\n    BuyDialogFunc = None\n    ID_BUY = None\n",
          "from . import BuyDialogFunc", "shop_pnx.ID_BUY +1:from . import shop_pnx",
          {"BuyDialogFunc is written through the module (shop_pnx.BuyDialogFunc), not the package shop: "
@@ -749,16 +751,18 @@ TEST(PythonNameSpelling, TheNotesNameTheLineThatKeepsANameLong)
         {"from .shop_pnx import BuyDialogFunc\n\ndef __getattr__(name):\n    from . import shop_pnx\n"
          "    return getattr(shop_pnx, name)\n",
          "from . import BuyDialogFunc", "shop_pnx.ID_BUY +1:from . import shop_pnx",
-         {"Names of shop_pnx that the package shop doesn't bind itself are written through the module: "
-          "shop/__init__.py, line 3 answers them through __getattr__, which isn't read."}},
+         {"ID_BUY and ID_OPEN are written through the module (shop_pnx.ID_BUY, shop_pnx.ID_OPEN), not the package "
+          "shop: shop/__init__.py, line 3 answers the names the package doesn't bind itself through __getattr__, "
+          "which isn't read."}},
         {"from .shop_pnx import *\nID_BUY = None\n", "from shop import BuyDialogFunc",
          "shop_pnx.ID_BUY +1:from shop import shop_pnx",
          {"ID_BUY is written through the module (shop_pnx.ID_BUY), not the package shop: shop/__init__.py, line 2 "
           "binds ID_BUY again."}},
         {"from .shop_pnx import *\nfrom .widgets import *\n", "import shop",
          "shop_pnx.ID_BUY +1:from shop import shop_pnx",
-         {"Names of shop_pnx are written through the module, not the package shop: shop/__init__.py, line 2 "
-          "imports every name of .widgets, which may bind them again."}},
+         {"BuyDialogFunc, ID_BUY and ID_OPEN are written through the module (shop_pnx.BuyDialogFunc, "
+          "shop_pnx.ID_BUY, shop_pnx.ID_OPEN), not the package shop: shop/__init__.py, line 2 imports every name of "
+          ".widgets, which may bind them again."}},
         // The line names the package's own name for the module's.
         {"from .shop_pnx import BuyDialogFunc as build_buy\nbuild_buy = None\n", "from . import build_buy",
          "shop_pnx.ID_BUY +1:from . import shop_pnx",
@@ -774,8 +778,45 @@ TEST(PythonNameSpelling, TheNotesNameTheLineThatKeepsANameLong)
         // Code that binds names no statement spells.
         {"from .shop_pnx import *\nglobals().update(ID_BUY=5)\n", "import shop",
          "shop_pnx.ID_BUY +1:from shop import shop_pnx",
-         {"Names of shop_pnx are written through the module, not the package shop: shop/__init__.py, line 2 "
-          "binds names by code (globals(), vars(), setattr, exec), which may bind them again and isn't read."}},
+         {"BuyDialogFunc, ID_BUY and ID_OPEN are written through the module (shop_pnx.BuyDialogFunc, "
+          "shop_pnx.ID_BUY, shop_pnx.ID_OPEN), not the package shop: shop/__init__.py, line 2 binds names by code "
+          "(globals(), vars(), setattr, exec), which may bind them again and isn't read."}},
+        // A note names only the names the wizard writes: not the package's
+        // own, nor one a listed import takes on the same line as the rest.
+        {"from .shop_pnx import *\nthing = 1\n", "import shop", "shop.ID_BUY", {}},
+        {"from .shop_pnx import *\nfrom .shop_pnx import BuyDialogFunc as build\nglobals().update(x=1)\n",
+         "import shop", "shop_pnx.ID_BUY +1:from shop import shop_pnx",
+         {"ID_BUY and ID_OPEN are written through the module (shop_pnx.ID_BUY, shop_pnx.ID_OPEN), not the package "
+          "shop: shop/__init__.py, line 3 binds names by code (globals(), vars(), setattr, exec), which may bind "
+          "them again and isn't read."},
+         {"ID_BUY", "ID_OPEN"}},
+        // A star import of the module below a listed import that gave one
+        // of its names another name: the star import binds that name again.
+        {"from .shop_pnx import ID_BUY as ID_GIFT\nfrom .shop_pnx import *\n", "from shop import BuyDialogFunc, ID_GIFT",
+         "ID_BUY +2:from shop import ID_BUY", {}},
+        {"from .shop_pnx import *\nfrom .shop_pnx import ID_BUY as ID_GIFT\n", "from shop import ID_GIFT",
+         "ID_GIFT", {}},
+        // A module the package imports may run code that binds its names
+        // ("import shop; shop.ID_BUY = 1"); a quiet module of the
+        // standard library's doesn't, nor one imported above the module.
+        {"from .shop_pnx import *\nfrom . import helpers\n", "import shop",
+         "shop_pnx.ID_BUY +1:from shop import shop_pnx",
+         {"BuyDialogFunc, ID_BUY and ID_OPEN are written through the module (shop_pnx.BuyDialogFunc, "
+          "shop_pnx.ID_BUY, shop_pnx.ID_OPEN), not the package shop: shop/__init__.py, line 2 imports .helpers, "
+          "whose code isn't read and may bind them again."}},
+        {"from .shop_pnx import ID_BUY\nimport shop.extras\n", "from shop import ID_BUY",
+         "shop_pnx.ID_BUY +1:from shop import shop_pnx",
+         {"ID_BUY is written through the module (shop_pnx.ID_BUY), not the package shop: shop/__init__.py, line 2 "
+          "imports shop.extras, whose code isn't read and may bind ID_BUY again."}},
+        {"from . import helpers\nfrom .shop_pnx import *\nimport os.path\nimport sys\n", "import shop", "shop.ID_BUY",
+         {}},
+        // A reload runs a module again: the names bound before it are other
+        // objects than the module's after it.
+        {"from .shop_pnx import *\nimport importlib\nimportlib.reload(shop_pnx)\n", "import shop",
+         "shop_pnx.ID_BUY +1:from shop import shop_pnx",
+         {"BuyDialogFunc, ID_BUY and ID_OPEN are written through the module (shop_pnx.BuyDialogFunc, "
+          "shop_pnx.ID_BUY, shop_pnx.ID_OPEN), not the package shop: shop/__init__.py, line 3 reloads a module, "
+          "which runs its code again and may bind them to other objects than the package holds."}},
         // The file imports the module's names itself: plain, and no note
         // of the package's __getattr__.
         {"def __getattr__(name):\n    return None\n", "from .shop_pnx import *\nfrom . import helpers", "ID_BUY", {}},
@@ -810,7 +851,7 @@ TEST(PythonNameSpelling, TheNotesNameTheLineThatKeepsANameLong)
         texts.sourceName = "dialogs.py";
         texts.pythonModule = "shop_pnx";
         std::vector<std::string> notes;
-        for (const wxString& note : PythonGeneratedNameNotes(texts))
+        for (const wxString& note : PythonGeneratedNameNotes(texts, c.names))
             notes.push_back(note.utf8_string());
         EXPECT_EQ(notes, c.notes) << c.init;
         // A note that shows how a name is written shows what is written.

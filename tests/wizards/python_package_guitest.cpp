@@ -287,11 +287,14 @@ TEST(PythonPackageWizards, TheDialogsNameThePackagesLineThatKeepsANameLong)
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(written(frame), (std::vector<std::string>{"self.Bind(wx.EVT_BUTTON, self.OnSend, id=demo_pnx.ID_SEND)",
                                                         "from . import demo_pnx"}));
-    const std::string note = "Names of demo_pnx that the package kiosk doesn't bind itself are written through the "
-                             "module: kiosk/__init__.py, line 4 answers them through __getattr__, which isn't read.";
+    const std::string note = "ID_SEND is written through the module (demo_pnx.ID_SEND), not the package kiosk: "
+                             "kiosk/__init__.py, line 4 answers the names the package doesn't bind itself through "
+                             "__getattr__, which isn't read.";
     EXPECT_EQ(PythonNotesOf(frame, EdAddScriptHandler, "python-handler-wizard-getattr-note"), note);
     EXPECT_EQ(PythonNotesOf(frame, EdAddScriptGetter, "python-getter-wizard-getattr-note"), note);
-    EXPECT_EQ(PythonNotesOf(frame, EdAddScriptClass, "python-class-wizard-getattr-note"), note);
+    // The class wizard writes the dialog's function, which the package
+    // binds itself: its note would name a name it doesn't write long.
+    EXPECT_EQ(PythonNotesOf(frame, EdAddScriptClass, "python-class-wizard-getattr-note"), "(hidden)");
     frame->GetView()->GetEditor()->DiscardEdits();
     DestroyTopLevelWindows();
 
@@ -303,8 +306,13 @@ TEST(PythonPackageWizards, TheDialogsNameThePackagesLineThatKeepsANameLong)
     EXPECT_EQ(written(frame), (std::vector<std::string>{"self.Bind(wx.EVT_BUTTON, self.OnSend, id=demo_pnx.ID_SEND)",
                                                         "from . import demo_pnx"}));
     EXPECT_EQ(PythonNotesOf(frame, EdAddScriptHandler, "python-handler-wizard-code-note"),
-              "Names of demo_pnx are written through the module, not the package kiosk: kiosk/__init__.py, line 3 "
-              "binds names by code (globals(), vars(), setattr, exec), which may bind them again and isn't read.");
+              "ID_SEND is written through the module (demo_pnx.ID_SEND), not the package kiosk: kiosk/__init__.py, "
+              "line 3 binds names by code (globals(), vars(), setattr, exec), which may bind ID_SEND again and isn't "
+              "read.");
+    EXPECT_EQ(PythonNotesOf(frame, EdAddScriptClass, "python-class-wizard-code-note"),
+              "MyDialogFunc is written through the module (demo_pnx.MyDialogFunc), not the package kiosk: "
+              "kiosk/__init__.py, line 3 binds names by code (globals(), vars(), setattr, exec), which may bind "
+              "MyDialogFunc again and isn't read.");
 
     frame->GetView()->GetEditor()->DiscardEdits();
     DestroyTopLevelWindows();

@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# The names a wizard refuses as methods a Perl class already has
+# (wizards/WizardMerge.h NewMethodRefusal, over reading/PerlMembers.h),
+# held against perl itself: decider_members_perl writes seeded files of
+# classes built from every form that gives a package methods (subs,
+# constants, globs, imports, Class::Accessor's, ::Fast's and ::Faster's
+# generators with and without follow_best_practice, Class::Accessor::Lite,
+# generators the reader doesn't know, the "has" of Moose, Moo and Mouse
+# with each option that makes a method, meta->add_method, bases of the
+# file), with the wizards' decision for a set of names of each class: those
+# the forms make and names like them they don't. One perl process with
+# Moose, Moo, Mouse and Class::Accessor's kin loaded runs each file and asks
+# each class ->can(NAME) (members_perl_can.pl).
+# Wrong: the wizard would write a name perl says the class has (the sub
+# goes over an accessor, or an attribute's accessor over the sub); any
+# fails, and the smallest file with one is printed. Refused though perl
+# says no (at worst a name the user must change) is counted and reported.
+# A file perl can't load compares nothing; more than a tenth of them fails,
+# as do too few names compared, too few that perl says a class has or has
+# not, and a form with no name compared.
+# The check fails both ways: it runs itself once more with each of two
+# generator forms dropped from what the library reads (decider_members_perl
+# --break=FORM: the statements of that form blanked in the library's copy),
+# each of which must be caught, and with perl's answers missing and always
+# yes, which must fail by the same comparison.
+# PANELSMITH_MEMBERS_COUNT sets the number of classes (default 300),
+# PANELSMITH_MEMBERS_SEED the seed (default 1).
+# Arguments: the panelsmith binary, the source tree, a work directory.
+set -u
+# shellcheck source=tests/consumers/consumer_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
+
+tool=$tools/decider_members_perl
+count=${PANELSMITH_MEMBERS_COUNT:-300}
+seed=${PANELSMITH_MEMBERS_SEED:-1}
+if [ ! -x "$tool" ]; then
+    fail "$tool is not built"
+    finish "Perl members against perl"
+fi
+if ! perl -e 'require Moose; require Moo; require Mouse; require Class::Accessor::Fast; require Class::Accessor::Faster; require Class::Accessor::Lite;' >"$work/modules.log" 2>&1; then
+    fail "perl can't load Moose, Moo, Mouse and Class::Accessor's kin (libmoose-perl, libmoo-perl, libmouse-perl, libclass-accessor-perl, libclass-accessor-lite-perl): $(tail -3 "$work/modules.log")"
+    finish "Perl members against perl"
+fi
+
+files=$work/files
+mkdir -p "$files"
+if ! "$tool" "$files" "$count" "$seed" >"$work/tool.log" 2>&1; then
+    fail "the files could not be written: $(tail -3 "$work/tool.log")"
+    finish "Perl members against perl"
+fi
+if ! timeout 300 perl "$src/tests/consumers/members_perl_can.pl" "$files" >"$files/perl.txt" 2>"$files/perl.err"; then
+    fail "perl did not answer: $(tail -3 "$files/perl.err")"
+fi
+
+# Compares the verdicts ($1) with perl's answers ($2); prints the tally
+# and returns 1 on any wrong decision, on too few compared, on answers all
+# alike, or on a form with no name compared.
+compare() {
+    perl -e '
+        my ($dir, $verdicts, $answers, $classes) = @ARGV;
+        my (%perl, %died);
+        open(my $in, "<", $answers) or die "no answers: $!\n";
+        while (<$in>) {
+            my @f = split " ";
+            if ($f[0] eq "DIED") { $died{$f[1]} = join(" ", @f[2 .. $#f]); next }
+            $perl{"$f[0] $f[1] $f[2]"} = $f[3] if @f == 4;
+        }
+        my ($compared, $has, $wrong, $other, $left, $guessed, %forms, %wrongFiles, %files) = (0, 0, 0, 0, 0, 0);
+        open(my $v, "<", $verdicts) or die "no verdicts: $!\n";
+        while (<$v>) {
+            my ($file, $package, $name, $form, $made, $decision) = split " ";
+            $forms{$form} //= 0;
+            $files{$file} = 1;
+            my $key = "$file $package $name";
+            next if $died{$file} || !exists $perl{$key};
+            my $says = $perl{$key};
+            ++$compared;
+            ++$forms{$form};
+            ++$has if $says;
+            ++$guessed if $says != $made;
+            if ($says && $decision eq "A") {
+                ++$wrong;
+                push @{ $wrongFiles{$file} }, "$package->$name ($form)";
+            }
+            ++$other if !$says && $decision eq "E";
+            ++$left if $decision eq "D";
+        }
+        my $status = 0;
+        my $died = keys %died;
+        my $fileCount = keys %files;
+        printf "%d names of %d classes compared, %d the class has by perl; %d wrong, %d refused though perl says no, %d left alone (a doubt); %d of %d files did not load; perl and the writer disagree on %d\n",
+            $compared, $classes, $has, $wrong, $other, $left, $died, $fileCount, $guessed;
+        if ($wrong) {
+            my ($smallest) = sort { -s "$dir/$a" <=> -s "$dir/$b" } keys %wrongFiles;
+            print "wrong in $smallest: @{ $wrongFiles{$smallest} }\n";
+            open(my $f, "<", "$dir/$smallest");
+            print while <$f>;
+            $status = 1;
+        }
+        if ($compared < 5 * $classes || $has < $compared / 4 || $compared - $has < $compared / 10) {
+            print "too few compared, or perl answered alike: $compared names, $has that the class has, over $classes classes\n";
+            $status = 1;
+        }
+        if ($died * 10 > $fileCount) {
+            my $first = (sort keys %died)[0];
+            print "too many files did not load: $died; the first: $first $died{$first}\n";
+            $status = 1;
+        }
+        for my $form (sort keys %forms) {
+            next if $forms{$form};
+            print "no name of the form $form compared\n";
+            $status = 1;
+        }
+        exit $status;
+    ' "$files" "$1" "$2" "$count"
+}
+
+if ! compare "$files/verdicts.txt" "$files/perl.txt"; then
+    fail "the wizards would write over methods perl says the classes have, or the check compared too little"
+fi
+
+# Each generator form dropped from what the library reads must be caught.
+for form in mk_ro_accessors has_rw; do
+    if ! "$tool" "$files" "$count" "$seed" --break="$form" >"$work/break-$form.log" 2>&1; then
+        fail "the files with --break=$form could not be written"
+    elif compare "$files/verdicts-$form.txt" "$files/perl.txt" >"$work/break-$form.compare" 2>&1; then
+        fail "the check missed the form $form left unread: $(head -1 "$work/break-$form.compare")"
+    fi
+done
+# Perl's answers missing: nothing is compared.
+: >"$work/nothing.txt"
+if compare "$files/verdicts.txt" "$work/nothing.txt" >"$work/nothing.log" 2>&1; then
+    fail "the check passed with nothing compared"
+fi
+# Perl answering yes to every name: the names no form makes are applied.
+sed 's/ [01]$/ 1/' "$files/perl.txt" >"$work/always.txt"
+if compare "$files/verdicts.txt" "$work/always.txt" >"$work/always.log" 2>&1; then
+    fail "the check passed with perl answering yes to every name"
+fi
+# And no to every name.
+sed 's/ [01]$/ 0/' "$files/perl.txt" >"$work/never.txt"
+if compare "$files/verdicts.txt" "$work/never.txt" >"$work/never.log" 2>&1; then
+    fail "the check passed with perl answering no to every name"
+fi
+
+finish "Perl members against perl"

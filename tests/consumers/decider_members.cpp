@@ -1,0 +1,604 @@
+// Writes classes of C# or C++ from a seed, each holding members of several
+// forms, and for one name per class what the wizards decide (refuse it as a
+// name the class has, or write the handler, menu handler or getter of that
+// name): check_members_csharp.sh and check_members_cpp.sh hold the merged
+// files against mcs and g++, whose redefinition errors say which names the
+// class already has.
+//
+// C#: a partial class in three parts (two in the file, one in another file
+// of the program that the wizards read), with methods (plain, generic,
+// expression-bodied, of the handler's own parameters), properties (auto,
+// expression-bodied, initialised, an indexer's "Item" or the name its
+// IndexerName attribute gives; their accessors get_ and set_), fields
+// (several declarators, const, static readonly), events (field-like with
+// several names, with accessors; their add_ and remove_), nested types (class, enum, delegate), explicit
+// interface implementations, members under #if / #else, "@name", and
+// members of its own base class. C++: a class with methods (templates
+// too), fields (several declarators, initialised, bit-fields, arrays,
+// function pointers, an anonymous union's), statics, typedefs and aliases,
+// nested types and enumerators, friends and the fields of an unnamed
+// struct's (no members), and members that macros
+// declare: defined in the header, with pasting, object-like, nesting
+// another, defined in a header the header includes by a quoted path, under
+// #if, the toolkit's own, and a macro from a header the wizards don't read
+// (the class is then refused as one they can't read).
+//
+// Each class is a compile unit of its own (C#: its namespace K<n>; C++: its
+// class BuyDialog<n> and macros SHOP<n>_*), so that one compiler run takes
+// them all. A name the wizards refuse as the class's is merged anyway under
+// a fresh name and renamed afterwards ("forced"), so that the compiler says
+// of every name whether the class has it: a refusal it confirms, a wrong
+// where it reports a redefinition of a name the wizards wrote.
+//
+// Usage: decider_members csharp|cpp DIR COUNT SEED [--break=RULE]
+// Writes DIR/cases.txt: a line "CASE WIZARD FORM NAME DECISION FILES..."
+// per class (DECISION: applied, forced (refused as the class's), doubt
+// (refused as a class the wizards can't read: a macro they don't know, an
+// indexer an attribute names), other (refused for another
+// reason)), and the files named. --break takes a member form away from what
+// the wizards read, to show that the check catches it: "method", "field",
+// "property", "event", "type" (every member of that kind), "part" (the
+// program's other files unread: the third part's members), "macro" (C++:
+// the members a macro's call declares).
+#include "reading/CSharpNames.h"
+#include "reading/SourceStructure.h"
+#include "wizards/GetterMerge.h"
+#include "wizards/HandlerMerge.h"
+#include "wizards/applied_blocks.h"
+
+#include "wizard_shapes_tools.h"
+
+#include <wx/filename.h>
+#include <wx/init.h>
+#include <wx/regex.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string breakRule;
+
+bool Chance(std::mt19937& random, int percent)
+{
+    return std::uniform_int_distribution<int>(0, 99)(random) < percent;
+}
+
+size_t Below(std::mt19937& random, size_t count)
+{
+    return std::uniform_int_distribution<size_t>(0, count - 1)(random);
+}
+
+// A member form: its lines with "@" for its name and "%" for a second name
+// it declares, where it stands, and what the wizards' reading takes it for.
+enum class Place
+{
+    Class,       // the class's body (C#: any of its parts)
+    Base,        // C#: the body of the class's base class of the file
+    Definition,  // C++: a macro defined above the class
+};
+
+struct Form
+{
+    const char* key;
+    const char* text;      // the lines in the class body, "\n" between
+    const char* defined;   // C++: the definition above the class ("" none); "$" is the case's number
+    const char* name;      // the name, where the form fixes it ("Item"); else nullptr
+    Place place;
+};
+
+// ---- C# ---------------------------------------------------------------------------
+
+const Form kCSharpForms[] = {
+    {"method", "public void @(object sender, Event e) { }", "", nullptr, Place::Class},
+    {"method0", "public int @() { return 0; }", "", nullptr, Place::Class},
+    {"generic", "public T @<T>(T x) { return x; }", "", nullptr, Place::Class},
+    {"generic_handler", "public void @<T>(object sender, Event e) { }", "", nullptr, Place::Class},
+    {"expression_method", "int @() => 1;", "", nullptr, Place::Class},
+    {"auto_property", "public int @ { get; set; }", "", nullptr, Place::Class},
+    {"expression_property", "public int @ => 2;", "", nullptr, Place::Class},
+    {"initialised_property", "public string @ { get; } = \"x\";", "", nullptr, Place::Class},
+    {"indexer", "public int this[int i] { get { return i; } }", "", "Item", Place::Class},
+    {"fields", "private int %, @;", "", nullptr, Place::Class},
+    {"initialised_fields", "private int @ = 1, % = 2;", "", nullptr, Place::Class},
+    {"const", "public const int %= 1, @ = 2;", "", nullptr, Place::Class},
+    {"static_readonly", "static readonly int @ = 3;", "", nullptr, Place::Class},
+    {"events", "public event EventHandler %, @;", "", nullptr, Place::Class},
+    {"event_accessors", "public event EventHandler @ { add { } remove { } }", "", nullptr, Place::Class},
+    {"nested_class", "public class @ { }", "", nullptr, Place::Class},
+    {"nested_enum", "enum @ { Small, Large }", "", nullptr, Place::Class},
+    {"delegate", "public delegate void @(int code);", "", nullptr, Place::Class},
+    {"explicit", "void IShop.@() { }", "", nullptr, Place::Class},
+    {"named_indexer", "[System.Runtime.CompilerServices.IndexerName(\"@\")] public int this[int i] => i;", "", nullptr,
+     Place::Class},
+    {"if_undefined", "#if SHOP_TRACE\n        public int @;\n#endif", "", nullptr, Place::Class},
+    {"if_not", "#if !SHOP_TRACE\n        public int @;\n#endif", "", nullptr, Place::Class},
+    {"else_branch", "#if SHOP_TRACE\n        int %;\n#else\n        public void @(object sender, Event e) { }\n#endif",
+     "", nullptr, Place::Class},
+    {"escaped", "public void ^@() { }", "", nullptr, Place::Class},
+    {"base_method", "public void @(object sender, Event e) { }", "", nullptr, Place::Base},
+    {"base_field", "protected int @;", "", nullptr, Place::Base},
+};
+
+const char* const kNames[] = {"Gift", "Basket", "OnBuy", "Total", "Opened", "Count", "Voucher", "Receipt",
+                              "OnGift", "Label", "Price", "Shown", "GetBuy", "Sold", "Bought", "Queue"};
+
+struct Member
+{
+    const Form* form;
+    std::string name;
+    std::string second;
+    int part = 0;  // C#: 0, 1 in the file, 2 in the other file
+};
+
+std::string Filled(const std::string& text, const Member& member, const std::string& number)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '@')
+            out += member.name;
+        else if (text[i] == '%')
+            out += member.second;
+        else if (text[i] == '$')
+            out += number;
+        else if (text[i] == '^')
+            out += '@';
+        else
+            out += text[i];
+    }
+    return out;
+}
+
+SourceLines ToLines(const std::string& text)
+{
+    SourceLines lines;
+    size_t at = 0;
+    while (at <= text.size()) {
+        const size_t end = text.find('\n', at);
+        lines.push_back(wxString::FromUTF8(text.substr(at, end == std::string::npos ? std::string::npos : end - at)));
+        if (end == std::string::npos)
+            break;
+        at = end + 1;
+    }
+    if (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+void WriteLines(const std::string& path, const SourceLines& lines)
+{
+    std::ofstream out(path);
+    for (const wxString& line : lines)
+        out << line.utf8_string() << "\n";
+}
+
+// The members of a class: two to five forms, each with names of its own.
+std::vector<Member> Members(std::mt19937& random, const Form* forms, size_t formCount, int parts)
+{
+    std::vector<Member> members;
+    std::vector<std::string> names(std::begin(kNames), std::end(kNames));
+    std::shuffle(names.begin(), names.end(), random);
+    const size_t count = 2 + Below(random, 4);
+    for (size_t i = 0; i < count; ++i) {
+        Member member;
+        member.form = &forms[Below(random, formCount)];
+        // A form of a fixed name (an indexer's Item), or one that defines a
+        // macro, stands once in a class.
+        bool again = false;
+        for (const Member& other : members)
+            again = again || (other.form == member.form &&
+                              (member.form->name || member.form->place == Place::Definition));
+        if (again)
+            continue;
+        member.name = member.form->name ? member.form->name : names[2 * i];
+        member.second = names[2 * i + 1];
+        member.part = static_cast<int>(Below(random, static_cast<size_t>(parts)));
+        members.push_back(member);
+    }
+    return members;
+}
+
+// What the wizard of the case is asked, and the result.
+struct Asked
+{
+    std::string wizard;
+    std::string name;
+    std::string form;  // the form that declares the name, "fresh" for none
+};
+
+MergeResult Ask(const MergeTexts& texts, const std::string& wizard, const wxString& className, const wxString& name,
+                const wxString& idClass)
+{
+    if (wizard == "getter")
+        return MergeGetter(texts, {className, "wxButton", "ID_BUY", name, idClass});
+    HandlerChoices choices = wizard == "menu" ? MenuHandlerChoices(className, "ID_BUY", 0, name, idClass)
+                                              : ButtonHandlerChoices(className, "ID_BUY", name);
+    choices.csharpClass = idClass;
+    return MergeHandler(texts, choices);
+}
+
+// The lines with every whole word `from` made `to`.
+SourceLines Renamed(SourceLines lines, const wxString& from, const wxString& to)
+{
+    wxRegEx word("\\y" + from + "\\y", wxRE_ADVANCED);
+    for (wxString& line : lines)
+        word.ReplaceAll(&line, to);
+    return lines;
+}
+
+// Takes the members of the broken kind out of a reading.
+MemberKind BrokenKind()
+{
+    static const std::map<std::string, MemberKind> kinds = {{"method", MemberKind::Method},
+                                                            {"field", MemberKind::Field},
+                                                            {"property", MemberKind::Property},
+                                                            {"event", MemberKind::Event},
+                                                            {"type", MemberKind::Type}};
+    const auto found = kinds.find(breakRule);
+    return found == kinds.end() ? MemberKind::Unknown : found->second;
+}
+
+void DropKind(std::vector<DeclaredName>* members, MemberKind kind)
+{
+    members->erase(std::remove_if(members->begin(), members->end(),
+                                  [&](const DeclaredName& member) { return member.kind == kind; }),
+                   members->end());
+}
+
+// With --break, the reading of `file` with one member form left out:
+// those of a kind, or those on lines `dropped` says.
+void BreakReading(MergeTexts* texts, MarkerFile file, const std::function<bool(int line)>& dropped)
+{
+    const MemberKind kind = BrokenKind();
+    if (kind == MemberKind::Unknown && !dropped)
+        return;
+    SourceStructure structure = texts->Reading(file);
+    const SourceLines markers = texts->MarkerLines(file);
+    for (DeclaredClass& declared : structure.classes) {
+        if (kind != MemberKind::Unknown)
+            DropKind(&declared.members, kind);
+        if (dropped)
+            declared.members.erase(std::remove_if(declared.members.begin(), declared.members.end(),
+                                                  [&](const DeclaredName& member) { return dropped(member.line); }),
+                                   declared.members.end());
+    }
+    if (kind == MemberKind::Method)
+        structure.definitions.clear();
+    texts->SetReadLines(file, texts->Lines(file), std::move(structure), markers);
+}
+
+std::string CSharpPart(const std::vector<Member>& members, int part, const std::string& number)
+{
+    std::string text;
+    for (const Member& member : members)
+        if (member.part == part && member.form->place == Place::Class)
+            text += "        " + Filled(member.form->text, member, number) + "\n";
+    return text;
+}
+
+struct CaseFiles
+{
+    // name, lines, as written
+    std::vector<std::pair<std::string, SourceLines>> files;
+};
+
+int WriteCSharp(const std::string& dir, int count, unsigned seed)
+{
+    std::ofstream cases(dir + "/cases.txt");
+    std::ofstream(dir + "/shop.cs") << "public static class ShopPnx\n{\n    public const int ID_BUY = 10100;\n"
+                                       "    public static void BuyDialogFunc(wx.Window parent, bool call) { }\n}\n";
+    std::mt19937 random(seed);
+    const size_t formCount = std::size(kCSharpForms);
+    for (int index = 0; index < count; ++index) {
+        const std::string number = std::to_string(index);
+        const std::string space = "K" + number;
+        const std::vector<Member> members = Members(random, kCSharpForms, formCount, 3);
+        std::string base, interfaceText;
+        for (const Member& member : members) {
+            if (member.form->place == Place::Base)
+                base += "        " + Filled(member.form->text, member, number) + "\n";
+            if (std::string(member.form->key) == "explicit")
+                interfaceText += " void " + member.name + "();";
+        }
+        const std::string file =
+            "// case " + number + "\nusing System;\nusing wx;\n\nnamespace " + space + "\n{\n" +
+            "    public interface IShop {" + interfaceText + " }\n\n" +
+            "    public class ShopBase : Dialog\n    {\n"
+            "        public ShopBase(Window parent) : base(parent, -1, \"Buy\", Window.wxDefaultPosition, "
+            "Window.wxDefaultSize, 0) { }\n" +
+            base + "    }\n\n" +
+            "    public partial class BuyDialog : ShopBase, IShop\n    {\n"
+            "        public BuyDialog(Window parent)\n            : base(parent)\n        {\n"
+            "            // PNX: dialog function BuyDialogFunc for BuyDialog\n"
+            "            global::ShopPnx.BuyDialogFunc(this, true);\n            \n"
+            "            // PNX: handler declarations for BuyDialog\n        }\n\n" +
+            CSharpPart(members, 0, number) +
+            "        \n        // PNX: methods for BuyDialog\n        \n"
+            "        // PNX: handler implementations for BuyDialog\n\n    }\n\n"
+            "    public partial class BuyDialog\n    {\n" +
+            CSharpPart(members, 1, number) + "    }\n}\n";
+        const std::string other = "// case " + number + ", another file\nusing System;\nusing wx;\n\nnamespace " +
+                                  space + "\n{\n    public partial class BuyDialog\n    {\n" +
+                                  CSharpPart(members, 2, number) + "    }\n}\n";
+        const std::string name = "k" + number + ".cs";
+        const std::string otherName = "k" + number + ".part.cs";
+        // The name asked: one a form declares, mostly; else a fresh one.
+        Asked asked;
+        const char* const wizards[] = {"handler", "menu", "getter"};
+        asked.wizard = wizards[Below(random, 3)];
+        if (Chance(random, 85)) {
+            const Member& member = members[Below(random, members.size())];
+            const bool second = std::string(member.form->text).find('%') != std::string::npos && Chance(random, 30);
+            asked.name = second ? member.second : member.name;
+            asked.form = std::string(member.form->key) + (second ? "_second" : "");
+            // A property's and an event's accessors are methods of the class.
+            const std::string key = member.form->key;
+            if (!second && Chance(random, 30) &&
+                (key.find("property") != std::string::npos || key.find("event") != std::string::npos ||
+                 key == "indexer")) {
+                const bool event = key.find("event") != std::string::npos;
+                asked.name = (event ? (Chance(random, 50) ? "add_" : "remove_") : (Chance(random, 50) ? "get_" : "set_")) +
+                             asked.name;
+                asked.form += "_accessor";
+            }
+        } else {
+            asked.name = "Fresh" + number;
+            asked.form = "fresh";
+        }
+        MergeTexts texts;
+        texts.language = CodeLanguage::CSharp;
+        texts.sourceName = name;
+        texts.SetLines(MarkerFile::CSharp, ToLines(file));
+        const bool partRead = breakRule != "part";
+        texts.csharpProgram = [other, otherName, partRead] {
+            CSharpProgram program;
+            if (partRead)
+                program.files.push_back({otherName, ToLines(other), CSharpFileRole::Compiled});
+            return program;
+        };
+        if (!breakRule.empty() && breakRule != "part") {
+            BreakReading(&texts, MarkerFile::CSharp, nullptr);
+            if (auto read = texts.CSharpProgramRead()) {
+                CSharpProgramNames broken = *read;
+                for (CSharpTypeMembers& type : broken.types)
+                    DropKind(&type.members, BrokenKind());
+                texts.SetCSharpProgramRead(std::make_shared<const CSharpProgramNames>(std::move(broken)));
+            }
+        }
+        MergeResult result = Ask(texts, asked.wizard, "BuyDialog", asked.name, "ShopPnx");
+        std::string decision = "applied";
+        SourceLines merged;
+        if (!result.Ok()) {
+            decision = result.nameRefused ? "forced" : result.message.Contains("IndexerName") ? "doubt" : "other";
+            if (result.nameRefused) {
+                const wxString fresh = "Zq" + number + "Fresh";
+                result = Ask(texts, asked.wizard, "BuyDialog", fresh, "ShopPnx");
+                if (!result.Ok())
+                    decision = "other";
+                else
+                    merged = Renamed(AppliedLines(texts.Source(), MarkerFile::CSharp, result), fresh, asked.name);
+            }
+        } else {
+            merged = AppliedLines(texts.Source(), MarkerFile::CSharp, result);
+        }
+        cases << number << " " << asked.wizard << " " << asked.form << " " << asked.name << " " << decision;
+        if (!merged.empty()) {
+            WriteLines(dir + "/" + name, merged);
+            std::ofstream(dir + "/" + otherName) << other;
+            cases << " " << name << " " << otherName;
+        } else {
+            std::ofstream(dir + "/refused" + number + ".txt") << result.message.utf8_string() << "\n";
+        }
+        cases << "\n";
+    }
+    return 0;
+}
+
+// ---- C++ --------------------------------------------------------------------------
+
+const Form kCppForms[] = {
+    {"method", "void @( wxCommandEvent &event );", "", nullptr, Place::Class},
+    {"method0", "int @() const;", "", nullptr, Place::Class},
+    {"inline_method", "wxButton* @() { return 0; }", "", nullptr, Place::Class},
+    {"field", "int @;", "", nullptr, Place::Class},
+    {"fields", "long %, @;", "", nullptr, Place::Class},
+    {"static", "static const int @ = 3;", "", nullptr, Place::Class},
+    {"typedef", "typedef int @;", "", nullptr, Place::Class},
+    {"nested", "struct @ { int n; };", "", nullptr, Place::Class},
+    {"enumerator", "enum { %, @ };", "", nullptr, Place::Class},
+    {"scoped_enum", "enum class @ { Small, Large };", "", nullptr, Place::Class},
+    {"bit_field", "unsigned %: 2, @ : 3;", "", nullptr, Place::Class},
+    {"anonymous_union", "union { int %; long @; };", "", nullptr, Place::Class},
+    {"anonymous_struct", "struct { int @; } %;", "", nullptr, Place::Class},
+    {"alias", "using @ = int;", "", nullptr, Place::Class},
+    {"initialised", "int @ = 5, %{6};", "", nullptr, Place::Class},
+    {"function_pointer", "void (*@)( wxCommandEvent & );", "", nullptr, Place::Class},
+    {"array", "int @[4], %[2][3];", "", nullptr, Place::Class},
+    {"template_method", "template <class T> void @( T &event );", "", nullptr, Place::Class},
+    {"friend", "friend void @( wxCommandEvent &event );", "", nullptr, Place::Class},
+    {"macro", "SHOP$_DECL(@)", "#define SHOP$_DECL(n) void n( wxCommandEvent &event );", nullptr, Place::Definition},
+    {"macro_paste", "SHOP$_GET(@)", "#define SHOP$_GET(n) wxButton* Get##n() { return 0; }", nullptr,
+     Place::Definition},
+    {"macro_object", "SHOP$_FIELDS", "#define SHOP$_FIELDS int @; long %;", nullptr, Place::Definition},
+    {"macro_nested", "SHOP$_OUTER(@)",
+     "#define SHOP$_INNER(n) int n;\n#define SHOP$_OUTER(n) SHOP$_INNER(n) void n##Done();", nullptr,
+     Place::Definition},
+    {"macro_header", "SHOP$_HEADER(@)", "", nullptr, Place::Definition},
+    {"macro_if", "#if SHOP$_ON\n    SHOP$_IF(@)\n#endif", "#define SHOP$_ON 1\n#define SHOP$_IF(n) int n;", nullptr,
+     Place::Definition},
+    {"macro_variadic", "SHOP$_VA(int @; long %;)", "#define SHOP$_VA(...) __VA_ARGS__", nullptr, Place::Definition},
+    {"macro_redefined", "SHOP$_RE(@)", "#define SHOP$_RE(n) int n##Old;\n#undef SHOP$_RE\n#define SHOP$_RE(n) int n;",
+     nullptr, Place::Definition},
+    {"macro_argument", "SHOP$_ARG(SHOP$_NAME)", "#define SHOP$_NAME @\n#define SHOP$_ARG(n) int n;", nullptr,
+     Place::Definition},
+    {"macro_branch", "SHOP$_BR(@)",
+     "#define SHOP$_SET 0\n#if SHOP$_SET\n#define SHOP$_BR(n) int n##Off;\n#else\n#define SHOP$_BR(n) void n( wxCommandEvent &event );\n#endif",
+     nullptr, Place::Definition},
+    {"macro_unknown", "SHOP_OUTSIDE(@)", "", nullptr, Place::Definition},
+    {"toolkit_rtti", "wxDECLARE_DYNAMIC_CLASS(BuyDialog$);", "", "GetClassInfo", Place::Class},
+    {"toolkit_table", "", "", "sm_eventTable", Place::Class},
+};
+
+int WriteCpp(const std::string& dir, int count, unsigned seed)
+{
+    std::ofstream cases(dir + "/cases.txt");
+    wxFileName::Mkdir(dir + "/outside", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    // A header the wizards don't read (found through -I only): its macro
+    // declares members they can't know.
+    std::ofstream(dir + "/outside/shop_outside.h")
+        << "#pragma once\n#define SHOP_OUTSIDE(n) void n( wxCommandEvent &event );\n";
+    std::ofstream(dir + "/shop_ids.h") << "#pragma once\nenum { ID_BUY = 10100 };\n";
+    std::ofstream all(dir + "/all.cpp");
+    std::mt19937 random(seed);
+    const size_t formCount = std::size(kCppForms);
+    for (int index = 0; index < count; ++index) {
+        const std::string number = std::to_string(index);
+        const std::string className = "BuyDialog" + number;
+        std::vector<Member> members = Members(random, kCppForms, formCount, 1);
+        std::string defined, body, macrosHeader;
+        bool outside = false;
+        for (const Member& member : members) {
+            const std::string key = member.form->key;
+            if (key == "macro_header")
+                macrosHeader += Filled("#define SHOP$_HEADER(n) int n; void n##Shown();\n", member, number);
+            if (key == "macro_unknown")
+                outside = true;
+            if (*member.form->defined)
+                defined += Filled(member.form->defined, member, number) + "\n";
+            if (*member.form->text)
+                body += "    " + Filled(member.form->text, member, number) + "\n";
+        }
+        const std::string header = "k" + number + ".h";
+        const std::string source = "k" + number + ".cpp";
+        const std::string macros = "k" + number + "_macros.h";
+        std::string headerText = "// case " + number + "\n#pragma once\n#include <wx/wx.h>\n#include \"shop_ids.h\"\n";
+        if (!macrosHeader.empty())
+            headerText += "#include \"" + macros + "\"\n";
+        if (outside)
+            headerText += "#include <shop_outside.h>\n";
+        headerText += defined + "\n// PNX: class declarations\n\nclass " + className + ": public wxDialog\n{\npublic:\n    " +
+                      className +
+                      "( wxWindow *parent, wxWindowID id, const wxString &title,\n"
+                      "        const wxPoint& pos = wxDefaultPosition,\n        const wxSize& size = wxDefaultSize,\n"
+                      "        long style = wxDEFAULT_DIALOG_STYLE );\n" +
+                      body +
+                      "    \n    // PNX: method declarations for " + className + "\n    \nprivate:\n"
+                      "    // PNX: member variable declarations for " + className + "\n    \nprivate:\n"
+                      "    // PNX: handler declarations for " + className + "\n\nprivate:\n"
+                      "    wxDECLARE_EVENT_TABLE();\n};\n";
+        const std::string sourceText =
+            "// case " + number + "\n#include \"" + header + "\"\n\n// PNX: class implementations\n\n"
+            "// PNX: event table for " + className + "\n\nwxBEGIN_EVENT_TABLE(" + className + ",wxDialog)\n"
+            "wxEND_EVENT_TABLE()\n\n" +
+            className + "::" + className + "( wxWindow *parent, wxWindowID id, const wxString &title,\n"
+            "    const wxPoint &position, const wxSize& size, long style ) :\n"
+            "    wxDialog( parent, id, title, position, size, style )\n{\n}\n\n"
+            "// PNX: handler implementations for " + className + "\n\n";
+        Asked asked;
+        const char* const wizards[] = {"handler", "menu", "getter"};
+        asked.wizard = wizards[Below(random, 3)];
+        if (Chance(random, 70)) {
+            const Member& member = members[Below(random, members.size())];
+            const std::string text = std::string(member.form->text) + member.form->defined;
+            const bool second = text.find('%') != std::string::npos && Chance(random, 30);
+            asked.name = second ? member.second : member.name;
+            const std::string key = member.form->key;
+            if (key == "macro_paste" && !second)
+                asked.name = "Get" + member.name;
+            if ((key == "macro_nested" || key == "macro_header") && Chance(random, 50))
+                asked.name = member.name + (key == "macro_nested" ? "Done" : "Shown");
+            asked.form = key + (second ? "_second" : "");
+        } else {
+            asked.name = "Fresh" + number;
+            asked.form = "fresh";
+        }
+        std::map<std::string, SourceLines> files = {{header, ToLines(headerText)},
+                                                    {source, ToLines(sourceText)}};
+        if (!macrosHeader.empty())
+            files[macros] = ToLines("#pragma once\n" + macrosHeader);
+        MergeTexts texts;
+        texts.language = CodeLanguage::Cpp;
+        texts.headerName = header;
+        texts.sourceName = source;
+        texts.SetLines(MarkerFile::CppHeader, files[header]);
+        texts.SetLines(MarkerFile::CppSource, files[source]);
+        texts.included = IncludedFiles([files](const wxString& path, SourceLines* lines) {
+            const std::string name = wxFileName(path).GetFullName().utf8_string();
+            const auto found = files.find(name);
+            if (found == files.end())
+                return false;
+            *lines = found->second;
+            return true;
+        });
+        if (!breakRule.empty()) {
+            // "macro": the members on the lines of a macro's call.
+            std::function<bool(int)> dropped;
+            if (breakRule == "macro") {
+                const SourceLines lines = files[header];
+                dropped = [lines](int line) {
+                    return line >= 0 && static_cast<size_t>(line) < lines.size() &&
+                           wxString(lines[static_cast<size_t>(line)]).Trim(false).StartsWith("SHOP");
+                };
+            }
+            BreakReading(&texts, MarkerFile::CppHeader, dropped);
+        }
+        MergeResult result = Ask(texts, asked.wizard, className, asked.name, "");
+        std::string decision = "applied";
+        const wxString fresh = "Zq" + number + "Fresh";
+        if (!result.Ok()) {
+            decision = result.nameRefused ? "forced" : result.message.Contains("macro") ? "doubt" : "other";
+            if (result.nameRefused) {
+                result = Ask(texts, asked.wizard, className, fresh, "");
+                if (!result.Ok())
+                    decision = "other";
+            }
+        }
+        cases << number << " " << asked.wizard << " " << asked.form << " " << asked.name << " " << decision;
+        if (decision == "applied" || decision == "forced") {
+            for (const MarkerFile file : {MarkerFile::CppHeader, MarkerFile::CppSource}) {
+                SourceLines merged = AppliedLines(texts.Lines(file), file, result);
+                if (decision == "forced")
+                    merged = Renamed(merged, fresh, asked.name);
+                files[file == MarkerFile::CppHeader ? header : source] = merged;
+            }
+            for (const auto& [path, lines] : files)
+                WriteLines(dir + "/" + path, lines);
+            all << "#include \"" << source << "\"\n";
+            cases << " " << header << " " << source;
+        } else {
+            std::ofstream(dir + "/refused" + number + ".txt") << result.message.utf8_string() << "\n";
+        }
+        cases << "\n";
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    wxInitializer initializer;
+    if (argc < 5) {
+        std::cerr << "usage: decider_members csharp|cpp DIR COUNT SEED [--break=RULE]\n";
+        return 2;
+    }
+    for (int i = 5; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--break=", 0) == 0)
+            breakRule = std::string(argv[i]).substr(8);
+    const std::string language = argv[1];
+    const std::string dir = argv[2];
+    const int count = std::atoi(argv[3]);
+    const unsigned seed = static_cast<unsigned>(std::strtoul(argv[4], nullptr, 10));
+    wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    if (language == "csharp")
+        return WriteCSharp(dir, count, seed);
+    if (language == "cpp")
+        return WriteCpp(dir, count, seed);
+    std::cerr << "unknown language " << language << "\n";
+    return 2;
+}
