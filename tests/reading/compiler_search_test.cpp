@@ -604,9 +604,12 @@ TEST(CompilerSearchAsk, AProgramStillAskedWhenTheProcessEndsIsKilled)
         const pid_t started = PidIn(child);
         const pid_t program = PidIn(parent);
         const pid_t watch = PidIn(watchFile);
-        ASSERT_NE(started, 0) << "the fake never started its child";
-        ASSERT_NE(program, 0);
-        ASSERT_NE(watch, 0) << "the copy had no watch";
+        // A row that went wrong in the copy leaves the next rows to run.
+        EXPECT_NE(started, 0) << "the fake never started its child";
+        EXPECT_NE(program, 0);
+        EXPECT_NE(watch, 0) << "the copy had no watch";
+        if (started == 0 || program == 0 || watch == 0)
+            continue;
         // What the copy left (the program, its watch, a holder) is this
         // process's child now, and the program's child once the program is
         // reaped.
