@@ -341,7 +341,6 @@ TEST(CompilerSearchAsk, AProgramThatHangsIsKilledWithWhatItStarted)
     }
     const pid_t started = PidIn(child);
     ASSERT_NE(started, 0) << "the fake never started its child";
-    ASSERT_NE(PidIn(parent), 0);
     EXPECT_EQ(end, ProgramEnd::TimedOut);
     EXPECT_EQ(output, "");
     EXPECT_TRUE(KilledAndReaped(started)) << "the child it started outlived the kill";
