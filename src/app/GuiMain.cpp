@@ -22,6 +22,8 @@ int main(int argc, char** argv)
     // From here on the process ends at every signal whose default action
     // ends it, killing whatever it asked first, even as a PID namespace's
     // init (a container's entry point), which would ignore the signal.
+    // SIGPIPE excepted: the toolkit sets it ignored as it starts (its
+    // sockets' writes would raise it), so it does nothing to this program.
     EndProgramGroupsWithTheProcess();
     // The toolkit would read the arguments in the locale's encoding and drop
     // a file name that isn't valid there; it gets them as read here.

@@ -1,18 +1,27 @@
 #include "reading/ProgramGroups.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/uio.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -28,6 +37,15 @@ constexpr size_t kGroupSlots = 64;
 std::atomic<pid_t> g_groupSlots[kGroupSlots];
 static_assert(std::atomic<pid_t>::is_always_lock_free, "a signal's handler reads the slots");
 std::mutex g_groupsMutex;
+// The process the slots are of: a copy forked from it finds its groups
+// there, which are not its children, and kills none of them.
+std::atomic<pid_t> g_slotsOwner{0};
+// The killers of this process at work: a group forgotten is reaped only
+// once none is, so that none signals a number that is free again.
+std::atomic<int> g_killersAtWork{0};
+
+std::mutex g_beforeRecordMutex;
+std::function<void(pid_t)> g_beforeRecord;
 
 // ---- The end signals -------------------------------------------------------------
 
@@ -69,7 +87,37 @@ const int* ProcessEndSignals(int* count)
 
 // ---- The watch ----------------------------------------------------------------
 
-// One note to the watch: a group recorded (add) or forgotten.
+// Signals the group led by the process `pidfd` stands for (a kernel since
+// 6.9): the group that process leads, not whatever group has its number by
+// then.
+constexpr unsigned kSignalProcessGroup = 1U << 2;  // PIDFD_SIGNAL_PROCESS_GROUP
+
+// A descriptor of the process `pid`, -1 where the kernel has none (before
+// 5.3). Only for this process's unreaped child: its number is its own.
+int OpenProcessDescriptor(pid_t pid)
+{
+#ifdef SYS_pidfd_open
+    return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+#else
+    (void)pid;
+    return -1;
+#endif
+}
+
+// Kills the group the process `pidfd` leads; where the kernel can't signal
+// a group through a descriptor, the leader alone. Async-signal-safe.
+void KillGroupOf(int pidfd)
+{
+#ifdef SYS_pidfd_send_signal
+    if (::syscall(SYS_pidfd_send_signal, pidfd, SIGKILL, nullptr, kSignalProcessGroup) != 0 && errno == EINVAL)
+        ::syscall(SYS_pidfd_send_signal, pidfd, SIGKILL, nullptr, 0);
+#else
+    (void)pidfd;
+#endif
+}
+
+// One note to the watch: a group recorded (add, with a descriptor of its
+// leader where there is one) or forgotten.
 struct WatchNote
 {
     std::int32_t group;
@@ -79,9 +127,20 @@ struct WatchNote
 // The watch's link is its descriptor 3.
 constexpr int kWatchLink = 3;
 
-// The process's end of the link to its watch, -1 before there is one
-// (guarded by g_groupsMutex).
+// Guarded by g_groupsMutex: the process's end of the link to its watch (-1
+// before there is one), the watch, the process they are of (a copy forked
+// from it starts its own), and a count of the watches started, which the
+// keeper compares to tell whether the watch it saw end is the one now.
 int g_watchLink = -1;
+pid_t g_watchPid = -1;
+pid_t g_watchOwner = 0;
+unsigned g_watchesStarted = 0;
+// Never destroyed: the keeper may wait on it as the process exits.
+std::condition_variable& g_watchChanged = *new std::condition_variable;
+// The descriptor of each slot's leader (-1: none), for a new watch.
+int g_groupDescriptors[kGroupSlots];
+bool g_descriptorsSet = false;
+pid_t g_keeperOwner = 0;
 
 // The watch ignores the signals that would end it: it ends only when its
 // link closes (or by SIGKILL), so that a signal that reaches both (the
@@ -99,31 +158,68 @@ void IgnoreEndSignals()
     }
 }
 
+// Reads one note and the descriptor sent with it (-1: none). The count
+// read, as recv(2) gives it.
+ssize_t ReceiveNote(int link, WatchNote* note, int* descriptor)
+{
+    *descriptor = -1;
+    iovec part{note, sizeof *note};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))];
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    const ssize_t got = ::recvmsg(link, &message, MSG_CMSG_CLOEXEC);
+    if (got > 0)
+        for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header))
+            if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_RIGHTS &&
+                header->cmsg_len >= CMSG_LEN(sizeof(int)))
+                std::memcpy(descriptor, CMSG_DATA(header), sizeof(int));
+    return got;
+}
+
 // The watch's work: keeps the groups it is told of until its link closes
-// (the process ended, however), then kills those still recorded. Async-
+// (the process ended, however), then kills those still recorded, each
+// through its leader's descriptor: by then the process may be gone and
+// its children reaped by another, their numbers free for anyone. Async-
 // signal-safe, so that a process forked from one with threads can run it.
 [[noreturn]] void WatchGroups(int link)
 {
     IgnoreEndSignals();
     pid_t groups[kGroupSlots] = {};
+    int descriptors[kGroupSlots];
+    for (int& descriptor : descriptors)
+        descriptor = -1;
     for (;;) {
         WatchNote note{};
-        const ssize_t got = ::recv(link, &note, sizeof note, 0);
+        int descriptor = -1;
+        const ssize_t got = ReceiveNote(link, &note, &descriptor);
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
             break;
+        if (got != static_cast<ssize_t>(sizeof note) || note.group <= 0 || !note.add) {
+            if (descriptor >= 0)
+                ::close(descriptor);
+        }
         if (got != static_cast<ssize_t>(sizeof note) || note.group <= 0)
             continue;
-        for (pid_t& slot : groups)
-            if (note.add ? slot == 0 : slot == note.group) {
-                slot = note.add ? note.group : 0;
+        for (size_t i = 0; i < kGroupSlots; ++i)
+            if (note.add ? groups[i] == 0 : groups[i] == note.group) {
+                if (descriptors[i] >= 0)
+                    ::close(descriptors[i]);
+                groups[i] = note.add ? note.group : 0;
+                descriptors[i] = note.add ? descriptor : -1;
+                descriptor = -1;
                 break;
             }
+        if (descriptor >= 0)
+            ::close(descriptor);
     }
-    for (const pid_t group : groups)
-        if (group > 0)
-            ::kill(-group, SIGKILL);
+    for (size_t i = 0; i < kGroupSlots; ++i)
+        if (groups[i] > 0 && descriptors[i] >= 0)
+            KillGroupOf(descriptors[i]);
     ::_exit(0);
 }
 
@@ -171,8 +267,9 @@ pid_t ForkWatch(int link)
 
 // Starts the watch: this program again, in a group of its own (a signal
 // sent to the process's group doesn't reach it), with the link as
-// descriptor 3 and nothing else of this process's. It is never waited for:
-// its end comes after this process's.
+// descriptor 3 and nothing else of this process's. It is reaped by the
+// keeper when it dies before the process; after the process, by whoever
+// adopts it.
 bool StartWatchLocked()
 {
     int ends[2];
@@ -200,46 +297,163 @@ bool StartWatchLocked()
     int started = ::posix_spawn(&pid, "/proc/self/exe", &actions, &attributes, argv, environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    if (started != 0)
-        started = ForkWatch(ends[1]) > 0 ? 0 : -1;
+    if (started != 0) {
+        pid = ForkWatch(ends[1]);
+        started = pid > 0 ? 0 : -1;
+    }
     ::close(ends[1]);
     if (started != 0) {
         ::close(ends[0]);
         return false;
     }
     g_watchLink = ends[0];
+    g_watchPid = pid;
+    g_watchOwner = ::getpid();
+    ++g_watchesStarted;
+    g_watchChanged.notify_all();
     return true;
 }
 
-bool SendNote(int link, pid_t group, bool add)
+bool SendNote(int link, pid_t group, bool add, int descriptor)
 {
-    const WatchNote note{static_cast<std::int32_t>(group), add ? 1 : 0};
+    WatchNote note{static_cast<std::int32_t>(group), add ? 1 : 0};
+    iovec part{&note, sizeof note};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    if (add && descriptor >= 0) {
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        cmsghdr* header = CMSG_FIRSTHDR(&message);
+        header->cmsg_level = SOL_SOCKET;
+        header->cmsg_type = SCM_RIGHTS;
+        header->cmsg_len = CMSG_LEN(sizeof(int));
+        std::memcpy(CMSG_DATA(header), &descriptor, sizeof(int));
+    }
     for (;;) {
-        const ssize_t sent = ::send(link, &note, sizeof note, MSG_NOSIGNAL);
+        const ssize_t sent = ::sendmsg(link, &message, MSG_NOSIGNAL);
         if (sent < 0 && errno == EINTR)
             continue;
         return sent == static_cast<ssize_t>(sizeof note);
     }
 }
 
-// Tells the watch of a change of the record; a watch that ended (killed
-// by someone) is replaced by a new one, told every group recorded. The
-// record itself has changed already.
-bool TellWatchLocked(pid_t group, bool add)
+// Ends the link to a watch that died, or that can't be told (killed then:
+// it is this process's unreaped child), and reaps it.
+void BuryWatchLocked()
 {
-    if (g_watchLink >= 0 && SendNote(g_watchLink, group, add))
-        return true;
-    if (g_watchLink >= 0) {
+    if (g_watchLink >= 0)
         ::close(g_watchLink);
-        g_watchLink = -1;
+    g_watchLink = -1;
+    if (g_watchPid > 0 && g_watchOwner == ::getpid()) {
+        ::kill(g_watchPid, SIGKILL);
+        while (::waitpid(g_watchPid, nullptr, 0) < 0 && errno == EINTR) {
+        }
     }
+    g_watchPid = -1;
+}
+
+// Starts a watch in place of one that died, told every group recorded.
+bool ReplaceWatchLocked()
+{
+    BuryWatchLocked();
     if (!StartWatchLocked())
         return false;
-    for (const std::atomic<pid_t>& slot : g_groupSlots) {
-        const pid_t recorded = slot.load();
-        if (recorded > 0 && !SendNote(g_watchLink, recorded, true))
+    for (size_t i = 0; i < kGroupSlots; ++i) {
+        const pid_t recorded = g_groupSlots[i].load();
+        if (recorded > 0 && !SendNote(g_watchLink, recorded, true, g_groupDescriptors[i]))
             return false;
     }
+    return true;
+}
+
+// The keeper: a thread that sleeps until the watch's end of the link
+// closes, and then, where the process still lives (the watch was killed),
+// replaces it at once rather than at the next record: a process killed
+// meanwhile would leave its groups running. Its signals stay blocked: the
+// process's handlers run on its other threads.
+void KeepWatch()
+{
+    for (;;) {
+        int link = -1;
+        unsigned watch = 0;
+        {
+            std::unique_lock<std::mutex> lock(g_groupsMutex);
+            g_watchChanged.wait(lock, [] { return g_watchLink >= 0; });
+            link = ::fcntl(g_watchLink, F_DUPFD_CLOEXEC, 0);
+            watch = g_watchesStarted;
+        }
+        if (link < 0) {
+            // Out of descriptors for now: a killed watch is replaced at
+            // the next record meanwhile.
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            continue;
+        }
+        pollfd ended{link, POLLRDHUP, 0};
+        while (::poll(&ended, 1, -1) < 0 && errno == EINTR) {
+        }
+        ::close(link);
+        std::lock_guard<std::mutex> lock(g_groupsMutex);
+        if (watch == g_watchesStarted && g_watchLink >= 0)
+            ReplaceWatchLocked();
+    }
+}
+
+// Starts the keeper once in this process (a copy forked from it has none).
+void StartKeeperLocked()
+{
+    if (g_keeperOwner == ::getpid())
+        return;
+    sigset_t all, mask;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_BLOCK, &all, &mask);
+    try {
+        std::thread(KeepWatch).detach();
+        g_keeperOwner = ::getpid();
+    } catch (const std::system_error&) {
+        // Without a keeper a killed watch is replaced at the next record.
+    }
+    ::pthread_sigmask(SIG_SETMASK, &mask, nullptr);
+}
+
+// The record and the watch as this process's own: a copy forked from a
+// process that recorded groups inherits its slots, which are the other
+// process's children, and its link; it forgets both.
+void OwnRecordLocked()
+{
+    if (!g_descriptorsSet) {
+        for (int& descriptor : g_groupDescriptors)
+            descriptor = -1;
+        g_descriptorsSet = true;
+    }
+    const pid_t self = ::getpid();
+    if (g_slotsOwner.load() == self)
+        return;
+    for (size_t i = 0; i < kGroupSlots; ++i) {
+        g_groupSlots[i].store(0);
+        if (g_groupDescriptors[i] >= 0)
+            ::close(g_groupDescriptors[i]);
+        g_groupDescriptors[i] = -1;
+    }
+    if (g_watchLink >= 0)
+        ::close(g_watchLink);
+    g_watchLink = -1;
+    g_watchPid = -1;
+    g_slotsOwner.store(self);
+}
+
+// Tells the watch of a change of the record. Where there is no watch yet,
+// or it died (killed by someone, and not replaced by the keeper yet), a
+// new one is started, told every group recorded, this change among them:
+// the record has changed already.
+bool TellWatchLocked(pid_t group, bool add, int descriptor)
+{
+    if (g_watchLink >= 0 && SendNote(g_watchLink, group, add, descriptor))
+        return true;
+    if (!ReplaceWatchLocked())
+        return false;
+    StartKeeperLocked();
     return true;
 }
 
@@ -287,11 +501,16 @@ void OnEndSignal(int signal, siginfo_t* info, void* context)
 
 void KillProgramGroups()
 {
-    for (std::atomic<pid_t>& slot : g_groupSlots) {
-        const pid_t group = slot.load();
-        if (group > 0)
-            ::kill(-group, SIGKILL);
-    }
+    // Counted before the slots are read: a group forgotten after that
+    // waits for this kill before its leader is reaped.
+    g_killersAtWork.fetch_add(1);
+    if (g_slotsOwner.load() == ::getpid())
+        for (std::atomic<pid_t>& slot : g_groupSlots) {
+            const pid_t group = slot.load();
+            if (group > 0)
+                ::kill(-group, SIGKILL);
+        }
+    g_killersAtWork.fetch_sub(1);
 }
 
 void EndProgramGroupsWithTheProcess()
@@ -330,13 +549,25 @@ bool RecordProgramGroup(pid_t group)
 {
     EndProgramGroupsWithTheProcess();
     std::lock_guard<std::mutex> lock(g_groupsMutex);
-    for (std::atomic<pid_t>& slot : g_groupSlots) {
-        if (slot.load() != 0)
+    OwnRecordLocked();
+    for (size_t i = 0; i < kGroupSlots; ++i) {
+        if (g_groupSlots[i].load() != 0)
             continue;
-        slot.store(group);
-        if (TellWatchLocked(group, true))
+        {
+            std::lock_guard<std::mutex> testing(g_beforeRecordMutex);
+            if (g_beforeRecord)
+                g_beforeRecord(group);
+        }
+        // The leader is this process's child, not reaped: the descriptor
+        // is of the group's own leader.
+        g_groupDescriptors[i] = OpenProcessDescriptor(group);
+        g_groupSlots[i].store(group);
+        if (TellWatchLocked(group, true, g_groupDescriptors[i]))
             return true;
-        slot.store(0);
+        g_groupSlots[i].store(0);
+        if (g_groupDescriptors[i] >= 0)
+            ::close(g_groupDescriptors[i]);
+        g_groupDescriptors[i] = -1;
         return false;
     }
     return false;
@@ -345,10 +576,41 @@ bool RecordProgramGroup(pid_t group)
 void ForgetProgramGroup(pid_t group)
 {
     std::lock_guard<std::mutex> lock(g_groupsMutex);
-    for (std::atomic<pid_t>& slot : g_groupSlots)
-        if (slot.load() == group) {
-            slot.store(0);
-            TellWatchLocked(group, false);
+    OwnRecordLocked();
+    for (size_t i = 0; i < kGroupSlots; ++i)
+        if (g_groupSlots[i].load() == group) {
+            g_groupSlots[i].store(0);
+            // A killer that read the slot before has signalled the group by
+            // now, while its number was still the group's.
+            while (g_killersAtWork.load() != 0)
+                std::this_thread::yield();
+            if (g_groupDescriptors[i] >= 0)
+                ::close(g_groupDescriptors[i]);
+            g_groupDescriptors[i] = -1;
+            TellWatchLocked(group, false, -1);
             return;
         }
+}
+
+void SetBeforeRecordForTesting(std::function<void(pid_t)> call)
+{
+    std::lock_guard<std::mutex> lock(g_beforeRecordMutex);
+    g_beforeRecord = std::move(call);
+}
+
+pid_t ProgramGroupWatchForTesting()
+{
+    std::lock_guard<std::mutex> lock(g_groupsMutex);
+    return g_watchOwner == ::getpid() ? g_watchPid : -1;
+}
+
+bool KillProgramGroupWatchForTesting(const std::function<void()>& then)
+{
+    std::lock_guard<std::mutex> lock(g_groupsMutex);
+    if (g_watchOwner != ::getpid() || g_watchPid <= 0)
+        return false;
+    ::kill(g_watchPid, SIGKILL);
+    if (then)
+        then();
+    return true;
 }

@@ -10,22 +10,37 @@
 //   each group as it is recorded and forgotten. It kills the groups still
 //   recorded when the process's end of their link closes, which is at any
 //   end: an _exit() that skips the exit handlers (the window system's when
-//   the display is lost), SIGKILL, a crash.
+//   the display is lost), SIGKILL, a crash. A watch that dies (killed by
+//   someone) is reaped and replaced at once, the new one told every group.
 // A group is recorded before its program starts running, so no end leaves
 // one unknown to the killers. A program that left its group (a compiler
 // server that makes a session of its own) is not killed.
+//
+// No killer signals a group whose number may be another's by then: the
+// process's own killers signal a group only while its leader is the
+// process's unreaped child (the leader is reaped only after the group is
+// forgotten and no killer is still at work), and the watch, which outlives
+// the process, signals a group through a descriptor of its leader, which
+// names that group alone however its number is reused (a kernel before
+// 6.9 has no such signal: the watch kills the leader alone then, and before
+// 5.3 nothing). The program's leader also dies with the thread that started
+// it (the kernel's parent-death signal), so that a watch killed with the
+// process still leaves no leader running.
 #pragma once
 
 #include <sys/types.h>
 
+#include <functional>
+
 // Records the group led by `group`, a child of this process that does not
-// run the program yet; from now on every killer kills it. False where it
-// can't be recorded (every slot taken, no watch can be started): the
-// program must not be started then.
+// run the program yet and is not reaped before ForgetProgramGroup; from now
+// on every killer kills it. False where it can't be recorded (every slot
+// taken, no watch can be started): the program must not be started then.
 bool RecordProgramGroup(pid_t group);
 
 // Forgets the group, once it was killed and before its leader is reaped:
-// until then no other process can take its number.
+// until then no other process can take its number. On return no killer of
+// this process signals it any more: the leader may be reaped.
 void ForgetProgramGroup(pid_t group);
 
 // Kills every recorded group. Async-signal-safe: atomic reads and kill(2)
@@ -41,3 +56,18 @@ void EndProgramGroupsWithTheProcess();
 // The argument that makes a program that links this code, started with it
 // alone, the watch (this process's program, started anew).
 extern const char kProgramGroupWatchArgument[42];
+
+// Tests: called with the group's number as it is recorded, just before the
+// killers know it, the moment a signal may come between the program's
+// process being made and its group being known: nothing runs the program
+// yet then. Empty: nothing is called.
+void SetBeforeRecordForTesting(std::function<void(pid_t)> call);
+
+// Tests: the watch now (its process number, this process's child), -1
+// where there is none.
+pid_t ProgramGroupWatchForTesting();
+
+// Tests: kills the watch with SIGKILL and calls `then`, before anything
+// can replace it (the watch can't be reaped meanwhile). False where there
+// is no watch.
+bool KillProgramGroupWatchForTesting(const std::function<void()>& then);

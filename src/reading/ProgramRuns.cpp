@@ -7,6 +7,7 @@
 #include <pthread.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -81,9 +82,6 @@ void TakeWaiting(int fd, std::string* output, size_t maxBytes)
     }
 }
 
-std::mutex g_beforeRecordMutex;
-std::function<void(pid_t)> g_beforeRecord;
-
 // What the child is to do, all made before the fork: after it, only
 // async-signal-safe calls.
 struct ChildPlan
@@ -95,6 +93,7 @@ struct ChildPlan
     int gate;        // the child's end of the gate
     int highestFd;   // where closing descriptors one by one stops
     sigset_t mask;   // the signal mask the program gets
+    pid_t parent;    // this process
 };
 
 // The child, until it runs the program: a group of its own, its input
@@ -102,10 +101,16 @@ struct ChildPlan
 // signals' handlers of this process undone (a signal that comes before the
 // program runs ends it as it would end the program). Then it waits at the
 // gate until its group is recorded: where this process ends first, the
-// gate closes and the child ends without running the program. Runs after
+// gate closes and the child ends without running the program. The
+// program dies with the thread that started it, which is the one that
+// waits for it and reaps it, so before that only with the process: were
+// the process killed with its watch, it would not run on. Runs after
 // fork() in a process with threads: async-signal-safe calls alone.
 [[noreturn]] void RunChild(const ChildPlan& plan)
 {
+    // The thread may have ended before the death signal was set.
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != plan.parent)
+        ::_exit(127);
     for (int signal = 1; signal < NSIG; ++signal) {
         struct sigaction action {};
         if (signal == SIGKILL || signal == SIGSTOP || ::sigaction(signal, nullptr, &action) != 0 ||
@@ -163,7 +168,7 @@ pid_t StartProgram(const std::string& path, const std::vector<std::string>& argv
     for (const std::string& arg : argv)
         args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
-    ChildPlan plan{path.c_str(), args.data(), environ, output, gate[1], HighestFd(), {}};
+    ChildPlan plan{path.c_str(), args.data(), environ, output, gate[1], HighestFd(), {}, ::getpid()};
     // No handler of this process runs in the child before it undoes them.
     sigset_t all;
     sigfillset(&all);
@@ -179,11 +184,6 @@ pid_t StartProgram(const std::string& path, const std::vector<std::string>& argv
     }
     // Set here too: the group exists whichever of the two comes first.
     ::setpgid(pid, pid);
-    {
-        std::lock_guard<std::mutex> lock(g_beforeRecordMutex);
-        if (g_beforeRecord)
-            g_beforeRecord(pid);
-    }
     const bool recorded = RecordProgramGroup(pid);
     bool running = false;
     if (recorded && ::send(gate[0], "g", 1, MSG_NOSIGNAL) == 1) {
@@ -342,10 +342,4 @@ bool RunProgramOutput(const std::vector<std::string>& argv, int seconds, size_t 
 void SetExitLookingForTesting(bool looking)
 {
     g_exitWatchOff = looking;
-}
-
-void SetBeforeRecordForTesting(std::function<void(pid_t)> call)
-{
-    std::lock_guard<std::mutex> lock(g_beforeRecordMutex);
-    g_beforeRecord = std::move(call);
 }

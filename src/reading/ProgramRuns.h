@@ -48,8 +48,3 @@ std::string FindProgram(const std::string& name);
 // Tests: watch a program's end as on a kernel without a descriptor for it
 // (true), or as this one allows (false).
 void SetExitLookingForTesting(bool looking);
-
-// Tests: called with the group's number once the program's process exists
-// and before its group is recorded, the moment a signal may come between
-// the two: nothing runs the program yet then. Empty: nothing is called.
-void SetBeforeRecordForTesting(std::function<void(pid_t)> call);

@@ -6,7 +6,13 @@
 # it, as when an xvfb-run job or a session ends), and when it runs as a
 # PID namespace's init (a container's entry point) and gets SIGTERM, which
 # also ends it at once. At exit, settings that can't be written are said
-# once on standard error, and no box waits for a click.
+# once on standard error, and no box waits for a click. The program's watch
+# killed while a program is asked is replaced at once, so the program's
+# SIGKILL afterwards leaves nothing; killed with the program at once, the
+# programs asked end too (what they started may run on: the kernel offers
+# nothing more). The check signals only its own children, or a child of
+# one of them through a descriptor taken and checked while it was that
+# child.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -20,20 +26,25 @@ end_limit=30
 
 fakes=$work/fakes
 mkdir -p "$fakes" "$work/home" "$work/sources"
-# The fakes sleep until killed, or until this script ends (it holds the
-# FIFO open), so a failed check leaves nothing behind.
+# The fakes sleep until killed, or until the FIFO they read ends: this
+# script holds "$work/hold" open until it ends, so a failed check leaves
+# nothing behind.
 mkfifo "$work/hold"
 exec 9<>"$work/hold"
-for name in g++ wx-config; do
-    cat >"$fakes/$name" <<FAKE
+write_fakes() {
+    local name
+    for name in g++ wx-config; do
+        cat >"$fakes/$name" <<FAKE
 #!/bin/sh
 trap '' TERM
 echo $name >> "$work/asked"
-( read x < "$work/hold" ) &
-read x < "$work/hold"
+( read x < "$1" ) &
+read x < "$1"
 FAKE
-    chmod +x "$fakes/$name"
-done
+        chmod +x "$fakes/$name"
+    done
+}
+write_fakes "$work/hold"
 cp "$src/examples/demo.pnx" "$work/sources/"
 if ! g++ -std=c++17 -o "$work/window_control" "$src/tests/consumers/window_control.cpp" -lXtst -lX11 \
     2>"$work/compile.err"; then
@@ -41,12 +52,99 @@ if ! g++ -std=c++17 -o "$work/window_control" "$src/tests/consumers/window_contr
     finish "program ends"
 fi
 
-# Whether a fake (or what it started) still runs.
+# Whether a fake (or what it started) still runs; with "leaders", a fake
+# that leads its process group (the program asked itself, not its child).
 fakes_run() {
-    local f state
+    local f fields
     for f in $(grep -l -s -F "$fakes/" /proc/[0-9]*/cmdline); do
-        state=$(sed 's/.*) //' "${f%/cmdline}/stat" 2>/dev/null | cut -c1)
-        [ -n "$state" ] && [ "$state" != Z ] && return 0
+        # state, parent, group
+        fields=$(sed 's/.*) //' "${f%/cmdline}/stat" 2>/dev/null | cut -d' ' -f1-3)
+        set -- $fields
+        [ $# -eq 3 ] && [ "$1" != Z ] || continue
+        if [ "${leaders:-}" != yes ] || [ "$3" = "$(basename "${f%/cmdline}")" ]; then
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Sends the signal $1 to processes, each named by a parent and a word of
+# its command line: "PARENT:WORD" is the child of PARENT whose command line
+# holds WORD. Each is taken through a descriptor of its own, checked to be
+# that child while the descriptor was open, so no number learned earlier
+# reaches another process; all are signalled one after the other once all
+# are taken. Fails where one is not found.
+signal_children() {
+    python3 - "$@" <<'PY'
+import os, signal, sys
+
+def children(parent):
+    found = []
+    try:
+        for task in os.listdir(f"/proc/{parent}/task"):
+            with open(f"/proc/{parent}/task/{task}/children") as f:
+                found += [int(pid) for pid in f.read().split()]
+    except OSError:
+        pass
+    return found
+
+def parent_and_line(pid):
+    try:
+        with open(f"/proc/{pid}/stat", "rb") as f:
+            stat = f.read()
+        with open(f"/proc/{pid}/cmdline", "rb") as f:
+            line = f.read()
+    except OSError:
+        return None, b""
+    return int(stat[stat.rindex(b")") + 2:].split()[1]), line
+
+sig = getattr(signal, "SIG" + sys.argv[1])
+taken = []
+for spec in sys.argv[2:]:
+    parent, word = spec.split(":", 1)
+    parent = int(parent)
+    for pid in children(parent):
+        try:
+            fd = os.pidfd_open(pid)
+        except OSError:
+            continue
+        ppid, line = parent_and_line(pid)
+        try:
+            # Still alive after the look: the number was its all along.
+            signal.pidfd_send_signal(fd, 0)
+        except OSError:
+            ppid = None
+        if ppid == parent and word.encode() in line:
+            taken.append(fd)
+            break
+        os.close(fd)
+    else:
+        sys.exit(f"no child of {parent} runs {word}")
+for fd in taken:
+    signal.pidfd_send_signal(fd, sig)
+PY
+}
+
+watch_word=--panelsmith-internal-program-group-watch
+
+# The number of the program's watch, a child of the program; empty where
+# none runs (a zombie doesn't count).
+watch_of() {
+    local pid f
+    for pid in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
+        f=/proc/$pid
+        if grep -q -s -F -- "$watch_word" "$f/cmdline"; then
+            echo "$pid"
+            return
+        fi
+    done
+}
+
+# Whether the program has a child that is a zombie (a watch not reaped).
+zombie_child() {
+    local pid
+    for pid in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
+        [ "$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -c1)" = Z ] && return 0
     done
     return 1
 }
@@ -114,8 +212,10 @@ if start_display; then
         fail "lost display: no C++ editor asked anything: $(cat "$work/lost.out")"
         kill -KILL "$xvfb"
     fi
-    kill -KILL "$program" 2>/dev/null
-    wait "$program" 2>/dev/null
+    if kill -0 "$program" 2>/dev/null; then
+        kill -KILL "$program"
+        wait "$program" 2>/dev/null
+    fi
 fi
 
 # ---- As a PID namespace's init, at SIGTERM -----------------------------------------
@@ -131,18 +231,88 @@ elif start_display; then
         if [ -z "$init" ]; then
             fail "namespace init: the program is not found"
         else
-            kill -TERM "$init"
+            signal_children TERM "$starter:$gui" || fail "namespace init: the program could not be signalled"
             wait_for_end "$init" || fail "namespace init: the program runs on after SIGTERM"
             wait_for_fakes || fail "namespace init: a program it asked runs on"
         fi
     else
         fail "namespace init: no C++ editor asked anything: $(cat "$work/init.out")"
     fi
-    kill -KILL "$starter" 2>/dev/null
-    wait "$starter" 2>/dev/null
+    if kill -0 "$starter" 2>/dev/null; then
+        kill -KILL "$starter"
+        wait "$starter" 2>/dev/null
+    fi
     kill -KILL "$xvfb"
     wait "$xvfb" 2>/dev/null
 fi
+
+# ---- The watch killed, then the program ------------------------------------------
+if start_display; then
+    rm -f "$work/asked"
+    env DISPLAY="$display" HOME="$work/home" PATH="$fakes:$PATH" "$gui" "$work/sources/demo.pnx" \
+        >"$work/watch.out" 2>&1 &
+    program=$!
+    if open_cpp_editor "$program"; then
+        killed=$(watch_of "$program")
+        if [ -z "$killed" ]; then
+            fail "watch killed: the program has no watch"
+        elif signal_children KILL "$program:$watch_word"; then
+            # A new watch, at once: only a hang takes the limit.
+            deadline=$((SECONDS + start_limit))
+            while { now=$(watch_of "$program"); [ -z "$now" ] || [ "$now" = "$killed" ]; } &&
+                [ "$SECONDS" -lt "$deadline" ]; do
+                sleep 0.05
+            done
+            [ -n "$now" ] && [ "$now" != "$killed" ] || fail "watch killed: no new watch started"
+            ! zombie_child "$program" || fail "watch killed: the killed watch is left a zombie"
+            kill -KILL "$program"
+            wait "$program" 2>/dev/null
+            wait_for_fakes || fail "watch killed: a program it asked runs on after the program's SIGKILL"
+        else
+            fail "watch killed: the watch could not be signalled"
+        fi
+    else
+        fail "watch killed: no C++ editor asked anything: $(cat "$work/watch.out")"
+    fi
+    if kill -0 "$program" 2>/dev/null; then
+        kill -KILL "$program"
+        wait "$program" 2>/dev/null
+    fi
+    kill -KILL "$xvfb"
+    wait "$xvfb" 2>/dev/null
+fi
+
+# ---- The program and its watch killed at once -------------------------------------
+# The fakes read a FIFO of their own here: what they started may run on,
+# and ends when the FIFO does.
+mkfifo "$work/hold_together"
+exec 7<>"$work/hold_together"
+write_fakes "$work/hold_together"
+if start_display; then
+    rm -f "$work/asked"
+    env DISPLAY="$display" HOME="$work/home" PATH="$fakes:$PATH" "$gui" "$work/sources/demo.pnx" \
+        >"$work/together.out" 2>&1 &
+    program=$!
+    if open_cpp_editor "$program"; then
+        if signal_children KILL "$program:$watch_word" "$$:$gui"; then
+            wait "$program" 2>/dev/null
+            leaders=yes wait_for_fakes || fail "killed with its watch: a program it asked runs on"
+        else
+            fail "killed with its watch: the program and its watch could not be signalled"
+        fi
+    else
+        fail "killed with its watch: no C++ editor asked anything: $(cat "$work/together.out")"
+    fi
+    if kill -0 "$program" 2>/dev/null; then
+        kill -KILL "$program"
+        wait "$program" 2>/dev/null
+    fi
+    kill -KILL "$xvfb"
+    wait "$xvfb" 2>/dev/null
+fi
+exec 7>&-
+wait_for_fakes || fail "killed with its watch: what the programs asked started runs on past its FIFO"
+write_fakes "$work/hold"
 
 # ---- Settings that can't be written, at exit -----------------------------------------
 # A home where the settings file can't be made: a file where its folder

@@ -7,14 +7,18 @@
 #include <gtest/gtest.h>
 
 #include "reading/ProgramGroups.h"
+#include "reading/ProgramRuns.h"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,12 +55,34 @@ pid_t PidIn(const std::string& path)
     return in >> pid ? static_cast<pid_t>(pid) : 0;
 }
 
+// The file /proc shows of the process, whole; false where it is gone. A
+// process may end while it is read: that is an answer too.
+bool ProcFile(pid_t pid, const char* name, std::string* text)
+{
+    text->clear();
+    const int fd = ::open(("/proc/" + std::to_string(pid) + "/" + name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = ::read(fd, buffer, sizeof buffer)) != 0) {
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            break;
+        text->append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return got == 0;
+}
+
 // The process's state letter and its flags, as /proc shows them; false
 // where it is gone.
 bool StateOf(pid_t pid, char* state, unsigned long* flags)
 {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::string text;
+    if (!ProcFile(pid, "stat", &text))
+        return false;
     const size_t close = text.rfind(')');
     if (close == std::string::npos || close + 2 >= text.size())
         return false;
@@ -79,11 +105,31 @@ bool Runs(pid_t pid)
     return StateOf(pid, &state, &flags) && state != 'Z' && state != 'X';
 }
 
-// Whether the process was killed: it is gone, dead, or on its way out.
-// Exact at once for the processes the fakes leave, which sleep until they
-// are killed or their FIFO ends (Hold): SIGKILL wakes a process that
-// sleeps, so one still asleep and not exiting was not sent it. One that
-// runs is looked at again until it sleeps or ends.
+// Whether SIGKILL was sent to the process and waits to be taken; true
+// where it is gone.
+bool KillPending(pid_t pid)
+{
+    std::string text;
+    if (!ProcFile(pid, "status", &text))
+        return true;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("SigPnd:", 0) == 0 || line.rfind("ShdPnd:", 0) == 0) {
+            const unsigned long long pending = std::strtoull(line.c_str() + 7, nullptr, 16);
+            if ((pending & (1ULL << (SIGKILL - 1))) != 0)
+                return true;
+        }
+    return false;
+}
+
+// Whether the process was killed: it is gone, dead, on its way out, or
+// SIGKILL waits for it. Exact at once for the processes the fakes leave,
+// which sleep until they are killed or their FIFO ends (Hold): SIGKILL
+// wakes a process that sleeps, so one still asleep, with no SIGKILL
+// pending and not exiting, was not sent it. One that runs (or waits on the
+// disk) is looked at again until it sleeps or ends. Only for this
+// process's own child, not reaped (OwnChild): another's number may be a
+// stranger's by the time it is read.
 bool Killed(pid_t pid)
 {
     constexpr unsigned long kExiting = 0x4;  // PF_EXITING
@@ -91,13 +137,90 @@ bool Killed(pid_t pid)
     for (;;) {
         char state = 0;
         unsigned long flags = 0;
-        if (!StateOf(pid, &state, &flags) || state == 'Z' || state == 'X' || (flags & kExiting) != 0)
+        if (!StateOf(pid, &state, &flags) || state == 'Z' || state == 'X' || (flags & kExiting) != 0 ||
+            KillPending(pid))
             return true;
-        if (state != 'R' || std::chrono::steady_clock::now() > deadline)
+        if ((state != 'R' && state != 'D') || std::chrono::steady_clock::now() > deadline)
             return false;
         std::this_thread::yield();
     }
 }
+
+// Whether the process is this process's child, not reaped: until this
+// process reaps it, its number is its own.
+bool OwnChild(pid_t pid)
+{
+    for (;;) {
+        siginfo_t info{};
+        const int waited = ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT);
+        if (waited < 0 && errno == EINTR)
+            continue;
+        return waited == 0;
+    }
+}
+
+// Waits until this process's child ends, a few minutes at most (only a
+// hang takes that long), and reaps it; false where it didn't end.
+bool Reap(pid_t pid)
+{
+    if (!OwnChild(pid))
+        return false;
+    const int ended = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    if (ended >= 0) {
+        pollfd wanted{ended, POLLIN, 0};
+        while (::poll(&wanted, 1, 3 * 60 * 1000) < 0 && errno == EINTR) {
+        }
+        ::close(ended);
+    }
+    siginfo_t info{};
+    while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG) < 0 && errno == EINTR) {
+    }
+    return info.si_pid == pid;
+}
+
+// A process left to this one (Adopter) by the process that started it,
+// which has ended, was killed: it is this process's child, killed, and is
+// reaped then; or it is no child of this process's, for the process that
+// started it reaped it as it ended.
+::testing::AssertionResult KilledAndReaped(pid_t pid)
+{
+    if (!OwnChild(pid))
+        return ::testing::AssertionSuccess();
+    if (!Killed(pid))
+        return ::testing::AssertionFailure() << pid << " runs";
+    if (!Reap(pid))
+        return ::testing::AssertionFailure() << pid << " was killed and never ended";
+    return ::testing::AssertionSuccess();
+}
+
+// Makes this process the adopter (a subreaper) of the orphans of the
+// processes it starts while the object lives: what a program or a copy of
+// this process left is then this process's child, whose number is its own
+// until it is reaped here, and can be looked at and waited for.
+class Adopter
+{
+public:
+    Adopter() { ::prctl(PR_SET_CHILD_SUBREAPER, 1); }
+    ~Adopter()
+    {
+        ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+        for (const pid_t pid : m_adopted)
+            Reap(pid);
+    }
+    Adopter(const Adopter&) = delete;
+    Adopter& operator=(const Adopter&) = delete;
+
+    // Reaped when the object ends, which is after the FIFO it sleeps on
+    // has ended.
+    void ReapLater(pid_t pid)
+    {
+        if (OwnChild(pid))
+            m_adopted.push_back(pid);
+    }
+
+private:
+    std::vector<pid_t> m_adopted;
+};
 
 // The shell's words that sleep until the FIFO at `path` ends.
 std::string SleepOn(const std::string& path)
@@ -200,8 +323,12 @@ TEST(CompilerSearchAsk, AProgramThatHangsIsKilledWithWhatItStarted)
     const std::string dir = Folder("hanging");
     const std::string child = dir + "/child";
     const std::string parent = dir + "/parent";
+    // The child is left to this process once the program is reaped, and
+    // is looked at as its own.
+    Adopter adopter;
     const Hold hold(dir + "/hold");
     ASSERT_TRUE(hold.Ok());
+    ::unlink(child.c_str());
     ASSERT_TRUE(WriteScript(dir + "/g++", hold.Sleep() + " &\necho $! > " + child + ".new\nmv " + child + ".new " +
                                               child + "\necho $$ > " + parent + "\n" + hold.Sleep() + "\n"));
     // The limit is doubled until the fake had the time to start its child
@@ -213,18 +340,32 @@ TEST(CompilerSearchAsk, AProgramThatHangsIsKilledWithWhatItStarted)
         EXPECT_FALSE(RunProgramOutput({dir + "/g++", "-xc++", "-E", "-v", "-"}, limit, 1024, &output, &end));
     }
     const pid_t started = PidIn(child);
-    const pid_t program = PidIn(parent);
     ASSERT_NE(started, 0) << "the fake never started its child";
-    ASSERT_NE(program, 0);
     EXPECT_EQ(end, ProgramEnd::TimedOut);
     EXPECT_EQ(output, "");
-    EXPECT_FALSE(Runs(program)) << "the program itself";
-    EXPECT_TRUE(Killed(started)) << "the child it started outlived the kill";
-    if (Runs(started))
-        ::kill(started, SIGKILL);
+    EXPECT_TRUE(KilledAndReaped(started)) << "the child it started outlived the kill";
+    adopter.ReapLater(started);
 }
 
 namespace compiler_search_test {
+
+// Who kills the groups as the process that asks ends.
+enum class Killer
+{
+    // The process itself, at exit or at the signal: the watch is kept from
+    // acting until the verdict (a process the copy forks holds the watch's
+    // link open), so a handler missing is seen, not covered by the watch.
+    Process,
+    // The watch, at an end the process can't see.
+    Watch,
+    // A watch started anew at once when the first was killed, told every
+    // group: the process is killed after it.
+    NewWatch,
+    // Nothing but the kernel: the process is killed with its watch, before
+    // a new watch can start. The program dies with it (its parent's death
+    // signal); what the program started may run on.
+    Kernel,
+};
 
 // How the process that asks ends.
 struct ProcessEnd
@@ -235,106 +376,104 @@ struct ProcessEnd
     // Through _exit, which skips the exit handlers, as the window system
     // ends the process when its display is lost.
     bool quick;
+    Killer killer;
 };
 
 const ProcessEnd kProcessEnds[] = {
-    {"it exits", 0, 0, false},
-    {"it ends through _exit, as at a lost display", 0, 1, true},
-    {"SIGKILL ends it", SIGKILL, 0, false},
+    {"it exits", 0, 0, false, Killer::Process},
+    {"it ends through _exit, as at a lost display", 0, 1, true, Killer::Watch},
+    {"SIGKILL ends it", SIGKILL, 0, false, Killer::Watch},
+    {"its watch is killed, and SIGKILL ends it once a new one runs", SIGKILL, 0, false, Killer::NewWatch},
+    {"SIGKILL ends it with its watch", SIGKILL, 0, false, Killer::Kernel},
     // Every kind of signal whose default action ends the process: sent to
     // end it by a user, the terminal or the session, a limit, a timer, a
     // closed pipe, and the faults of the process itself.
-    {"SIGTERM ends it", SIGTERM, 0, false},
-    {"SIGINT ends it", SIGINT, 0, false},
-    {"SIGHUP ends it", SIGHUP, 0, false},
-    {"SIGQUIT ends it", SIGQUIT, 0, false},
-    {"SIGUSR1 ends it", SIGUSR1, 0, false},
-    {"SIGUSR2 ends it", SIGUSR2, 0, false},
-    {"SIGALRM ends it", SIGALRM, 0, false},
-    {"SIGPIPE ends it", SIGPIPE, 0, false},
-    {"SIGXCPU ends it", SIGXCPU, 0, false},
+    {"SIGTERM ends it", SIGTERM, 0, false, Killer::Process},
+    {"SIGINT ends it", SIGINT, 0, false, Killer::Process},
+    {"SIGHUP ends it", SIGHUP, 0, false, Killer::Process},
+    {"SIGQUIT ends it", SIGQUIT, 0, false, Killer::Process},
+    {"SIGUSR1 ends it", SIGUSR1, 0, false, Killer::Process},
+    {"SIGUSR2 ends it", SIGUSR2, 0, false, Killer::Process},
+    {"SIGALRM ends it", SIGALRM, 0, false, Killer::Process},
+    {"SIGPIPE ends it", SIGPIPE, 0, false, Killer::Process},
+    {"SIGIO ends it", SIGIO, 0, false, Killer::Process},
+#ifdef SIGPWR
+    {"SIGPWR ends it", SIGPWR, 0, false, Killer::Process},
+#endif
+#ifdef SIGSTKFLT
+    {"SIGSTKFLT ends it", SIGSTKFLT, 0, false, Killer::Process},
+#endif
+    {"SIGXCPU ends it", SIGXCPU, 0, false, Killer::Process},
+    {"SIGXFSZ ends it", SIGXFSZ, 0, false, Killer::Process},
     // (Not SIGPROF: the test framework starts the copy with it ignored.)
-    {"SIGVTALRM ends it", SIGVTALRM, 0, false},
-    {"SIGABRT ends it", SIGABRT, 0, false},
-    {"SIGSEGV ends it", SIGSEGV, 0, false},
-    {"SIGBUS ends it", SIGBUS, 0, false},
-    {"SIGSYS ends it", SIGSYS, 0, false},
-    {"a real-time signal ends it", -1, 0, false},
+    {"SIGVTALRM ends it", SIGVTALRM, 0, false, Killer::Process},
+    {"SIGABRT ends it", SIGABRT, 0, false, Killer::Process},
+    {"SIGSEGV ends it", SIGSEGV, 0, false, Killer::Process},
+    {"SIGBUS ends it", SIGBUS, 0, false, Killer::Process},
+    {"SIGFPE ends it", SIGFPE, 0, false, Killer::Process},
+    {"SIGILL ends it", SIGILL, 0, false, Killer::Process},
+    {"SIGTRAP ends it", SIGTRAP, 0, false, Killer::Process},
+    {"SIGSYS ends it", SIGSYS, 0, false, Killer::Process},
+    {"a real-time signal ends it", -1, 0, false, Killer::Process},
 };
 
-// Makes this process the adopter (a subreaper) of the orphans of the
-// processes it starts while the object lives: so the watch of a process
-// that ended is its child, and its end can be waited for.
-class Adopter
+// Forks a process that holds the watch's link of this one (its only
+// packet socket) until the FIFO at `path` ends, and nothing else: the test
+// framework waits for the end of a pipe the copy holds. Its number is
+// written to `pidFile`. Only async-signal-safe calls in the fork.
+bool HoldDescriptors(const std::string& path, const std::string& pidFile)
 {
-public:
-    Adopter() { ::prctl(PR_SET_CHILD_SUBREAPER, 1); }
-    ~Adopter()
-    {
-        ::prctl(PR_SET_CHILD_SUBREAPER, 0);
-        for (const pid_t pid : m_adopted)
-            ::waitpid(pid, nullptr, WNOHANG);
-    }
-    Adopter(const Adopter&) = delete;
-    Adopter& operator=(const Adopter&) = delete;
-
-    // The program-group watches that run as this process's children.
-    static std::set<pid_t> Watches()
-    {
-        std::set<pid_t> watches;
-        DIR* dir = ::opendir("/proc");
-        if (!dir)
-            return watches;
-        while (const dirent* entry = ::readdir(dir)) {
-            const pid_t pid = static_cast<pid_t>(std::atol(entry->d_name));
-            if (pid <= 0 || ParentOf(pid) != ::getpid())
-                continue;
-            std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline");
-            const std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (line.find(kProgramGroupWatchArgument) != std::string::npos)
-                watches.insert(pid);
+    const int fifo = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fifo < 0)
+        return false;
+    rlimit files{};
+    const int highest = ::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < 65536
+                            ? static_cast<int>(files.rlim_cur)
+                            : 65536;
+    sigset_t all, mask;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_BLOCK, &all, &mask);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        for (int fd = 0; fd < highest; ++fd) {
+            int type = 0;
+            socklen_t size = sizeof type;
+            if (fd != fifo && ::getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &size) != 0)
+                ::close(fd);
+            else if (fd != fifo && type != SOCK_SEQPACKET)
+                ::close(fd);
         }
-        ::closedir(dir);
-        return watches;
+        char byte;
+        while (::read(fifo, &byte, 1) < 0 && errno == EINTR) {
+        }
+        ::_exit(0);
     }
+    ::pthread_sigmask(SIG_SETMASK, &mask, nullptr);
+    ::close(fifo);
+    if (holder < 0)
+        return false;
+    std::ofstream(pidFile) << holder << "\n";
+    return true;
+}
 
-    // Waits until every watch that isn't among `before` (this process's
-    // own) has ended, a few minutes at most (only a hang takes that long):
-    // it has killed its groups then. `adopted` are reaped at the end.
-    void WaitForOtherWatches(const std::set<pid_t>& before, const std::vector<pid_t>& adopted)
-    {
-        m_adopted.insert(m_adopted.end(), adopted.begin(), adopted.end());
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-        for (;;) {
-            bool waiting = false;
-            for (const pid_t pid : Watches())
-                if (!before.count(pid)) {
-                    waiting = true;
-                    m_adopted.push_back(pid);
-                }
-            if (!waiting || std::chrono::steady_clock::now() > deadline)
-                return;
+// The copy's watch killed and a new one running, the killed one reaped;
+// false where no new one came (a few minutes at most: only a hang takes so
+// long).
+bool WatchKilledAndReplaced()
+{
+    const pid_t killed = ProgramGroupWatchForTesting();
+    if (killed <= 0 || !KillProgramGroupWatchForTesting({}))
+        return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    pid_t now = -1;
+    while ((now = ProgramGroupWatchForTesting()) <= 0 || now == killed)
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        else
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    }
-
-private:
-    static pid_t ParentOf(pid_t pid)
-    {
-        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-        const size_t close = text.rfind(')');
-        if (close == std::string::npos || close + 2 >= text.size())
-            return 0;
-        std::istringstream fields(text.substr(close + 2));
-        char state = 0;
-        long parent = 0;
-        fields >> state >> parent;
-        return static_cast<pid_t>(parent);
-    }
-
-    std::vector<pid_t> m_adopted;
-};
+    // No zombie left: the number is free, or the new watch's.
+    return now == killed || !OwnChild(killed);
+}
 
 // Whether the address sanitizer handles the faults in this build: its
 // handler, there before the program's, runs instead and ends the process
@@ -379,18 +518,21 @@ void NoCoreFile()
 TEST(CompilerSearchAsk, AProgramStillAskedWhenTheProcessEndsIsKilled)
 {
     // The copy runs this test from its start: it takes this process's
-    // folder, not one of its own, and leaves its files as they are.
+    // folder, not one of its own, and leaves its files as they are. It
+    // does nothing of the rows but its own: the verdicts, which look at the
+    // processes the rows before left, are this process's alone.
     const char* given = std::getenv("PANELSMITH_AT_EXIT_FOLDER");
     const std::string base = given ? std::string(given) : Folder("at_exit");
     ::setenv("PANELSMITH_AT_EXIT_FOLDER", base.c_str(), 1);
-    // Held by this process, not the copy: the fakes the copy leaves sleep
-    // on after it has ended, unless they were killed.
-    std::optional<Hold> hold;
+    // What a copy leaves is this process's to look at (Adopter). Held by
+    // this process, not the copy: the fakes the copy leaves sleep on after
+    // it has ended, unless they were killed.
     std::optional<Adopter> adopter;
+    std::optional<Hold> hold;
     if (!given) {
+        adopter.emplace();
         hold.emplace(base + "/hold");
         ASSERT_TRUE(hold->Ok());
-        adopter.emplace();
     }
     const std::string sleep = SleepOn(base + "/hold");
     ::testing::FLAGS_gtest_death_test_style = "threadsafe";
@@ -401,19 +543,26 @@ TEST(CompilerSearchAsk, AProgramStillAskedWhenTheProcessEndsIsKilled)
         const std::string dir = base + "/" + std::to_string(row++);
         const std::string child = dir + "/child";
         const std::string parent = dir + "/parent";
+        const std::string watchFile = dir + "/watch";
+        const std::string holderFile = dir + "/holder_pid";
+        std::optional<Hold> holderHold;
         if (!given) {
             ::mkdir(dir.c_str(), 0755);
-            ::unlink(child.c_str());
-            ::unlink(parent.c_str());
+            for (const std::string& file : {child, parent, watchFile, holderFile})
+                ::unlink(file.c_str());
             // The fake ignores the polite kill, as some programs do.
             ASSERT_TRUE(WriteScript(dir + "/g++", "trap '' TERM\necho $$ > " + parent + ".new\nmv " + parent +
                                                       ".new " + parent + "\n" + sleep + " &\necho $! > " + child +
                                                       ".new\nmv " + child + ".new " + child + "\n" + sleep + "\n"));
             ASSERT_TRUE(WriteScript(dir + "/wx-config", sleep + "\n"));
+            if (c.killer == Killer::Process) {
+                holderHold.emplace(dir + "/holder");
+                ASSERT_TRUE(holderHold->Ok());
+            }
         }
         // The process that asks, as a C++ editor does as it opens, and
         // ends, is a copy of this test program.
-        const auto asksAndEnds = [&dir, &child, &c, signal] {
+        const auto asksAndEnds = [&dir, &child, &watchFile, &holderFile, &c, signal] {
             NoCoreFile();
             // The row's signal as a process normally gets it: a shell
             // starts a background job with SIGINT and SIGQUIT ignored,
@@ -430,44 +579,108 @@ TEST(CompilerSearchAsk, AProgramStillAskedWhenTheProcessEndsIsKilled)
                     std::_Exit(3);
                 else
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (c.killer == Killer::Process && !HoldDescriptors(dir + "/holder", holderFile))
+                std::_Exit(4);
+            if (c.killer == Killer::NewWatch && !WatchKilledAndReplaced())
+                std::_Exit(5);
+            std::ofstream(watchFile) << ProgramGroupWatchForTesting() << "\n";
+            if (c.killer == Killer::Kernel) {
+                KillProgramGroupWatchForTesting([] { ::raise(SIGKILL); });
+                std::_Exit(6);
+            }
             if (c.quick)
                 ::_exit(c.status);
             if (signal != 0)
                 ::raise(signal);
             std::exit(c.status);
         };
-        const std::set<pid_t> watches = Adopter::Watches();
         if (signal == 0)
             EXPECT_EXIT(asksAndEnds(), ::testing::ExitedWithCode(c.status), "");
         else
             EXPECT_EXIT(asksAndEnds(), EndedBy(signal), "");
+        if (given)
+            continue;
         const pid_t started = PidIn(child);
         const pid_t program = PidIn(parent);
-        ASSERT_NE(started, 0) << "the fake never started its child";
-        ASSERT_NE(program, 0);
-        // The copy's watch kills what the copy's end left to it.
-        if (adopter)
-            adopter->WaitForOtherWatches(watches, {program, started});
-        EXPECT_TRUE(Killed(program)) << "the program asked outlived the process that asked";
-        EXPECT_TRUE(Killed(started)) << "the child of the program asked outlived the process that asked";
-        for (const pid_t pid : {program, started})
-            if (Runs(pid))
-                ::kill(pid, SIGKILL);
+        const pid_t watch = PidIn(watchFile);
+        // A row that went wrong in the copy leaves the next rows to run.
+        EXPECT_NE(started, 0) << "the fake never started its child";
+        EXPECT_NE(program, 0);
+        EXPECT_NE(watch, 0) << "the copy had no watch";
+        if (started == 0 || program == 0 || watch == 0)
+            continue;
+        // What the copy left (the program, its watch, a holder) is this
+        // process's child now, and the program's child once the program is
+        // reaped.
+        if (c.killer == Killer::Process) {
+            EXPECT_TRUE(KilledAndReaped(program)) << "the program asked outlived the process that asked";
+            EXPECT_TRUE(KilledAndReaped(started)) << "the child of the program asked outlived the process that asked";
+            // The watch is let go, and ends.
+            const pid_t holder = PidIn(holderFile);
+            holderHold.reset();
+            EXPECT_TRUE(Reap(holder)) << "the holder of the copy's descriptors";
+            EXPECT_TRUE(Reap(watch)) << "the copy's watch";
+            continue;
+        }
+        // The watch kills what the copy's end left to it, and ends.
+        EXPECT_TRUE(Reap(watch)) << "the copy's watch";
+        EXPECT_TRUE(KilledAndReaped(program)) << "the program asked outlived the process that asked";
+        if (c.killer == Killer::Kernel)
+            adopter->ReapLater(started);
+        else
+            EXPECT_TRUE(KilledAndReaped(started))
+                << "the child of the program asked outlived the process that asked";
     }
     ::unsetenv("PANELSMITH_AT_EXIT_FOLDER");
 }
 
+namespace compiler_search_test {
+
+// Where the process made for a program is, as this process's child: at the
+// gate, waiting to be let run the program ("gate"), or past it ("ran");
+// looked at until it is at one or the other, a few minutes at most.
+std::string WhereTheChildIs(pid_t pid)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    std::string call;
+    for (;;) {
+        char link[4096], own[4096];
+        const ssize_t length = ::readlink(("/proc/" + std::to_string(pid) + "/exe").c_str(), link, sizeof link);
+        const ssize_t ownLength = ::readlink("/proc/self/exe", own, sizeof own);
+        if (length < 0 || ownLength < 0 || std::string(link, length) != std::string(own, ownLength))
+            return "ran";
+        // Asleep in read(2) of its descriptor 3, the gate.
+        if (ProcFile(pid, "syscall", &call)) {
+            std::istringstream fields(call);
+            long number = -1;
+            std::string first;
+            fields >> number >> first;
+            if (number == SYS_read && first == "0x3")
+                return "gate";
+        }
+        if (std::chrono::steady_clock::now() > deadline)
+            return "neither";
+        std::this_thread::yield();
+    }
+}
+
+}  // namespace compiler_search_test
+
 // The moment between the program's process being made and its group being
 // recorded: a process that ends then leaves nothing running, for the
-// program has not started yet. Recorded after the start, the program would
-// run on, unknown to every killer.
+// program has not started yet, its process waits at the gate. Recorded
+// after the start, the program would run on, unknown to every killer.
 TEST(CompilerSearchAsk, AProgramStartsOnlyOnceItsGroupIsRecorded)
 {
     const char* given = std::getenv("PANELSMITH_RECORD_FOLDER");
     const std::string base = given ? std::string(given) : Folder("before_record");
     ::setenv("PANELSMITH_RECORD_FOLDER", base.c_str(), 1);
+    // The process made for the program is this process's once the copy
+    // has ended.
+    std::optional<Adopter> adopter;
     std::optional<Hold> hold;
     if (!given) {
+        adopter.emplace();
         hold.emplace(base + "/hold");
         ASSERT_TRUE(hold->Ok());
     }
@@ -487,7 +700,7 @@ TEST(CompilerSearchAsk, AProgramStartsOnlyOnceItsGroupIsRecorded)
         EXPECT_EXIT(
             {
                 SetBeforeRecordForTesting([&made, signal](pid_t pid) {
-                    std::ofstream(made) << pid << "\n";
+                    std::ofstream(made) << pid << " " << WhereTheChildIs(pid) << "\n";
                     ::raise(signal);
                 });
                 std::string output;
@@ -495,16 +708,17 @@ TEST(CompilerSearchAsk, AProgramStartsOnlyOnceItsGroupIsRecorded)
                 std::exit(0);
             },
             ::testing::KilledBySignal(signal), "");
+        if (given)
+            continue;
         const pid_t child = PidIn(made);
         ASSERT_NE(child, 0);
+        std::ifstream in(made);
+        std::string where;
+        in >> where >> where;
+        EXPECT_EQ(where, "gate") << "the program's process was let past the gate before its group was known";
         // The process made for the program ends by itself, or runs it.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-        while (Runs(child) && PidIn(started) == 0 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_TRUE(Reap(child)) << "the process made for the program runs on";
         EXPECT_EQ(PidIn(started), 0) << "the program ran, its group unknown";
-        EXPECT_FALSE(Runs(child));
-        if (Runs(child))
-            ::kill(child, SIGKILL);
     }
     ::unsetenv("PANELSMITH_RECORD_FOLDER");
 }
@@ -796,7 +1010,9 @@ TEST(CompilerSearchAsk, AnAnswerSetForTestsEndsTheAsksUnderWay)
     ASSERT_NE(asked, 0) << "the fake never started";
     EXPECT_EQ(CompilerSearchAsksUnderWay(), 2);
     SetCompilerSearchFoldersForTesting(std::vector<wxString>{"/set"});
-    EXPECT_TRUE(Killed(asked)) << "the ask under way runs on";
+    // The ask's thread reaps its program before the ask is over: a child
+    // of this process's left is one still running.
+    EXPECT_FALSE(OwnChild(asked)) << "the ask under way runs on";
     EXPECT_EQ(CompilerSearchAsksUnderWay(), 0);
     EXPECT_EQ(Strings(CompilerSearchFolders()), std::vector<std::string>{"/set"});
     SetCompilerSearchLimitForTesting(20);
@@ -870,6 +1086,8 @@ std::string Replaced(std::string text, const std::string& what, const std::strin
 TEST(CompilerSearchAsk, AProgramIsDoneWhenItExitsWhateverItLeavesRunning)
 {
     const SharedLimit limit(std::chrono::seconds(120));
+    // What the fake leaves is this process's to look at.
+    Adopter adopter;
     int row = 0;
     for (const bool looking : {false, true}) {
         SetExitLookingForTesting(looking);
@@ -901,10 +1119,12 @@ TEST(CompilerSearchAsk, AProgramIsDoneWhenItExitsWhateverItLeavesRunning)
             const pid_t left = PidIn(child);
             EXPECT_NE(left, 0) << "the fake left nothing running";
             if (left != 0) {
-                if (c.childRuns)
-                    EXPECT_TRUE(Runs(left)) << "not waited for, and not of the group";
-                else
-                    EXPECT_TRUE(Killed(left)) << "killed with the program's group";
+                if (c.childRuns) {
+                    EXPECT_TRUE(OwnChild(left) && Runs(left)) << "not waited for, and not of the group";
+                    adopter.ReapLater(left);
+                } else {
+                    EXPECT_TRUE(KilledAndReaped(left)) << "killed with the program's group";
+                }
             }
         }
     }
@@ -970,6 +1190,8 @@ const ExitCase kExits[] = {
 TEST(CompilerSearchPaths, WhatAProgramWroteUntilItExitedIsItsAnswer)
 {
     const SharedLimit limit(std::chrono::seconds(120));
+    // What the program leaves is this process's to look at.
+    Adopter adopter;
     int row = 0;
     for (const bool looking : {false, true}) {
         SetExitLookingForTesting(looking);
@@ -991,7 +1213,7 @@ TEST(CompilerSearchPaths, WhatAProgramWroteUntilItExitedIsItsAnswer)
             const pid_t left = PidIn(child);
             EXPECT_NE(left, 0);
             if (left != 0) {
-                EXPECT_TRUE(Killed(left)) << "killed with the program's group";
+                EXPECT_TRUE(KilledAndReaped(left)) << "killed with the program's group";
             }
         }
     }

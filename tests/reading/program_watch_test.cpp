@@ -1,0 +1,179 @@
+// The watch of a process's program groups signals only the groups it was
+// told of: a group whose leader was reaped (by whoever adopted it once the
+// process ended) keeps no claim on its number, which the next process may
+// take, and the watch kills nothing of that process.
+#include "reading/ProgramGroups.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
+#include <poll.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace program_watch_test {
+
+// Exit statuses of the namespace's init.
+constexpr int kKept = 0;
+constexpr int kKilledAStranger = 1;
+constexpr int kNotMade = 2;       // a step of the scene failed
+constexpr int kNoNamespace = 77;  // root alone can make one
+
+bool WriteAll(int fd, const void* data, size_t size)
+{
+    return ::write(fd, data, size) == static_cast<ssize_t>(size);
+}
+
+bool ReadAll(int fd, void* data, size_t size)
+{
+    ssize_t got;
+    while ((got = ::read(fd, data, size)) < 0 && errno == EINTR) {
+    }
+    return got == static_cast<ssize_t>(size);
+}
+
+// Waits until this process's child `pid` ends, a few minutes at most
+// (only a hang takes that long; it is killed then), and reaps it.
+int WaitFor(pid_t pid)
+{
+    const int ended = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    if (ended >= 0) {
+        pollfd wanted{ended, POLLIN, 0};
+        while (::poll(&wanted, 1, 3 * 60 * 1000) < 0 && errno == EINTR) {
+        }
+        ::close(ended);
+        siginfo_t info{};
+        if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != pid)
+            ::kill(pid, SIGKILL);
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return -1;
+    return status;
+}
+
+// The next process made in this PID namespace gets the number `pid`.
+bool NextNumber(pid_t pid)
+{
+    FILE* last = std::fopen("/proc/sys/kernel/ns_last_pid", "w");
+    if (!last)
+        return false;
+    const bool written = std::fprintf(last, "%d", static_cast<int>(pid - 1)) > 0;
+    return std::fclose(last) == 0 && written;
+}
+
+// The process that asks: records the group of a child that sleeps, keeps
+// the watch's link open in a process of its own (`held` ends it), tells
+// `report` the group and the watch, and ends at SIGTERM, whose handler
+// kills the group. Its orphans are the init's then.
+[[noreturn]] void Ask(int report, int held)
+{
+    ::signal(SIGTERM, SIG_DFL);
+    const pid_t group = ::fork();
+    if (group == 0) {
+        ::setpgid(0, 0);
+        for (;;)
+            ::pause();
+    }
+    ::setpgid(group, group);
+    if (group < 0 || !RecordProgramGroup(group))
+        std::_Exit(kNotMade);
+    const pid_t watch = ProgramGroupWatchForTesting();
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        char byte;
+        while (::read(held, &byte, 1) < 0 && errno == EINTR) {
+        }
+        std::_Exit(0);
+    }
+    const pid_t told[] = {group, watch, holder};
+    if (holder < 0 || !WriteAll(report, told, sizeof told))
+        std::_Exit(kNotMade);
+    ::raise(SIGTERM);
+    std::_Exit(kNotMade);
+}
+
+// The namespace's init: the asking process ends, its group's leader is
+// reaped, a stranger takes the group's number, and the watch is let go.
+int RunScene()
+{
+    int report[2], hold[2];
+    if (::pipe2(report, O_CLOEXEC) != 0 || ::pipe2(hold, O_CLOEXEC) != 0)
+        return kNotMade;
+    const pid_t asker = ::fork();
+    if (asker == 0) {
+        ::close(hold[1]);
+        Ask(report[1], hold[0]);
+    }
+    ::close(hold[0]);
+    ::close(report[1]);
+    pid_t told[3] = {};
+    if (asker < 0 || !ReadAll(report[0], told, sizeof told))
+        return kNotMade;
+    const pid_t group = told[0], watch = told[1], holder = told[2];
+    const int asked = WaitFor(asker);
+    if (!WIFSIGNALED(asked) || WTERMSIG(asked) != SIGTERM)
+        return kNotMade;
+    // The group's leader, killed by the handler, is this init's to reap;
+    // its number is free then.
+    const int leader = WaitFor(group);
+    if (!WIFSIGNALED(leader) || WTERMSIG(leader) != SIGKILL || !NextNumber(group))
+        return kNotMade;
+    const pid_t stranger = ::fork();
+    if (stranger == 0) {
+        ::close(hold[1]);
+        ::setpgid(0, 0);
+        for (;;)
+            ::pause();
+    }
+    if (stranger != group) {
+        if (stranger > 0) {
+            ::kill(stranger, SIGKILL);
+            WaitFor(stranger);
+        }
+        return kNotMade;
+    }
+    ::setpgid(stranger, stranger);
+    // The watch's link closes: it kills what it still holds recorded.
+    ::close(hold[1]);
+    WaitFor(holder);
+    WaitFor(watch);
+    siginfo_t info{};
+    ::waitid(P_PID, static_cast<id_t>(stranger), &info, WEXITED | WNOHANG | WNOWAIT);
+    const bool killed = info.si_pid == stranger;
+    ::kill(stranger, SIGKILL);
+    WaitFor(stranger);
+    return killed ? kKilledAStranger : kKept;
+}
+
+}  // namespace program_watch_test
+
+using namespace program_watch_test;
+
+// In a PID namespace of its own, whose next number the test sets, the
+// group's number is taken again as soon as its leader is reaped: a watch
+// that signals the number kills the stranger.
+TEST(ProgramGroupWatch, KillsNoGroupWhoseNumberWasTakenAgain)
+{
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            if (::unshare(CLONE_NEWPID) != 0)
+                std::_Exit(kNoNamespace);
+            const pid_t init = ::fork();
+            if (init == 0)
+                std::_Exit(RunScene());
+            const int status = WaitFor(init);
+            std::_Exit(WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status));
+        },
+        ::testing::ExitedWithCode(::geteuid() == 0 ? kKept : kNoNamespace), "");
+}
