@@ -294,8 +294,8 @@ TEST(ClassGenerator, RefusesNamesNoCompilerTakes)
     }
 }
 
-const SourceLines kFrameHeader = {"#include \"wx/wx.h\"", "", "// PNX: class declarations", "", "#endif"};
-const SourceLines kFrameSource = {"#include \"frame.h\"", "", "// PNX: class implementations", "", ""};
+const SourceLines kGeneratorHeader = {"#include \"wx/wx.h\"", "", "// PNX: class declarations", "", "#endif"};
+const SourceLines kGeneratorSource = {"#include \"frame.h\"", "", "// PNX: class implementations", "", ""};
 
 // The class's lines as they go into a file: blank lines empty.
 SourceLines WithoutBareIndentation(SourceLines lines)
@@ -315,8 +315,8 @@ TEST(ClassGenerator, PlansTheClassBelowEachMarker)
         *lines = {"#include \"wx/wx.h\"", "wxSizer *FooFunc( wxWindow *parent, bool call_fit, bool set_sizer );"};
         return path == "frame.h";
     };
-    const std::vector<ClassTarget> targets = {{MarkerFile::CppHeader, &kFrameHeader, "frame.h", included},
-                                              {MarkerFile::CppSource, &kFrameSource, "frame.cpp", included}};
+    const std::vector<ClassTarget> targets = {{MarkerFile::CppHeader, &kGeneratorHeader, "frame.h", included},
+                                              {MarkerFile::CppSource, &kGeneratorSource, "frame.cpp", included}};
     const ClassPlan plan = PlanClass(targets, FooDialog());
     ASSERT_TRUE(plan.Ok()) << plan.message;
     ASSERT_EQ(plan.insertions.size(), 2u);
@@ -332,12 +332,12 @@ TEST(ClassGenerator, RefusesAllOrNothing)
 {
     // A second class of the same name, a missing or doubled marker in
     // either file, or a bad name: no insertion at all, and a message.
-    SourceLines withFoo = kFrameSource;
+    SourceLines withFoo = kGeneratorSource;
     withFoo.insert(withFoo.begin() + 3, "// PNX: handler implementations for Foo");
-    SourceLines withFooFunction = kFrameSource;
+    SourceLines withFooFunction = kGeneratorSource;
     withFooFunction.insert(withFooFunction.begin() + 3, "    // PNX: dialog function FooFunc for Foo");
     const SourceLines noMarker = {"#include \"frame.h\""};
-    SourceLines twice = kFrameHeader;
+    SourceLines twice = kGeneratorHeader;
     twice.push_back("// PNX: class declarations");
     const SourceLines fooBar = {"// PNX: class implementations", "// PNX: handler implementations for FooBar", ""};
 
@@ -350,13 +350,13 @@ TEST(ClassGenerator, RefusesAllOrNothing)
         const char* messagePart;
     };
     const Case cases[] = {
-        {"class in the source", &kFrameHeader, &withFoo, "Foo",
+        {"class in the source", &kGeneratorHeader, &withFoo, "Foo",
          "frame.cpp already holds a class \"Foo\" (its text marks begin on line 4)"},
-        {"class named by a dialog function", &kFrameHeader, &withFooFunction, "Foo",
+        {"class named by a dialog function", &kGeneratorHeader, &withFooFunction, "Foo",
          "already holds a class \"Foo\" (its text marks begin on line 4)"},
-        {"no source marker", &kFrameHeader, &noMarker, "Foo", "PNX: class implementations"},
-        {"doubled header marker", &twice, &kFrameSource, "Foo", "more than once"},
-        {"bad name", &kFrameHeader, &kFrameSource, "Foo Bar", "Foo Bar"},
+        {"no source marker", &kGeneratorHeader, &noMarker, "Foo", "PNX: class implementations"},
+        {"doubled header marker", &twice, &kGeneratorSource, "Foo", "more than once"},
+        {"bad name", &kGeneratorHeader, &kGeneratorSource, "Foo Bar", "Foo Bar"},
     };
     for (const Case& c : cases) {
         const std::vector<ClassTarget> targets = {{MarkerFile::CppHeader, c.header, "frame.h"},
@@ -554,7 +554,7 @@ std::vector<SourceLines> TakenNameFiles(MarkerFile file, const char* text)
     switch (file) {
     case MarkerFile::CppHeader:
     case MarkerFile::CppSource:
-        return {with(MarkerFile::CppHeader, kFrameHeader), with(MarkerFile::CppSource, kFrameSource)};
+        return {with(MarkerFile::CppHeader, kGeneratorHeader), with(MarkerFile::CppSource, kGeneratorSource)};
     case MarkerFile::CSharp: return {with(file, {"using wx;", "// PNX: classes", ""})};
     case MarkerFile::Python: return {with(file, {"import wx", "# PNX: classes", ""})};
     case MarkerFile::Perl: return {with(file, {"use Wx;", "# PNX: classes", ""})};
@@ -816,7 +816,7 @@ TEST(ClassGenerator, AccessLabelsFollowTheFilesClass)
         header.insert(header.end(), c.userClass.begin(), c.userClass.end());
         header.insert(header.end(), {"// PNX: class declarations", ""});
         const std::vector<ClassTarget> targets = {{MarkerFile::CppHeader, &header, "frame.h"},
-                                                  {MarkerFile::CppSource, &kFrameSource, "frame.cpp"}};
+                                                  {MarkerFile::CppSource, &kGeneratorSource, "frame.cpp"}};
         const ClassPlan plan = PlanClass(targets, FooDialog());
         ASSERT_TRUE(plan.Ok()) << c.what << ": " << plan.message;
         const SourceLines& lines = plan.insertions[0].lines;
