@@ -79,13 +79,19 @@ signal_children() {
 import os, signal, sys
 
 def children(parent):
+    # A thread or the parent may end while read: what it held is gone, an
+    # answer like any other, and the other threads are read all the same.
     found = []
     try:
-        for task in os.listdir(f"/proc/{parent}/task"):
+        tasks = os.listdir(f"/proc/{parent}/task")
+    except OSError:
+        return found
+    for task in tasks:
+        try:
             with open(f"/proc/{parent}/task/{task}/children") as f:
                 found += [int(pid) for pid in f.read().split()]
-    except OSError:
-        pass
+        except OSError:
+            pass
     return found
 
 def parent_and_line(pid):
