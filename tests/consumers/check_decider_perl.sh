@@ -26,21 +26,15 @@
 # PANELSMITH_DECIDER_SEED the seed (default 1).
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
-# shellcheck source=tests/consumers/consumer_lib.sh
-. "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
+# shellcheck source=tests/consumers/decider_check_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/decider_check_lib.sh"
 
-tool=$tools/decider_perl
-count=${PANELSMITH_DECIDER_COUNT:-400}
-seed=${PANELSMITH_DECIDER_SEED:-1}
-if [ ! -x "$tool" ]; then
-    fail "$tool is not built"
-    finish "Perl decider against perl"
-fi
+writer_setup "Perl decider against perl" decider_perl DECIDER 400 1 perl
 # Wx needs the display even to load.
 if ! on_display perl -e 'use Wx; require Moo; require Moose; require Mouse;' >"$work/modules.log" 2>&1; then
     fail "perl can't load Wx, Moo, Moose and Mouse (libwx-perl, libmoo-perl, libmoose-perl, libmouse-perl): $(tail -3 "$work/modules.log")"
 fi
-[ "$failures" -eq 0 ] || finish "Perl decider against perl"
+[ "$failures" -eq 0 ] || finish "$title"
 
 # Writes the files into $work/$1 (decider_perl's further arguments after
 # it) and runs perl on them; returns non-zero where either fails.
@@ -141,4 +135,4 @@ for answer in 1 0; do
     fi
 done
 
-finish "Perl decider against perl"
+finish "$title"

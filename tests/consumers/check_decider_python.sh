@@ -11,19 +11,11 @@
 # compares nothing.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
-# shellcheck source=tests/consumers/consumer_lib.sh
-. "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
+# shellcheck source=tests/consumers/decider_check_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/decider_check_lib.sh"
 
-decider=$tools/decider_python
 python=/usr/bin/python3
-[ -x "$decider" ] || fail "$decider is not built"
-[ -x "$python" ] || fail "$python is missing"
-[ "$failures" -eq 0 ] || finish "Python decider"
-count=${PANELSMITH_DECIDER_COUNT:-500}
-seed=${PANELSMITH_DECIDER_SEED:-20261216}
-case $count in '' | *[!0-9]*) fail "PANELSMITH_DECIDER_COUNT is no number: $count" ;; esac
-case $seed in '' | *[!0-9]*) fail "PANELSMITH_DECIDER_SEED is no number: $seed" ;; esac
-[ "$failures" -eq 0 ] || finish "Python decider"
+writer_setup "Python decider" decider_python DECIDER 500 20261216 "$python"
 
 # Writes the packages and verdicts into $work/$1 (count $2, more arguments
 # to the decider), then compares; the comparer's output goes to
@@ -33,7 +25,7 @@ run() {
     shift 2
     rm -rf "${work:?}/$name"
     mkdir -p "$work/$name"
-    timeout 600 "$decider" "$work/$name" "$packages" "$seed" "$@" >"$work/$name.out" 2>&1 || return 2
+    timeout 600 "$tool" "$work/$name" "$packages" "$seed" "$@" >"$work/$name.out" 2>&1 || return 2
     timeout 600 "$python" -B "$src/tests/consumers/check_decider_python.py" "$work/$name" "$packages" \
         >>"$work/$name.out" 2>&1
 }
@@ -54,4 +46,4 @@ run decider "$count"
 status=$?
 cat "$work/decider.out"
 [ "$status" -eq 0 ] || fail "the wizards' verdicts on $count packages disagree with python3 (see above)"
-finish "Python decider"
+finish "$title"

@@ -27,26 +27,20 @@
 # PANELSMITH_MEMBERS_SEED the seed (default 1).
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
-# shellcheck source=tests/consumers/consumer_lib.sh
-. "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
+# shellcheck source=tests/consumers/decider_check_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/decider_check_lib.sh"
 
-tool=$tools/decider_members_perl
-count=${PANELSMITH_MEMBERS_COUNT:-300}
-seed=${PANELSMITH_MEMBERS_SEED:-1}
-if [ ! -x "$tool" ]; then
-    fail "$tool is not built"
-    finish "Perl members against perl"
-fi
+writer_setup "Perl members against perl" decider_members_perl MEMBERS 300 1 perl
 if ! perl -e 'require Moose; require Moo; require Mouse; require Class::Accessor::Fast; require Class::Accessor::Faster; require Class::Accessor::Lite;' >"$work/modules.log" 2>&1; then
     fail "perl can't load Moose, Moo, Mouse and Class::Accessor's kin (libmoose-perl, libmoo-perl, libmouse-perl, libclass-accessor-perl, libclass-accessor-lite-perl): $(tail -3 "$work/modules.log")"
-    finish "Perl members against perl"
+    finish "$title"
 fi
 
 files=$work/files
 mkdir -p "$files"
 if ! "$tool" "$files" "$count" "$seed" >"$work/tool.log" 2>&1; then
     fail "the files could not be written: $(tail -3 "$work/tool.log")"
-    finish "Perl members against perl"
+    finish "$title"
 fi
 if ! timeout 300 perl "$src/tests/consumers/members_perl_can.pl" "$files" >"$files/perl.txt" 2>"$files/perl.err"; then
     fail "perl did not answer: $(tail -3 "$files/perl.err")"
@@ -143,4 +137,4 @@ if compare "$files/verdicts.txt" "$work/never.txt" >"$work/never.log" 2>&1; then
     fail "the check passed with perl answering no to every name"
 fi
 
-finish "Perl members against perl"
+finish "$title"

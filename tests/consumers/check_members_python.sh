@@ -13,19 +13,11 @@
 # modules, whatever the count: each shows there).
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
-# shellcheck source=tests/consumers/consumer_lib.sh
-. "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
+# shellcheck source=tests/consumers/decider_check_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/decider_check_lib.sh"
 
-decider=$tools/decider_members_python
 python=/usr/bin/python3
-[ -x "$decider" ] || fail "$decider is not built"
-[ -x "$python" ] || fail "$python is missing"
-[ "$failures" -eq 0 ] || finish "Python members"
-count=${PANELSMITH_DECIDER_COUNT:-60}
-seed=${PANELSMITH_DECIDER_SEED:-20261216}
-case $count in '' | *[!0-9]*) fail "PANELSMITH_DECIDER_COUNT is no number: $count" ;; esac
-case $seed in '' | *[!0-9]*) fail "PANELSMITH_DECIDER_SEED is no number: $seed" ;; esac
-[ "$failures" -eq 0 ] || finish "Python members"
+writer_setup "Python members" decider_members_python DECIDER 60 20261216 "$python"
 
 # Writes the modules and verdicts into $work/$1 ($2 modules; more
 # arguments: the decider's, then after "--" the comparer's), then compares;
@@ -42,7 +34,7 @@ run() {
     compare_args=("$@")
     rm -rf "${work:?}/$name"
     mkdir -p "$work/$name"
-    timeout 600 "$decider" "$work/$name" "$modules" "$seed" "${decider_args[@]}" >"$work/$name.out" 2>&1 || return 2
+    timeout 600 "$tool" "$work/$name" "$modules" "$seed" "${decider_args[@]}" >"$work/$name.out" 2>&1 || return 2
     timeout 600 "$python" -B "$src/tests/consumers/check_members_python.py" "$work/$name" "$modules" \
         "${compare_args[@]}" >>"$work/$name.out" 2>&1
 }
@@ -95,4 +87,4 @@ run members "$count"
 status=$?
 cat "$work/members.out"
 [ "$status" -eq 0 ] || fail "the wizards' verdicts on the names of $count modules' classes disagree with python3 (see above)"
-finish "Python members"
+finish "$title"
