@@ -52,15 +52,10 @@ run_files() {
 # too few compared, or on a form of bases with no package shown a window.
 compare() {
     local dir=$work/$1 answers=${2:-$work/$1/perl.txt}
-    perl -e '
+    perl -I"$src/tests/consumers" -Mperl_answers -e '
         my ($dir, $answers, $files) = @ARGV;
         my (%perl, %died);
-        open(my $in, "<", $answers) or die "no answers: $!\n";
-        while (<$in>) {
-            my @f = split " ";
-            if ($f[0] eq "DIED") { $died{$f[1]} = join(" ", @f[2 .. $#f]); next }
-            $perl{"$f[0] $f[1]"} = $f[2] if @f == 3;
-        }
+        read_answers($answers, 3, \%perl, \%died);
         my ($compared, $wrong, $undecided, $windows, %forms, %wrongFiles) = (0, 0, 0, 0);
         open(my $v, "<", "$dir/verdicts.txt") or die "no verdicts: $!\n";
         while (<$v>) {
@@ -95,15 +90,8 @@ compare() {
             print "too few compared: $compared packages, $windows windows and $none none by perl, over $files files\n";
             $status = 1;
         }
-        if ($died * 10 > $files) {
-            print "too many files did not load: $died; the first: ", (sort keys %died)[0], " ", $died{(sort keys %died)[0]}, "\n";
-            $status = 1;
-        }
-        for my $form (sort keys %forms) {
-            next if $forms{$form};
-            print "no package of the form $form shown a window\n";
-            $status = 1;
-        }
+        $status = 1 if too_many_died(\%died, $files);
+        $status = 1 if forms_without(\%forms, "no package of the form %s shown a window");
         exit $status;
     ' "$dir" "$answers" "$count"
 }

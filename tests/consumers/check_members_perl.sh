@@ -50,15 +50,10 @@ fi
 # and returns 1 on any wrong decision, on too few compared, on answers all
 # alike, or on a form with no name compared.
 compare() {
-    perl -e '
+    perl -I"$src/tests/consumers" -Mperl_answers -e '
         my ($dir, $verdicts, $answers, $classes) = @ARGV;
         my (%perl, %died);
-        open(my $in, "<", $answers) or die "no answers: $!\n";
-        while (<$in>) {
-            my @f = split " ";
-            if ($f[0] eq "DIED") { $died{$f[1]} = join(" ", @f[2 .. $#f]); next }
-            $perl{"$f[0] $f[1] $f[2]"} = $f[3] if @f == 4;
-        }
+        read_answers($answers, 4, \%perl, \%died);
         my ($compared, $has, $wrong, $other, $left, $guessed, %forms, %wrongFiles, %files) = (0, 0, 0, 0, 0, 0);
         open(my $v, "<", $verdicts) or die "no verdicts: $!\n";
         while (<$v>) {
@@ -95,16 +90,8 @@ compare() {
             print "too few compared, or perl answered alike: $compared names, $has that the class has, over $classes classes\n";
             $status = 1;
         }
-        if ($died * 10 > $fileCount) {
-            my $first = (sort keys %died)[0];
-            print "too many files did not load: $died; the first: $first $died{$first}\n";
-            $status = 1;
-        }
-        for my $form (sort keys %forms) {
-            next if $forms{$form};
-            print "no name of the form $form compared\n";
-            $status = 1;
-        }
+        $status = 1 if too_many_died(\%died, $fileCount);
+        $status = 1 if forms_without(\%forms, "no name of the form %s compared");
         exit $status;
     ' "$files" "$1" "$2" "$count"
 }
