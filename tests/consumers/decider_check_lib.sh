@@ -92,3 +92,61 @@ members_check() {
     done
     finish "$title"
 }
+
+# ---- Seeded Python files, against python3 ------------------------------------
+# For check_decider_python.sh and check_members_python.sh: the writer
+# writes the files and the wizards' verdicts, a comparer of the check's
+# (python_comparer, a script under tests/consumers) imports them in one
+# python3 process ($python) and compares.
+
+# python_run NAME COUNT [WRITER ARGUMENTS...] [-- COMPARER ARGUMENTS...]:
+# writes COUNT files and verdicts into $work/NAME, then compares; the
+# output goes to $work/NAME.out. Returns the comparer's status.
+python_run() {
+    local name=$1 size=$2
+    shift 2
+    local writer_args=()
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+        writer_args+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift
+    rm -rf "${work:?}/$name"
+    mkdir -p "$work/$name"
+    timeout 600 "$tool" "$work/$name" "$size" "$seed" "${writer_args[@]}" >"$work/$name.out" 2>&1 || return 2
+    # shellcheck disable=SC2154 # the check sets the comparer and python3's path
+    timeout 600 "$python" -B "$src/tests/consumers/$python_comparer" "$work/$name" "$size" "$@" \
+        >>"$work/$name.out" 2>&1
+}
+
+# expect_failures COUNT JOB...: each run that must fail, of COUNT files,
+# as "NAME|WHAT|ARGUMENTS..." (python_run's after its count), four at a
+# time. Fails the check where one passes, or stops without a verdict.
+expect_failures() {
+    local size=$1 job name what args running=0
+    shift
+    for job in "$@"; do
+        IFS='|' read -r name what args <<<"$job"
+        # shellcheck disable=SC2086 # the arguments are words of the job
+        (
+            python_run "$name" "$size" $args
+            echo $? >"$work/$name.status"
+        ) &
+        running=$((running + 1))
+        if [ "$running" -ge 4 ]; then
+            wait
+            running=0
+        fi
+    done
+    wait
+    for job in "$@"; do
+        IFS='|' read -r name what args <<<"$job"
+        if [ "$(cat "$work/$name.status" 2>/dev/null)" = 0 ]; then
+            cat "$work/$name.out"
+            fail "the check passes with $what"
+        elif ! grep -q '^FAIL' "$work/$name.out"; then
+            cat "$work/$name.out"
+            fail "with $what the check stopped without a verdict"
+        fi
+    done
+}
