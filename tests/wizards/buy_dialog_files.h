@@ -6,6 +6,7 @@
 #pragma once
 
 #include "reading/CompileCommands.h"
+#include "support/TestSupport.h"
 #include "wizards/CppBuildNotes.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/WizardMerge.h"
@@ -25,6 +26,13 @@ const char kHeader[] = "#include <wx/wx.h>\nnamespace shop {\nclass BuyDialog: p
 const char kSourceBody[] = "#include \"buy.h\"\nnamespace shop {\n// PNX: event table for BuyDialog\n\n"
                            "wxBEGIN_EVENT_TABLE(BuyDialog, wxDialog)\nwxEND_EVENT_TABLE()\n\n"
                            "// PNX: handler implementations for BuyDialog\n\n}\n";
+
+// Writes shop_pnx.h and buy.h into the folder.
+inline bool WriteHeaders(const std::string& folder)
+{
+    return WriteFileBytes(wxString::FromUTF8(folder + "/shop_pnx.h"), kGenerated) &&
+           WriteFileBytes(wxString::FromUTF8(folder + "/buy.h"), kHeader);
+}
 
 // The text's lines, each ended by a line break (what follows the last
 // break is no line).

@@ -132,8 +132,7 @@ TEST(CompilerNote, TheNotesSayWhichNamesAreWrittenInFullAndWhy)
     ::mkdir(tree.c_str(), 0755);
     ::mkdir(programs.c_str(), 0755);
     ASSERT_TRUE(compiler_note::FakeProgram(programs + "/g++", "exec /bin/sleep 600\n"));
-    ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/shop_pnx.h"), compiler_note::kGenerated));
-    ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/buy.h"), compiler_note::kHeader));
+    ASSERT_TRUE(compiler_note::WriteHeaders(tree));
     const compiler_note::PathKept path(programs);
     SetCompilerSearchLimitForTesting(1);
     for (const compiler_note::NoteCase& c : compiler_note::kCases) {
@@ -231,8 +230,7 @@ TEST(CompilerNote, SaysWhyTheCompilersMacrosCouldntBeHad)
     const std::string programs = tree + "/programs";
     ::mkdir(tree.c_str(), 0755);
     ::mkdir(programs.c_str(), 0755);
-    ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/shop_pnx.h"), compiler_note::kGenerated));
-    ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/buy.h"), compiler_note::kHeader));
+    ASSERT_TRUE(compiler_note::WriteHeaders(tree));
     const std::string source = std::string(compiler_note::kOldCompilerIncludes) + compiler_note::kSourceBody;
     ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/buy.cpp"), source));
     const compiler_note::PathKept path(programs + ":/usr/bin:/bin");

@@ -158,8 +158,7 @@ TEST(CppBuildNotes, ALongNameIsExplainedAndANoteIsTrue)
         ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
         SetCompilerSearchFoldersForTesting(std::vector<wxString>{wxString::FromUTF8(at + "/sys")});
         const std::string source = std::string(c.includes) + kSourceBody;
-        ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(real + "/shop_pnx.h"), kGenerated));
-        ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(real + "/buy.h"), kHeader));
+        ASSERT_TRUE(WriteHeaders(real));
         ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(real + "/buy.cpp"), source));
         ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(real + "/include/shop_ids.h"), c.below != Below::None ? kHidingIds : kIds));
         if (c.database) {
@@ -199,8 +198,7 @@ TEST(CppBuildNotes, AUsingDirectiveThatKeepsAGeneratedNameLongIsNamed)
     const std::string tree = TempDir().utf8_string() + "/build_notes_using";
     ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(tree + "/build"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     SetCompilerSearchFoldersForTesting(std::vector<wxString>{wxString::FromUTF8(tree + "/sys")});
-    ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/shop_pnx.h"), kGenerated));
-    ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/buy.h"), kHeader));
+    ASSERT_TRUE(WriteHeaders(tree));
     ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/poskit.h"), kPoskit));
     ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/other.h"),
                                "#pragma once\nnamespace other {\nconst int ID_OTHER = 7;\n}\n"));
