@@ -76,13 +76,7 @@ compare() {
         my $died = keys %died;
         printf "%d packages compared, %d windows by perl; %d wrong, %d undecided (%.1f%% of the windows); %d of %d files did not load\n",
             $compared, $windows, $wrong, $undecided, $windows ? 100 * $undecided / $windows : 0, $died, $files;
-        if ($wrong) {
-            my ($smallest) = sort { -s "$dir/$a" <=> -s "$dir/$b" } keys %wrongFiles;
-            print "wrong in $smallest: @{ $wrongFiles{$smallest} }\n";
-            open(my $f, "<", "$dir/$smallest");
-            print while <$f>;
-            $status = 1;
-        }
+        $status = 1 if show_smallest_wrong($dir, \%wrongFiles);
         # Both answers, each for a good share of the packages: an oracle
         # that says the same of every package tells nothing.
         my $none = $compared - $windows;

@@ -79,13 +79,7 @@ compare() {
         my $fileCount = keys %files;
         printf "%d names of %d classes compared, %d the class has by perl; %d wrong, %d refused though perl says no, %d left alone (a doubt); %d of %d files did not load; perl and the writer disagree on %d\n",
             $compared, $classes, $has, $wrong, $other, $left, $died, $fileCount, $guessed;
-        if ($wrong) {
-            my ($smallest) = sort { -s "$dir/$a" <=> -s "$dir/$b" } keys %wrongFiles;
-            print "wrong in $smallest: @{ $wrongFiles{$smallest} }\n";
-            open(my $f, "<", "$dir/$smallest");
-            print while <$f>;
-            $status = 1;
-        }
+        $status = 1 if show_smallest_wrong($dir, \%wrongFiles);
         if ($compared < 5 * $classes || $has < $compared / 4 || $compared - $has < $compared / 10) {
             print "too few compared, or perl answered alike: $compared names, $has that the class has, over $classes classes\n";
             $status = 1;

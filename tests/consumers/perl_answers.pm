@@ -5,7 +5,7 @@
 package perl_answers;
 use strict;
 use Exporter 'import';
-our @EXPORT = qw(read_answers too_many_died forms_without);
+our @EXPORT = qw(read_answers show_smallest_wrong too_many_died forms_without);
 
 # Reads perl's answers from the file into the hashes given: "DIED FILE
 # WHY..." for a file perl could not load (the reason by file), other lines
@@ -19,6 +19,18 @@ sub read_answers {
         if ($f[0] eq "DIED") { $died->{$f[1]} = join(" ", @f[2 .. $#f]); next }
         $perl->{join(" ", @f[0 .. $width - 2])} = $f[$width - 1] if @f == $width;
     }
+}
+
+# The wrongs by file (in the folder given): where there are any, says the
+# smallest file's and prints that file, and is true.
+sub show_smallest_wrong {
+    my ($dir, $wrongFiles) = @_;
+    return 0 unless %$wrongFiles;
+    my ($smallest) = sort { -s "$dir/$a" <=> -s "$dir/$b" } keys %$wrongFiles;
+    print "wrong in $smallest: @{ $wrongFiles->{$smallest} }\n";
+    open(my $f, "<", "$dir/$smallest");
+    print while <$f>;
+    return 1;
 }
 
 # Says so, and is true, where perl could not load more than a tenth of the
