@@ -25,20 +25,10 @@
 # at its time limit.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
-# shellcheck source=tests/consumers/consumer_lib.sh
-. "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
+# shellcheck source=tests/consumers/decider_check_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/decider_check_lib.sh"
 
-tool=$tools/decider_cpp
-count=${PANELSMITH_DECIDER_COUNT:-3000}
-seed=${PANELSMITH_DECIDER_SEED:-20261216}
-if [ ! -x "$tool" ]; then
-    fail "$tool is not built"
-    finish "C++ #if decisions"
-fi
-if ! command -v g++ >/dev/null; then
-    fail "g++ is missing"
-    finish "C++ #if decisions"
-fi
+writer_setup "C++ #if decisions" decider_cpp DECIDER 3000 20261216 g++
 
 # g++ on one batch (the files of one set of flags, each between the pushes
 # and pops of the names the files define), its flags one a line; how it
@@ -114,4 +104,4 @@ expect_fake_failure stopped "stopped at its time limit"
 if ! run_set chains "$count"; then
     fail "the reader's #if decisions differ from g++'s, or too few were compared"
 fi
-finish "C++ #if decisions"
+finish "$title"

@@ -26,21 +26,15 @@
 # PANELSMITH_DECIDER_SEED the seed (default 1).
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
-# shellcheck source=tests/consumers/consumer_lib.sh
-. "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
+# shellcheck source=tests/consumers/decider_check_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/decider_check_lib.sh"
 
-tool=$tools/decider_perl
-count=${PANELSMITH_DECIDER_COUNT:-400}
-seed=${PANELSMITH_DECIDER_SEED:-1}
-if [ ! -x "$tool" ]; then
-    fail "$tool is not built"
-    finish "Perl decider against perl"
-fi
+writer_setup "Perl decider against perl" decider_perl DECIDER 400 1 perl
 # Wx needs the display even to load.
 if ! on_display perl -e 'use Wx; require Moo; require Moose; require Mouse;' >"$work/modules.log" 2>&1; then
     fail "perl can't load Wx, Moo, Moose and Mouse (libwx-perl, libmoo-perl, libmoose-perl, libmouse-perl): $(tail -3 "$work/modules.log")"
 fi
-[ "$failures" -eq 0 ] || finish "Perl decider against perl"
+[ "$failures" -eq 0 ] || finish "$title"
 
 # Writes the files into $work/$1 (decider_perl's further arguments after
 # it) and runs perl on them; returns non-zero where either fails.
@@ -58,15 +52,10 @@ run_files() {
 # too few compared, or on a form of bases with no package shown a window.
 compare() {
     local dir=$work/$1 answers=${2:-$work/$1/perl.txt}
-    perl -e '
+    perl -I"$src/tests/consumers" -Mperl_answers -e '
         my ($dir, $answers, $files) = @ARGV;
         my (%perl, %died);
-        open(my $in, "<", $answers) or die "no answers: $!\n";
-        while (<$in>) {
-            my @f = split " ";
-            if ($f[0] eq "DIED") { $died{$f[1]} = join(" ", @f[2 .. $#f]); next }
-            $perl{"$f[0] $f[1]"} = $f[2] if @f == 3;
-        }
+        read_answers($answers, 3, \%perl, \%died);
         my ($compared, $wrong, $undecided, $windows, %forms, %wrongFiles) = (0, 0, 0, 0);
         open(my $v, "<", "$dir/verdicts.txt") or die "no verdicts: $!\n";
         while (<$v>) {
@@ -87,13 +76,7 @@ compare() {
         my $died = keys %died;
         printf "%d packages compared, %d windows by perl; %d wrong, %d undecided (%.1f%% of the windows); %d of %d files did not load\n",
             $compared, $windows, $wrong, $undecided, $windows ? 100 * $undecided / $windows : 0, $died, $files;
-        if ($wrong) {
-            my ($smallest) = sort { -s "$dir/$a" <=> -s "$dir/$b" } keys %wrongFiles;
-            print "wrong in $smallest: @{ $wrongFiles{$smallest} }\n";
-            open(my $f, "<", "$dir/$smallest");
-            print while <$f>;
-            $status = 1;
-        }
+        $status = 1 if show_smallest_wrong($dir, \%wrongFiles);
         # Both answers, each for a good share of the packages: an oracle
         # that says the same of every package tells nothing.
         my $none = $compared - $windows;
@@ -101,15 +84,8 @@ compare() {
             print "too few compared: $compared packages, $windows windows and $none none by perl, over $files files\n";
             $status = 1;
         }
-        if ($died * 10 > $files) {
-            print "too many files did not load: $died; the first: ", (sort keys %died)[0], " ", $died{(sort keys %died)[0]}, "\n";
-            $status = 1;
-        }
-        for my $form (sort keys %forms) {
-            next if $forms{$form};
-            print "no package of the form $form shown a window\n";
-            $status = 1;
-        }
+        $status = 1 if too_many_died(\%died, $files);
+        $status = 1 if forms_without(\%forms, "no package of the form %s shown a window");
         exit $status;
     ' "$dir" "$answers" "$count"
 }
@@ -141,4 +117,4 @@ for answer in 1 0; do
     fi
 done
 
-finish "Perl decider against perl"
+finish "$title"

@@ -11,47 +11,23 @@
 # compares nothing.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
-# shellcheck source=tests/consumers/consumer_lib.sh
-. "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
+# shellcheck source=tests/consumers/decider_check_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/decider_check_lib.sh"
 
-decider=$tools/decider_python
 python=/usr/bin/python3
-[ -x "$decider" ] || fail "$decider is not built"
-[ -x "$python" ] || fail "$python is missing"
-[ "$failures" -eq 0 ] || finish "Python decider"
-count=${PANELSMITH_DECIDER_COUNT:-500}
-seed=${PANELSMITH_DECIDER_SEED:-20261216}
-case $count in '' | *[!0-9]*) fail "PANELSMITH_DECIDER_COUNT is no number: $count" ;; esac
-case $seed in '' | *[!0-9]*) fail "PANELSMITH_DECIDER_SEED is no number: $seed" ;; esac
-[ "$failures" -eq 0 ] || finish "Python decider"
-
-# Writes the packages and verdicts into $work/$1 (count $2, more arguments
-# to the decider), then compares; the comparer's output goes to
-# $work/$1.out. Returns the comparer's status.
-run() {
-    local name=$1 packages=$2
-    shift 2
-    rm -rf "${work:?}/$name"
-    mkdir -p "$work/$name"
-    timeout 600 "$decider" "$work/$name" "$packages" "$seed" "$@" >"$work/$name.out" 2>&1 || return 2
-    timeout 600 "$python" -B "$src/tests/consumers/check_decider_python.py" "$work/$name" "$packages" \
-        >>"$work/$name.out" 2>&1
-}
+python_comparer=check_decider_python.py
+writer_setup "Python decider" decider_python DECIDER 500 20261216 "$python"
 
 # The check fails with each wrong rule put back, and when it compares
 # nothing (smaller runs: each wrong rule shows in a few hundred packages).
+jobs=()
 for broken in semicolon alias other code annotation runs reload nothing; do
-    if run "break-$broken" 300 "--break=$broken"; then
-        cat "$work/break-$broken.out"
-        fail "the check passes with the wrong rule '$broken' put back"
-    elif ! grep -q '^FAIL' "$work/break-$broken.out"; then
-        cat "$work/break-$broken.out"
-        fail "with the wrong rule '$broken' put back the check stopped without a verdict"
-    fi
+    jobs+=("break-$broken|the wrong rule '$broken' put back|--break=$broken")
 done
+expect_failures 300 "${jobs[@]}"
 
-run decider "$count"
+python_run decider "$count"
 status=$?
 cat "$work/decider.out"
 [ "$status" -eq 0 ] || fail "the wizards' verdicts on $count packages disagree with python3 (see above)"
-finish "Python decider"
+finish "$title"

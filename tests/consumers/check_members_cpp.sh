@@ -28,65 +28,20 @@
 # PANELSMITH_MEMBERS_SEED the seed (default 1).
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
-# shellcheck source=tests/consumers/consumer_lib.sh
-. "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
+# shellcheck source=tests/consumers/decider_check_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/decider_check_lib.sh"
 
-tool=$tools/decider_members
-count=${PANELSMITH_MEMBERS_COUNT:-300}
-seed=${PANELSMITH_MEMBERS_SEED:-1}
-title="C++ members against g++"
-if [ ! -x "$tool" ]; then
-    fail "$tool is not built"
-    finish "$title"
-fi
+writer_setup "C++ members against g++" decider_members MEMBERS 300 1 g++
 
 # About a sixth of the classes call a macro the wizards can't read.
 min_compared=$((count * 6 / 10))
 min_confirmed=$((count / 4))
 min_written=$((count / 8))
 
-# Writes the classes into $work/$1 (decider_members's further arguments
-# after it) and compares them with the compiler given after "--"; the
-# comparison's output in $work/$1/compare.txt, its status returned.
-run() {
-    local dir=$work/$1
-    shift
-    local options=()
-    while [ $# -gt 0 ] && [ "$1" != "--" ]; do
-        options+=("$1")
-        shift
-    done
-    shift
-    mkdir -p "$dir"
-    "$tool" cpp "$dir" "$count" "$seed" "${options[@]}" >"$dir.tool.log" 2>&1 ||
-        { cat "$dir.tool.log"; return 2; }
-    python3 "$src/tests/consumers/members_compare.py" cpp "$dir" "$min_compared" "$min_confirmed" \
-        "$min_written" "$@" -I"$dir" -I"$dir/outside" >"$dir/compare.txt" 2>&1
-}
-
-# shellcheck disable=SC2206
-gxx_command=(g++ -std=c++17 -fsyntax-only -w $wx_cxxflags)
-run main -- "${gxx_command[@]}"
-status=$?
-grep -E '^(FAIL|decisions|compiler runs|  )' "$work/main/compare.txt" | head -80
-[ "$status" -eq 0 ] || fail "the wizards' decisions disagree with g++ (see above)"
-
-# Each member form left out of the wizards' reading must show as wrongs.
-for rule in macro field; do
-    run "break_$rule" --break="$rule" -- "${gxx_command[@]}"
-    wrongs=$(grep -c '^FAIL: case' "$work/break_$rule/compare.txt")
-    if [ "$wrongs" -eq 0 ]; then
-        fail "--break=$rule (those members left unread) was not caught"
-        tail -5 "$work/break_$rule/compare.txt"
-    else
-        echo "--break=$rule caught: $wrongs wrong"
-    fi
-done
-
 # A compiler that answers nothing, and one that reports a redefinition in
-# every class it is given, must each fail the comparison.
-printf '#!/bin/sh\nexit 0\n' >"$work/silent_gxx"
-cat >"$work/always_gxx" <<'SH'
+# every class it is given.
+printf '#!/bin/sh\nexit 0\n' >"$work/silent_compiler"
+cat >"$work/always_compiler" <<'SH'
 #!/bin/sh
 for a; do last=$a; done
 sed -n 's/^#include "\(.*\)"$/\1/p' "$last" | while read -r f; do
@@ -94,12 +49,7 @@ sed -n 's/^#include "\(.*\)"$/\1/p' "$last" | while read -r f; do
 done
 exit 1
 SH
-chmod +x "$work/silent_gxx" "$work/always_gxx"
-for fake in silent always; do
-    if run "fake_$fake" -- "$work/${fake}_gxx"; then
-        fail "a g++ that answers $fake passed the comparison"
-    else
-        echo "a g++ that answers $fake fails the comparison: $(grep '^FAIL' "$work/fake_$fake/compare.txt" | grep -v '^FAIL: case' | head -1)"
-    fi
-done
-finish "$title"
+chmod +x "$work/silent_compiler" "$work/always_compiler"
+
+# shellcheck disable=SC2086 # the toolkit's flags are words
+members_check cpp "a g++" "macro field" g++ -std=c++17 -fsyntax-only -w $wx_cxxflags

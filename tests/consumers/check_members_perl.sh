@@ -27,26 +27,20 @@
 # PANELSMITH_MEMBERS_SEED the seed (default 1).
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
-# shellcheck source=tests/consumers/consumer_lib.sh
-. "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
+# shellcheck source=tests/consumers/decider_check_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/decider_check_lib.sh"
 
-tool=$tools/decider_members_perl
-count=${PANELSMITH_MEMBERS_COUNT:-300}
-seed=${PANELSMITH_MEMBERS_SEED:-1}
-if [ ! -x "$tool" ]; then
-    fail "$tool is not built"
-    finish "Perl members against perl"
-fi
+writer_setup "Perl members against perl" decider_members_perl MEMBERS 300 1 perl
 if ! perl -e 'require Moose; require Moo; require Mouse; require Class::Accessor::Fast; require Class::Accessor::Faster; require Class::Accessor::Lite;' >"$work/modules.log" 2>&1; then
     fail "perl can't load Moose, Moo, Mouse and Class::Accessor's kin (libmoose-perl, libmoo-perl, libmouse-perl, libclass-accessor-perl, libclass-accessor-lite-perl): $(tail -3 "$work/modules.log")"
-    finish "Perl members against perl"
+    finish "$title"
 fi
 
 files=$work/files
 mkdir -p "$files"
 if ! "$tool" "$files" "$count" "$seed" >"$work/tool.log" 2>&1; then
     fail "the files could not be written: $(tail -3 "$work/tool.log")"
-    finish "Perl members against perl"
+    finish "$title"
 fi
 if ! timeout 300 perl "$src/tests/consumers/members_perl_can.pl" "$files" >"$files/perl.txt" 2>"$files/perl.err"; then
     fail "perl did not answer: $(tail -3 "$files/perl.err")"
@@ -56,15 +50,10 @@ fi
 # and returns 1 on any wrong decision, on too few compared, on answers all
 # alike, or on a form with no name compared.
 compare() {
-    perl -e '
+    perl -I"$src/tests/consumers" -Mperl_answers -e '
         my ($dir, $verdicts, $answers, $classes) = @ARGV;
         my (%perl, %died);
-        open(my $in, "<", $answers) or die "no answers: $!\n";
-        while (<$in>) {
-            my @f = split " ";
-            if ($f[0] eq "DIED") { $died{$f[1]} = join(" ", @f[2 .. $#f]); next }
-            $perl{"$f[0] $f[1] $f[2]"} = $f[3] if @f == 4;
-        }
+        read_answers($answers, 4, \%perl, \%died);
         my ($compared, $has, $wrong, $other, $left, $guessed, %forms, %wrongFiles, %files) = (0, 0, 0, 0, 0, 0);
         open(my $v, "<", $verdicts) or die "no verdicts: $!\n";
         while (<$v>) {
@@ -90,27 +79,13 @@ compare() {
         my $fileCount = keys %files;
         printf "%d names of %d classes compared, %d the class has by perl; %d wrong, %d refused though perl says no, %d left alone (a doubt); %d of %d files did not load; perl and the writer disagree on %d\n",
             $compared, $classes, $has, $wrong, $other, $left, $died, $fileCount, $guessed;
-        if ($wrong) {
-            my ($smallest) = sort { -s "$dir/$a" <=> -s "$dir/$b" } keys %wrongFiles;
-            print "wrong in $smallest: @{ $wrongFiles{$smallest} }\n";
-            open(my $f, "<", "$dir/$smallest");
-            print while <$f>;
-            $status = 1;
-        }
+        $status = 1 if show_smallest_wrong($dir, \%wrongFiles);
         if ($compared < 5 * $classes || $has < $compared / 4 || $compared - $has < $compared / 10) {
             print "too few compared, or perl answered alike: $compared names, $has that the class has, over $classes classes\n";
             $status = 1;
         }
-        if ($died * 10 > $fileCount) {
-            my $first = (sort keys %died)[0];
-            print "too many files did not load: $died; the first: $first $died{$first}\n";
-            $status = 1;
-        }
-        for my $form (sort keys %forms) {
-            next if $forms{$form};
-            print "no name of the form $form compared\n";
-            $status = 1;
-        }
+        $status = 1 if too_many_died(\%died, $fileCount);
+        $status = 1 if forms_without(\%forms, "no name of the form %s compared");
         exit $status;
     ' "$files" "$1" "$2" "$count"
 }
@@ -143,4 +118,4 @@ if compare "$files/verdicts.txt" "$work/never.txt" >"$work/never.log" 2>&1; then
     fail "the check passed with perl answering no to every name"
 fi
 
-finish "Perl members against perl"
+finish "$title"

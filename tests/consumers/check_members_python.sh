@@ -13,68 +13,12 @@
 # modules, whatever the count: each shows there).
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
-# shellcheck source=tests/consumers/consumer_lib.sh
-. "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
+# shellcheck source=tests/consumers/decider_check_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/decider_check_lib.sh"
 
-decider=$tools/decider_members_python
 python=/usr/bin/python3
-[ -x "$decider" ] || fail "$decider is not built"
-[ -x "$python" ] || fail "$python is missing"
-[ "$failures" -eq 0 ] || finish "Python members"
-count=${PANELSMITH_DECIDER_COUNT:-60}
-seed=${PANELSMITH_DECIDER_SEED:-20261216}
-case $count in '' | *[!0-9]*) fail "PANELSMITH_DECIDER_COUNT is no number: $count" ;; esac
-case $seed in '' | *[!0-9]*) fail "PANELSMITH_DECIDER_SEED is no number: $seed" ;; esac
-[ "$failures" -eq 0 ] || finish "Python members"
-
-# Writes the modules and verdicts into $work/$1 ($2 modules; more
-# arguments: the decider's, then after "--" the comparer's), then compares;
-# the output goes to $work/$1.out. Returns the comparer's status.
-run() {
-    local name=$1 modules=$2
-    shift 2
-    local decider_args=() compare_args=()
-    while [ $# -gt 0 ] && [ "$1" != "--" ]; do
-        decider_args+=("$1")
-        shift
-    done
-    [ $# -gt 0 ] && shift
-    compare_args=("$@")
-    rm -rf "${work:?}/$name"
-    mkdir -p "$work/$name"
-    timeout 600 "$decider" "$work/$name" "$modules" "$seed" "${decider_args[@]}" >"$work/$name.out" 2>&1 || return 2
-    timeout 600 "$python" -B "$src/tests/consumers/check_members_python.py" "$work/$name" "$modules" \
-        "${compare_args[@]}" >>"$work/$name.out" 2>&1
-}
-
-# Each run that must fail, as "NAME|WHAT|ARGUMENTS...": four at a time.
-expect_failures() {
-    local job name what args running=0
-    for job in "$@"; do
-        IFS='|' read -r name what args <<<"$job"
-        # shellcheck disable=SC2086 # the arguments are words of the job
-        (
-            run "$name" 60 $args
-            echo $? >"$work/$name.status"
-        ) &
-        running=$((running + 1))
-        if [ "$running" -ge 4 ]; then
-            wait
-            running=0
-        fi
-    done
-    wait
-    for job in "$@"; do
-        IFS='|' read -r name what args <<<"$job"
-        if [ "$(cat "$work/$name.status" 2>/dev/null)" = 0 ]; then
-            cat "$work/$name.out"
-            fail "the check passes with $what"
-        elif ! grep -q '^FAIL' "$work/$name.out"; then
-            cat "$work/$name.out"
-            fail "with $what the check stopped without a verdict"
-        fi
-    done
-}
+python_comparer=check_members_python.py
+writer_setup "Python members" decider_members_python DECIDER 60 20261216 "$python"
 
 # Each form dropped from what the wizards read makes them apply names the
 # class has; no verdict, and oracles that answer always yes, always no or
@@ -89,10 +33,10 @@ jobs+=("break-nothing|no verdict written|--break=nothing")
 for answers in true false none; do
     jobs+=("answers-$answers|python3's answers replaced by '$answers'|-- --answers=$answers")
 done
-expect_failures "${jobs[@]}"
+expect_failures 60 "${jobs[@]}"
 
-run members "$count"
+python_run members "$count"
 status=$?
 cat "$work/members.out"
 [ "$status" -eq 0 ] || fail "the wizards' verdicts on the names of $count modules' classes disagree with python3 (see above)"
-finish "Python members"
+finish "$title"

@@ -203,25 +203,44 @@ start_display() {
     display=:$(head -1 "$work/display")
 }
 
+# Ends this check's X server and reaps it.
+stop_display() {
+    kill -KILL "$xvfb"
+    wait "$xvfb" 2>/dev/null
+}
+
+# Starts the program on the display, the fakes first on PATH, with
+# demo.pnx; its output goes to the file given, its number to $program.
+start_program() {
+    env DISPLAY="$display" HOME="$work/home" PATH="$fakes:$PATH" "$gui" "$work/sources/demo.pnx" >"$1" 2>&1 &
+    program=$!
+}
+
+# Kills the child given where it runs on, and reaps it. The check clears
+# its variable once it has reaped the child itself, so that the number,
+# free to be another process's by then, is never signalled: "" is left
+# alone.
+stop_child() {
+    [ -n "$1" ] || return 0
+    if kill -0 "$1" 2>/dev/null; then
+        kill -KILL "$1"
+        wait "$1" 2>/dev/null
+    fi
+}
+
 # ---- The display lost under the program ------------------------------------------
 if start_display; then
     rm -f "$work/asked"
-    env DISPLAY="$display" HOME="$work/home" PATH="$fakes:$PATH" "$gui" "$work/sources/demo.pnx" \
-        >"$work/lost.out" 2>&1 &
-    program=$!
+    start_program "$work/lost.out"
     if open_cpp_editor "$program"; then
-        kill -KILL "$xvfb"
-        wait "$xvfb" 2>/dev/null
+        stop_display
         wait_for_end "$program" || fail "lost display: the program runs on"
         wait_for_fakes || fail "lost display: a program it asked runs on"
     else
         fail "lost display: no C++ editor asked anything: $(cat "$work/lost.out")"
-        kill -KILL "$xvfb"
+        stop_display
     fi
-    if kill -0 "$program" 2>/dev/null; then
-        kill -KILL "$program"
-        wait "$program" 2>/dev/null
-    fi
+    stop_child "$program"
 fi
 
 # ---- As a PID namespace's init, at SIGTERM -----------------------------------------
@@ -244,20 +263,14 @@ elif start_display; then
     else
         fail "namespace init: no C++ editor asked anything: $(cat "$work/init.out")"
     fi
-    if kill -0 "$starter" 2>/dev/null; then
-        kill -KILL "$starter"
-        wait "$starter" 2>/dev/null
-    fi
-    kill -KILL "$xvfb"
-    wait "$xvfb" 2>/dev/null
+    stop_child "$starter"
+    stop_display
 fi
 
 # ---- The watch killed, then the program ------------------------------------------
 if start_display; then
     rm -f "$work/asked"
-    env DISPLAY="$display" HOME="$work/home" PATH="$fakes:$PATH" "$gui" "$work/sources/demo.pnx" \
-        >"$work/watch.out" 2>&1 &
-    program=$!
+    start_program "$work/watch.out"
     if open_cpp_editor "$program"; then
         killed=$(watch_of "$program")
         if [ -z "$killed" ]; then
@@ -273,6 +286,7 @@ if start_display; then
             ! zombie_child "$program" || fail "watch killed: the killed watch is left a zombie"
             kill -KILL "$program"
             wait "$program" 2>/dev/null
+            program=
             wait_for_fakes || fail "watch killed: a program it asked runs on after the program's SIGKILL"
         else
             fail "watch killed: the watch could not be signalled"
@@ -280,12 +294,8 @@ if start_display; then
     else
         fail "watch killed: no C++ editor asked anything: $(cat "$work/watch.out")"
     fi
-    if kill -0 "$program" 2>/dev/null; then
-        kill -KILL "$program"
-        wait "$program" 2>/dev/null
-    fi
-    kill -KILL "$xvfb"
-    wait "$xvfb" 2>/dev/null
+    stop_child "$program"
+    stop_display
 fi
 
 # ---- The program and its watch killed at once -------------------------------------
@@ -296,12 +306,11 @@ exec 7<>"$work/hold_together"
 write_fakes "$work/hold_together"
 if start_display; then
     rm -f "$work/asked"
-    env DISPLAY="$display" HOME="$work/home" PATH="$fakes:$PATH" "$gui" "$work/sources/demo.pnx" \
-        >"$work/together.out" 2>&1 &
-    program=$!
+    start_program "$work/together.out"
     if open_cpp_editor "$program"; then
         if signal_children KILL "$program:$watch_word" "$$:$gui"; then
             wait "$program" 2>/dev/null
+            program=
             leaders=yes wait_for_fakes || fail "killed with its watch: a program it asked runs on"
         else
             fail "killed with its watch: the program and its watch could not be signalled"
@@ -309,12 +318,8 @@ if start_display; then
     else
         fail "killed with its watch: no C++ editor asked anything: $(cat "$work/together.out")"
     fi
-    if kill -0 "$program" 2>/dev/null; then
-        kill -KILL "$program"
-        wait "$program" 2>/dev/null
-    fi
-    kill -KILL "$xvfb"
-    wait "$xvfb" 2>/dev/null
+    stop_child "$program"
+    stop_display
 fi
 exec 7>&-
 wait_for_fakes || fail "killed with its watch: what the programs asked started runs on past its FIFO"
@@ -340,11 +345,9 @@ if start_display; then
         grep -q "recent files" "$work/settings.err" || fail "settings: the message names nothing lost"
     else
         fail "settings: the program did not end (a box waits?)"
-        kill -KILL "$program"
-        wait "$program" 2>/dev/null
+        stop_child "$program"
     fi
-    kill -KILL "$xvfb"
-    wait "$xvfb" 2>/dev/null
+    stop_display
 fi
 
 finish "program ends"

@@ -47,6 +47,7 @@
 #include "wizards/applied_blocks.h"
 
 #include "wizard_shapes_tools.h"
+#include "writer_arguments.h"
 
 #include <wx/filename.h>
 #include <wx/init.h>
@@ -583,22 +584,17 @@ int WriteCpp(const std::string& dir, int count, unsigned seed)
 int main(int argc, char** argv)
 {
     wxInitializer initializer;
-    if (argc < 5) {
-        std::cerr << "usage: decider_members csharp|cpp DIR COUNT SEED [--break=RULE]\n";
+    writer_arguments::WriterArguments arguments;
+    if (!writer_arguments::ReadWriterArguments(argc, argv, 2, "decider_members csharp|cpp DIR COUNT SEED [--break=RULE]",
+                                               &arguments))
         return 2;
-    }
-    for (int i = 5; i < argc; ++i)
-        if (std::string(argv[i]).rfind("--break=", 0) == 0)
-            breakRule = std::string(argv[i]).substr(8);
+    breakRule = arguments.broken;
     const std::string language = argv[1];
-    const std::string dir = argv[2];
-    const int count = std::atoi(argv[3]);
-    const unsigned seed = static_cast<unsigned>(std::strtoul(argv[4], nullptr, 10));
-    wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    writer_arguments::MakeFolder(arguments.folder);
     if (language == "csharp")
-        return WriteCSharp(dir, count, seed);
+        return WriteCSharp(arguments.folder, arguments.count, arguments.seed);
     if (language == "cpp")
-        return WriteCpp(dir, count, seed);
+        return WriteCpp(arguments.folder, arguments.count, arguments.seed);
     std::cerr << "unknown language " << language << "\n";
     return 2;
 }

@@ -30,6 +30,8 @@
 #include "reading/SourceDecoding.h"
 #include "wizards/WizardMerge.h"
 
+#include "writer_arguments.h"
+
 #include <wx/init.h>
 
 #include <algorithm>
@@ -372,20 +374,18 @@ const char* const kFileHead =
 
 int main(int argc, char** argv)
 {
-    if (argc < 4) {
-        std::cerr << "usage: decider_members_perl DIR COUNT SEED [--break=FORM]\n";
+    writer_arguments::WriterArguments arguments;
+    if (!writer_arguments::ReadWriterArguments(argc, argv, 1, "decider_members_perl DIR COUNT SEED [--break=FORM]",
+                                               &arguments))
         return 2;
-    }
     wxInitializer initializer;
-    const std::string dir = argv[1];
-    const int count = std::atoi(argv[2]);
-    Writer writer(static_cast<unsigned>(std::atoi(argv[3])));
-    std::string broken;
-    if (argc > 4 && std::string(argv[4]).compare(0, 8, "--break=") == 0)
-        broken = std::string(argv[4]).substr(8);
+    const std::string& dir = arguments.folder;
+    const int count = arguments.count;
+    Writer writer(arguments.seed);
+    const std::string& broken = arguments.broken;
     std::ofstream candidates(dir + "/candidates.txt");
     std::ofstream verdicts(dir + (broken.empty() ? "/verdicts.txt" : "/verdicts-" + broken + ".txt"));
-    std::mt19937 sizes(static_cast<unsigned>(std::atoi(argv[3])) + 7);
+    std::mt19937 sizes(arguments.seed + 7);
     int written = 0;
     for (int file = 0; written < count; ++file) {
         char fileName[32];

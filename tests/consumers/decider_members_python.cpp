@@ -31,6 +31,8 @@
 #include "reading/structure_test_lines.h"
 #include "wizards/WizardMerge.h"
 
+#include "writer_arguments.h"
+
 #include <wx/filename.h>
 #include <wx/init.h>
 
@@ -452,19 +454,15 @@ std::string OneLine(std::string text)
 int main(int argc, char** argv)
 {
     wxInitializer initializer;
-    if (argc < 4) {
-        std::cerr << "usage: decider_members_python OUTDIR COUNT SEED [--break=FORM]\n";
+    writer_arguments::WriterArguments arguments;
+    if (!writer_arguments::ReadWriterArguments(argc, argv, 1, "decider_members_python OUTDIR COUNT SEED [--break=FORM]",
+                                               &arguments))
         return 2;
-    }
-    const std::string out = argv[1];
-    const int count = std::atoi(argv[2]);
-    const unsigned seed = static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10));
-    const std::string broken = argc > 4 && std::string(argv[4]).rfind("--break=", 0) == 0 ? argv[4] + 8 : "";
-    const std::string root = out + "/root";
-    wxFileName::Mkdir(wxString::FromUTF8(root.c_str()), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    std::ofstream verdicts(out + "/verdicts.tsv");
-    Generator generator(seed);
-    for (int i = 0; i < count; ++i) {
+    const std::string root = arguments.folder + "/root";
+    writer_arguments::MakeFolder(root);
+    std::ofstream verdicts(arguments.folder + "/verdicts.tsv");
+    Generator generator(arguments.seed);
+    for (int i = 0; i < arguments.count; ++i) {
         char module[16];
         std::snprintf(module, sizeof module, "m%04d", i);
         const std::string file = std::string(module) + ".py";
@@ -476,11 +474,11 @@ int main(int argc, char** argv)
             for (const Line& line : lines)
                 written << line.text << '\n';
         }
-        if (broken == "nothing")
+        if (arguments.broken == "nothing")
             continue;
         MergeTexts texts;
         texts.language = CodeLanguage::Python;
-        texts.SetLines(MarkerFile::Python, Read(lines, broken));
+        texts.SetLines(MarkerFile::Python, Read(lines, arguments.broken));
         texts.sourceName = wxString::FromUTF8(file.c_str());
         texts.pythonModule = "shop_pnx";
         for (const Class& asked : classes)

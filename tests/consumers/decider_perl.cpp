@@ -38,6 +38,8 @@
 #include "reading/PerlTokens.h"
 #include "reading/SourceDecoding.h"
 
+#include "writer_arguments.h"
+
 #include <wx/init.h>
 
 #include <algorithm>
@@ -391,17 +393,14 @@ std::string Broken(std::string text, const std::string& rule)
 
 int main(int argc, char** argv)
 {
-    if (argc < 4) {
-        std::cerr << "usage: decider_perl DIR COUNT SEED [--break=RULE]\n";
+    writer_arguments::WriterArguments arguments;
+    if (!writer_arguments::ReadWriterArguments(argc, argv, 1, "decider_perl DIR COUNT SEED [--break=RULE]", &arguments))
         return 2;
-    }
     wxInitializer initializer;
-    const std::string dir = argv[1];
-    const size_t count = static_cast<size_t>(std::strtoul(argv[2], nullptr, 10));
-    std::mt19937 random(static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10)));
-    std::string rule;
-    if (argc > 4 && std::string(argv[4]).rfind("--break=", 0) == 0)
-        rule = std::string(argv[4]).substr(8);
+    const std::string& dir = arguments.folder;
+    const size_t count = static_cast<size_t>(arguments.count);
+    std::mt19937 random(arguments.seed);
+    const std::string& rule = arguments.broken;
     std::ofstream verdicts(dir + "/verdicts.txt");
     for (size_t file = 0; file < count; ++file) {
         std::vector<std::string> tail;

@@ -44,6 +44,8 @@
 #include "reading/structure_test_lines.h"
 #include "wizards/NameSpelling.h"
 
+#include "writer_arguments.h"
+
 #include <wx/filename.h>
 #include <wx/init.h>
 
@@ -531,23 +533,19 @@ std::vector<NoteLine> NoteLines(const MergeTexts& texts, const std::vector<wxStr
 int main(int argc, char** argv)
 {
     wxInitializer initializer;
-    if (argc < 4) {
-        std::cerr << "usage: decider_python OUTDIR COUNT SEED [--break=KIND]\n";
+    writer_arguments::WriterArguments arguments;
+    if (!writer_arguments::ReadWriterArguments(argc, argv, 1, "decider_python OUTDIR COUNT SEED [--break=KIND]",
+                                               &arguments))
         return 2;
-    }
-    const std::string out = argv[1];
-    const int count = std::atoi(argv[2]);
-    const unsigned seed = static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10));
-    const std::string broken = argc > 4 && std::string(argv[4]).rfind("--break=", 0) == 0 ? argv[4] + 8 : "";
-    const std::string root = out + "/root";
-    wxFileName::Mkdir(wxString::FromUTF8(root.c_str()), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    std::ofstream verdicts(out + "/verdicts.tsv");
+    const std::string root = arguments.folder + "/root";
+    writer_arguments::MakeFolder(root);
+    std::ofstream verdicts(arguments.folder + "/verdicts.tsv");
     // The names notes say are written long that the wizards don't write:
     // package, what the note names, the note.
-    std::ofstream strays(out + "/strays.tsv");
-    Generator generator(seed);
-    std::mt19937 layout(seed + 1);
-    for (int i = 0; i < count; ++i) {
+    std::ofstream strays(arguments.folder + "/strays.tsv");
+    Generator generator(arguments.seed);
+    std::mt19937 layout(arguments.seed + 1);
+    for (int i = 0; i < arguments.count; ++i) {
         char top[16];
         std::snprintf(top, sizeof top, "p%05d", i);
         const bool nested = layout() % 4 == 0;
@@ -568,7 +566,7 @@ int main(int argc, char** argv)
         WriteFile(folder + "/other/shop_pnx.py", "ID_BUY = 2001\nID_GIFT = 2002\nID_NAME = 2003\nID_OPEN = 2004\n");
         WriteFile(folder + "/extra.py", "ID_NAME = 4003\nHELPER = 4\n");
         WriteFile(folder + "/helper.py", generator.Helper());
-        if (broken == "nothing")
+        if (arguments.broken == "nothing")
             continue;
         // A file of the package that imports it: "import p00001", or the
         // sub-package through its parent ("from p00001 import inner").
@@ -587,7 +585,7 @@ int main(int argc, char** argv)
         const std::string through = nested ? "inner." : package + ".";
         const std::vector<std::string> source = {"import wx", imported, "", "", "class MyDialog(wx.Dialog):",
                                                  "    def __init__(self, parent):", "        pass"};
-        const SourceLines read = Lines(broken.empty() ? init : Broken(init, broken));
+        const SourceLines read = Lines(arguments.broken.empty() ? init : Broken(init, arguments.broken));
         MergeTexts texts;
         texts.language = CodeLanguage::Python;
         texts.pythonFolder.package = wxString::FromUTF8(package.c_str());

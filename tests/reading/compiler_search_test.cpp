@@ -8,6 +8,7 @@
 
 #include "reading/ProgramGroups.h"
 #include "reading/ProgramRuns.h"
+#include "child_end_wait.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -165,13 +166,7 @@ bool Reap(pid_t pid)
 {
     if (!OwnChild(pid))
         return false;
-    const int ended = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-    if (ended >= 0) {
-        pollfd wanted{ended, POLLIN, 0};
-        while (::poll(&wanted, 1, 3 * 60 * 1000) < 0 && errno == EINTR) {
-        }
-        ::close(ended);
-    }
+    child_end_wait::AwaitChildEnd(pid);
     siginfo_t info{};
     while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG) < 0 && errno == EINTR) {
     }

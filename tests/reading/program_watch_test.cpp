@@ -3,6 +3,7 @@
 // process ended) keeps no claim on its number, which the next process may
 // take, and the watch kills nothing of that process.
 #include "reading/ProgramGroups.h"
+#include "child_end_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -44,12 +45,7 @@ bool ReadAll(int fd, void* data, size_t size)
 // (only a hang takes that long; it is killed then), and reaps it.
 int WaitFor(pid_t pid)
 {
-    const int ended = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-    if (ended >= 0) {
-        pollfd wanted{ended, POLLIN, 0};
-        while (::poll(&wanted, 1, 3 * 60 * 1000) < 0 && errno == EINTR) {
-        }
-        ::close(ended);
+    if (child_end_wait::AwaitChildEnd(pid)) {
         siginfo_t info{};
         if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != pid)
             ::kill(pid, SIGKILL);

@@ -12,7 +12,7 @@
 #include "wizards/CppBuildNotes.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/WizardMerge.h"
-#include "wizards/class_fixtures.h"
+#include "wizards/buy_dialog_files.h"
 
 #include <gtest/gtest.h>
 
@@ -28,15 +28,7 @@
 
 namespace compiler_note {
 
-const char kGenerated[] = "#ifndef SHOP_PNX_H\n#define SHOP_PNX_H\n#include <wx/wx.h>\n"
-                          "const int ID_BUY = 10000;\n#endif\n";
-
-const char kHeader[] = "#include <wx/wx.h>\nnamespace shop {\nclass BuyDialog: public wxDialog\n{\nprivate:\n"
-                       "    // PNX: handler declarations for BuyDialog\n\n    wxDECLARE_EVENT_TABLE();\n};\n}\n";
-
-const char kSourceBody[] = "#include \"buy.h\"\nnamespace shop {\n// PNX: event table for BuyDialog\n\n"
-                           "wxBEGIN_EVENT_TABLE(BuyDialog, wxDialog)\nwxEND_EVENT_TABLE()\n\n"
-                           "// PNX: handler implementations for BuyDialog\n\n}\n";
+using namespace buy_dialog;
 
 struct NoteCase
 {
@@ -75,15 +67,6 @@ const NoteCase kCases[] = {
      "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
      {"buy.cpp, line 4: <gtk/gtk.h> is not found; names below it are written in full.", "(folders)"}},
 };
-SourceLines Lines(const std::string& text)
-{
-    SourceLines lines;
-    size_t start = 0;
-    for (size_t end = text.find('\n'); end != std::string::npos; start = end + 1, end = text.find('\n', start))
-        lines.push_back(wxString::FromUTF8(text.substr(start, end - start)));
-    return lines;
-}
-
 // PATH as a row sets it, given back however the test ends (a failed
 // ASSERT too), so that no later test runs without its programs.
 class PathKept
@@ -114,6 +97,30 @@ bool FakeProgram(const std::string& path, const std::string& body)
     return ::chmod(path.c_str(), 0755) == 0;
 }
 
+// The build's entry for buy.cpp in `tree`: a compile_commands.json of
+// the command given.
+bool WriteCommand(const std::string& tree, const std::string& command)
+{
+    return WriteFileBytes(wxString::FromUTF8(tree + "/compile_commands.json"),
+                          "[{\"directory\": \"" + tree + "\", \"file\": \"buy.cpp\", \"command\": \"" + command +
+                              "\"}]\n");
+}
+
+// The first line the handler wizard writes into BuyDialog's event table
+// for OnBuy of ID_BUY ("" where it writes none).
+::testing::AssertionResult WrittenLine(const MergeTexts& texts, std::string* written)
+{
+    const MergeResult result = MergeHandler(texts, OnBuyChoices());
+    if (!result.Ok())
+        return ::testing::AssertionFailure() << "refused: " << result.message;
+    if (result.blocks.size() != 3u)
+        return ::testing::AssertionFailure() << result.blocks.size() << " blocks written, not 3";
+    const SourceLines& lines = result.blocks[1].lines;
+    const auto line = std::find_if(lines.begin(), lines.end(), [](const wxString& text) { return !text.empty(); });
+    *written = line == lines.end() ? std::string() : line->utf8_string();
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace compiler_note
 
 // A g++ that hangs (its limit set to a second) and no wx-config: each row's
@@ -125,8 +132,7 @@ TEST(CompilerNote, TheNotesSayWhichNamesAreWrittenInFullAndWhy)
     ::mkdir(tree.c_str(), 0755);
     ::mkdir(programs.c_str(), 0755);
     ASSERT_TRUE(compiler_note::FakeProgram(programs + "/g++", "exec /bin/sleep 600\n"));
-    ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/shop_pnx.h"), compiler_note::kGenerated));
-    ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/buy.h"), compiler_note::kHeader));
+    ASSERT_TRUE(compiler_note::WriteHeaders(tree));
     const compiler_note::PathKept path(programs);
     SetCompilerSearchLimitForTesting(1);
     for (const compiler_note::NoteCase& c : compiler_note::kCases) {
@@ -138,33 +144,16 @@ TEST(CompilerNote, TheNotesSayWhichNamesAreWrittenInFullAndWhy)
         ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/buy.cpp"), source));
         std::remove((tree + "/compile_commands.json").c_str());
         if (c.command) {
-            ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/compile_commands.json"),
-                                       "[{\"directory\": \"" + tree + "\", \"file\": \"buy.cpp\", \"command\": \"" +
-                                           c.command + "\"}]\n"));
+            ASSERT_TRUE(compiler_note::WriteCommand(tree, c.command));
         }
-        MergeTexts texts;
-        texts.language = CodeLanguage::Cpp;
-        texts.headerName = "buy.h";
-        texts.sourceName = "buy.cpp";
-        texts.SetLines(MarkerFile::CppHeader, compiler_note::Lines(compiler_note::kHeader));
-        texts.SetLines(MarkerFile::CppSource, compiler_note::Lines(source));
         BuildNotes build;
-        texts.included = IncludedFilesOfBuild(wxString::FromUTF8(tree + "/buy.cpp"), IncludedFiles::Reader(), &build);
+        const MergeTexts texts = compiler_note::BuyTexts(tree + "/buy.cpp", source, &build);
         // Whatever else is so, the programs' answers are missing.
         ASSERT_EQ(build.unknownFolders.size(), 2u);
         EXPECT_EQ(build.unknownMacros.size(), c.command ? 1u : 0u);
-        HandlerChoices choices = fixtures::ButtonClickChoices("OnBuy");
-        choices.className = "BuyDialog";
-        choices.controlId = "ID_BUY";
-        const MergeResult result = MergeHandler(texts, choices);
-        ASSERT_TRUE(result.Ok()) << result.message;
-        ASSERT_EQ(result.blocks.size(), 3u);
-        const SourceLines& lines = result.blocks[1].lines;
-        const auto written =
-            std::find_if(lines.begin(), lines.end(), [](const wxString& line) { return !line.empty(); });
-        std::vector<std::string> shown;
-        for (const wxString& note : CppPairNoteLines(build, texts))
-            shown.push_back(note.utf8_string());
+        std::string written;
+        ASSERT_TRUE(compiler_note::WrittenLine(texts, &written));
+        const std::vector<std::string> shown = compiler_note::NoteTexts(build, texts);
         std::vector<std::string> expected;
         for (const std::string& note : c.notes) {
             if (note == compiler_note::kMacros) {
@@ -180,8 +169,7 @@ TEST(CompilerNote, TheNotesSayWhichNamesAreWrittenInFullAndWhy)
                 expected.push_back(folders.utf8_string());
         }
         // Together: what is written and what the notes say of it.
-        EXPECT_EQ(std::make_pair(written == lines.end() ? std::string() : written->utf8_string(), shown),
-                  std::make_pair(std::string(c.written), expected));
+        EXPECT_EQ(std::make_pair(written, shown), std::make_pair(std::string(c.written), expected));
     }
     std::remove((tree + "/compile_commands.json").c_str());
     SetCompilerSearchLimitForTesting(20);
@@ -242,8 +230,7 @@ TEST(CompilerNote, SaysWhyTheCompilersMacrosCouldntBeHad)
     const std::string programs = tree + "/programs";
     ::mkdir(tree.c_str(), 0755);
     ::mkdir(programs.c_str(), 0755);
-    ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/shop_pnx.h"), compiler_note::kGenerated));
-    ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/buy.h"), compiler_note::kHeader));
+    ASSERT_TRUE(compiler_note::WriteHeaders(tree));
     const std::string source = std::string(compiler_note::kOldCompilerIncludes) + compiler_note::kSourceBody;
     ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/buy.cpp"), source));
     const compiler_note::PathKept path(programs + ":/usr/bin:/bin");
@@ -255,28 +242,13 @@ TEST(CompilerNote, SaysWhyTheCompilersMacrosCouldntBeHad)
         SetCompilerMacrosForTesting({});
         SetCompilerMacrosWait(std::string(c.what) == "it hangs" ? 1 : 0);
         ASSERT_TRUE(compiler_note::FakeProgram(programs + "/g++", c.gxx));
-        ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/compile_commands.json"),
-                                   "[{\"directory\": \"" + tree + "\", \"file\": \"buy.cpp\", \"command\": \"" +
-                                       c.compiler + " " + c.flags + " -c buy.cpp\"}]\n"));
-        MergeTexts texts;
-        texts.language = CodeLanguage::Cpp;
-        texts.headerName = "buy.h";
-        texts.sourceName = "buy.cpp";
-        texts.SetLines(MarkerFile::CppHeader, compiler_note::Lines(compiler_note::kHeader));
-        texts.SetLines(MarkerFile::CppSource, compiler_note::Lines(source));
+        ASSERT_TRUE(compiler_note::WriteCommand(tree, std::string(c.compiler) + " " + c.flags + " -c buy.cpp"));
         BuildNotes build;
-        texts.included = IncludedFilesOfBuild(wxString::FromUTF8(tree + "/buy.cpp"), IncludedFiles::Reader(), &build);
-        HandlerChoices choices = fixtures::ButtonClickChoices("OnBuy");
-        choices.className = "BuyDialog";
-        choices.controlId = "ID_BUY";
-        const MergeResult result = MergeHandler(texts, choices);
-        ASSERT_TRUE(result.Ok()) << result.message;
-        ASSERT_EQ(result.blocks.size(), 3u);
-        const SourceLines& lines = result.blocks[1].lines;
-        const auto written =
-            std::find_if(lines.begin(), lines.end(), [](const wxString& line) { return !line.empty(); });
-        ASSERT_NE(written, lines.end());
-        EXPECT_EQ(written->utf8_string(), c.written);
+        const MergeTexts texts = compiler_note::BuyTexts(tree + "/buy.cpp", source, &build);
+        std::string written;
+        ASSERT_TRUE(compiler_note::WrittenLine(texts, &written));
+        ASSERT_FALSE(written.empty());
+        EXPECT_EQ(written, c.written);
         std::string macrosNote;
         bool includeNote = false;
         for (const wxString& note : CppPairNoteLines(build, texts)) {

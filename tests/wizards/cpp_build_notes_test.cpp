@@ -13,7 +13,7 @@
 #include "wizards/CppBuildNotes.h"
 #include "wizards/WizardMerge.h"
 #include "wizards/WizardPreviews.h"
-#include "wizards/class_fixtures.h"
+#include "wizards/buy_dialog_files.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
@@ -26,15 +26,7 @@
 
 namespace cpp_build_notes {
 
-const char kGenerated[] = "#ifndef SHOP_PNX_H\n#define SHOP_PNX_H\n#include <wx/wx.h>\n"
-                          "const int ID_BUY = 10000;\n#endif\n";
-
-const char kHeader[] = "#include <wx/wx.h>\nnamespace shop {\nclass BuyDialog: public wxDialog\n{\nprivate:\n"
-                       "    // PNX: handler declarations for BuyDialog\n\n    wxDECLARE_EVENT_TABLE();\n};\n}\n";
-
-const char kSourceBody[] = "#include \"buy.h\"\nnamespace shop {\n// PNX: event table for BuyDialog\n\n"
-                           "wxBEGIN_EVENT_TABLE(BuyDialog, wxDialog)\nwxEND_EVENT_TABLE()\n\n"
-                           "// PNX: handler implementations for BuyDialog\n\n}\n";
+using namespace buy_dialog;
 
 // A header of the project that only the entry's -I finds. One that
 // declares shop::ID_BUY hides the generated ::ID_BUY from the event table
@@ -150,15 +142,6 @@ const BuildCase kCases[] = {
       "buy.cpp, line 3: \"shop_ids.h\" is not found; names below it are written in full."}},
 };
 
-SourceLines Lines(const std::string& text)
-{
-    SourceLines lines;
-    size_t start = 0;
-    for (size_t end = text.find('\n'); end != std::string::npos; start = end + 1, end = text.find('\n', start))
-        lines.push_back(wxString::FromUTF8(text.substr(start, end - start)));
-    return lines;
-}
-
 TEST(CppBuildNotes, ALongNameIsExplainedAndANoteIsTrue)
 {
     const std::string base = TempDir().utf8_string() + "/build_notes";
@@ -175,8 +158,7 @@ TEST(CppBuildNotes, ALongNameIsExplainedAndANoteIsTrue)
         ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
         SetCompilerSearchFoldersForTesting(std::vector<wxString>{wxString::FromUTF8(at + "/sys")});
         const std::string source = std::string(c.includes) + kSourceBody;
-        ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(real + "/shop_pnx.h"), kGenerated));
-        ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(real + "/buy.h"), kHeader));
+        ASSERT_TRUE(WriteHeaders(real));
         ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(real + "/buy.cpp"), source));
         ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(real + "/include/shop_ids.h"), c.below != Below::None ? kHidingIds : kIds));
         if (c.database) {
@@ -184,21 +166,10 @@ TEST(CppBuildNotes, ALongNameIsExplainedAndANoteIsTrue)
                                        Replaced(Replaced(*c.database, "@", real), "~", link)));
         }
         const std::string opened = (c.opened == Opened::ThroughLink ? link : real) + "/buy.cpp";
-        MergeTexts texts;
-        texts.language = CodeLanguage::Cpp;
-        texts.headerName = "buy.h";
-        texts.sourceName = "buy.cpp";
-        texts.SetLines(MarkerFile::CppHeader, Lines(kHeader));
-        texts.SetLines(MarkerFile::CppSource, Lines(source));
         BuildNotes build;
-        texts.included = IncludedFilesOfBuild(wxString::FromUTF8(opened), IncludedFiles::Reader(), &build);
-        HandlerChoices choices = fixtures::ButtonClickChoices("OnBuy");
-        choices.className = "BuyDialog";
-        choices.controlId = "ID_BUY";
-        const HandlerPreviewLines preview = PreviewHandlerLines(texts, choices);
-        std::vector<std::string> notes;
-        for (const wxString& note : CppPairNoteLines(build, texts))
-            notes.push_back(note.utf8_string());
+        const MergeTexts texts = BuyTexts(opened, source, &build);
+        const HandlerPreviewLines preview = PreviewHandlerLines(texts, OnBuyChoices());
+        const std::vector<std::string> notes = NoteTexts(build, texts);
         // Together: what the preview writes and what its notes say.
         EXPECT_EQ((std::vector<std::string>{preview.entry.utf8_string(), preview.head.utf8_string()}),
                   (std::vector<std::string>{c.entry, c.head}));
@@ -227,8 +198,7 @@ TEST(CppBuildNotes, AUsingDirectiveThatKeepsAGeneratedNameLongIsNamed)
     const std::string tree = TempDir().utf8_string() + "/build_notes_using";
     ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(tree + "/build"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     SetCompilerSearchFoldersForTesting(std::vector<wxString>{wxString::FromUTF8(tree + "/sys")});
-    ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/shop_pnx.h"), kGenerated));
-    ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/buy.h"), kHeader));
+    ASSERT_TRUE(WriteHeaders(tree));
     ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/poskit.h"), kPoskit));
     ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/other.h"),
                                "#pragma once\nnamespace other {\nconst int ID_OTHER = 7;\n}\n"));
@@ -251,21 +221,10 @@ TEST(CppBuildNotes, AUsingDirectiveThatKeepsAGeneratedNameLongIsNamed)
         SCOPED_TRACE(c.what);
         const std::string source = std::string(c.includes) + kSourceBody;
         ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/buy.cpp"), source));
-        MergeTexts texts;
-        texts.language = CodeLanguage::Cpp;
-        texts.headerName = "buy.h";
-        texts.sourceName = "buy.cpp";
-        texts.SetLines(MarkerFile::CppHeader, Lines(kHeader));
-        texts.SetLines(MarkerFile::CppSource, Lines(source));
         BuildNotes build;
-        texts.included = IncludedFilesOfBuild(wxString::FromUTF8(tree + "/buy.cpp"), IncludedFiles::Reader(), &build);
-        HandlerChoices choices = fixtures::ButtonClickChoices("OnBuy");
-        choices.className = "BuyDialog";
-        choices.controlId = "ID_BUY";
-        const HandlerPreviewLines preview = PreviewHandlerLines(texts, choices);
-        std::vector<std::string> notes;
-        for (const wxString& note : CppPairNoteLines(build, texts))
-            notes.push_back(note.utf8_string());
+        const MergeTexts texts = BuyTexts(tree + "/buy.cpp", source, &build);
+        const HandlerPreviewLines preview = PreviewHandlerLines(texts, OnBuyChoices());
+        const std::vector<std::string> notes = NoteTexts(build, texts);
         EXPECT_EQ(preview.entry.utf8_string(), c.entry);
         EXPECT_EQ(notes, c.notes);
     }

@@ -98,6 +98,21 @@ MergeTexts TextsFor(CodeLanguage language, HandlerMergeText text)
     return texts;
 }
 
+// MyDialog as the class wizard lays it down in a script language, the
+// lines given put into it below its methods marker and the line under it.
+::testing::AssertionResult WithMethodLines(CodeLanguage language, const SourceLines& added, MergeTexts* texts)
+{
+    *texts = TextsFor(language, HandlerMergeText::Class);
+    SourceLines lines = texts->Source();
+    const auto marker = std::find_if(lines.begin(), lines.end(),
+                                     [](const wxString& l) { return l.Contains("PNX: methods for MyDialog"); });
+    if (marker == lines.end())
+        return ::testing::AssertionFailure() << "no methods marker";
+    lines.insert(marker + 2, added.begin(), added.end());
+    texts->SetLines(texts->SourceFile(), std::move(lines));
+    return ::testing::AssertionSuccess();
+}
+
 // The result as lines "S12: text" (file, index before the merge, line),
 // then "caret S25:4 |text|" with the caret's line after the merge; or
 // "! message".
@@ -424,13 +439,8 @@ TEST(CSharpExistingMethod, KnownByItsShapeModifiersOrNot)
         {"    // Button GetGift()", false},
     };
     for (const Case& c : cases) {
-        MergeTexts texts = TextsFor(CodeLanguage::CSharp, HandlerMergeText::Class);
-        SourceLines lines = texts.Source();
-        const auto marker = std::find_if(lines.begin(), lines.end(),
-                                         [](const wxString& l) { return l.Contains("PNX: methods for MyDialog"); });
-        ASSERT_NE(marker, lines.end());
-        lines.insert(marker + 2, c.line);
-        texts.SetLines(texts.SourceFile(), std::move(lines));
+        MergeTexts texts;
+        ASSERT_TRUE(WithMethodLines(CodeLanguage::CSharp, {c.line}, &texts));
         const MergeResult getter = MergeGetter(texts, Getter("wxButton", "ID_GIFT", "GetGift"));
         const MergeResult handler = MergeHandler(texts, HandlerMergeWith(kButton, "ID_GIFT", "GetGift"));
         EXPECT_EQ(!getter.Ok(), c.taken) << c.line << ": " << getter.message;
@@ -539,13 +549,8 @@ TEST(CSharpAccessorNames, AreTheClasssMethods)
         {"    public int Count { get; set; }", "get_", ""},
     };
     for (const Case& c : cases) {
-        MergeTexts texts = TextsFor(CodeLanguage::CSharp, HandlerMergeText::Class);
-        SourceLines lines = texts.Source();
-        const auto marker = std::find_if(lines.begin(), lines.end(),
-                                         [](const wxString& l) { return l.Contains("PNX: methods for MyDialog"); });
-        ASSERT_NE(marker, lines.end());
-        lines.insert(marker + 2, c.member);
-        texts.SetLines(texts.SourceFile(), std::move(lines));
+        MergeTexts texts;
+        ASSERT_TRUE(WithMethodLines(CodeLanguage::CSharp, {c.member}, &texts));
         const MergeResult getter = MergeGetter(texts, Getter("wxButton", "ID_GIFT", c.name));
         if (!*c.expected) {
             EXPECT_TRUE(getter.Ok()) << c.member << " " << c.name << ": " << getter.message;
@@ -661,13 +666,8 @@ TEST(PythonExistingMethod, KnownInTheClasssOwnBodyOnly)
         {{"    asyncdef = GetGift"}, false},
     };
     for (const Case& c : cases) {
-        MergeTexts texts = TextsFor(CodeLanguage::Python, HandlerMergeText::Class);
-        SourceLines lines = texts.Source();
-        const auto marker = std::find_if(lines.begin(), lines.end(),
-                                         [](const wxString& l) { return l.Contains("PNX: methods for MyDialog"); });
-        ASSERT_NE(marker, lines.end());
-        lines.insert(marker + 2, c.lines.begin(), c.lines.end());
-        texts.SetLines(texts.SourceFile(), std::move(lines));
+        MergeTexts texts;
+        ASSERT_TRUE(WithMethodLines(CodeLanguage::Python, SourceLines(c.lines.begin(), c.lines.end()), &texts));
         const std::string what = c.lines.size() > 1 ? std::string(c.lines[0]) + " / " + c.lines[1] : c.lines[0];
         const MergeResult getter = MergeGetter(texts, Getter("wxButton", "ID_GIFT", "GetGift"));
         const MergeResult handler = MergeHandler(texts, HandlerMergeWith(kButton, "ID_GIFT", "GetGift"));

@@ -6,6 +6,7 @@
 #include "reading/SourceDecoding.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
+#include "wizards/class_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -44,13 +45,9 @@ MergeResult Ask(Wizard wizard, const std::string& file, const std::string& metho
     if (wizard == Wizard::MenuHandler) {
         choices = MenuHandlerChoices("BuyDialog", "ID_OPEN", 0, method, "");
     } else {
+        choices = fixtures::ButtonClickChoices(method);
         choices.className = "BuyDialog";
-        choices.row = FindControlEvents("wxButton");
-        for (const ControlEvent* event : choices.row->Events())
-            if (wxString(event->macro) == "EVT_BUTTON")
-                choices.event = event;
         choices.controlId = "wxID_OK";
-        choices.method = method;
     }
     return MergeHandler(texts, choices);
 }

@@ -8,6 +8,7 @@
 #include "wizards/ClassGenerator.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
+#include "wizards/class_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -65,13 +66,9 @@ std::string BindingWritten(const std::string& file, bool menu)
     if (menu) {
         choices = MenuHandlerChoices("BuyDialog", "ID_OPEN", 0, "OnOpen", "");
     } else {
+        choices = fixtures::ButtonClickChoices("OnBuy");
         choices.className = "BuyDialog";
-        choices.row = FindControlEvents("wxButton");
-        for (const ControlEvent* event : choices.row->Events())
-            if (wxString(event->macro) == "EVT_BUTTON")
-                choices.event = event;
         choices.controlId = "wxID_OK";
-        choices.method = "OnBuy";
     }
     const MergeResult result = MergeHandler(texts, choices);
     if (!result.Ok())
