@@ -2,8 +2,8 @@
 
 #include "reading/ReadingWork.h"
 
-#include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
