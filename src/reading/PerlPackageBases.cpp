@@ -1,5 +1,6 @@
 #include "reading/PerlPackageBases.h"
 
+#include "reading/PerlCompiledBases.h"
 #include "reading/ReadingWork.h"
 
 #include <algorithm>
@@ -171,21 +172,6 @@ struct PendingIsa
     std::string isa;  // whose @ISA it names
 };
 
-// What a statement does to a package's @ISA, in the order perl does it.
-struct BaseChange
-{
-    std::string package;
-    bool set;                        // the bases replaced (else added to)
-    std::vector<std::string> bases;  // the bases known; a set whose list code makes leaves none known
-    // use base's: a base that the package (or a base named before it)
-    // already is is not added, as base.pm decides while perl compiles.
-    bool unlessAlready = false;
-    // A file that the statement loads for the package ("use base 'Shop::Base'"
-    // requires Shop/Base.pm, found wherever the program's @INC says), whose
-    // code may set the package's bases anew: none known from there on.
-    bool load = false;
-};
-
 // Reads what the file does to its packages' bases, in one pass over its
 // tokens: the bases each package surely has once the file is loaded, and
 // the packages whose bases the file may change in ways not followed.
@@ -214,22 +200,31 @@ public:
         // A file that defines its own "extends" calls that one.
         if (m_ownExtends)
             for (const std::string& package : m_extended)
-                m_unknown.insert(package);
+                Unknown(package, true);
         // A load may change the bases only of a package the file gives
         // bases to, for the others show nothing anyway; a list of loads
         // that code makes, of any such package.
         m_changed = m_unknown;
-        for (const std::vector<BaseChange>* changes : {&m_compiled, &m_run})
-            for (const BaseChange& change : *changes)
+        m_changed.insert(m_compileOpen.begin(), m_compileOpen.end());
+        for (const std::vector<PerlBaseChange>* changes : {&m_compiled, &m_run})
+            for (const PerlBaseChange& change : *changes)
                 if (!change.load)
                     m_changed.insert(change.package);
         if (m_loadsUnknown)
-            m_unknown.insert(m_changed.begin(), m_changed.end());
+            for (const std::string& package : m_changed)
+                Unknown(package, true);
         for (const std::string& package : m_anytimeLoads)
             if (m_changed.count(package) != 0)
-                m_unknown.insert(package);
-        for (const std::vector<BaseChange>* changes : {&m_compiled, &m_run})
-            for (const BaseChange& change : *changes)
+                Unknown(package, true);
+        PerlBaseFacts facts;
+        facts.unknown = &m_unknown;
+        facts.changed = &m_changed;
+        facts.compileOpen = &m_compileOpen;
+        facts.allOpen = m_compileAllOpen;
+        facts.ownIsa = m_ownIsa;
+        DecidePerlCompiledBases(&m_compiled, m_run, facts);
+        for (const std::vector<PerlBaseChange>* changes : {&m_compiled, &m_run})
+            for (const PerlBaseChange& change : *changes)
                 if (!change.load || m_changed.count(change.package) != 0)
                     Apply(change);
     }
@@ -389,7 +384,7 @@ private:
         if ((text == "require" || text == "do") && !called && at + 1 < m_tokens.size())
             ReadRunLoad(at);
         if (text == "superclasses")
-            m_unknown.insert(Current().package);
+            Unknown(Current().package, Current().run == BlockRun::Anytime);
         // An eval of a text that names @ISA: any package's bases may change.
         if (text == "eval" && !Punct(at + 1, "{")) {
             size_t end = at + 1;
@@ -397,7 +392,26 @@ private:
                 ++end;
             if (end < m_tokens.size() && TextHoldsIsa(at, end))
                 m_allDoubted = true;
+            // One that may run as perl compiles the file (in a BEGIN block,
+            // or a sub it calls) may add bases there with use base.
+            if (end < m_tokens.size() && Current().run == BlockRun::Anytime) {
+                const std::string evaluated = TextBetween(at, end);
+                if (evaluated.find("base") != std::string::npos || evaluated.find("parent") != std::string::npos)
+                    m_compileAllOpen = true;
+            }
         }
+        // "base->import(...)", "import parent ...": the bases of the
+        // package it stands in, perhaps as perl compiles the file.
+        if (((text == "base" || text == "parent") && ((Punct(at + 1, "->") && Word(at + 2, "import")) ||
+                                                      (at > 0 && Word(at - 1, "import")))) ||
+            text == "base::import" || text == "parent::import")
+            CompileAdds(at, StatementEnd(at), Current().package);
+        // A method isa of the file's own ("sub isa", "*Shop::isa = ..."):
+        // base.pm's question whether a package already is a class may
+        // have any answer.
+        if ((text == "isa" || (text.size() > 5 && text.compare(text.size() - 5, 5, "::isa") == 0)) && at > 0 &&
+            (Word(at - 1, "sub") || (Punct(at - 1, "*") && Touching(at - 1, at))))
+            m_ownIsa = true;
         const std::string package = IsaPackage(at);
         if (!package.empty()) {
             if (package == "Wx" || package.compare(0, 4, "Wx::") == 0)
@@ -405,11 +419,20 @@ private:
             // A glob ("*ISA") is the package's own whatever "our" says:
             // both may change.
             if (m_read.count(at) == 0) {
-                m_unknown.insert(package);
+                Unknown(package, Current().run == BlockRun::Anytime);
                 if (token.text == "ISA")
-                    m_unknown.insert(Current().package);
+                    Unknown(Current().package, Current().run == BlockRun::Anytime);
             }
         }
+    }
+
+    // The bases of `package` may be anything once the file has run; also
+    // while perl compiles it, where `compiling`.
+    void Unknown(const std::string& package, bool compiling)
+    {
+        m_unknown.insert(package);
+        if (compiling)
+            m_compileOpen.insert(package);
     }
 
     // The package whose @ISA the word at `at` names ("ISA", "Shop::ISA"),
@@ -558,8 +581,21 @@ private:
                 m_compiled.push_back(Load(used));
             if (used == "base" || used == "parent") {
                 std::vector<std::string> names;
-                if (LiteralList(at + 1, end, used == "parent", &names))
+                if (LiteralList(at + 1, end, used == "parent", &names)) {
                     m_compiled.push_back({Current().package, false, std::move(names), used == "base"});
+                } else {
+                    // A list code makes adds none surely, but may add any
+                    // name written in it, which a later use base of a
+                    // class it reaches then spares.
+                    CompileAdds(at + 1, end, Current().package);
+                }
+            }
+            // "use if COND, base => ...": bases perhaps added as perl
+            // compiles the file, whichever.
+            if (used == "if") {
+                const std::string text = TextBetween(at, end);
+                if (text.find("base") != std::string::npos || text.find("parent") != std::string::npos)
+                    CompileAdds(at + 1, end, Current().package);
             }
             return;
         }
@@ -570,10 +606,10 @@ private:
             const std::string& package = Current().package;
             m_extended.push_back(package);
             if (Current().run == BlockRun::Anytime || m_sugar.count(package) == 0) {
-                m_unknown.insert(package);
-                std::vector<BaseChange> loads;
+                Unknown(package, Current().run == BlockRun::Anytime);
+                std::vector<PerlBaseChange> loads;
                 AddLoads(at, end, &loads);
-                for (const BaseChange& load : loads)
+                for (const PerlBaseChange& load : loads)
                     m_anytimeLoads.insert(load.package);
                 return;
             }
@@ -604,15 +640,18 @@ private:
             if (package.empty() || !Punct(array + 2, ","))
                 return;
             // Bases added change nothing of what the others show: only
-            // those surely added count.
+            // those surely added count. But where they may be added as
+            // perl compiles the file (a BEGIN block's, a sub's), use
+            // base may spare a class they reach.
             m_read.insert(array + 1);
             size_t end = StatementEnd(at);
             size_t listEnd = end;
-            if (bracketed) {
+            if (bracketed)
                 listEnd = PerlClosingBracket(m_tokens, at + 1);
-                if (listEnd + 1 != end)
-                    return;
-            }
+            if (Current().run == BlockRun::Anytime)
+                CompileAdds(array + 2, std::min(listEnd, end), package);
+            if (bracketed && listEnd + 1 != end)
+                return;
             std::vector<std::string> names;
             if (Loading() && LiteralList(array + 2, listEnd, false, &names))
                 m_run.push_back({package, false, std::move(names), false});
@@ -626,9 +665,9 @@ private:
         return m_loadedAtCompile.count(package) != 0 || (!compiling && Loading() && m_loadedAtRun.count(package) != 0);
     }
 
-    static BaseChange Load(const std::string& package)
+    static PerlBaseChange Load(const std::string& package)
     {
-        BaseChange change{package, true, {}, false};
+        PerlBaseChange change{package, true, {}, false};
         change.load = true;
         return change;
     }
@@ -651,9 +690,37 @@ private:
     // name written in it, whatever code it stands among (a name "map" or
     // "grep" makes may be any of them); a string not plainly a name (with
     // a variable in it) may name any package.
-    void AddLoads(size_t from, size_t to, std::vector<BaseChange>* changes)
+    void AddLoads(size_t from, size_t to, std::vector<PerlBaseChange>* changes)
     {
         std::vector<std::string> names;
+        if (!WrittenNames(from, to, &names))
+            m_loadsUnknown = true;
+        for (const std::string& name : names)
+            if (!IsPerlToolkitWindowClass(name) && !Loaded(name, changes == &m_compiled))
+                changes->push_back(Load(name));
+    }
+
+    // Bases perhaps added to `package`'s as perl compiles the file, from
+    // here on: any of the names written between tokens `from` and `to`
+    // (neither in it), none surely; any at all where a string there is
+    // not plainly names.
+    void CompileAdds(size_t from, size_t to, const std::string& package)
+    {
+        PerlBaseChange change{package, false, {}, false};
+        change.codeMade = true;
+        if (WrittenNames(from, to, &change.bases))
+            m_compiled.push_back(std::move(change));
+        else
+            m_compileOpen.insert(package);
+    }
+
+    // The names written between tokens `from` and `to` (neither in it),
+    // whatever code they stand among: each plain word and each string of
+    // names; false where a string is not plainly names (one with a
+    // variable in it may be any).
+    bool WrittenNames(size_t from, size_t to, std::vector<std::string>* names)
+    {
+        bool plain = true;
         for (size_t at = from; at < to && at < m_tokens.size(); ++at) {
             AddPerlWindowWork(1);
             const PerlToken& token = m_tokens[at];
@@ -661,13 +728,11 @@ private:
             if (token.kind == PerlTokenKind::Word && (token.text == "q" || token.text == "qq" || token.text == "qw"))
                 quote = token.text;
             else if (at > from && token.kind == PerlTokenKind::Word && PlainPackageName(token.text))
-                names.push_back(token.text);
-            if (at + 1 < m_tokens.size() && !GapNames(quote + TextBetween(at, at + 1), true, &names))
-                m_loadsUnknown = true;
+                names->push_back(token.text);
+            if (at + 1 < m_tokens.size() && !GapNames(quote + TextBetween(at, at + 1), true, names))
+                plain = false;
         }
-        for (const std::string& name : names)
-            if (!IsPerlToolkitWindowClass(name) && !Loaded(name, changes == &m_compiled))
-                changes->push_back(Load(name));
+        return plain;
     }
 
     // The package a module's file in quotes between tokens `from` and `to`
@@ -750,30 +815,15 @@ private:
         m_run.push_back({package, true, std::move(names), false});
     }
 
-    void Apply(const BaseChange& change)
+    // (use base's lists hold by now only the bases that surely stand.)
+    void Apply(const PerlBaseChange& change)
     {
         AddPerlWindowWork(1);
         std::vector<std::string>& bases = m_bases[change.package];
         if (change.set)
             bases.clear();
-        if (!change.unlessAlready) {
+        if (!change.codeMade)
             bases.insert(bases.end(), change.bases.begin(), change.bases.end());
-            return;
-        }
-        // Whether the package then already is a base is known only where
-        // what it has are classes whose bases the file doesn't change (the
-        // toolkit's, a module's): past a base whose bases the file changes
-        // (perhaps after), no further one is surely added.
-        const auto toolkits = [&](const std::string& name) {
-            return name.compare(0, 4, "Wx::") == 0 || m_changed.count(name) == 0;
-        };
-        bool known = std::all_of(bases.begin(), bases.end(), toolkits);
-        for (const std::string& name : change.bases) {
-            if (!known)
-                break;
-            bases.push_back(name);
-            known = toolkits(name);
-        }
     }
 
     const SourceLines& m_lines;
@@ -791,8 +841,8 @@ private:
     std::vector<std::string> m_extended;      // the packages of the "extends" read
     std::unordered_set<std::string> m_unknown;  // the packages whose bases may be anything
     std::unordered_set<std::string> m_changed;  // the packages whose bases the file changes
-    std::vector<BaseChange> m_compiled;  // use base, use parent: as perl compiles the file
-    std::vector<BaseChange> m_run;       // then the statements as they run
+    std::vector<PerlBaseChange> m_compiled;  // use base, use parent: as perl compiles the file
+    std::vector<PerlBaseChange> m_run;       // then the statements as they run
     std::unordered_map<std::string, std::vector<std::string>> m_bases;
     size_t m_serial = 0;                     // the blocks read
     std::vector<PendingIsa> m_pending;       // the declarations whose statements have not ended
@@ -801,6 +851,13 @@ private:
     bool m_loadsUnknown = false;  // a list of loads code makes: any package's file may be loaded
     std::unordered_set<std::string> m_loadedAtCompile;  // the modules set loaded in BEGIN blocks read
     std::unordered_set<std::string> m_loadedAtRun;      // and as the file runs, where it surely does
+    // The packages whose bases may be anything while perl compiles the file
+    // (changed in ways not followed in a BEGIN block or a sub, or given
+    // bases from strings not plainly names); any package's (an eval's text
+    // of use base in a BEGIN block).
+    std::unordered_set<std::string> m_compileOpen;
+    bool m_compileAllOpen = false;
+    bool m_ownIsa = false;  // the file defines a method isa, which base.pm asks
     int m_textLine = -1;
     std::string m_text;
 };

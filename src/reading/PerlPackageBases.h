@@ -15,7 +15,8 @@
 // wxPerl ("Wx::Frame"), directly or through packages of the file. Only
 // what surely runs as the file loads counts, in the order perl runs it:
 // "use base" and "use parent" (wherever they stand, as perl compiles the
-// file), then the statements at the top level of the file, of a package's
+// file; use base adds no base the package already is then:
+// PerlCompiledBases.h), then the statements at the top level of the file, of a package's
 // block or of a bare block ("our @ISA = ...", "@Shop::Till::ISA = ...",
 // "push @ISA, ...", and the "extends" of Moo, Moose and Mouse where the
 // package uses one of them), each with a list written literally (strings

@@ -18,10 +18,12 @@
 # wrong rule put back (decider_perl --break=RULE: a statement in an
 # "if (0)" block, after "if 0", in a sub's body, in a BEGIN block in its
 # place counts; an "our" takes effect in its own statement; a labelled
-# package statement is none; use base loads no module), each of which
-# must be caught, and the comparison once
-# with perl's answers missing, once with them all "a window" and once all
-# "none", each of which must fail.
+# package statement is none; use base loads no module; use base spares
+# no class reached through bases a list code makes, "use if", base.pm
+# called in a BEGIN block or a BEGIN block's push give), each of which
+# must be caught, and the comparison once with perl's answers missing,
+# once with them all "a window" and once all "none", each of which must
+# fail.
 # PANELSMITH_DECIDER_COUNT sets the number of files (default 400),
 # PANELSMITH_DECIDER_SEED the seed (default 1).
 # Arguments: the panelsmith binary, the source tree, a work directory.
@@ -97,7 +99,7 @@ elif ! compare right; then
 fi
 
 # Each known wrong rule put back must be caught.
-for rule in if0 modifier sub begin our label load; do
+for rule in if0 modifier sub begin our label load spared; do
     if ! run_files "break-$rule" --break="$rule"; then
         fail "the files with --break=$rule could not be written or run"
     elif compare "break-$rule" >"$work/break-$rule/compare.log"; then

@@ -15,9 +15,13 @@
 // "return", after a label); then perhaps a later change of @ISA (a glob, a
 // symbolic name, splice, shift, pop, undef, "@ISA = ()", local, an "our
 // @ISA" whose own statement empties the @ISA of the "our" before it, a
-// window pushed in a BEGIN block) or a sub "extends" of the file's own. A package statement may stand after a
-// label. A package inherits only from packages of the file before it, so
-// that no circle of bases makes perl die. Some packages have a module of
+// window pushed in a BEGIN block) or a sub "extends" of the file's own; or
+// a use base of a class another package (given it by use base in its own
+// package statement there) already makes the package, as perl compiles
+// the file, after which that package's bases are emptied. A package
+// statement may stand after a label. A package inherits only from
+// packages of the file before it, so that no circle of bases makes perl
+// die. Some packages have a module of
 // their own, DIR/lib/GenNNNNN/Pk.pm, that sets their bases anew where "use
 // base" or "extends" loads it (decider_perl_isa.pl puts DIR/lib in @INC),
 // unless a BEGIN block has set it loaded in %INC before.
@@ -33,7 +37,10 @@
 // in the body of a sub never called counts), "begin" (one in a BEGIN
 // block counts in its place, not before the file runs), "our" (an "our"
 // takes effect in its own statement), "label" (a labelled package
-// statement is none), "load" (use base loads no module).
+// statement is none), "load" (use base loads no module), "spared" (a
+// base that a list code makes, "use if", base.pm called in a BEGIN block
+// or a BEGIN block's push gives is not seen, so that a use base after it
+// spares no class reached through it).
 #include "reading/PerlPackageBases.h"
 #include "reading/PerlTokens.h"
 #include "reading/SourceDecoding.h"
@@ -230,7 +237,58 @@ std::string Later(const std::string& change, const std::string& package, const s
     return "sub extends { }";
 }
 
-std::vector<Package> FilePackages(std::mt19937& random, size_t file, std::vector<std::string>* tail)
+// A use base of a class package `name` already is through another
+// package, as perl compiles the file (base.pm spares it), where that
+// package's bases are most often emptied as the file runs: the class is
+// gone at the end. The other package, most often one of its own (NAMEVia),
+// else an earlier one of `packages`, gets the class here, in its own
+// package statement; the package reaches it by a list written plainly,
+// one code makes, "use if", base.pm called in a BEGIN block or a BEGIN
+// block's push. Sometimes the class is another window, which is not
+// spared.
+std::string SparedBase(std::mt19937& random, const std::vector<Package>& packages, const std::string& name)
+{
+    const bool own = !Chance(random, 30);
+    const std::string through =
+        own ? name + "Via" : packages[std::uniform_int_distribution<size_t>(0, packages.size() - 1)(random)].name;
+    const std::string window = Pick(random, kWindows);
+    std::string path = through;
+    path.replace(path.find("::"), 2, "/");
+    std::string text = "package " + through + ";\n" + (own ? "sub via { 1 }\n" : "") + "use base '" + window +
+                       "';\npackage " + name + ";\n";
+    // Its module, if any, would set its bases anew as use base loads it.
+    if (Chance(random, 85))
+        text += "BEGIN { $INC{'" + path + ".pm'} = __FILE__ }\n";
+    const std::string named = "'" + through + "'";
+    switch (std::uniform_int_distribution<int>(0, 5)(random)) {
+    case 0:
+        text += "use base " + named + ";\n";
+        break;
+    case 1:
+        text += "use base ((" + named + ") x 1);\n";
+        break;
+    case 2:
+        text += "use parent -norequire, map { $_ } " + named + ";\n";
+        break;
+    case 3:
+        text += "use if 1, base => " + named + ";\n";
+        break;
+    case 4:
+        // (Named in full: an "our @ISA" before may stand for another's.)
+        text += "BEGIN { push @" + name + "::ISA, " + named + " }\n";
+        break;
+    default:
+        text += "BEGIN { require base; base->import(" + named + ") }\n";
+        break;
+    }
+    text += "use base '" + std::string(Chance(random, 75) ? window : Pick(random, kWindows)) + "';\n";
+    if (Chance(random, 80))
+        text += "@" + through + "::ISA = ();\n";
+    return text;
+}
+
+std::vector<Package> FilePackages(std::mt19937& random, std::mt19937& spared, size_t file,
+                                  std::vector<std::string>* tail)
 {
     const size_t count = std::uniform_int_distribution<size_t>(2, 5)(random);
     std::vector<Package> packages;
@@ -319,6 +377,11 @@ std::vector<Package> FilePackages(std::mt19937& random, size_t file, std::vector
             }
             body += Placed(statement, place, id + "_" + std::to_string(s)) + "\n";
         }
+        // A use base of a class the package already is through another
+        // package (from a generator of its own, so that the rest of the
+        // files stays as the seed drew it before).
+        if (k > 0 && Chance(spared, 15))
+            body += SparedBase(spared, packages, package.name);
         // Most often where the package before names a window by an "our
         // @ISA" still in effect: the second @ISA is that one.
         if (k > 0 && packages[k - 1].ourWindow && Chance(random, 70))
@@ -386,6 +449,10 @@ std::string Broken(std::string text, const std::string& rule)
         }
     else if (rule == "load")
         replaceAll("\nuse base 'Gen", "\nuse parent -norequire, 'Gen");
+    else if (rule == "spared")
+        for (const char* reach : {"\nuse base (('Gen", "\nuse parent -norequire, map", "\nuse if 1, base",
+                                  "\nBEGIN { require base;", "\nBEGIN { push @Gen"})
+            replaceAll(reach, "\n#" + std::string(reach + 1));
     return text;
 }
 
@@ -400,11 +467,12 @@ int main(int argc, char** argv)
     const std::string& dir = arguments.folder;
     const size_t count = static_cast<size_t>(arguments.count);
     std::mt19937 random(arguments.seed);
+    std::mt19937 spared(arguments.seed + 1000003u);
     const std::string& rule = arguments.broken;
     std::ofstream verdicts(dir + "/verdicts.txt");
     for (size_t file = 0; file < count; ++file) {
         std::vector<std::string> tail;
-        const std::vector<Package> packages = FilePackages(random, file, &tail);
+        const std::vector<Package> packages = FilePackages(random, spared, file, &tail);
         std::string text = "no strict;\nno warnings;\n";
         for (const Package& package : packages)
             text += package.text + "\n";

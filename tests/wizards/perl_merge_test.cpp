@@ -737,6 +737,12 @@ std::string DialogBuilder(const std::string& parent)
            kDialogMark + "    main::BuyDialogFunc($dialog, 1);\n    return $dialog;\n}\n";
 }
 
+// Shop::P1 is a Shop::P0, a frame, while perl compiles the file, and has no
+// base once it runs (their modules set loaded: use base loads neither).
+const std::string kSparedBase = "BEGIN { $INC{'Shop/P0.pm'} = __FILE__ }\nBEGIN { $INC{'Shop/P1.pm'} = __FILE__ }\n"
+                                "package Shop::P0;\nuse base 'Wx::Frame';\npackage Shop::P1;\nuse base 'Shop::P0';\n"
+                                "@ISA = ();\n\n";
+
 const std::string kFrameAndDialog = "has frame  => (is => 'lazy', builder => '_build_frame');\n"
                                     "has dialog => (is => 'lazy', builder => '_build_dialog');\n";
 
@@ -985,6 +991,48 @@ TEST(PerlHandlerBinding, BindsOnTheObjectOnlyWhereItIsAWindow)
          BasedClassFile("package Shop::Base;\nuse parent -norequire, 'Wx::Panel';\nundef @ISA;\n\n",
                         "use base 'Shop::Base';\nuse base 'Wx::Panel';\n"),
          notAWindow, notAWindow, notAWindow},
+        // Found by the check against perl: base.pm asks ->isa through
+        // every package's bases as they stand while perl compiles, however
+        // the package got them; a class spared so is gone at the end where
+        // a package between loses its bases ("@ISA = ()" below). Failing
+        // first: each but the first two bound the handlers on "$self".
+        {"use base of a class the package already is through another package",
+         BasedClassFile(kSparedBase, "use base 'Shop::P1';\nuse base 'Shop::P0';\n"), notAWindow, notAWindow,
+         notAWindow},
+        {"use base of a class the package already is through two packages",
+         BasedClassFile(kSparedBase + "package Shop::P2;\nuse parent -norequire, 'Shop::P1';\n\n",
+                        "use base 'Shop::P2';\nuse base 'Shop::P0';\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"use base of a class reached through a list code makes",
+         BasedClassFile(kSparedBase, "use base (('Shop::P1') x 1);\nuse base 'Shop::P0';\n"), notAWindow,
+         notAWindow, notAWindow},
+        {"use base of a class reached through use parent's list code makes",
+         BasedClassFile(kSparedBase, "use parent -norequire, map { $_ } 'Shop::P1';\nuse base 'Shop::P0';\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"use base of a class UNIVERSAL reaches",
+         BasedClassFile(kSparedBase + "package UNIVERSAL;\nuse base 'Shop::P1';\n\n", "use base 'Shop::P0';\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"use base of a class reached through use if",
+         BasedClassFile(kSparedBase, "use if 1, base => 'Shop::P1';\nuse base 'Shop::P0';\n"), notAWindow,
+         notAWindow, notAWindow},
+        {"use base of a class reached through base->import in a BEGIN block",
+         BasedClassFile(kSparedBase, "BEGIN { require base; base->import('Shop::P1') }\nuse base 'Shop::P0';\n"),
+         notAWindow, notAWindow, notAWindow},
+        {"use base of a class reached through an eval's use base in a BEGIN block",
+         BasedClassFile(kSparedBase, "BEGIN { eval q{use base 'Shop::P1'} }\nuse base 'Shop::P0';\n"), notAWindow,
+         notAWindow, notAWindow},
+        {"use base of a class reached through a base a BEGIN block pushes",
+         BasedClassFile("BEGIN { $INC{'Shop/P0.pm'} = __FILE__ }\nBEGIN { $INC{'Shop/P1.pm'} = __FILE__ }\n"
+                        "package Shop::P0;\nuse base 'Wx::Frame';\n@ISA = ();\npackage Shop::P1;\n"
+                        "BEGIN { push @ISA, 'Shop::P0' }\n\n",
+                        "use base 'Shop::P1';\nuse base 'Wx::Frame';\n"),
+         notAWindow, notAWindow, notAWindow},
+        // An isa of the file's own answers base.pm: here it spares
+        // Wx::Frame, and perl finds no window's method through @ISA.
+        {"use base under a base whose own isa says yes",
+         BasedClassFile("package Shop::Any;\nsub isa { 1 }\n\n",
+                        "use parent -norequire, 'Shop::Any';\nuse base 'Wx::Frame';\n"),
+         notAWindow, notAWindow, notAWindow},
         {"a base pushed on another package's localised @ISA",
          BasedClassFile("package Shop::Base;\nlocal our @ISA = ('Exporter');\n\n", "push @ISA, 'Wx::Frame';\n"),
          notAWindow, notAWindow, notAWindow},
@@ -1038,6 +1086,15 @@ TEST(PerlHandlerBinding, BindsOnTheObjectOnlyWhereItIsAWindow)
         {"Moo's extends of a package of the file whose module the file set loaded",
          BasedClassFile("package Shop::Base;\nour @ISA = ('Wx::Frame');\n$INC{'Shop/Base.pm'} = __FILE__;\n\n",
                         "use Moo;\nextends 'Shop::Base';\n"),
+         "$self, Wx::wxID_OK(), \\&OnBuy", "$self, $main::ID_OPEN, \\&OnOpen", onObject},
+        // Not yet the window where nothing of the file's may have made it
+        // one: Shop::P1 had only Shop::P0 then, which had no base yet.
+        // Failing first: it refused.
+        {"use base of a window after a base whose bases come at run time",
+         BasedClassFile("BEGIN { $INC{'Shop/P0.pm'} = __FILE__ }\nBEGIN { $INC{'Shop/P1.pm'} = __FILE__ }\n"
+                        "package Shop::P0;\nour @ISA = ('Wx::Frame');\npackage Shop::P1;\nuse base 'Shop::P0';\n"
+                        "@ISA = ();\n\n",
+                        "use base 'Shop::P1';\nuse base 'Wx::Frame';\n"),
          "$self, Wx::wxID_OK(), \\&OnBuy", "$self, $main::ID_OPEN, \\&OnOpen", onObject},
         {"a base of the file named with use parent -norequire",
          BasedClassFile("package Shop::Base;\nuse parent -norequire, 'Wx::Frame';\n\n",
