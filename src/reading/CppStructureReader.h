@@ -125,6 +125,9 @@ struct CppConditional
     int deadFrom = -1;     // and its first line after the directive
     bool settled = false;  // a branch that is always compiled was read: the rest are dead
     std::set<std::string> varying;  // macros the branches define otherwise
+    // Macros the branches define alike, but some not for sure (a header
+    // not read in one of them): not for sure after the "#endif".
+    std::set<std::string> unsettling;
     // "#ifndef NAME" with no other branch: NAME, which the file defines
     // here for when nothing else has ("#ifndef SHOP_API").
     std::string guarded;
@@ -210,6 +213,13 @@ struct ReadingBudget
     // compiler's, the toolkit's): it may have defined any macro, so that
     // none is known to be undefined from there on.
     bool unreadAbove = false;
+    // A header not read since the compiler was last asked left macros not
+    // known for sure (CppStructureReader::MacrosMayChange).
+    bool unsettledAbove = false;
+    // How many times the compiler was asked (SettleFromCompiler), and
+    // how many headers not read left macros not known for sure.
+    int compilerAsks = 0;
+    int unsettlings = 0;
 };
 
 // The names of the namespaces, or of the classes, that a file and the
@@ -260,6 +270,8 @@ struct KeptInclude
     bool buildMacros = false;
     bool unreadAbove = false;
     bool leftUnread = false;
+    // Whether a header it didn't read left macros not known for sure.
+    bool leftUnsettled = false;
 };
 
 }  // namespace cppread
@@ -311,9 +323,9 @@ private:
     // Whether the build leaves the macro undefined at this line, `state`
     // its macros: its command line is known (IncludedFiles::MacrosKnown),
     // no #include above was left unread, nothing read defines it, and it
-    // is no name of the compiler's own (reserved: "_X", "__x"), the
-    // toolkit's ("wx", "WX") or one g++ defines in its GNU modes ("linux",
-    // "unix").
+    // is no name of the toolkit's ("wx", "WX"), nor one of the compiler's
+    // own (reserved: "_X", "__x"; "linux", "unix" of g++'s GNU modes)
+    // unless the compiler said its macros for the entry's flags.
     bool UndefinedForSure(const std::string& name, const CppReadState& state) const;
     bool MacrosKnown() const;
     // A dead branch ends at the directive on `line`: its lines are the build's to drop.
@@ -328,6 +340,18 @@ private:
     void ReadQualifier(const std::string& qualifier, int classIndex);
     void DefineMacro(const std::string& text, int line);
     void Include(const std::string& word, int line);
+    // An #include the reader doesn't read stands here: every macro known
+    // may have been undefined or redefined by it, and is known for sure no
+    // more. `named`: the path is written out, and so is no file of the
+    // user's that could touch the compiler's own macros.
+    void MacrosMayChange(bool named);
+    // At an #if of the file read, on the way the build takes, where a
+    // header not read above left macros not known for sure: what the
+    // build's compiler says stands there (IncludedFiles::MacrosAt) settles
+    // them, each as it says, or none.
+    void SettleFromCompiler(int line);
+    // Whether every #if around is one whose branch the build takes for sure.
+    bool OnBuildsWay() const;
     // `given`: its lines, not asked of the included files (the command
     // line's).
     void ReadIncluded(const wxString& path, int line, std::shared_ptr<const SourceLines> given = nullptr);
@@ -390,6 +414,12 @@ private:
     const IncludedFiles& m_included;
     std::vector<wxString> m_chain;
     std::shared_ptr<CppIncludedReadings> m_shared;  // none: every include is read
+    // The lines the compiler reads before this file's first, on the way
+    // the build takes: of each includer, its first lines up to its
+    // #include (they outlive this reading). None known for a file read
+    // through a branch the build may not take, or for the command line's.
+    std::vector<std::pair<const SourceLines*, size_t>> m_above;
+    bool m_aboveKnown = true;
     std::shared_ptr<ReadingBudget> m_budget = std::make_shared<ReadingBudget>();
     SourceStructure m_structure;
     CppReadState m_state;

@@ -337,6 +337,18 @@ const NamespaceHandlerCase kNamespaceHandlers[] = {
      {"! app.h, line 4: the branches of this #if name the namespace otherwise"}, nullptr, "#undef SHOP_V2"},
 };
 
+// The build's compiler, asked which macros stand at a place of the file
+// below <wx/wx.h>, which the reader doesn't read: the command line's,
+// which the toolkit's headers leave as they are.
+IncludedFiles::MacrosAsk CommandLineCompiler(const char* commandLine)
+{
+    SourceLines defines;
+    for (const wxString& line : TextLines(commandLine))
+        if (line.StartsWith("#define "))
+            defines.push_back(line);
+    return [defines](const SourceLines&) { return std::optional<SourceLines>(defines); };
+}
+
 MergeTexts NamespaceTexts(const NamespaceHandlerCase& c)
 {
     const auto wrapped = [](const char* open, const std::string& body, const char* close) {
@@ -370,8 +382,10 @@ MergeTexts NamespaceTexts(const NamespaceHandlerCase& c)
             *lines = TextLines("#pragma once\nclass Shop\n{\n    class BuyDialog;\n};\n");
         return path == "app.h" || path == "shop_defs.h" || path == "doc_pnx.h" || path == "shop_public.h";
     };
-    if (c.commandLine)
+    if (c.commandLine) {
         included.SetCommandLine(TextLines(c.commandLine));
+        included.SetMacrosAt(CommandLineCompiler(c.commandLine));
+    }
     texts.included = included;
     return texts;
 }
@@ -566,8 +580,10 @@ TEST(CppNamespaceMerge, TheClassWizardsSourceReachesTheHeadersClass)
                                    "bool set_sizer = TRUE );\n");
             return path == "frame.h" || path == "foo_pnx.h";
         };
-        if (c.commandLine)
+        if (c.commandLine) {
             included.SetCommandLine(TextLines(c.commandLine));
+            included.SetMacrosAt(CommandLineCompiler(c.commandLine));
+        }
         const ClassPlan plan = PlanClass({{MarkerFile::CppHeader, &header, "frame.h", included},
                                           {MarkerFile::CppSource, &source, "frame.cpp", included}},
                                          FooChoices());
