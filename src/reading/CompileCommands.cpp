@@ -175,8 +175,9 @@ IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::
         // Shared by the copies of the included files: a command's flags
         // may be a hundred thousand words.
         if (macros && !CompilerMacroArgvAt(flags, source, std::string()).empty())
-            included.SetMacrosAt([shared = std::make_shared<const CompileFlags>(flags), source](const SourceLines& lines) {
-                return CompilerMacroLinesAt(*shared, source, lines);
+            included.SetMacrosAt([shared = std::make_shared<const CompileFlags>(flags), source](const SourceLines& lines,
+                                                                                           wxString* missing) {
+                return CompilerMacroLinesAt(*shared, source, lines, missing);
             });
     }
     included.SetCommandLine(CommandLineLines(flags));

@@ -139,8 +139,14 @@ std::optional<std::string> RunAsk(std::vector<std::string> argv, const std::opti
             output = std::move(text);
     }
     if (copy) {
-        std::remove((folder + "/" + copyName).c_str());
+        const std::string path = folder + "/" + copyName;
+        std::remove(path.c_str());
         ::rmdir(folder.c_str());
+        // What the compiler said of the copy is said of the file: the
+        // copy's folder is gone, and means nothing to the user.
+        if (said)
+            for (size_t at = said->find(path); at != std::string::npos; at = said->find(path, at + copyName.size()))
+                said->replace(at, path.size(), copyName);
     }
     return output;
 }
@@ -336,7 +342,7 @@ std::vector<std::string> CompilerMacroArgvAt(const CompileFlags& flags, const wx
 }
 
 std::optional<SourceLines> CompilerMacroLinesAt(const CompileFlags& flags, const wxString& file,
-                                                const SourceLines& lines)
+                                                const SourceLines& lines, wxString* missing)
 {
     const std::vector<std::string> argv = CompilerMacroArgvAt(flags, file, compilermacros::kCopyPlace);
     if (argv.empty())
@@ -355,7 +361,10 @@ std::optional<SourceLines> CompilerMacroLinesAt(const CompileFlags& flags, const
     compilermacros::MacroAsks& asks = compilermacros::Asks();
     std::unique_lock<std::mutex> lock(asks.mutex);
     compilermacros::StartLocked(asks, argv, key, text, name.empty() ? std::string("file.cpp") : name.utf8_string());
-    return compilermacros::WaitLocked(asks, lock, key);
+    const std::optional<SourceLines> answer = compilermacros::WaitLocked(asks, lock, key);
+    if (!answer && missing)
+        *missing = compilermacros::MissingLocked(asks.asks[key], argv);
+    return answer;
 }
 
 bool CompilerMacrosAsking(const CompileFlags& flags)

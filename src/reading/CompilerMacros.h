@@ -42,9 +42,10 @@ std::vector<std::string> CompilerMacroArgvAt(const CompileFlags& flags, const wx
 // asked over a copy of those lines, in a folder of its own that is removed
 // after. Each (flags, file, lines) is asked once, on a thread of its own,
 // and waited for as CompilerMacroLines is; nullopt where there is no
-// compiler to ask, it failed, or it didn't answer within the wait.
+// compiler to ask, it failed, or it didn't answer within the wait (and
+// `missing`, where given, says which, as CompilerMacroLines does).
 std::optional<SourceLines> CompilerMacroLinesAt(const CompileFlags& flags, const wxString& file,
-                                                const SourceLines& lines);
+                                                const SourceLines& lines, wxString* missing = nullptr);
 
 // Starts asking for the macros of the flags' compiler where they are
 // neither known nor being asked; returns at once.

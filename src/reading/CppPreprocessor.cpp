@@ -281,9 +281,12 @@ void CppStructureReader::SettleFromCompiler(int line)
     for (const auto& [lines, upTo] : m_above)
         above.insert(above.end(), lines->begin(), lines->begin() + static_cast<std::ptrdiff_t>(upTo));
     above.insert(above.end(), m_lines.begin(), m_lines.begin() + line);
-    const std::optional<SourceLines> answer = m_included.MacrosAt()(above);
-    if (!answer)
+    wxString missing;
+    const std::optional<SourceLines> answer = m_included.MacrosAt()(above, &missing);
+    if (!answer) {
+        m_budget->compilerUnsaid = missing.empty() ? _("it gave no answer") : missing;
         return;
+    }
     // A name said twice is none the answer settles: clang's -dM has been
     // seen to list a macro a header redefined and then undefined, with
     // both of its definitions.
@@ -333,6 +336,15 @@ void CppStructureReader::SettleFromCompiler(int line)
         it->second = std::make_shared<const cppread::Macro>(std::move(settled));
         ++it;
     }
+}
+
+wxString CppStructureReader::WithCompilerUnsaid(const wxString& reason) const
+{
+    if (m_budget->compilerUnsaid.empty())
+        return reason;
+    return wxString::Format(_("%s; the build's compiler, asked which macros hold below the headers not read above, "
+                              "couldn't say: %s"),
+                            reason, m_budget->compilerUnsaid);
 }
 
 void CppStructureReader::OpenConditional(const std::string& text, int line, int last)
@@ -440,11 +452,11 @@ void CppStructureReader::MatchBranchScopes(CppConditional& open)
         if (copy.kind == CppScope::Kind::Class) {
             m_classCopies.push_back({copy.index, kept.index});
             if (m_structure.classes[copied].name != m_structure.classes[keptAt].name)
-                Doubt(open.line, VaryingClassReason(), kept.index);
+                Doubt(open.line, WithCompilerUnsaid(VaryingClassReason()), kept.index);
         } else if (copy.kind == CppScope::Kind::Namespace) {
             m_namespaceCopies.push_back({copy.index, kept.index});
             if (m_structure.namespaces[copied].name != m_structure.namespaces[keptAt].name)
-                DoubtInScope(kept, StructureDoubt::AtTopLevel(open.line, VaryingNamespaceReason(), open.line, -1));
+                DoubtInScope(kept, StructureDoubt::AtTopLevel(open.line, WithCompilerUnsaid(VaryingNamespaceReason()), open.line, -1));
         }
     }
 }
@@ -473,9 +485,9 @@ bool CppStructureReader::VaryingHead(const CppConditional& open) const
 void CppStructureReader::DoubtVaryingHead(const cppread::BraceOpening& opening, int line, CppScope& opened)
 {
     if (opening.kind == cppread::BraceOpens::Namespace)
-        DoubtInScope(opened, StructureDoubt::AtTopLevel(line, VaryingNamespaceReason(), line, -1));
+        DoubtInScope(opened, StructureDoubt::AtTopLevel(line, WithCompilerUnsaid(VaryingNamespaceReason()), line, -1));
     else if (opening.kind == cppread::BraceOpens::Class && opened.index >= 0 && !opened.unnamedInClass)
-        Doubt(line, VaryingClassReason(), opened.index);
+        Doubt(line, WithCompilerUnsaid(VaryingClassReason()), opened.index);
 }
 
 void CppStructureReader::DropBranchCopies()

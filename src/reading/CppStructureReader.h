@@ -220,6 +220,9 @@ struct ReadingBudget
     // how many headers not read left macros not known for sure.
     int compilerAsks = 0;
     int unsettlings = 0;
+    // Why the compiler, asked, didn't settle them ("g++ failed, saying
+    // ..."): a doubt they leave says it.
+    wxString compilerUnsaid;
 };
 
 // The names of the namespaces, or of the classes, that a file and the
@@ -350,6 +353,9 @@ private:
     // build's compiler says stands there (IncludedFiles::MacrosAt) settles
     // them, each as it says, or none.
     void SettleFromCompiler(int line);
+    // `reason` for a doubt an #if on macros left unsettled raises, with
+    // why the compiler didn't settle them where it was asked.
+    wxString WithCompilerUnsaid(const wxString& reason) const;
     // Whether every #if around is one whose branch the build takes for sure.
     bool OnBuildsWay() const;
     // `given`: its lines, not asked of the included files (the command

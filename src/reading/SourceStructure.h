@@ -296,8 +296,8 @@ public:
     // reading/CompilerMacros.h, CompilerMacroLinesAt): where a header the
     // reader doesn't read stands above, what the build's -D and the file
     // defined is known again from it. Empty where there is none to ask;
-    // the answer is nullopt where none came.
-    using MacrosAsk = std::function<std::optional<SourceLines>(const SourceLines& lines)>;
+    // the answer is nullopt where none came, `missing` saying why.
+    using MacrosAsk = std::function<std::optional<SourceLines>(const SourceLines& lines, wxString* missing)>;
     const MacrosAsk& MacrosAt() const { return m_macrosAt; }
     void SetMacrosAt(MacrosAsk ask) { m_macrosAt = std::move(ask); }
     // What the build's programs have not answered yet (the compiler's own

@@ -404,7 +404,7 @@ TEST(CppDroppedBranch, TheCompilerSaysWhatAHeaderNotReadLeft)
         included.SetCommandLine(TextLines("#define FOO 1"));
         int asks = 0;
         SourceLines asked;
-        included.SetMacrosAt([&](const SourceLines& lines) -> std::optional<SourceLines> {
+        included.SetMacrosAt([&](const SourceLines& lines, wxString*) -> std::optional<SourceLines> {
             ++asks;
             asked = lines;
             if (!c.said)

@@ -916,7 +916,7 @@ TEST(ClassGenerator, EventTableMacrosFollowTheFilesSpelling)
             included.SetCommandLine({c.commandLine});
             // The build's compiler, asked below <wx/wx.h>, which leaves
             // the -D as it is.
-            included.SetMacrosAt([define = wxString(c.commandLine)](const SourceLines&) {
+            included.SetMacrosAt([define = wxString(c.commandLine)](const SourceLines&, wxString*) {
                 return std::optional<SourceLines>(SourceLines{define});
             });
         }
