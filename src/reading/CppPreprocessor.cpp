@@ -234,6 +234,8 @@ void CppStructureReader::Directive(const std::string& text, int line, int last)
         EndBranch(*open);
         EndDeadBranch(*open, line);
         open->guarded.clear();
+        // Its other branches were dropped as a guard's: it stays taken.
+        open->guardSettled = false;
         // Read where the branches above weren't taken: with the macros at
         // the "#if".
         const int value = open->settled ? 0 : word == "else" ? 1 : Condition(text, line, open->before, false);
@@ -243,6 +245,7 @@ void CppStructureReader::Directive(const std::string& text, int line, int last)
         m_state = open->before;
     } else if (word == "endif") {
         EndDeadBranch(m_conditionals.back(), line);
+        UnsettleDefaultGuard(m_conditionals.back(), line);
         CloseConditional();
     } else if (Dead()) {
         return;
@@ -546,6 +549,23 @@ void CppStructureReader::DropBranchCopies()
     m_structure.namespaces = std::move(namespaces);
 }
 
+void CppStructureReader::UnsettleDefaultGuard(CppConditional& open, int line)
+{
+    // A header's guard holds the file's code (an "extern \"C\" {" may
+    // close after it), or the whole file: nothing but blank lines and
+    // comments after its "#endif".
+    if (!open.guardSettled || MacrosKnown() || m_lastLine >= 0 || line < 0)
+        return;
+    bool codeAfter = false;
+    for (size_t at = static_cast<size_t>(line) + 1; at < m_lines.size() && !codeAfter; ++at) {
+        CountTokenWork(1);
+        const wxString text = m_lines[at].Strip(wxString::both);
+        codeAfter = !text.empty() && !text.StartsWith("//") && !text.StartsWith("/*") && !text.StartsWith("*");
+    }
+    if (codeAfter)
+        open.settled = open.guardSettled = false;
+}
+
 void CppStructureReader::CloseConditional()
 {
     CppConditional& open = m_conditionals.back();
@@ -665,7 +685,8 @@ void CppStructureReader::DefineMacro(const std::string& text, int line)
     macro.builtIn = m_chain.size() == 1 && m_chain.back() == IncludedFiles::kCompilerMacrosPath;
     if (!m_conditionals.empty()) {
         CppConditional& open = m_conditionals.back();
-        open.settled = open.settled || (open.mayGuard && name == open.guarded && m_lastLine < 0);
+        if (!open.settled && open.mayGuard && name == open.guarded && m_lastLine < 0)
+            open.settled = open.guardSettled = true;
         open.mayGuard = false;
     }
     // A macro's name is the file's wherever it is defined: no class may

@@ -141,6 +141,11 @@ struct CppConditional
     // defines NAME before any code, whose branch the compiler reads (the
     // first time the file is included, which is the one that declares).
     bool mayGuard = false;
+    // Taken for sure only as such a guard: where what isn't read may have
+    // defined NAME, the branch holds no code and code follows the "#endif"
+    // (a default, "#ifndef P4" / "#define P4 2", not the file's guard), it
+    // is not.
+    bool guardSettled = false;
     // The declaration each branch the compiler may read leaves being read
     // in the scope the "#if" stands in (a head the branches spell otherwise).
     std::vector<cppread::Tokens> statements;
@@ -335,6 +340,10 @@ private:
     void EndDeadBranch(CppConditional& open, int line);
     void EndBranch(CppConditional& open);
     void CloseConditional();
+    // At the "#endif" on `line` of a branch taken only as an include
+    // guard (CppConditional::guardSettled): taken for sure no more where
+    // what isn't read may have defined its name and the file goes on.
+    void UnsettleDefaultGuard(CppConditional& open, int line);
     bool ReadUnnamedNamespaceBranch(const CppConditional& open);
     void MatchBranchScopes(CppConditional& open);
     bool VaryingHead(const CppConditional& open) const;

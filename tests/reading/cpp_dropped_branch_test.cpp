@@ -260,6 +260,51 @@ TEST(CppDroppedBranch, ADefaultOfAMacroThatMayBeDefinedIsNoValueForSure)
               "\"config.h\"@1 \"a.h\"@3 \"b.h\"@5");
 }
 
+// Where what isn't read may define any macro (a file of macros the reader
+// can't take, as -imacros gives), a default ("#ifndef P4" / "#define P4 2"
+// with code after it) is no value for sure, in the file or in a header;
+// a header's guard, which holds the whole file, is still taken, and so are
+// the macros it defines.
+TEST(CppDroppedBranch, ADefaultWhereAnyMacroMayBeDefinedIsNoValueForSure)
+{
+    struct Row
+    {
+        const char* what;
+        bool macrosKnown;
+        const char* above;     // the source's lines before the test
+        const char* test;      // its #if
+        const char* expected;  // the includes read
+    };
+    const Row rows[] = {
+        {"the file's default, macros unknown", false, "#ifndef P4\n#define P4 2\n#endif\n", "#if P4 > 1",
+         "\"a.h\"@5 \"b.h\"@7"},
+        {"the file's default, macros known", true, "#ifndef P4\n#define P4 2\n#endif\n", "#if P4 > 1", "\"a.h\"@5"},
+        // Defined either way, but a macro not known for sure is read as
+        // one that may be undefined too: both branches, as the build may.
+        {"defined either way", false, "#ifndef P4\n#define P4 2\n#endif\n", "#ifdef P4", "\"a.h\"@5 \"b.h\"@7"},
+        {"a library's default, macros unknown", false, "#include \"config.h\"\n", "#if P4 > 1",
+         "\"config.h\"@1 \"a.h\"@3 \"b.h\"@5"},
+        {"a header's guard, macros unknown", false, "#include \"guard.h\"\n", "#if P1 > 1",
+         "\"guard.h\"@1 \"a.h\"@3"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        IncludedFiles included = [](const wxString& path, SourceLines* lines) {
+            if (path == "config.h")
+                *lines = TextLines("#pragma once\n#define LIB_VERSION 3\n#ifndef P4\n#define P4 2\n#endif\n#undef P1\n");
+            else if (path == "guard.h")
+                *lines = TextLines("#ifndef GUARD_H\n#define GUARD_H\n#define P1 3\nint guarded;\n#endif\n\n// end\n");
+            else
+                return false;
+            return true;
+        };
+        included.SetMacrosKnown(row.macrosKnown);
+        const std::string source =
+            std::string(row.above) + row.test + "\n#include \"a.h\"\n#else\n#include \"b.h\"\n#endif\n";
+        EXPECT_EQ(IncludesRead(ReadCppStructure(TextLines(source), included)), row.expected);
+    }
+}
+
 }  // namespace
 
 namespace {
