@@ -170,6 +170,15 @@ IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::
                 _("The compiler's own macros for this build couldn't be had: %s. An #if that tests one is taken "
                   "both ways, so an #include in either branch counts."),
                 missing));
+        // Asked over the file's lines where it said its own macros: a
+        // compiler that didn't would hold each reading for the whole wait.
+        // Shared by the copies of the included files: a command's flags
+        // may be a hundred thousand words.
+        if (macros && !CompilerMacroArgvAt(flags, source, std::string()).empty())
+            included.SetMacrosAt([shared = std::make_shared<const CompileFlags>(flags), source](const SourceLines& lines,
+                                                                                           wxString* missing) {
+                return CompilerMacroLinesAt(*shared, source, lines, missing);
+            });
     }
     included.SetCommandLine(CommandLineLines(flags));
     // A command read short, or a file of macros the reader can't take, may

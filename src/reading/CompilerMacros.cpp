@@ -9,9 +9,14 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 
 namespace compilermacros {
 namespace {
@@ -90,31 +95,84 @@ SourceLines DefineLines(const std::string& output)
     return lines;
 }
 
-// Starts the ask of `argv` unless it is answered or under way. Locked.
-void StartLocked(MacroAsks& asks, const std::vector<std::string>& argv)
+// The words of an ask over a copy of a file's lines, where the copy's path
+// stands: no path a file can have.
+const char kCopyPlace[] = "\n<copy>";
+
+// Runs `argv` (or the test's answer); where `copy` is given, over a copy of
+// those lines written in a folder of its own for the run, whose path
+// stands in for kCopyPlace.
+std::optional<std::string> RunAsk(std::vector<std::string> argv, const std::optional<std::string>& copy,
+                                  const std::string& copyName,
+                                  const std::function<std::optional<std::string>(const std::vector<std::string>&)>& answer,
+                                  ProgramEnd* end, std::string* said)
 {
-    MacroAsk& ask = asks.asks[argv];
+    std::string folder;
+    if (copy) {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp == '/' ? tmp : "/tmp") + "/panelsmith-ask-XXXXXX";
+        if (!::mkdtemp(pattern.data()))
+            return std::nullopt;
+        folder = pattern;
+        const std::string path = folder + "/" + copyName;
+        bool written = false;
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << *copy;
+            written = static_cast<bool>(out.flush());
+        }
+        if (!written) {
+            std::remove(path.c_str());
+            ::rmdir(folder.c_str());
+            return std::nullopt;
+        }
+        for (std::string& word : argv)
+            if (word == kCopyPlace)
+                word = path;
+    }
+    std::optional<std::string> output;
+    if (answer) {
+        output = answer(argv);
+    } else {
+        std::string text;
+        if (RunProgramOutput(argv, kAskLimit, kMaxAnswerBytes, &text, end, {}, said))
+            output = std::move(text);
+    }
+    if (copy) {
+        const std::string path = folder + "/" + copyName;
+        std::remove(path.c_str());
+        ::rmdir(folder.c_str());
+        // What the compiler said of the copy is said of the file: the
+        // copy's folder is gone, and means nothing to the user.
+        if (said)
+            for (size_t at = said->find(path); at != std::string::npos; at = said->find(path, at + copyName.size()))
+                said->replace(at, path.size(), copyName);
+    }
+    return output;
+}
+
+// Starts the ask of `argv` unless it is answered or under way, kept by
+// `key` (argv itself where none is given). Locked.
+void StartLocked(MacroAsks& asks, const std::vector<std::string>& argv, const std::vector<std::string>& key = {},
+                 const std::optional<std::string>& copy = std::nullopt, const std::string& copyName = std::string())
+{
+    const std::vector<std::string> kept = key.empty() ? argv : key;
+    MacroAsk& ask = asks.asks[kept];
     if (ask.underWay || ask.lines)
         return;
     ask.underWay = true;
     ++asks.started;
     const int generation = asks.generation;
     const auto answer = asks.answer;
-    std::thread([argv, generation, answer]() {
-        std::optional<std::string> output;
+    std::thread([argv, kept, copy, copyName, generation, answer]() {
         ProgramEnd end = ProgramEnd::Failed;
-        std::string text;
         std::string said;
-        if (answer) {
-            output = answer(argv);
-        } else if (RunProgramOutput(argv, kAskLimit, kMaxAnswerBytes, &text, &end, {}, &said)) {
-            output = std::move(text);
-        }
+        const std::optional<std::string> output = RunAsk(argv, copy, copyName, answer, &end, &said);
         MacroAsks& asks = Asks();
         std::lock_guard<std::mutex> lock(asks.mutex);
         if (asks.generation != generation)
             return;
-        MacroAsk& ask = asks.asks[argv];
+        MacroAsk& ask = asks.asks[kept];
         ask.underWay = false;
         ask.failed.reset();
         ask.said.clear();
@@ -138,6 +196,20 @@ void StartLocked(MacroAsks& asks, const std::vector<std::string>& argv)
         }
         asks.changed.notify_all();
     }).detach();
+}
+
+// Waits for the ask kept by `key`, within the wait. Locked by `lock`.
+std::optional<SourceLines> WaitLocked(MacroAsks& asks, std::unique_lock<std::mutex>& lock,
+                                      const std::vector<std::string>& key)
+{
+    const int seconds = asks.wait > 0 ? asks.wait : kAskLimit + 5;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    const int generation = asks.generation;
+    asks.changed.wait_until(lock, until, [&]() {
+        const MacroAsk& ask = asks.asks[key];
+        return asks.generation != generation || !ask.underWay;
+    });
+    return asks.asks[key].lines;
 }
 
 // Why the ask of `argv` has no answer, for a note. Locked.
@@ -185,6 +257,9 @@ std::vector<std::string> CompilerMacroArgv(const CompileFlags& flags)
     }
     std::vector<std::string> argv = {name, "-dM", "-E", "-x", "c++"};
     argv.insert(argv.end(), flags.macroOptions.begin(), flags.macroOptions.end());
+    // gcc reads the system's stdc-predef.h below the sysroot.
+    if (!flags.sysroot.empty())
+        argv.push_back("--sysroot=" + flags.sysroot.utf8_string());
     argv.push_back("/dev/null");
     return argv;
 }
@@ -210,17 +285,86 @@ std::optional<SourceLines> CompilerMacroLines(const CompileFlags& flags, wxStrin
     compilermacros::MacroAsks& asks = compilermacros::Asks();
     std::unique_lock<std::mutex> lock(asks.mutex);
     compilermacros::StartLocked(asks, argv);
-    const int seconds = asks.wait > 0 ? asks.wait : compilermacros::kAskLimit + 5;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    const int generation = asks.generation;
-    asks.changed.wait_until(lock, until, [&]() {
-        const compilermacros::MacroAsk& ask = asks.asks[argv];
-        return asks.generation != generation || !ask.underWay;
-    });
-    const compilermacros::MacroAsk& ask = asks.asks[argv];
-    if (!ask.lines && missing)
-        *missing = compilermacros::MissingLocked(ask, argv);
-    return ask.lines;
+    const std::optional<SourceLines> lines = compilermacros::WaitLocked(asks, lock, argv);
+    if (!lines && missing)
+        *missing = compilermacros::MissingLocked(asks.asks[argv], argv);
+    return lines;
+}
+
+std::vector<std::string> CompilerMacroArgvAt(const CompileFlags& flags, const wxString& file, const std::string& copy)
+{
+    std::vector<std::string> argv = CompilerMacroArgv(flags);
+    if (argv.empty())
+        return {};
+    // The words before "-x c++": the compiler's, "-dM", "-E".
+    std::vector<std::string> words(argv.begin(), argv.begin() + 3);
+    const auto absolute = [&flags](const wxString& path) {
+        return AbsoluteUnixPath(path, flags.commandDirectory).utf8_string();
+    };
+    const wxString folder = UnixFolderOf(AbsoluteUnixPath(file, flags.commandDirectory));
+    if (!folder.empty()) {
+        words.push_back("-iquote");
+        words.push_back(folder.utf8_string());
+    }
+    const std::pair<const std::vector<wxString>*, const char*> lists[] = {
+        {&flags.quoted, "-iquote"}, {&flags.user, "-I"}, {&flags.system, "-isystem"}, {&flags.after, "-idirafter"}};
+    for (const auto& [list, option] : lists)
+        for (const wxString& path : *list) {
+            words.push_back(option);
+            words.push_back(absolute(path));
+        }
+    if (flags.noStandardCxxFolders)
+        words.push_back("-nostdinc++");
+    for (const CompileFlags::Define& define : flags.defines) {
+        const std::string name = define.name.utf8_string();
+        if (name.empty() || name.find_first_of("\r\n") != std::string::npos)
+            return {};
+        words.push_back(define.undefine ? "-U" : "-D");
+        words.push_back(define.undefine ? name : name + "=" + define.value.utf8_string());
+    }
+    for (const wxString& path : flags.macroFiles) {
+        if (path.empty())
+            return {};
+        words.push_back("-imacros");
+        words.push_back(absolute(path));
+    }
+    for (const wxString& path : flags.forced) {
+        if (path.empty())
+            return {};
+        words.push_back("-include");
+        words.push_back(absolute(path));
+    }
+    // "-x", "c++", the options that change its own macros, the sysroot;
+    // the copy in place of /dev/null.
+    words.insert(words.end(), argv.begin() + 3, argv.end() - 1);
+    words.push_back(copy);
+    return words;
+}
+
+std::optional<SourceLines> CompilerMacroLinesAt(const CompileFlags& flags, const wxString& file,
+                                                const SourceLines& lines, wxString* missing)
+{
+    const std::vector<std::string> argv = CompilerMacroArgvAt(flags, file, compilermacros::kCopyPlace);
+    if (argv.empty())
+        return std::nullopt;
+    std::string text;
+    for (const wxString& line : lines) {
+        text += line.utf8_string();
+        text += '\n';
+    }
+    // Kept by the words and the lines' text, told apart by its hash and
+    // size: a file's first thousand lines are no key to keep.
+    std::vector<std::string> key = argv;
+    key.push_back(file.utf8_string());
+    key.push_back(std::to_string(std::hash<std::string>()(text)) + ":" + std::to_string(text.size()));
+    const wxString name = file.AfterLast('/');
+    compilermacros::MacroAsks& asks = compilermacros::Asks();
+    std::unique_lock<std::mutex> lock(asks.mutex);
+    compilermacros::StartLocked(asks, argv, key, text, name.empty() ? std::string("file.cpp") : name.utf8_string());
+    const std::optional<SourceLines> answer = compilermacros::WaitLocked(asks, lock, key);
+    if (!answer && missing)
+        *missing = compilermacros::MissingLocked(asks.asks[key], argv);
+    return answer;
 }
 
 bool CompilerMacrosAsking(const CompileFlags& flags)

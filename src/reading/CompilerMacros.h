@@ -24,9 +24,28 @@
 #include <vector>
 
 // The words to run for the flags' compiler (its file name, then "-dM",
-// "-E", "-x", "c++", the flags' macroOptions and "/dev/null"); empty where
-// its compiler is none to ask.
+// "-E", "-x", "c++", the flags' macroOptions, its sysroot and
+// "/dev/null"); empty where its compiler is none to ask.
 std::vector<std::string> CompilerMacroArgv(const CompileFlags& flags);
+
+// The words to run to ask the flags' compiler which macros stand after a
+// copy of a file's first lines, at `copy` (its name, then "-dM", "-E",
+// the file's folder as -iquote, so that its quoted #includes are found as
+// from the file itself, the flags' folders, -D, -U, -imacros and -include,
+// "-x", "c++", the options that change its own macros, `copy`); empty
+// where its compiler is none to ask, or a file the command forces can't be
+// named.
+std::vector<std::string> CompilerMacroArgvAt(const CompileFlags& flags, const wxString& file, const std::string& copy);
+
+// The "#define" lines of every macro that stands after `lines`, the first
+// lines of `file` up to a place in it, as the flags' compiler says them:
+// asked over a copy of those lines, in a folder of its own that is removed
+// after. Each (flags, file, lines) is asked once, on a thread of its own,
+// and waited for as CompilerMacroLines is; nullopt where there is no
+// compiler to ask, it failed, or it didn't answer within the wait (and
+// `missing`, where given, says which, as CompilerMacroLines does).
+std::optional<SourceLines> CompilerMacroLinesAt(const CompileFlags& flags, const wxString& file,
+                                                const SourceLines& lines, wxString* missing = nullptr);
 
 // Starts asking for the macros of the flags' compiler where they are
 // neither known nor being asked; returns at once.
@@ -59,7 +78,8 @@ void SetCompilerMacrosWait(int seconds);
 int CompilerMacroAsksStarted();
 
 // Tests: `answer` stands for running the compiler (its output, or nullopt
-// for a run that failed), called on the asking thread; an empty function
-// runs the compiler again. Either way every answer kept is forgotten.
+// for a run that failed), called on the asking thread while a copy the
+// words name is there; an empty function runs the compiler again. Either
+// way every answer kept is forgotten.
 void SetCompilerMacrosForTesting(
     std::function<std::optional<std::string>(const std::vector<std::string>& argv)> answer);

@@ -68,6 +68,7 @@ enum class Does {
     NoStandard,
     NoStandardCxx,
     PassOn,
+    CompilerMacros,
     EndOfOptions,
 };
 
@@ -146,6 +147,28 @@ const OptionRow kOptions[] = {
     {"-U", F::JoinedOrSeparate, D::Undefine},
     {"--undefine-macro", F::Separate, D::Undefine},
     {"--undefine-macro=", F::Joined, D::Undefine},
+    // What the compiler defines before the first line, besides the -m...,
+    // -f... and -O... options (ChangesCompilerMacros): the language and
+    // its version, the target, the threads' library, and -undef, which
+    // leaves out all but the standard's macros ("-u" of "ndef" to none).
+    // The source's language is its last -x; "-x none" is the file name's.
+    {"-std=", F::Joined, D::CompilerMacros},
+    {"-std", F::Separate, D::CompilerMacros},
+    {"--std=", F::Joined, D::CompilerMacros},
+    {"--std", F::Separate, D::CompilerMacros},
+    {"-ansi", F::Flag, D::CompilerMacros},
+    {"--ansi", F::Flag, D::CompilerMacros},
+    {"-x", F::JoinedOrSeparate, D::CompilerMacros},
+    {"--language", F::Separate, D::CompilerMacros},
+    {"--language=", F::Joined, D::CompilerMacros},
+    {"-target", F::Separate, D::CompilerMacros},
+    {"--target", F::Separate, D::CompilerMacros},
+    {"--target=", F::Joined, D::CompilerMacros},
+    {"-pthread", F::Flag, D::CompilerMacros},
+    {"--pthread", F::Flag, D::CompilerMacros},
+    {"-pthreads", F::Flag, D::CompilerMacros},
+    {"-posix", F::Flag, D::CompilerMacros},
+    {"-undef", F::Flag, D::CompilerMacros},
     // Words for the compiler proper.
     {"-Xclang", F::Separate, D::PassOn},
     {"-Xpreprocessor", F::Separate, D::PassOn},
@@ -176,7 +199,6 @@ const OptionRow kOptions[] = {
     {"-o", F::JoinedOrSeparate, D::Nothing},
     {"--output", F::Separate, D::Nothing},
     {"--param", F::Separate, D::Nothing},
-    {"-x", F::JoinedOrSeparate, D::Nothing},
     {"-T", F::JoinedOrSeparate, D::Nothing},
     {"-e", F::JoinedOrSeparate, D::Nothing},
     {"-l", F::JoinedOrSeparate, D::Nothing},
@@ -208,7 +230,6 @@ const OptionRow kOptions[] = {
     {"-mthread-model", F::Separate, D::Nothing},
     {"-resource-dir", F::Separate, D::Nothing},
     {"-serialize-diagnostics", F::Separate, D::Nothing},
-    {"-target", F::Separate, D::Nothing},
     {"-Tbss", F::Separate, D::Nothing},
     {"-Tdata", F::Separate, D::Nothing},
     {"-Ttext", F::Separate, D::Nothing},
@@ -408,8 +429,10 @@ struct Reading
     std::vector<std::string> precompiled;
     std::string headerRoot, root, workingDirectory;
     bool hasHeaderRoot = false, hasWorkingDirectory = false;
-    // What -Xclang, -Xpreprocessor and -Wp, hand to the compiler proper.
+    // What -Xclang, -Xpreprocessor and -Wp, hand to the compiler proper,
+    // and which of them handed each.
     std::vector<std::string> passed;
+    std::vector<const char*> passedBy;
     // Each macro's entry in `defines`, by its name.
     MacroIndex defined;
 };
@@ -519,16 +542,18 @@ void Take(const OptionRow& row, std::string_view value, Reading& reading, Compil
         break;
     case Does::PassOn:
         reading.passed.emplace_back(value);
+        reading.passedBy.push_back(row.name);
         break;
+    case Does::CompilerMacros:
     case Does::Nothing:
     case Does::EndOfOptions:
         break;
     }
 }
 
-// Whether the driver's option (one of no value of its own in the table)
-// changes the macros the compiler defines before the first line: the
-// language's version, the target's machine, the code's features and the
+// Whether an option of no row in the table changes the macros the
+// compiler defines before the first line: the target's machine, the
+// code's features (-fno-rtti, -fopenmp, -funsigned-char) and the
 // optimisation. Those that would have the compiler run or load another
 // program (a plugin, a module mapper) or write files are left out: they
 // are no option to hand the compiler when it is asked for its macros.
@@ -539,24 +564,50 @@ bool ChangesCompilerMacros(std::string_view word)
                                     "-fworking-directory", "-fprofile", "-fcallgraph", "-fstack-usage", "-mllvm"})
         if (starts(unsafe))
             return false;
-    return starts("-std=") || starts("--std=") || word == "-ansi" || starts("-m") || starts("-f") || starts("-O") ||
-           word == "-pthread" || word == "-undef";
+    return starts("-m") || starts("-f") || starts("-O");
+}
+
+// Whether the row's option changes the compiler's own macros: those of
+// the table's that say so, and -nostdinc, which keeps gcc from the
+// system's stdc-predef.h (__STDC_IEC_559__, __STDC_ISO_10646__).
+bool RowChangesCompilerMacros(const OptionRow& row)
+{
+    return row.does == Does::CompilerMacros || row.does == Does::NoStandard;
 }
 
 // Reads the options of `words` from `from` on. The words handed to the
 // compiler proper are read by the caller, after these (`passing`: they may
-// be handed on; in the compiler proper's own words they may not).
+// be handed on; in the compiler proper's own words they may not, and
+// `handedBy` says which option handed each).
 void ReadOptions(const std::vector<std::string_view>& words, size_t from, bool passing, Reading& reading,
-                 CompileFlags& flags)
+                 CompileFlags& flags, const std::vector<const char*>& handedBy = {})
 {
+    // The words of an option that changes the compiler's own macros, as
+    // the command hands them to the compiler: the compiler proper's again
+    // through the option that handed them ("-Xclang -fno-rtti", "-Wp,-undef").
+    const auto keep = [&](size_t first, size_t last) {
+        for (size_t at = first; at <= last && at < words.size(); ++at) {
+            if (passing) {
+                flags.macroOptions.emplace_back(words[at]);
+            } else if (at < handedBy.size()) {
+                const std::string by = handedBy[at];
+                if (by == "-Wp,") {
+                    flags.macroOptions.push_back(by + std::string(words[at]));
+                } else {
+                    flags.macroOptions.push_back(by);
+                    flags.macroOptions.emplace_back(words[at]);
+                }
+            }
+        }
+    };
     for (size_t i = from; i < words.size(); ++i) {
         const std::string_view word = words[i];
         if (word.size() < 2 || word[0] != '-')
             continue;
         const OptionRow* row = OptionOf(word);
         if (!row) {
-            if (passing && ChangesCompilerMacros(word))
-                flags.macroOptions.emplace_back(word);
+            if (ChangesCompilerMacros(word))
+                keep(i, i);
             continue;
         }
         if (row->does == Does::EndOfOptions)
@@ -568,6 +619,7 @@ void ReadOptions(const std::vector<std::string_view>& words, size_t from, bool p
                 ++i;
             continue;
         }
+        const size_t first = i;
         const std::string_view joined = word.substr(std::strlen(row->name));
         switch (row->form) {
         case Form::Flag:
@@ -596,6 +648,21 @@ void ReadOptions(const std::vector<std::string_view>& words, size_t from, bool p
             }
             break;
         }
+        if (!RowChangesCompilerMacros(*row))
+            continue;
+        // "-x none": the language of the source's name, which the
+        // reader reads as C++; the file asked has no name to tell it.
+        const std::string_view value = i > first ? words[i] : joined;
+        if ((row->name == std::string_view("-x") || row->name == std::string_view("--language") ||
+             row->name == std::string_view("--language=")) &&
+            value == "none") {
+            if (passing) {
+                flags.macroOptions.emplace_back("-x");
+                flags.macroOptions.emplace_back("c++");
+            }
+            continue;
+        }
+        keep(first, i);
     }
 }
 
@@ -713,7 +780,8 @@ CompileFlags CompileFlagsFromWords(const std::vector<std::string>& words, const 
     Reading reading;
     ReadOptions(expanded, 0, true, reading, flags);
     const std::vector<std::string> passed = std::move(reading.passed);
-    ReadOptions(std::vector<std::string_view>(passed.begin(), passed.end()), 0, false, reading, flags);
+    const std::vector<const char*> passedBy = std::move(reading.passedBy);
+    ReadOptions(std::vector<std::string_view>(passed.begin(), passed.end()), 0, false, reading, flags, passedBy);
 
     const wxString base = reading.hasWorkingDirectory && !reading.workingDirectory.empty()
                               ? AbsoluteUnixPath(WideFromUtf8(reading.workingDirectory), directory)

@@ -51,10 +51,12 @@ struct CompileFlags : IncludeSearch
     bool noStandardFolders = false;
     bool noStandardCxxFolders = false;
     // The compiler the command runs (its first word, or the one after a
-    // launcher's: "ccache g++"), as written; and the driver's options
-    // that change the compiler's own macros (-std=, -ansi, -m..., -f...,
-    // -O..., -pthread, -undef), in their order. CompilerMacroLines asks
-    // the compiler for those macros.
+    // launcher's: "ccache g++"), as written; and the options that change
+    // the compiler's own macros (-std=, -ansi, -x, -m..., -f..., -O...,
+    // -pthread, -undef, -nostdinc, clang's --target= and -target; those
+    // handed to the compiler proper with the option that hands them), in
+    // their order, each word as written. CompilerMacroLines asks the
+    // compiler for those macros.
     std::string compiler;
     std::vector<std::string> macroOptions;
     // Where the command was read short, and what its response files came

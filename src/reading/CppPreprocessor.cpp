@@ -11,6 +11,7 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace cppread {
 
@@ -65,13 +66,26 @@ void Undefine(CppReadState& state, const std::string& name)
         }
 }
 
+// Whether two definitions of a macro are one but for whether it is known
+// for sure.
+bool SameButSettled(const cppread::Macro& a, const cppread::Macro& b)
+{
+    return a.unsettled != b.unsettled && a.functionLike == b.functionLike && a.parameters == b.parameters &&
+           a.body.size() == b.body.size() &&
+           std::equal(a.body.begin(), a.body.end(), b.body.begin(),
+                      [](const cppread::Token& x, const cppread::Token& y) { return x.text == y.text; });
+}
+
 // The macros that one of the two defines otherwise than the other, or
-// only one defines.
-void AddVarying(const cppread::Macros& one, const cppread::Macros& other, std::set<std::string>* varying)
+// only one defines; and those both define alike, but one not for sure.
+void AddVarying(const cppread::Macros& one, const cppread::Macros& other, std::set<std::string>* varying,
+                std::set<std::string>* unsettling)
 {
     for (const auto& [name, macro] : one) {
         const auto found = other.find(name);
-        if (found == other.end() || found->second != macro)
+        if (found != other.end() && found->second != macro && SameButSettled(*found->second, *macro))
+            unsettling->insert(name);
+        else if (found == other.end() || found->second != macro)
             varying->insert(name);
     }
     for (const auto& entry : other)
@@ -123,12 +137,14 @@ wxString VaryingNamespaceReason()
 // whose guard the compiler finds defined): an #if on them is not decided by
 // them. NAME is defined for sure either way, as the branch defines it where
 // nothing defined it before.
-void KeepGuardedDefaults(CppConditional& open)
+void KeepGuardedDefaults(CppConditional& open, bool macrosKnown)
 {
     if (open.guarded.empty() || !open.afterLive || open.afterLive->macros.count(open.guarded) == 0)
         return;
-    const bool guardWasNone =
-        open.before.macros.count(open.guarded) == 0 && open.before.uncertain.count(open.guarded) == 0;
+    // Where a header not read stands above, it may have defined NAME
+    // otherwise: NAME is defined, as what is not known.
+    const bool guardWasNone = macrosKnown && open.before.macros.count(open.guarded) == 0 &&
+                              open.before.uncertain.count(open.guarded) == 0;
     for (auto& [name, macro] : open.afterLive->macros) {
         const auto found = open.before.macros.find(name);
         if (found != open.before.macros.end() && found->second == macro)
@@ -218,6 +234,8 @@ void CppStructureReader::Directive(const std::string& text, int line, int last)
         EndBranch(*open);
         EndDeadBranch(*open, line);
         open->guarded.clear();
+        // Its other branches were dropped as a guard's: it stays taken.
+        open->guardSettled = false;
         // Read where the branches above weren't taken: with the macros at
         // the "#if".
         const int value = open->settled ? 0 : word == "else" ? 1 : Condition(text, line, open->before, false);
@@ -227,6 +245,7 @@ void CppStructureReader::Directive(const std::string& text, int line, int last)
         m_state = open->before;
     } else if (word == "endif") {
         EndDeadBranch(m_conditionals.back(), line);
+        UnsettleDefaultGuard(m_conditionals.back(), line);
         CloseConditional();
     } else if (Dead()) {
         return;
@@ -241,8 +260,99 @@ void CppStructureReader::Directive(const std::string& text, int line, int last)
     }
 }
 
+bool CppStructureReader::OnBuildsWay() const
+{
+    for (const CppConditional& open : m_conditionals)
+        if (open.dead || !open.settled)
+            return false;
+    return true;
+}
+
+void CppStructureReader::SettleFromCompiler(int line)
+{
+    // The file read's own lines, and only where every #if around is one
+    // whose branch the build takes for sure: the compiler's answer is of
+    // the way the build takes.
+    if (!m_aboveKnown || !m_budget->unsettledAbove || !m_included.MacrosAt() || line <= 0 ||
+        static_cast<size_t>(line) > m_lines.size() || !OnBuildsWay())
+        return;
+    m_budget->unsettledAbove = false;
+    ++m_budget->compilerAsks;
+    // An included file's lines after its includers' up to its #include:
+    // the text the compiler reads up to here.
+    SourceLines above;
+    for (const auto& [lines, upTo] : m_above)
+        above.insert(above.end(), lines->begin(), lines->begin() + static_cast<std::ptrdiff_t>(upTo));
+    above.insert(above.end(), m_lines.begin(), m_lines.begin() + line);
+    wxString missing;
+    const std::optional<SourceLines> answer = m_included.MacrosAt()(above, &missing);
+    if (!answer) {
+        m_budget->compilerUnsaid = missing.empty() ? _("it gave no answer") : missing;
+        return;
+    }
+    // A name said twice is none the answer settles: clang's -dM has been
+    // seen to list a macro a header redefined and then undefined, with
+    // both of its definitions.
+    std::map<std::string, std::optional<cppread::Macro>> said;
+    for (const wxString& define : *answer) {
+        const std::string text = define.utf8_string();
+        std::string name;
+        cppread::Macro macro;
+        if (text.size() > 1 && text[0] == '#' && cppread::ReadMacroDefinition(text.substr(1), line, &name, &macro)) {
+            const auto [at, added] = said.emplace(std::move(name), std::move(macro));
+            if (!added)
+                at->second.reset();
+        }
+    }
+    // Every macro known: what the compiler says is the build's, the
+    // defaults of a header read above ("#ifndef P4" / "#define P4 2") too.
+    CountTokenWork(said.size() + m_state.macros.size());
+    for (auto it = m_state.macros.begin(); it != m_state.macros.end();) {
+        const auto found = said.find(it->first);
+        if (found != said.end() && !found->second) {
+            if (!it->second->unsettled) {
+                ChangingMacro(it->first);
+                auto unsettled = std::make_shared<cppread::Macro>(*it->second);
+                unsettled->unsettled = true;
+                it->second = std::move(unsettled);
+            }
+            ++it;
+            continue;
+        }
+        if (!it->second->unsettled && found != said.end() && SameButSettled(*found->second, [&] {
+                cppread::Macro copy = *it->second;
+                copy.unsettled = true;
+                return copy;
+            }())) {
+            ++it;  // as it is
+            continue;
+        }
+        ChangingMacro(it->first);
+        if (found == said.end()) {
+            // None there: a header above undefined it.
+            it = m_state.macros.erase(it);
+            continue;
+        }
+        cppread::Macro settled = SameButSettled(*it->second, *found->second) ? *it->second : *found->second;
+        settled.unsettled = false;
+        settled.builtIn = it->second->builtIn;
+        it->second = std::make_shared<const cppread::Macro>(std::move(settled));
+        ++it;
+    }
+}
+
+wxString CppStructureReader::WithCompilerUnsaid(const wxString& reason) const
+{
+    if (m_budget->compilerUnsaid.empty())
+        return reason;
+    return wxString::Format(_("%s; the build's compiler, asked which macros hold below the headers not read above, "
+                              "couldn't say: %s"),
+                            reason, m_budget->compilerUnsaid);
+}
+
 void CppStructureReader::OpenConditional(const std::string& text, int line, int last)
 {
+    SettleFromCompiler(line);
     CountStateCopy(line);
     CppConditional open;
     open.line = line;
@@ -280,9 +390,23 @@ bool CppStructureReader::UndefinedForSure(const std::string& name, const CppRead
 {
     if (!MacrosKnown() || state.macros.count(name) != 0 || state.uncertain.count(name) != 0)
         return false;
-    const bool reserved = name[0] == '_' && name.size() > 1 && (name[1] == '_' || (name[1] >= 'A' && name[1] <= 'Z'));
     const bool toolkit = name.compare(0, 2, "wx") == 0 || name.compare(0, 2, "WX") == 0;
-    return !reserved && !toolkit && !IsOneOf(name, {"linux", "unix", "i386"});
+    if (toolkit)
+        return false;
+    // The compiler's own names: where it said its macros for the entry's
+    // flags, those it didn't say are none, but for the few it makes as it
+    // reads ("__FILE__", "__has_include") that "-dM" never lists.
+    const bool reserved = name[0] == '_' && name.size() > 1 && (name[1] == '_' || (name[1] >= 'A' && name[1] <= 'Z'));
+    if (!reserved && !IsOneOf(name, {"linux", "unix", "i386"}))
+        return true;
+    if (!m_included.CompilerMacros())
+        return false;
+    for (const char* start : {"__has_", "__is_", "__building_"})
+        if (name.compare(0, std::strlen(start), start) == 0)
+            return false;
+    return !IsOneOf(name, {"__FILE__", "__LINE__", "__DATE__", "__TIME__", "__TIMESTAMP__", "__COUNTER__",
+                           "__INCLUDE_LEVEL__", "__BASE_FILE__", "__FILE_NAME__", "__VA_ARGS__", "__VA_OPT__",
+                           "_Pragma", "__pragma"});
 }
 
 void CppStructureReader::EndBranch(CppConditional& open)
@@ -297,7 +421,7 @@ void CppStructureReader::EndBranch(CppConditional& open)
         open.afterLive = m_state;
     } else {
         open.differs = open.differs || m_state.Depth() != open.afterLive->Depth();
-        AddVarying(m_state.macros, open.afterLive->macros, &open.varying);
+        AddVarying(m_state.macros, open.afterLive->macros, &open.varying, &open.unsettling);
         MatchBranchScopes(open);
     }
     open.bounded = open.bounded && KeepsFunctionBody(m_state, open.before);
@@ -331,11 +455,11 @@ void CppStructureReader::MatchBranchScopes(CppConditional& open)
         if (copy.kind == CppScope::Kind::Class) {
             m_classCopies.push_back({copy.index, kept.index});
             if (m_structure.classes[copied].name != m_structure.classes[keptAt].name)
-                Doubt(open.line, VaryingClassReason(), kept.index);
+                Doubt(open.line, WithCompilerUnsaid(VaryingClassReason()), kept.index);
         } else if (copy.kind == CppScope::Kind::Namespace) {
             m_namespaceCopies.push_back({copy.index, kept.index});
             if (m_structure.namespaces[copied].name != m_structure.namespaces[keptAt].name)
-                DoubtInScope(kept, StructureDoubt::AtTopLevel(open.line, VaryingNamespaceReason(), open.line, -1));
+                DoubtInScope(kept, StructureDoubt::AtTopLevel(open.line, WithCompilerUnsaid(VaryingNamespaceReason()), open.line, -1));
         }
     }
 }
@@ -364,9 +488,9 @@ bool CppStructureReader::VaryingHead(const CppConditional& open) const
 void CppStructureReader::DoubtVaryingHead(const cppread::BraceOpening& opening, int line, CppScope& opened)
 {
     if (opening.kind == cppread::BraceOpens::Namespace)
-        DoubtInScope(opened, StructureDoubt::AtTopLevel(line, VaryingNamespaceReason(), line, -1));
+        DoubtInScope(opened, StructureDoubt::AtTopLevel(line, WithCompilerUnsaid(VaryingNamespaceReason()), line, -1));
     else if (opening.kind == cppread::BraceOpens::Class && opened.index >= 0 && !opened.unnamedInClass)
-        Doubt(line, VaryingClassReason(), opened.index);
+        Doubt(line, WithCompilerUnsaid(VaryingClassReason()), opened.index);
 }
 
 void CppStructureReader::DropBranchCopies()
@@ -425,6 +549,23 @@ void CppStructureReader::DropBranchCopies()
     m_structure.namespaces = std::move(namespaces);
 }
 
+void CppStructureReader::UnsettleDefaultGuard(CppConditional& open, int line)
+{
+    // A header's guard holds the file's code (an "extern \"C\" {" may
+    // close after it), or the whole file: nothing but blank lines and
+    // comments after its "#endif".
+    if (!open.guardSettled || MacrosKnown() || m_lastLine >= 0 || line < 0)
+        return;
+    bool codeAfter = false;
+    for (size_t at = static_cast<size_t>(line) + 1; at < m_lines.size() && !codeAfter; ++at) {
+        CountTokenWork(1);
+        const wxString text = m_lines[at].Strip(wxString::both);
+        codeAfter = !text.empty() && !text.StartsWith("//") && !text.StartsWith("/*") && !text.StartsWith("*");
+    }
+    if (codeAfter)
+        open.settled = open.guardSettled = false;
+}
+
 void CppStructureReader::CloseConditional()
 {
     CppConditional& open = m_conditionals.back();
@@ -433,11 +574,11 @@ void CppStructureReader::CloseConditional()
     // the depth of the "#if".
     if (!open.settled && open.afterLive) {
         open.differs = open.differs || open.afterLive->Depth() != open.before.Depth();
-        AddVarying(open.afterLive->macros, open.before.macros, &open.varying);
+        AddVarying(open.afterLive->macros, open.before.macros, &open.varying, &open.unsettling);
         open.ends.emplace_back(open.before.macros, open.before.uncertain);
     }
     const bool unnamed = open.differs && ReadUnnamedNamespaceBranch(open);
-    KeepGuardedDefaults(open);
+    KeepGuardedDefaults(open, MacrosKnown());
     const bool varyingHead = !open.differs && VaryingHead(open);
     m_state = open.afterLive ? std::move(*open.afterLive) : std::move(open.before);
     if (varyingHead)
@@ -465,6 +606,17 @@ void CppStructureReader::CloseConditional()
         }
         m_state.macros.erase(name);
         m_state.uncertain[name] = CommonCompanions(open.ends, name);
+    }
+    // Those a branch left not known for sure (a header not read there)
+    // are known for sure no more.
+    for (const std::string& name : open.unsettling) {
+        const auto found = m_state.macros.find(name);
+        if (found == m_state.macros.end() || found->second->unsettled || regrouped.count(name) != 0)
+            continue;
+        ChangingMacro(name);
+        auto unsettled = std::make_shared<cppread::Macro>(*found->second);
+        unsettled->unsettled = true;
+        found->second = std::move(unsettled);
     }
     // After it, unless the file defined them there, those "#ifndef NAME"
     // made none are what they were.
@@ -530,9 +682,11 @@ void CppStructureReader::DefineMacro(const std::string& text, int line)
     cppread::Macro macro;
     if (!cppread::ReadMacroDefinition(text, line, &name, &macro))
         return;
+    macro.builtIn = m_chain.size() == 1 && m_chain.back() == IncludedFiles::kCompilerMacrosPath;
     if (!m_conditionals.empty()) {
         CppConditional& open = m_conditionals.back();
-        open.settled = open.settled || (open.mayGuard && name == open.guarded && m_lastLine < 0);
+        if (!open.settled && open.mayGuard && name == open.guarded && m_lastLine < 0)
+            open.settled = open.guardSettled = true;
         open.mayGuard = false;
     }
     // A macro's name is the file's wherever it is defined: no class may
@@ -563,12 +717,15 @@ void CppStructureReader::Include(const std::string& word, int line)
         // A file not read (found nowhere, a library's, the compiler's, the
         // toolkit's) may define any macro: <cstdio> defines EOF, <cmath>
         // M_PI, the toolkit's setup.h names of every kind.
-        if (!found.path.empty())
+        if (!found.path.empty()) {
             ReadIncluded(found.path, line);
-        else
+        } else {
             m_budget->unreadAbove = true;
+            MacrosMayChange(!written.empty());
+        }
     } else {
         m_budget->unreadAbove = true;
+        MacrosMayChange(true);
     }
     // Another file's text in a class body may declare any members.
     const CppScope& scope = m_state.scopes.back();
@@ -580,6 +737,29 @@ void CppStructureReader::Include(const std::string& word, int line)
         // A namespace-level enum's names: the file's top-level names.
         DoubtInScope(m_state.scopes.back(), StructureDoubt::AtTopLevel(line, reason, scope.firstLine, -1));
     }
+}
+
+void CppStructureReader::MacrosMayChange(bool named)
+{
+    // A header the reader doesn't read may #undef or redefine what the
+    // build's -D, the file and the headers read above defined ("#undef
+    // min", a library's "#undef NDEBUG"), as well as define anything: an
+    // #if on those is the build's to decide from here on. What they stand
+    // for is still read in declarations, as the header most likely keeps
+    // them. A header written by name is a library's or the compiler's,
+    // which leave the compiler's own macros as the compiler set them; a
+    // computed one may be any file.
+    for (auto& [name, macro] : m_state.macros) {
+        if (macro->unsettled || (named && macro->builtIn))
+            continue;
+        ++m_budget->unsettlings;
+        m_budget->unsettledAbove = true;
+        ChangingMacro(name);
+        auto unsettled = std::make_shared<cppread::Macro>(*macro);
+        unsettled->unsettled = true;
+        macro = std::move(unsettled);
+    }
+    CountTokenWork(m_state.macros.size());
 }
 
 namespace {
@@ -662,15 +842,29 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
     // reading, so that the wizards take it as a file they could not read.
     if (!m_included)
         return;
-    // Unless it is read whole below, what it defines is unknown.
+    // Unless it is read whole below, what it defines is unknown, and so
+    // is what it undefines or redefines (MacrosMayChange).
     const bool unreadBefore = m_budget->unreadAbove;
     m_budget->unreadAbove = true;
+    struct Unread
+    {
+        CppStructureReader* reader;
+        bool whole = false;
+        ~Unread()
+        {
+            if (!whole)
+                reader->MacrosMayChange(true);
+        }
+    } unread{this};
     // The file read's own includes, past one it couldn't finish: unread.
     const bool ofFileRead = m_chain.empty();
     if (ofFileRead && m_budget->abandoned)
         return;
     m_budget->visits.emplace_back(path, m_chain.size());
     if (std::find(m_chain.begin(), m_chain.end(), path) != m_chain.end()) {
+        // A build that compiles reads nothing of it there: its guard, or
+        // its "#pragma once", is defined since its first reading began.
+        unread.whole = true;
         ++m_budget->refused;
         return;
     }
@@ -723,6 +917,7 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
         m_budget->unreadAbove = unreadBefore;
         if (const KeptInclude* kept = TakeKept(path, shared)) {
             m_budget->unreadAbove = unreadBefore || kept->leftUnread;
+            m_budget->unsettledAbove = m_budget->unsettledAbove || kept->leftUnsettled;
             Macros macros = std::move(m_state.macros);
             m_state.macros.clear();
             MacroChanges changed;
@@ -745,11 +940,20 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
             }
             EndIncluded(path, line, kept->lines, std::make_shared<SourceStructure>(kept->structure), std::move(macros),
                         std::move(uncertain), changed, kept->namespaceNames, kept->classNames);
+            unread.whole = true;
         } else {
             std::vector<wxString> chain = m_chain;
             chain.push_back(path);
             CppStructureReader other(*shared, m_included, std::move(chain), m_shared);
             other.m_budget = m_budget;
+            other.m_aboveKnown = m_aboveKnown && line >= 0 && OnBuildsWay() && !path.StartsWith("<") &&
+                                 static_cast<size_t>(line) < m_lines.size();
+            if (other.m_aboveKnown) {
+                other.m_above = m_above;
+                other.m_above.emplace_back(&m_lines, static_cast<size_t>(line));
+            }
+            const int compilerAsks = m_budget->compilerAsks;
+            const int unsettlings = m_budget->unsettlings;
             // The table itself, handed back when it is read: what it
             // changes is noted as it goes.
             const size_t enteringMacros = m_state.macros.size();
@@ -787,13 +991,16 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
                 return;
             }
             const size_t enteringSize = enteringMacros + m_state.uncertain.size();
-            if (keeps && Unexhausted() && m_budget->refused == refused &&
+            // Not one whose macros the compiler settled: that was of the
+            // way to this place alone.
+            if (keeps && Unexhausted() && m_budget->refused == refused && m_budget->compilerAsks == compilerAsks &&
                 m_shared->keptMacros + enteringSize <= CppIncludedReadings::kMaxKeptMacros) {
                 KeptInclude kept;
                 kept.lines = shared;
                 kept.buildMacros = m_included.MacrosKnown();
                 kept.unreadAbove = unreadBefore;
                 kept.leftUnread = !unreadBefore && m_budget->unreadAbove;
+                kept.leftUnsettled = m_budget->unsettlings != unsettlings;
                 // The table it entered with: what it left, its changes undone.
                 kept.macros = other.m_state.macros;
                 for (const auto& [name, before] : other.m_macrosChanged) {
@@ -837,6 +1044,7 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
             }
             EndIncluded(path, line, shared, read, std::move(other.m_state.macros), std::move(other.m_state.uncertain),
                         other.m_macrosChanged, other.m_namespaceNames, other.m_classNames);
+            unread.whole = true;
         }
     }
     DoubtExhausted(line);
@@ -930,8 +1138,12 @@ void CppStructureReader::EndIncluded(const wxString& path, int line, std::shared
     m_includedAgain = false;
     for (const auto& [name, before] : changed) {
         const auto after = macros.find(name);
-        const bool differs = after == macros.end() ? before != nullptr : after->second != before;
-        if (!builtIn && after != macros.end() && after->second != before)
+        // Known for sure no more, as a header it includes wasn't read: no
+        // definition of its own.
+        const bool unsettledOnly =
+            after != macros.end() && before && after->second != before && SameButSettled(*after->second, *before);
+        const bool differs = after == macros.end() ? before != nullptr : after->second != before && !unsettledOnly;
+        if (!builtIn && differs && after != macros.end())
             m_structure.topNames.push_back({FromUtf8(name), line});
         m_macrosChanged.emplace(name, before);
         if (again && differs) {

@@ -125,6 +125,9 @@ struct CppConditional
     int deadFrom = -1;     // and its first line after the directive
     bool settled = false;  // a branch that is always compiled was read: the rest are dead
     std::set<std::string> varying;  // macros the branches define otherwise
+    // Macros the branches define alike, but some not for sure (a header
+    // not read in one of them): not for sure after the "#endif".
+    std::set<std::string> unsettling;
     // "#ifndef NAME" with no other branch: NAME, which the file defines
     // here for when nothing else has ("#ifndef SHOP_API").
     std::string guarded;
@@ -138,6 +141,11 @@ struct CppConditional
     // defines NAME before any code, whose branch the compiler reads (the
     // first time the file is included, which is the one that declares).
     bool mayGuard = false;
+    // Taken for sure only as such a guard: where what isn't read may have
+    // defined NAME, the branch holds no code and code follows the "#endif"
+    // (a default, "#ifndef P4" / "#define P4 2", not the file's guard), it
+    // is not.
+    bool guardSettled = false;
     // The declaration each branch the compiler may read leaves being read
     // in the scope the "#if" stands in (a head the branches spell otherwise).
     std::vector<cppread::Tokens> statements;
@@ -210,6 +218,16 @@ struct ReadingBudget
     // compiler's, the toolkit's): it may have defined any macro, so that
     // none is known to be undefined from there on.
     bool unreadAbove = false;
+    // A header not read since the compiler was last asked left macros not
+    // known for sure (CppStructureReader::MacrosMayChange).
+    bool unsettledAbove = false;
+    // How many times the compiler was asked (SettleFromCompiler), and
+    // how many headers not read left macros not known for sure.
+    int compilerAsks = 0;
+    int unsettlings = 0;
+    // Why the compiler, asked, didn't settle them ("g++ failed, saying
+    // ..."): a doubt they leave says it.
+    wxString compilerUnsaid;
 };
 
 // The names of the namespaces, or of the classes, that a file and the
@@ -260,6 +278,8 @@ struct KeptInclude
     bool buildMacros = false;
     bool unreadAbove = false;
     bool leftUnread = false;
+    // Whether a header it didn't read left macros not known for sure.
+    bool leftUnsettled = false;
 };
 
 }  // namespace cppread
@@ -311,15 +331,19 @@ private:
     // Whether the build leaves the macro undefined at this line, `state`
     // its macros: its command line is known (IncludedFiles::MacrosKnown),
     // no #include above was left unread, nothing read defines it, and it
-    // is no name of the compiler's own (reserved: "_X", "__x"), the
-    // toolkit's ("wx", "WX") or one g++ defines in its GNU modes ("linux",
-    // "unix").
+    // is no name of the toolkit's ("wx", "WX"), nor one of the compiler's
+    // own (reserved: "_X", "__x"; "linux", "unix" of g++'s GNU modes)
+    // unless the compiler said its macros for the entry's flags.
     bool UndefinedForSure(const std::string& name, const CppReadState& state) const;
     bool MacrosKnown() const;
     // A dead branch ends at the directive on `line`: its lines are the build's to drop.
     void EndDeadBranch(CppConditional& open, int line);
     void EndBranch(CppConditional& open);
     void CloseConditional();
+    // At the "#endif" on `line` of a branch taken only as an include
+    // guard (CppConditional::guardSettled): taken for sure no more where
+    // what isn't read may have defined its name and the file goes on.
+    void UnsettleDefaultGuard(CppConditional& open, int line);
     bool ReadUnnamedNamespaceBranch(const CppConditional& open);
     void MatchBranchScopes(CppConditional& open);
     bool VaryingHead(const CppConditional& open) const;
@@ -328,6 +352,21 @@ private:
     void ReadQualifier(const std::string& qualifier, int classIndex);
     void DefineMacro(const std::string& text, int line);
     void Include(const std::string& word, int line);
+    // An #include the reader doesn't read stands here: every macro known
+    // may have been undefined or redefined by it, and is known for sure no
+    // more. `named`: the path is written out, and so is no file of the
+    // user's that could touch the compiler's own macros.
+    void MacrosMayChange(bool named);
+    // At an #if of the file read, on the way the build takes, where a
+    // header not read above left macros not known for sure: what the
+    // build's compiler says stands there (IncludedFiles::MacrosAt) settles
+    // them, each as it says, or none.
+    void SettleFromCompiler(int line);
+    // `reason` for a doubt an #if on macros left unsettled raises, with
+    // why the compiler didn't settle them where it was asked.
+    wxString WithCompilerUnsaid(const wxString& reason) const;
+    // Whether every #if around is one whose branch the build takes for sure.
+    bool OnBuildsWay() const;
     // `given`: its lines, not asked of the included files (the command
     // line's).
     void ReadIncluded(const wxString& path, int line, std::shared_ptr<const SourceLines> given = nullptr);
@@ -390,6 +429,12 @@ private:
     const IncludedFiles& m_included;
     std::vector<wxString> m_chain;
     std::shared_ptr<CppIncludedReadings> m_shared;  // none: every include is read
+    // The lines the compiler reads before this file's first, on the way
+    // the build takes: of each includer, its first lines up to its
+    // #include (they outlive this reading). None known for a file read
+    // through a branch the build may not take, or for the command line's.
+    std::vector<std::pair<const SourceLines*, size_t>> m_above;
+    bool m_aboveKnown = true;
     std::shared_ptr<ReadingBudget> m_budget = std::make_shared<ReadingBudget>();
     SourceStructure m_structure;
     CppReadState m_state;

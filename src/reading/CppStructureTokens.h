@@ -216,8 +216,11 @@ struct Macro
     Tokens body;
     // A stand-in for the specifiers the branches of an #if define it as
     // (each otherwise, or in some branches only): whether it is defined,
-    // and as what, is the build's to tell.
+    // and as what, is the build's to tell. So is one defined above an
+    // #include the reader didn't read, which may #undef or redefine it.
     bool unsettled = false;
+    // One of the compiler's own (IncludedFiles::kCompilerMacrosPath).
+    bool builtIn = false;
 };
 using Macros = std::map<std::string, std::shared_ptr<const Macro>>;
 

@@ -22,6 +22,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -290,6 +291,15 @@ public:
     bool MacrosKnown() const { return m_macrosKnown; }
     void SetMacrosKnown(bool known) { m_macrosKnown = known; }
 
+    // Which macros stand after the first lines of the file read, as the
+    // build's compiler says them ("#define" lines, every one there;
+    // reading/CompilerMacros.h, CompilerMacroLinesAt): where a header the
+    // reader doesn't read stands above, what the build's -D and the file
+    // defined is known again from it. Empty where there is none to ask;
+    // the answer is nullopt where none came, `missing` saying why.
+    using MacrosAsk = std::function<std::optional<SourceLines>(const SourceLines& lines, wxString* missing)>;
+    const MacrosAsk& MacrosAt() const { return m_macrosAt; }
+    void SetMacrosAt(MacrosAsk ask) { m_macrosAt = std::move(ask); }
     // What the build's programs have not answered yet (the compiler's own
     // macros, its folders), in words for a refusal: "g++ has not answered
     // yet". A macro's members left unknown for want of it may be known
@@ -303,6 +313,7 @@ private:
     std::shared_ptr<const SourceLines> m_commandLine;
     std::shared_ptr<const SourceLines> m_compilerMacros;
     bool m_macrosKnown = false;
+    MacrosAsk m_macrosAt;
     wxString m_unanswered;
 };
 

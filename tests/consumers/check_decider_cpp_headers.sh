@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Which branch of a C++ #if the build compiles, as the wizards decide it
-# from what they know of the macros, held against g++ -E itself: seeded
-# projects (decider_cpp_headers.cpp) whose #if directives test macros that
-# the entry's -D, -U, -include and -imacros, the project's headers (read,
-# guarded, "#pragma once"), a fake library's found through -isystem, the
-# compiler's own headers (<cstdio>, <climits>, ...), a header found nowhere
-# behind __has_include, and the compiler's own macros for the entry's -std=
-# and -O define or leave undefined. Every branch the wizards decide must be
-# the one g++ compiles; an undecided one is no fault (the wizards read both).
+# from what they know of the macros, held against the entry's compiler's
+# -E itself (g++ or clang++): seeded projects (decider_cpp_headers.cpp)
+# whose #if directives test macros that the entry's -D, -U, -include and
+# -imacros, the project's headers (read, guarded, "#pragma once"), a fake
+# library's found through -isystem (which may #undef or redefine the
+# project's), the compiler's own headers (<cstdio>, <climits>, ...), a
+# header found nowhere behind __has_include, a computed include of a header
+# that may #undef or redefine, and the compiler's own macros for the
+# entry's options (-std=, -O, -m..., -f..., -pthread, -ansi, -undef, -m32,
+# clang's --target= and -target) define or leave undefined. Every branch the
+# wizards decide must be the one the compiler compiles; an undecided one is
+# no fault (the wizards read both).
 #
 # It fails both ways: on any decided branch g++ doesn't compile (the
 # smallest case is printed), and where it compares too little: a block
@@ -26,12 +30,14 @@ count=${PANELSMITH_DECIDER_COUNT:-100}
 seed=${PANELSMITH_DECIDER_SEED:-20261216}
 brk=${PANELSMITH_DECIDER_BREAK:-}
 tool=$tools/decider_cpp_headers
-categories="cmdline forced imacros project guarded library missing has_include compiler file undefined"
+categories="cmdline forced imacros project guarded library missing computed has_include compiler file undefined"
 
-if ! command -v g++ >/dev/null; then
-    fail "g++ is not installed: nothing to compare against"
-    finish check_decider_cpp_headers
-fi
+for compiler in g++ clang++; do
+    if ! command -v $compiler >/dev/null; then
+        fail "$compiler is not installed: nothing to compare against"
+        finish check_decider_cpp_headers
+    fi
+done
 if [ ! -x "$tool" ]; then
     fail "$tool is not built"
     finish check_decider_cpp_headers
@@ -43,18 +49,18 @@ if ! timeout 1800 "$tool" "$work" "$seed" "$count" $brk >"$work/verdicts.txt" 2>
     finish check_decider_cpp_headers
 fi
 
-# g++ -E on each case, with its entry's flags, from its folder, a batch of
-# cases a shell; a case g++ rejects is a fault of the generator, and fails
-# the check.
+# The entry's compiler's -E on each case, with its entry's flags, from its
+# folder, a batch of cases a shell; a case the compiler rejects is a fault
+# of the generator, and fails the check.
 find "$work" -maxdepth 1 -name 'case_*' -type d | sort >"$work/cases.txt"
 : >"$work/gxx_failed.txt"
 # shellcheck disable=SC2016
-xargs -P 4 -n 25 sh -c 'for d; do (cd "$d" && timeout 120 g++ $(cat flags) -E -P main.cpp >gxx.out 2>gxx.err) ||
+xargs -P 4 -n 25 sh -c 'for d; do (cd "$d" && timeout 120 $(cat compiler) $(cat flags) -E -P main.cpp >gxx.out 2>gxx.err) ||
     echo "$d" >>"$0/gxx_failed.txt"; done' "$work" <"$work/cases.txt"
 if [ -s "$work/gxx_failed.txt" ]; then
     first=$(head -n 1 "$work/gxx_failed.txt")
     head -n 5 "$first/gxx.err"
-    fail "g++ rejected $(wc -l <"$work/gxx_failed.txt") case(s), $first among them"
+    fail "the compiler rejected $(wc -l <"$work/gxx_failed.txt") case(s), $first among them"
 fi
 
 # g++'s branch of each block: "a", "b", or what it printed of neither.
@@ -83,7 +89,7 @@ awk -v categories="$categories" -v floor="$count" -v work="$work" '
             while ((getline line < (work "/" $1 "/main.cpp")) > 0) lines++
             close(work "/" $1 "/main.cpp")
             if (smallest == "" || lines < smallestLines) {
-                smallest = $1 " block " $2 " (" $4 "): wizards " $3 ", g++ \"" truth[key] "\""
+                smallest = $1 " block " $2 " (" $4 "): wizards " $3 ", the compiler \"" truth[key] "\""
                 smallestLines = lines
             }
         }

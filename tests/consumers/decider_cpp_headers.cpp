@@ -6,12 +6,18 @@
 // Each case is a folder of its own: main.cpp, the project's headers (one
 // read plainly, one guarded, one "#pragma once", one forced by -include,
 // one of macros alone for -imacros), a fake library's header found through
-// -isystem, and build/compile_commands.json whose entry names g++ with the
-// case's flags (-std=, -O2, -D, -U, -include, -imacros, -isystem). main.cpp
-// mixes #define and #undef of the tested names, #includes of those headers,
-// of the compiler's own (<cstdio>, <climits>, <cmath>, <cerrno>,
-// <cstddef>, <cassert>), of a header found nowhere (behind
-// __has_include, as g++ would stop at it), and test blocks:
+// -isystem (which may #undef or redefine a project name), and
+// build/compile_commands.json whose entry names g++ or clang++ with the
+// case's flags (-std=, -O2, -D, -U, -include, -imacros, -isystem, and
+// options that change the compiler's own macros: -m..., -f..., -pthread,
+// -ansi, -Os; -undef, -m32, clang's --target= and -target, whose cases
+// include none of the compiler's headers). main.cpp mixes #define and
+// #undef of the tested names, #includes of those headers, of the
+// compiler's own (<cstdio>, <climits>, <cmath>, <cerrno>, <cstddef>,
+// <cassert>), of a header found nowhere (behind __has_include, as g++
+// would stop at it), computed includes ("#define HDR1 \"comp0.h\"" /
+// "#include HDR1") of headers that define, #undef or redefine project
+// names, and test blocks:
 //     #if CONDITION
 //     int mark_CASE_BLOCK_a;
 //     #else
@@ -28,8 +34,10 @@
 // Writes WORK/case_N/... and prints, one a line:
 //     case_N BLOCK VERDICT CATEGORY
 // CATEGORY says what the block tests: cmdline, forced, imacros, project,
-// guarded, library, missing, has_include, compiler, file (the file's own
-// #define and #undef), undefined (nothing sets it).
+// guarded, library, missing, computed, has_include, compiler, file (the
+// file's own #define and #undef), undefined (nothing sets it): what set
+// the name last, unless a header not read stands between (library: the
+// compiler's or the fake library's; missing; computed), then that.
 // BREAK "unread" puts a known wrong rule back: a header the reader doesn't
 // read (the compiler's, a library's) is taken to define nothing, as an
 // empty file of the project's would; "nothing" prints no verdict.
@@ -90,17 +98,34 @@ SourceLines LinesOf(const std::string& text)
 const char* const kProjectNames[] = {"P0", "P1", "P2", "P3", "P4"};
 const char* const kHeaderNames[] = {"EOF", "INT_MAX", "M_PI", "NULL", "EINVAL", "assert", "CHAR_BIT", "errno"};
 const char* const kLibraryHeaders[] = {"<cstdio>", "<climits>", "<cmath>", "<cerrno>", "<cstddef>", "<cassert>"};
+// A test of a name each of those defines, in their order.
+const char* const kLibraryTests[] = {"defined(EOF)",    "INT_MAX > 1",    "defined M_PI",
+                                     "defined(EINVAL)", "defined NULL",   "defined(assert)"};
 // Names a number may be compared of (each defined, where it is, as a number).
 const char* const kNumbered[] = {"P0", "P1", "P2", "P3", "P4", "INT_MAX", "EOF", "EINVAL", "CHAR_BIT", "LIB_VERSION"};
 const char* const kCompilerTests[] = {
-    "__cplusplus >= 201703L", "__cplusplus > 201402L",  "__cplusplus < 201103L", "defined(__STRICT_ANSI__)",
-    "__GNUC__ >= 12",         "defined __x86_64__",     "!defined(__OPTIMIZE__)", "__SIZE_MAX__ > 0xffffffffUL",
-    "defined(__GXX_RTTI)",    "__cplusplus == 202002L", "defined(__cplusplus)",   "__STDC_HOSTED__ == 1",
+    "__cplusplus >= 201703L",  "__cplusplus > 201402L",   "__cplusplus < 201103L",     "defined(__STRICT_ANSI__)",
+    "__GNUC__ >= 12",          "defined __x86_64__",      "!defined(__OPTIMIZE__)",    "__SIZE_MAX__ > 0xffffffffUL",
+    "defined(__GXX_RTTI)",     "__cplusplus == 202002L",  "defined(__cplusplus)",      "__STDC_HOSTED__ == 1",
+    "defined __GNUG__",        "defined(__clang__)",      "defined __i386__",          "__SIZEOF_POINTER__ == 8",
+    "defined(__AVX2__)",       "defined __SSE4_2__",      "defined(__cpp_exceptions)", "defined __EXCEPTIONS",
+    "defined(__CHAR_UNSIGNED__)", "defined __FAST_MATH__", "defined(_OPENMP)",         "defined _REENTRANT",
+    "defined(__PIC__)",        "defined __pie__",         "defined(__OPTIMIZE_SIZE__)", "defined __unix__",
 };
 const char* const kStandards[] = {"-std=gnu++17", "-std=c++17", "-std=gnu++14", "-std=c++20", "-std=gnu++11"};
+// Options that change what the compiler defines before the first line.
+const char* const kMacroOptions[] = {
+    "-mavx2",   "-msse4.2",        "-march=x86-64-v3", "-fno-exceptions", "-fno-rtti", "-funsigned-char",
+    "-ffast-math", "-fopenmp",     "-fPIC",            "-fpie",           "-pthread",  "-Os",
+    "-ansi",    "-fno-pic",
+};
+// Those the compiler's own headers can't be read with: a case of one
+// includes none of them.
+const char* const kHeaderlessOptions[] = {"-undef", "--target=i686-linux-gnu", "-target i686-linux-gnu", "-m32"};
 
 struct Case
 {
+    std::string compiler;  // g++ or clang++
     std::string flags;     // the entry's flags, past the compiler's
     std::string main;      // main.cpp
     std::map<std::string, std::string> files;  // other files, relative to the case's folder
@@ -109,10 +134,25 @@ struct Case
 };
 
 // What is known of a project name at a place of main.cpp as generated:
-// where it was last set.
+// where it was last set, and whether a header not read (the compiler's, a
+// library's, one found nowhere, a computed include) stands between.
 struct Origins
 {
     std::map<std::string, std::string> of;  // name -> category
+    std::map<std::string, int> at;          // name -> the headers not read above its setting
+    int unread = 0;                         // headers not read so far
+    std::string lastUnread;                 // the category of the last
+
+    void Set(const std::string& name, const std::string& category)
+    {
+        of[name] = category;
+        at[name] = unread;
+    }
+    void Unread(const std::string& category)
+    {
+        ++unread;
+        lastUnread = category;
+    }
 };
 
 std::string ProjectHeader(Random& random, Origins* origins, const std::string& category)
@@ -124,7 +164,7 @@ std::string ProjectHeader(Random& random, Origins* origins, const std::string& c
             text += "#define " + name + " " + std::to_string(Pick(random, 4)) + "\n";
         else
             text += "#undef " + name + "\n";
-        origins->of[name] = category;
+        origins->Set(name, category);
     }
     return text;
 }
@@ -134,9 +174,23 @@ Case MakeCase(Random& random, int index)
     Case c;
     Origins origins;
     const std::string id = std::to_string(index);
+    c.compiler = Chance(random, 30) ? "clang++" : "g++";
     c.flags = PickOf(random, kStandards);
     if (Chance(random, 30))
         c.flags += " -O2";
+    for (int i = 0, n = static_cast<int>(Pick(random, 3)); i < n; ++i)
+        c.flags += std::string(" ") + PickOf(random, kMacroOptions);
+    // -undef, another target: without the compiler's headers, which they
+    // can't be read with. --target is clang's; -m32 needs gcc's libraries
+    // for the other machine, but none for -E without headers.
+    bool headerless = false;
+    if (Chance(random, 15)) {
+        std::string option = PickOf(random, kHeaderlessOptions);
+        if (option.find("target") != std::string::npos)
+            c.compiler = "clang++";
+        c.flags += " " + option;
+        headerless = true;
+    }
     c.flags += " -isystem lib";
     for (int i = 0, n = 1 + static_cast<int>(Pick(random, 3)); i < n; ++i) {
         const std::string name = PickOf(random, kProjectNames);
@@ -144,7 +198,7 @@ Case MakeCase(Random& random, int index)
             c.flags += " -D" + name + (Chance(random, 50) ? "=" + std::to_string(Pick(random, 4)) : "");
         else
             c.flags += " -U" + name;
-        origins.of[name] = "cmdline";
+        origins.Set(name, "cmdline");
     }
     const bool imacros = Chance(random, 12);
     if (imacros) {
@@ -158,8 +212,13 @@ Case MakeCase(Random& random, int index)
     // The fake library defines a project name unless it is defined, and
     // its own.
     const std::string libraryName = PickOf(random, kProjectNames);
+    // and may undefine or redefine another, as libraries do theirs.
+    const std::string libraryChanged = PickOf(random, kProjectNames);
+    const std::string libraryChange =
+        Pick(random, 3) == 0 ? "" : Chance(random, 50) ? "#undef " + libraryChanged + "\n"
+                                                       : "#undef " + libraryChanged + "\n#define " + libraryChanged + " 3\n";
     c.files["lib/fakelib/config.h"] = "#pragma once\n#define LIB_VERSION 3\n#ifndef " + libraryName + "\n#define " +
-                                      libraryName + " 2\n#endif\n";
+                                      libraryName + " 2\n#endif\n" + libraryChange;
     c.files["proj.h"] = ProjectHeader(random, &origins, "project");
     const std::string guardedName = PickOf(random, kProjectNames);
     c.files["guard.h"] = "#ifndef GUARD_H\n#define GUARD_H\n#define " + guardedName + " 1\n#endif\n";
@@ -167,8 +226,7 @@ Case MakeCase(Random& random, int index)
     c.files["once.h"] = "#pragma once\n#define " + onceName + " 1\n";
 
     std::vector<std::string> lines;
-    bool unread = false;   // a header not read stands above
-    bool missing = false;  // a header found nowhere may stand above
+    int computedHeaders = 0;
     int blocks = 0;
     const auto block = [&](const std::string& condition, const std::string& category) {
         c.categories.push_back(category);
@@ -180,18 +238,25 @@ Case MakeCase(Random& random, int index)
         lines.push_back("int " + mark + "_b;");
         lines.push_back("#endif");
     };
+    // Often first, a test of a name the forced file sets.
+    if (c.files.count("forced.h") && !imacros && Chance(random, 60)) {
+        const std::string& text = c.files["forced.h"];
+        const size_t space = text.find(' ');
+        const std::string name = text.substr(space + 1, text.find_first_of(" \n", space + 1) - space - 1);
+        block(Chance(random, 50) ? "defined " + name : "!defined(" + name + ")", origins.of[name]);
+    }
     for (int item = 0, items = 6 + static_cast<int>(Pick(random, 10)); item < items; ++item) {
-        switch (Pick(random, 12)) {
+        switch (Pick(random, 13)) {
         case 0: {
             const std::string name = PickOf(random, kProjectNames);
             lines.push_back("#define " + name + " " + std::to_string(Pick(random, 4)));
-            origins.of[name] = "file";
+            origins.Set(name, "file");
             break;
         }
         case 1: {
             const std::string name = PickOf(random, kProjectNames);
             lines.push_back("#undef " + name);
-            origins.of[name] = "file";
+            origins.Set(name, "file");
             break;
         }
         case 2:
@@ -199,25 +264,58 @@ Case MakeCase(Random& random, int index)
             break;
         case 3:
             lines.push_back("#include \"guard.h\"");
-            origins.of[guardedName] = "guarded";
+            origins.Set(guardedName, "guarded");
             break;
         case 4:
             lines.push_back("#include \"once.h\"");
-            origins.of[onceName] = "guarded";
+            origins.Set(onceName, "guarded");
             break;
         case 5:
-            lines.push_back(std::string("#include ") + PickOf(random, kLibraryHeaders));
-            unread = true;
+            origins.Unread("library");
+            if (headerless) {
+                lines.push_back("#include <fakelib/config.h>");
+            } else {
+                // And often a test of what it defines, which a header
+                // taken to define nothing would decide wrong.
+                const size_t which = Pick(random, sizeof kLibraryHeaders / sizeof kLibraryHeaders[0]);
+                lines.push_back(std::string("#include ") + kLibraryHeaders[which]);
+                if (Chance(random, 50))
+                    block(kLibraryTests[which], imacros ? "imacros" : "library");
+            }
             break;
+        case 12: {
+            // A computed include: a header of the project's the reader
+            // can't name, that may #undef or redefine what stands above.
+            const std::string header = "comp" + std::to_string(computedHeaders++) + ".h";
+            origins.Unread("computed");
+            c.files[header] = ProjectHeader(random, &origins, "computed");
+            const std::string macro = "HDR" + std::to_string(computedHeaders);
+            lines.push_back("#define " + macro + " \"" + header + "\"");
+            lines.push_back("#include " + macro);
+            // Often a test of a name it sets, which may stand above too.
+            if (Chance(random, 50)) {
+                const std::string& text = c.files[header];
+                const size_t space = text.find(' ');
+                const std::string name = text.substr(space + 1, text.find_first_of(" \n", space + 1) - space - 1);
+                block(Chance(random, 50) ? "defined(" + name + ")" : name + " == 1", imacros ? "imacros" : "computed");
+            }
+            break;
+        }
         case 6:
+            origins.Unread("library");
             lines.push_back("#include <fakelib/config.h>");
-            origins.of[libraryName] = "library";
+            origins.Set(libraryName, "library");
+            if (!libraryChange.empty()) {
+                origins.Set(libraryChanged, "library");
+                if (Chance(random, 50))
+                    block("defined " + libraryChanged, imacros ? "imacros" : "library");
+            }
             break;
         case 7:
             lines.push_back("#if __has_include(\"gen/missing.h\")");
             lines.push_back("#include \"gen/missing.h\"");
             lines.push_back("#endif");
-            missing = true;
+            origins.Unread("missing");
             break;
         case 8:
             block(PickOf(random, kCompilerTests), "compiler");
@@ -253,21 +351,22 @@ Case MakeCase(Random& random, int index)
             case 3: {
                 const std::string numbered = PickOf(random, kNumbered);
                 condition = numbered + " > 1";
+                name = numbered;
                 break;
             }
             default:
                 condition = "!defined " + name + " && 1";
                 break;
             }
+            // What set the name last, unless a header not read stands
+            // between; then that header's kind.
             std::string category = "undefined";
             if (imacros)
                 category = "imacros";
-            else if (unread)
-                category = "library";
-            else if (missing)
-                category = "missing";
-            else if (!header && origins.of.count(name))
+            else if (origins.of.count(name) && origins.at[name] == origins.unread)
                 category = origins.of[name];
+            else if (origins.unread > 0)
+                category = origins.lastUnread;
             block(condition, category);
             break;
         }
@@ -353,9 +452,10 @@ int main(int argc, char** argv)
         for (const auto& [path, text] : c.files)
             Write(folder + "/" + path, text);
         Write(folder + "/flags", c.flags + "\n");
+        Write(folder + "/compiler", c.compiler + "\n");
         Write(folder + "/build/compile_commands.json",
-              "[{\"directory\": \"" + folder + "\", \"file\": \"" + folder + "/main.cpp\", \"command\": \"g++ " +
-                  c.flags + " -c main.cpp\"}]\n");
+              "[{\"directory\": \"" + folder + "\", \"file\": \"" + folder + "/main.cpp\", \"command\": \"" +
+                  c.compiler + " " + c.flags + " -c main.cpp\"}]\n");
         if (brk == "nothing")
             continue;
         IncludedFiles included = IncludedFilesOfBuild(wxString::FromUTF8(folder + "/main.cpp"));

@@ -85,7 +85,8 @@
 //   methods in "namespace shop::ui {", which is shop::v3::ui; and the class
 //   in a version an #if picks ("#if SHOP_V2" / "inline namespace v2 {" /
 //   "#else" / "inline namespace v3 {"), the build database holding
-//   -DSHOP_V2=1 (g++ is given it too), the source naming the class through
+//   -DSHOP_V2=1 with the toolkit's flags (g++ is given them too), the
+//   source naming the class through
 //   "using shop::ui::Dlg_@;".
 //
 // For each shape s<N>, in the directory s<N>/: s<N>.h (the class's
@@ -427,6 +428,24 @@ const char* const kProjectIncludes[] = {
 
 // GTK's and glib's headers, below the generated header and the class's.
 const char kLibraryIncludes[] = "#include <gtk/gtk.h>\n#include <glib.h>\n";
+
+// The toolkit's flags as wx-config gives them on this machine, asked once
+// (the check compiles every shape with them); empty, with a failure said,
+// where wx-config can't tell them.
+const std::vector<std::string>& ToolkitFlags()
+{
+    static const std::vector<std::string> flags = [] {
+        std::string output;
+        if (!RunProgramOutput({"wx-config", "--cxxflags"}, 60, 64 * 1024, &output) ||
+            output.find("-I") == std::string::npos) {
+            std::cout << "FAIL: wx-config --cxxflags gives no folders\n";
+            ++failures;
+            return std::vector<std::string>();
+        }
+        return ShellWords(output);
+    }();
+    return flags;
+}
 
 // The library's flags as pkg-config gives them on this machine, asked once
 // (the check gives g++ the same); empty, with a failure said, where
@@ -1033,6 +1052,11 @@ bool WriteDatabase(const Shape& shape, const std::string& into, bool gccForm = f
     }
     if (library)
         words.insert(words.end(), LibraryFlags().begin(), LibraryFlags().end());
+    // Where the build's -D decides an #if below <wx/wx.h>, the wizards ask
+    // the build's compiler what holds there: the command must compile the
+    // file as the build does, the toolkit's headers found.
+    if (!shape.defines.empty())
+        words.insert(words.end(), ToolkitFlags().begin(), ToolkitFlags().end());
     words.insert(words.end(), shape.defines.begin(), shape.defines.end());
     words.insert(words.end(), {"-c", shape.tag + ".cpp"});
     std::string arguments;

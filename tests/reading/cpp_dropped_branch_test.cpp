@@ -260,6 +260,51 @@ TEST(CppDroppedBranch, ADefaultOfAMacroThatMayBeDefinedIsNoValueForSure)
               "\"config.h\"@1 \"a.h\"@3 \"b.h\"@5");
 }
 
+// Where what isn't read may define any macro (a file of macros the reader
+// can't take, as -imacros gives), a default ("#ifndef P4" / "#define P4 2"
+// with code after it) is no value for sure, in the file or in a header;
+// a header's guard, which holds the whole file, is still taken, and so are
+// the macros it defines.
+TEST(CppDroppedBranch, ADefaultWhereAnyMacroMayBeDefinedIsNoValueForSure)
+{
+    struct Row
+    {
+        const char* what;
+        bool macrosKnown;
+        const char* above;     // the source's lines before the test
+        const char* test;      // its #if
+        const char* expected;  // the includes read
+    };
+    const Row rows[] = {
+        {"the file's default, macros unknown", false, "#ifndef P4\n#define P4 2\n#endif\n", "#if P4 > 1",
+         "\"a.h\"@5 \"b.h\"@7"},
+        {"the file's default, macros known", true, "#ifndef P4\n#define P4 2\n#endif\n", "#if P4 > 1", "\"a.h\"@5"},
+        // Defined either way, but a macro not known for sure is read as
+        // one that may be undefined too: both branches, as the build may.
+        {"defined either way", false, "#ifndef P4\n#define P4 2\n#endif\n", "#ifdef P4", "\"a.h\"@5 \"b.h\"@7"},
+        {"a library's default, macros unknown", false, "#include \"config.h\"\n", "#if P4 > 1",
+         "\"config.h\"@1 \"a.h\"@3 \"b.h\"@5"},
+        {"a header's guard, macros unknown", false, "#include \"guard.h\"\n", "#if P1 > 1",
+         "\"guard.h\"@1 \"a.h\"@3"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        IncludedFiles included = [](const wxString& path, SourceLines* lines) {
+            if (path == "config.h")
+                *lines = TextLines("#pragma once\n#define LIB_VERSION 3\n#ifndef P4\n#define P4 2\n#endif\n#undef P1\n");
+            else if (path == "guard.h")
+                *lines = TextLines("#ifndef GUARD_H\n#define GUARD_H\n#define P1 3\nint guarded;\n#endif\n\n// end\n");
+            else
+                return false;
+            return true;
+        };
+        included.SetMacrosKnown(row.macrosKnown);
+        const std::string source =
+            std::string(row.above) + row.test + "\n#include \"a.h\"\n#else\n#include \"b.h\"\n#endif\n";
+        EXPECT_EQ(IncludesRead(ReadCppStructure(TextLines(source), included)), row.expected);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -280,6 +325,152 @@ TEST(CppDroppedBranch, AHeaderOfPragmaOnceIncludedAgainDefinesNothingForSure)
                                                       "#include \"a.h\"\n#else\n#include \"b.h\"\n#endif\n"),
                                             included)),
               "\"once.h\"@1 \"once.h\"@3 \"a.h\"@5 \"b.h\"@7");
+}
+
+}  // namespace
+
+namespace {
+
+// A header the reader doesn't read may #undef or redefine what stands
+// above its #include, not only define: a macro of the command line, of the
+// file or of a header read is no value for sure below it. A computed
+// include ("#include HDR") may be any file, and may change the compiler's
+// own macros too; a header written by name leaves those as the compiler
+// set them. What the file defines below it is known again.
+struct ChangedBelowCase
+{
+    const char* what;
+    const char* commandLine;  // the build's lines above the first
+    const char* above;        // the file's lines above the test
+    const char* test;         // the directive tested
+    const char* read;         // of "a.h" (the first branch) and "b.h" (the #else)
+};
+
+const ChangedBelowCase kChangedBelow[] = {
+    {"a computed include may redefine the file's macro", "", "#define FOO 1\n#define HDR \"h.h\"\n#include HDR\n",
+     "#if FOO == 1", "\"a.h\" \"b.h\""},
+    {"a computed include may undefine the command line's", "#define FOO 1", "#define HDR \"h.h\"\n#include HDR\n",
+     "#ifdef FOO", "\"a.h\" \"b.h\""},
+    {"a computed include may undefine the compiler's own", "", "#define HDR \"h.h\"\n#include HDR\n",
+     "#ifdef __x86_64__", "\"a.h\" \"b.h\""},
+    {"a header not read may undefine the command line's", "#define FOO 1", "#include <lib.h>\n", "#ifdef FOO",
+     "\"a.h\" \"b.h\""},
+    {"a header not read may redefine a header's read above", "", "#include \"cfg.h\"\n#include <lib.h>\n",
+     "#if WITH_GTK == 1", "\"a.h\" \"b.h\""},
+    {"a header found nowhere may redefine the file's", "", "#define FOO 2\n#include \"missing.h\"\n", "#if FOO > 1",
+     "\"a.h\" \"b.h\""},
+    {"a header not read in one branch only", "#define FOO 1", "#ifdef wxUSE_GUI\n#include <lib.h>\n#endif\n", "#ifdef FOO",
+     "\"a.h\" \"b.h\""},
+    // Decided still.
+    {"the compiler's own below a header by name", "", "#include <lib.h>\n", "#ifdef __x86_64__", "\"a.h\""},
+    {"the file's macro defined below it", "", "#include <lib.h>\n#define FOO 1\n", "#if FOO == 1", "\"a.h\""},
+    {"the command line's above a header read", "#define FOO 1", "#include \"cfg.h\"\n", "#ifdef FOO", "\"a.h\""},
+    {"a computed include in a branch the build drops", "#define FOO 1", "#if 0\n#include HDR\n#endif\n", "#ifdef FOO",
+     "\"a.h\""},
+};
+
+TEST(CppDroppedBranch, AHeaderNotReadMayUndefineOrRedefine)
+{
+    IncludedFiles included(
+        [](const wxString&, const wxString& written) {
+            IncludeFound found;
+            found.outside = written.StartsWith("<");
+            if (written == "\"cfg.h\"")
+                found.path = "cfg.h";
+            return found;
+        },
+        [](const wxString& path, SourceLines* lines) {
+            if (path != "cfg.h")
+                return false;
+            *lines = TextLines("#define WITH_GTK 1");
+            return true;
+        });
+    included.SetMacrosKnown(true);
+    included.SetCompilerMacros(TextLines("#define __GNUC__ 12\n#define __x86_64__ 1\n"));
+    for (const ChangedBelowCase& c : kChangedBelow) {
+        SCOPED_TRACE(c.what);
+        IncludedFiles build = included;
+        if (*c.commandLine)
+            build.SetCommandLine(TextLines(c.commandLine));
+        const std::string file =
+            std::string(c.above) + c.test + "\n#include \"a.h\"\n#else\n#include \"b.h\"\n#endif\n";
+        std::string read;
+        for (const DeclaredName& include : ReadCppStructure(TextLines(file), build).includes)
+            if (include.name == "\"a.h\"" || include.name == "\"b.h\"")
+                read += (read.empty() ? "" : " ") + include.name.utf8_string();
+        EXPECT_EQ(read, c.read);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Where a header not read above leaves the build's -D or the file's macros
+// not known for sure, the build's compiler says what stands at the #if
+// (IncludedFiles::MacrosAt, over the file's lines above it): each is as
+// it says, or none. It is asked only on the way the build takes, once for
+// the headers above.
+TEST(CppDroppedBranch, TheCompilerSaysWhatAHeaderNotReadLeft)
+{
+    struct Case
+    {
+        const char* what;
+        const char* above;  // the file's lines above the test
+        const char* said;   // the compiler's answer; nullptr: none came
+        const char* test;
+        const char* read;  // of "a.h" and "b.h"
+        int asks;          // how many times the compiler was asked
+    };
+    const Case cases[] = {
+        {"the -D as it was", "#include <lib.h>\n", "#define FOO 1", "#ifdef FOO", "\"a.h\"", 1},
+        {"the file's, redefined", "#define BAR 1\n#include <lib.h>\n", "#define FOO 1\n#define BAR 2", "#if BAR == 1",
+         "\"b.h\"", 1},
+        {"undefined by the header", "#include <lib.h>\n", "#define OTHER 1", "#ifdef FOO", "\"a.h\" \"b.h\"", 1},
+        {"no answer", "#include <lib.h>\n", nullptr, "#ifdef FOO", "\"a.h\" \"b.h\"", 1},
+        {"said twice: not settled", "#include <lib.h>\n", "#define FOO 1\n#define FOO 0", "#if FOO == 1",
+         "\"a.h\" \"b.h\"", 1},
+        {"nothing to settle: not asked", "", "#define FOO 1", "#ifdef FOO", "\"a.h\"", 0},
+        {"inside a branch the build may not take: not asked", "#ifdef wxUSE_GUI\n#include <lib.h>\n",
+         "#define FOO 1", "#ifdef FOO", "\"a.h\" \"b.h\"", 0},
+        {"asked once for the headers above", "#include <lib.h>\n#if FOO\n#endif\n#if FOO\n#endif\n", "#define FOO 1",
+         "#ifdef FOO", "\"a.h\"", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        IncludedFiles included(
+            [](const wxString&, const wxString& written) {
+                IncludeFound found;
+                found.outside = written.StartsWith("<");
+                return found;
+            },
+            [](const wxString&, SourceLines*) { return false; });
+        included.SetMacrosKnown(true);
+        included.SetCommandLine(TextLines("#define FOO 1"));
+        int asks = 0;
+        SourceLines asked;
+        included.SetMacrosAt([&](const SourceLines& lines, wxString*) -> std::optional<SourceLines> {
+            ++asks;
+            asked = lines;
+            if (!c.said)
+                return std::nullopt;
+            return TextLines(c.said);
+        });
+        const std::string file = std::string(c.above) + c.test + "\n#include \"a.h\"\n#else\n#include \"b.h\"\n#endif\n" +
+                                 (std::string(c.above).find("wxUSE_GUI") != std::string::npos ? "#endif\n" : "");
+        std::string read;
+        for (const DeclaredName& include : ReadCppStructure(TextLines(file), included).includes)
+            if (include.name == "\"a.h\"" || include.name == "\"b.h\"")
+                read += (read.empty() ? "" : " ") + include.name.utf8_string();
+        EXPECT_EQ(read, c.read);
+        EXPECT_EQ(asks, c.asks);
+        // The lines above the first #if it was asked at.
+        if (asks == 1 && std::string(c.above).find("#if") == std::string::npos) {
+            std::string above = c.above;
+            above.pop_back();
+            EXPECT_EQ(asked, TextLines(above));
+        }
+    }
 }
 
 }  // namespace

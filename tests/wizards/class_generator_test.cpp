@@ -912,8 +912,14 @@ TEST(ClassGenerator, EventTableMacrosFollowTheFilesSpelling)
             *lines = header;
             return path == "frame.h";
         };
-        if (c.commandLine)
+        if (c.commandLine) {
             included.SetCommandLine({c.commandLine});
+            // The build's compiler, asked below <wx/wx.h>, which leaves
+            // the -D as it is.
+            included.SetMacrosAt([define = wxString(c.commandLine)](const SourceLines&, wxString*) {
+                return std::optional<SourceLines>(SourceLines{define});
+            });
+        }
         ClassChoices choices = Nothing(ClassBase::Dialog);
         choices.eventTableMacros = choices.rttiMacros = true;
         choices.Set(ClassOverride::OnOk);

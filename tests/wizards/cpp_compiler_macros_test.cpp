@@ -201,6 +201,140 @@ TEST(CppCompilerMacros, AsksOnlyAKnownCompilerWithTheOptionsThatChangeItsMacros)
     EXPECT_TRUE(argv({"/nowhere/bin/g++", "-std=c++17"}).empty());
 }
 
+// Every option that changes what the compiler defines reaches the ask, as
+// the command writes it: -undef is no "-u" of "ndef", clang's target is
+// its own in either spelling, the language and version in every spelling
+// the drivers take, those handed to the compiler proper with the option
+// that hands them; -x none is the source's name's language, C++.
+TEST(CppCompilerMacros, EveryOptionThatChangesTheMacrosReachesTheAsk)
+{
+    struct Row
+    {
+        std::vector<std::string> words;     // the entry's command
+        std::vector<std::string> options;   // the ask's words between "c++" and "/dev/null"
+    };
+    const Row rows[] = {
+        {{"g++", "-undef", "-c", "a.cpp"}, {"-undef"}},
+        {{"clang++", "--target=i686-linux-gnu", "-c", "a.cpp"}, {"--target=i686-linux-gnu"}},
+        {{"clang++", "-target", "i686-linux-gnu", "a.cpp"}, {"-target", "i686-linux-gnu"}},
+        {{"clang++", "--target", "i686-linux-gnu", "a.cpp"}, {"--target", "i686-linux-gnu"}},
+        {{"g++", "-std", "c++17", "--std=gnu++14", "--std", "c++11"}, {"-std", "c++17", "--std=gnu++14", "--std", "c++11"}},
+        {{"g++", "--ansi", "-pthreads", "--pthread", "-posix"}, {"--ansi", "-pthreads", "--pthread", "-posix"}},
+        {{"g++", "-x", "objective-c++", "a.mm"}, {"-x", "objective-c++"}},
+        {{"g++", "-xc", "-x", "none", "a.cpp"}, {"-xc", "-x", "c++"}},
+        {{"g++", "-nostdinc", "-fno-exceptions", "-funsigned-char", "-fopenmp"},
+         {"-nostdinc", "-fno-exceptions", "-funsigned-char", "-fopenmp"}},
+        {{"clang++", "-Xclang", "-fno-rtti", "-Wp,-undef,-DX", "-Xpreprocessor", "-fno-exceptions"},
+         {"-Xclang", "-fno-rtti", "-Wp,-undef", "-Xpreprocessor", "-fno-exceptions"}},
+        {{"g++", "-u", "ndef", "-usym", "-Xclang", "-fplugin=evil.so", "-DX", "-Ifolder"}, {}},
+        {{"g++", "--sysroot=/sr", "a.cpp"}, {"--sysroot=/sr"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.words.at(1));
+        std::vector<std::string> expected = {row.words.at(0), "-dM", "-E", "-x", "c++"};
+        expected.insert(expected.end(), row.options.begin(), row.options.end());
+        expected.push_back("/dev/null");
+        EXPECT_EQ(CompilerMacroArgv(CompileFlagsFromWords(row.words, "/work")), expected);
+    }
+}
+
+// A compiler that says its macros by the options it is handed, as g++ and
+// clang++ do: -undef leaves only the standard's, another target's machine
+// is no x86_64.
+std::optional<std::string> OptionsCompiler(const std::vector<std::string>& argv)
+{
+    bool undef = false, i686 = false;
+    for (size_t i = 0; i < argv.size(); ++i) {
+        undef = undef || argv[i] == "-undef";
+        i686 = i686 || argv[i] == "--target=i686-linux-gnu" ||
+               ((argv[i] == "-target" || argv[i] == "--target") && i + 1 < argv.size() &&
+                argv[i + 1] == "i686-linux-gnu");
+    }
+    std::string macros = "#define __cplusplus 201703L\n#define __STDC__ 1\n";
+    if (!undef)
+        macros += "#define __GNUC__ 12\n#define __GNUG__ 12\n" +
+                  std::string(i686 ? "#define __i386__ 1\n" : "#define __x86_64__ 1\n");
+    return macros;
+}
+
+// The branch the build keeps, as the compiler decides it with the entry's
+// options: "a" (the first), "b" (the #else) or "?" (both read).
+TEST(CppCompilerMacros, TheEntrysOptionsDecideTheBranchAsTheCompilerDoes)
+{
+    struct Row
+    {
+        const char* command;  // the entry's compiler and options
+        const char* test;
+        const char* kept;
+    };
+    const Row rows[] = {
+        {"g++ -std=c++17", "#ifdef __GNUG__", "a"},
+        {"g++ -std=c++17 -undef", "#ifdef __GNUG__", "b"},
+        {"clang++ -std=c++17", "#ifdef __x86_64__", "a"},
+        {"clang++ -std=c++17 --target=i686-linux-gnu", "#ifdef __x86_64__", "b"},
+        {"clang++ -std=c++17 -target i686-linux-gnu", "#ifdef __x86_64__", "b"},
+        {"clang++ -std=c++17 -target i686-linux-gnu", "#if defined(__i386__)", "a"},
+    };
+    SetCompilerMacrosForTesting(OptionsCompiler);
+    SetCompilerSearchFoldersForTesting(std::vector<wxString>{});
+    const std::string base = TempDir().utf8_string() + "/compiler_options";
+    int index = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.command) + " " + row.test);
+        const std::string tree = base + "/" + std::to_string(index++);
+        ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(tree + "/build"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        const std::string source = std::string(row.test) + "\nint a;\n#else\nint b;\n#endif\n";
+        ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/app.cpp"), source));
+        ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/build/compile_commands.json"),
+                                   "[{\"directory\": \"" + tree + "\", \"file\": \"" + tree +
+                                       "/app.cpp\", \"command\": \"" + row.command + " -c app.cpp\"}]\n"));
+        const SourceStructure read =
+            ReadCppStructure(Lines(source), IncludedFilesOfBuild(wxString::FromUTF8(tree + "/app.cpp")));
+        const bool aDropped = LineDropped(read, 1), bDropped = LineDropped(read, 3);
+        EXPECT_EQ(std::string(aDropped ? (bDropped ? "x" : "b") : bDropped ? "a" : "?"), row.kept);
+    }
+    SetCompilerMacrosForTesting({});
+    SetCompilerSearchFoldersForTesting(std::nullopt);
+}
+
+// The ask over a file's first lines: a copy of them in a folder of its own,
+// there while the compiler reads it and removed after, with the entry's
+// folders, macros and forced files as the compiler takes them, the file's
+// own folder first for its quoted #includes; asked once for the same
+// lines and flags.
+TEST(CppCompilerMacros, AskedOverTheFilesLinesUpToAPlace)
+{
+    const CompileFlags flags = CompileFlagsFromWords(
+        {"g++", "-std=c++17", "-Iinc", "-isystem", "/lib", "-DFOO=2", "-UBAR", "-include", "pre.h", "-c", "a.cpp"},
+        "/work");
+    EXPECT_EQ(CompilerMacroArgvAt(flags, "/src/a.cpp", "COPY"),
+              (std::vector<std::string>{"g++", "-dM", "-E", "-iquote", "/src", "-I", "/work/inc", "-isystem", "/lib",
+                                        "-D", "FOO=2", "-U", "BAR", "-include", "/work/pre.h", "-x", "c++",
+                                        "-std=c++17", "COPY"}));
+    // A forced file that can't be named: no ask.
+    EXPECT_TRUE(CompilerMacroArgvAt(CompileFlagsFromWords({"g++", "@/nowhere/rsp", "a.cpp"}, "/work"), "a.cpp", "C")
+                    .empty());
+    std::string copy, copyPath;
+    int runs = 0;
+    SetCompilerMacrosForTesting([&](const std::vector<std::string>& argv) {
+        ++runs;
+        copyPath = argv.back();
+        copy = ReadFileBytes(wxString::FromUTF8(copyPath));
+        return std::optional<std::string>("#define FOO 2\n#define __cplusplus 201703L\n");
+    });
+    const SourceLines lines = {"#include <wx/wx.h>", "#include \"shop.h\""};
+    EXPECT_EQ(CompilerMacroLinesAt(flags, "/src/a.cpp", lines),
+              std::optional<SourceLines>(SourceLines{"#define FOO 2", "#define __cplusplus 201703L"}));
+    EXPECT_EQ(copy, "#include <wx/wx.h>\n#include \"shop.h\"\n");
+    EXPECT_EQ(copyPath.substr(copyPath.size() - 6), "/a.cpp");
+    EXPECT_FALSE(wxFileName::Exists(wxString::FromUTF8(copyPath)));
+    EXPECT_TRUE(CompilerMacroLinesAt(flags, "/src/a.cpp", lines));
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(CompilerMacroLinesAt(flags, "/src/a.cpp", SourceLines{"#include <wx/wx.h>"}));
+    EXPECT_EQ(runs, 2);
+    SetCompilerMacrosForTesting({});
+}
+
 // An answer not there yet holds a wizard no longer than the wait: without
 // it the macros are not known, and the ask goes on for the next wizard;
 // each set of flags is asked once.

@@ -335,7 +335,37 @@ const NamespaceHandlerCase kNamespaceHandlers[] = {
     {"a version the command line's -U leaves to the headers", kVersionIf, kVersionClose, kUsingBuyDialog, "",
      "BuyDialog", NamespaceWizard::MenuHandler,
      {"! app.h, line 4: the branches of this #if name the namespace otherwise"}, nullptr, "#undef SHOP_V2"},
+    // The build's compiler, asked, can't compile the lines above (a header
+    // its command doesn't find): the refusal says so, as the compiler did.
+    {"a version the build's -D picks where the compiler can't say", kVersionIf, kVersionClose, kUsingBuyDialog, "",
+     "BuyDialog", NamespaceWizard::Handler,
+     {"! app.h, line 4: the branches of this #if name the namespace otherwise, so the wizards don't know how the "
+      "names in it are qualified; the build's compiler, asked which macros hold below the headers not read above, "
+      "couldn't say: g++ failed, saying \"app.cpp:1:10: fatal error: wx/wx.h: No such file or directory\""},
+     nullptr,
+     "#define SHOP_V2 1\n// fails: g++ failed, saying \"app.cpp:1:10: fatal error: wx/wx.h: No such file or directory\""},
 };
+
+// The build's compiler, asked which macros stand at a place of the file
+// below <wx/wx.h>, which the reader doesn't read: the command line's,
+// which the toolkit's headers leave as they are.
+// A line "// fails: WHY" makes it fail, saying WHY.
+IncludedFiles::MacrosAsk CommandLineCompiler(const char* commandLine)
+{
+    SourceLines defines;
+    wxString fails;
+    for (const wxString& line : TextLines(commandLine))
+        if (line.StartsWith("#define "))
+            defines.push_back(line);
+        else
+            line.StartsWith("// fails: ", &fails);
+    return [defines, fails](const SourceLines&, wxString* missing) -> std::optional<SourceLines> {
+        if (fails.empty())
+            return defines;
+        *missing = fails;
+        return std::nullopt;
+    };
+}
 
 MergeTexts NamespaceTexts(const NamespaceHandlerCase& c)
 {
@@ -370,8 +400,10 @@ MergeTexts NamespaceTexts(const NamespaceHandlerCase& c)
             *lines = TextLines("#pragma once\nclass Shop\n{\n    class BuyDialog;\n};\n");
         return path == "app.h" || path == "shop_defs.h" || path == "doc_pnx.h" || path == "shop_public.h";
     };
-    if (c.commandLine)
+    if (c.commandLine) {
         included.SetCommandLine(TextLines(c.commandLine));
+        included.SetMacrosAt(CommandLineCompiler(c.commandLine));
+    }
     texts.included = included;
     return texts;
 }
@@ -566,8 +598,10 @@ TEST(CppNamespaceMerge, TheClassWizardsSourceReachesTheHeadersClass)
                                    "bool set_sizer = TRUE );\n");
             return path == "frame.h" || path == "foo_pnx.h";
         };
-        if (c.commandLine)
+        if (c.commandLine) {
             included.SetCommandLine(TextLines(c.commandLine));
+            included.SetMacrosAt(CommandLineCompiler(c.commandLine));
+        }
         const ClassPlan plan = PlanClass({{MarkerFile::CppHeader, &header, "frame.h", included},
                                           {MarkerFile::CppSource, &source, "frame.cpp", included}},
                                          FooChoices());
