@@ -5,6 +5,7 @@
 // the Objective-C sections of a branch for macOS.
 #include "reading/CharClasses.h"
 #include "reading/CppStructureReader.h"
+#include "reading/UnixPaths.h"
 #include "reading/ReadingWork.h"
 #include "reading/WordLists.h"
 
@@ -946,8 +947,12 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
             chain.push_back(path);
             CppStructureReader other(*shared, m_included, std::move(chain), m_shared);
             other.m_budget = m_budget;
+            // The compiler is asked over a copy of the lines above, whose
+            // quoted #includes it finds from the source's folder: a header
+            // elsewhere would find its own otherwise.
             other.m_aboveKnown = m_aboveKnown && line >= 0 && OnBuildsWay() && !path.StartsWith("<") &&
-                                 static_cast<size_t>(line) < m_lines.size();
+                                 static_cast<size_t>(line) < m_lines.size() &&
+                                 UnixFolderOf(path) == (m_chain.empty() ? wxString() : UnixFolderOf(m_chain.back()));
             if (other.m_aboveKnown) {
                 other.m_above = m_above;
                 other.m_above.emplace_back(&m_lines, static_cast<size_t>(line));

@@ -1031,6 +1031,28 @@ bool WriteMain(const std::string& dir, const std::vector<std::unique_ptr<Shape>>
 // Under the clang precompiled-header value, the database CMake writes for
 // clang (`gccForm`: for gcc) with the target's precompiled header. A
 // library's shape: its folders as pkg-config gives them.
+// Writes the shape's files as they stand into its folder `into`, and
+// those found through the include path into `dir`/include.
+bool WriteShapeFiles(const Shape& shape, const std::string& into, const std::string& dir)
+{
+    std::error_code error;
+    for (const auto& file : shape.files)
+        if (!file->Write(into))
+            return false;
+    for (const auto& [name, text] : shape.beside) {
+        std::filesystem::create_directories(std::filesystem::path(into + "/" + name).parent_path(), error);
+        if (!(std::ofstream(into + "/" + name, std::ios::binary) << text))
+            return false;
+    }
+    for (const auto& [name, text] : shape.onPath) {
+        const std::filesystem::path path = dir + "/include/" + name;
+        std::filesystem::create_directories(path.parent_path(), error);
+        if (!(std::ofstream(path, std::ios::binary) << text))
+            return false;
+    }
+    return true;
+}
+
 bool WriteDatabase(const Shape& shape, const std::string& into, bool gccForm = false)
 {
     const bool clangPch = shape.axes[kProject] == kClangPch;
@@ -1215,7 +1237,9 @@ int main(int argc, char** argv)
         // name is the same in every project.
         const std::string into = dir + "/" + shape->tag;
         std::filesystem::create_directories(into, error);
-        if (!WriteDatabase(*shape, into))
+        // The project on disk as the user's is while the wizards run: the
+        // build's compiler, asked over a file's lines, reads its headers.
+        if (!WriteDatabase(*shape, into) || !WriteShapeFiles(*shape, into, dir))
             return 2;
         RunWizards(*shape);
         CompareWithTwin(*shape, into);
@@ -1227,20 +1251,8 @@ int main(int argc, char** argv)
         std::filesystem::remove_all(into + "/build", error);
         std::filesystem::remove(into + "/CMakePresets.json", error);
         AddCheck(*shape);
-        for (const auto& file : shape->files)
-            if (!file->Write(into))
-                return 2;
-        for (const auto& [name, text] : shape->beside) {
-            std::filesystem::create_directories(std::filesystem::path(into + "/" + name).parent_path(), error);
-            if (!(std::ofstream(into + "/" + name, std::ios::binary) << text))
-                return 2;
-        }
-        for (const auto& [name, text] : shape->onPath) {
-            const std::filesystem::path path = dir + "/include/" + name;
-            std::filesystem::create_directories(path.parent_path(), error);
-            if (!(std::ofstream(path, std::ios::binary) << text))
-                return 2;
-        }
+        if (!WriteShapeFiles(*shape, into, dir))
+            return 2;
         list += (list.empty() ? "" : " ") + shape->tag;
         // A clang precompiled header's build forces <wx/wx.h> through
         // cmake_pch.hxx, as the check's forced header does.

@@ -473,4 +473,59 @@ TEST(CppDroppedBranch, TheCompilerSaysWhatAHeaderNotReadLeft)
     }
 }
 
+// The #if in a header the file includes: the compiler is asked over the
+// file's lines up to the #include and the header's up to the #if, where
+// the header stands beside the file (its quoted #includes are found as
+// from the file's folder, where the copy's are); a header in another
+// folder would find its own elsewhere: not asked.
+TEST(CppDroppedBranch, TheCompilerIsAskedInAHeaderOnlyBesideTheFile)
+{
+    struct Case
+    {
+        const char* header;  // its path, as the file includes it
+        const char* read;    // of "a.h" and "b.h"
+        int asks;
+    };
+    const Case cases[] = {{"shop.h", "\"a.h\"", 1}, {"sub/shop.h", "\"a.h\" \"b.h\"", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        const wxString header = c.header;
+        IncludedFiles included(
+            [header](const wxString&, const wxString& written) {
+                IncludeFound found;
+                found.outside = written.StartsWith("<");
+                if (written == "\"" + header + "\"")
+                    found.path = header;
+                return found;
+            },
+            [header](const wxString& path, SourceLines* lines) {
+                if (path != header)
+                    return false;
+                *lines = TextLines("#include <lib.h>\n#ifdef FOO\n#include \"a.h\"\n#else\n#include \"b.h\"\n#endif\n");
+                return true;
+            });
+        included.SetMacrosKnown(true);
+        included.SetCommandLine(TextLines("#define FOO 1"));
+        int asks = 0;
+        SourceLines asked;
+        included.SetMacrosAt([&](const SourceLines& lines, wxString*) -> std::optional<SourceLines> {
+            ++asks;
+            asked = lines;
+            return TextLines("#define FOO 1");
+        });
+        const std::string file = "#include \"" + std::string(c.header) + "\"\nint x;\n";
+        std::string read;
+        for (const IncludedReading& reading : ReadCppStructure(TextLines(file), included).includedFiles)
+            for (const DeclaredName& include : reading.structure->includes)
+                if (include.name == "\"a.h\"" || include.name == "\"b.h\"")
+                    read += (read.empty() ? "" : " ") + include.name.utf8_string();
+        EXPECT_EQ(read, c.read);
+        EXPECT_EQ(asks, c.asks);
+        // The file's lines above its #include (none), then the header's.
+        if (asks == 1) {
+            EXPECT_EQ(asked, TextLines("#include <lib.h>"));
+        }
+    }
+}
+
 }  // namespace
