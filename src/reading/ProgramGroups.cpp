@@ -604,6 +604,12 @@ pid_t ProgramGroupWatchForTesting()
     return g_watchOwner == ::getpid() ? g_watchPid : -1;
 }
 
+unsigned ProgramGroupWatchesStartedForTesting()
+{
+    std::lock_guard<std::mutex> lock(g_groupsMutex);
+    return g_watchOwner == ::getpid() ? g_watchesStarted : 0;
+}
+
 bool KillProgramGroupWatchForTesting(const std::function<void()>& then)
 {
     std::lock_guard<std::mutex> lock(g_groupsMutex);

@@ -67,6 +67,10 @@ void SetBeforeRecordForTesting(std::function<void(pid_t)> call);
 // where there is none.
 pid_t ProgramGroupWatchForTesting();
 
+// Tests: how many watches this process has started: a new watch may have
+// the number of the one it replaces, where numbers are taken again.
+unsigned ProgramGroupWatchesStartedForTesting();
+
 // Tests: kills the watch with SIGKILL and calls `then`, before anything
 // can replace it (the watch can't be reaped meanwhile). False where there
 // is no watch.

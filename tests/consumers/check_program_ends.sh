@@ -205,8 +205,7 @@ start_display() {
 
 # Ends this check's X server and reaps it.
 stop_display() {
-    kill -KILL "$xvfb"
-    wait "$xvfb" 2>/dev/null
+    stop_child "$xvfb" Xvfb
 }
 
 # Starts the program on the display, the fakes first on PATH, with
@@ -216,16 +215,15 @@ start_program() {
     program=$!
 }
 
-# Kills the child given where it runs on, and reaps it. The check clears
-# its variable once it has reaped the child itself, so that the number,
-# free to be another process's by then, is never signalled: "" is left
-# alone.
+# Kills this shell's child $1, whose command line holds the word $2,
+# where it runs on, and reaps it. The kill goes through signal_children,
+# never by the number: bash may have reaped an ended child by itself, and
+# its number be another's by now. The check clears its variable once it
+# has reaped the child itself: "" is left alone.
 stop_child() {
     [ -n "$1" ] || return 0
-    if kill -0 "$1" 2>/dev/null; then
-        kill -KILL "$1"
-        wait "$1" 2>/dev/null
-    fi
+    signal_children KILL "$$:$2" 2>/dev/null
+    wait "$1" 2>/dev/null
 }
 
 # ---- The display lost under the program ------------------------------------------
@@ -240,7 +238,7 @@ if start_display; then
         fail "lost display: no C++ editor asked anything: $(cat "$work/lost.out")"
         stop_display
     fi
-    stop_child "$program"
+    stop_child "$program" "$gui"
 fi
 
 # ---- As a PID namespace's init, at SIGTERM -----------------------------------------
@@ -263,7 +261,7 @@ elif start_display; then
     else
         fail "namespace init: no C++ editor asked anything: $(cat "$work/init.out")"
     fi
-    stop_child "$starter"
+    stop_child "$starter" unshare
     stop_display
 fi
 
@@ -284,7 +282,7 @@ if start_display; then
             done
             [ -n "$now" ] && [ "$now" != "$killed" ] || fail "watch killed: no new watch started"
             ! zombie_child "$program" || fail "watch killed: the killed watch is left a zombie"
-            kill -KILL "$program"
+            signal_children KILL "$$:$gui" || fail "watch killed: the program ended before its SIGKILL"
             wait "$program" 2>/dev/null
             program=
             wait_for_fakes || fail "watch killed: a program it asked runs on after the program's SIGKILL"
@@ -294,7 +292,7 @@ if start_display; then
     else
         fail "watch killed: no C++ editor asked anything: $(cat "$work/watch.out")"
     fi
-    stop_child "$program"
+    stop_child "$program" "$gui"
     stop_display
 fi
 
@@ -318,7 +316,7 @@ if start_display; then
     else
         fail "killed with its watch: no C++ editor asked anything: $(cat "$work/together.out")"
     fi
-    stop_child "$program"
+    stop_child "$program" "$gui"
     stop_display
 fi
 exec 7>&-
@@ -345,7 +343,7 @@ if start_display; then
         grep -q "recent files" "$work/settings.err" || fail "settings: the message names nothing lost"
     else
         fail "settings: the program did not end (a box waits?)"
-        stop_child "$program"
+        stop_child "$program" "$gui"
     fi
     stop_display
 fi

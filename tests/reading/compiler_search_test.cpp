@@ -457,11 +457,14 @@ bool HoldDescriptors(const std::string& path, const std::string& pidFile)
 bool WatchKilledAndReplaced()
 {
     const pid_t killed = ProgramGroupWatchForTesting();
+    const unsigned started = ProgramGroupWatchesStartedForTesting();
     if (killed <= 0 || !KillProgramGroupWatchForTesting({}))
         return false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     pid_t now = -1;
-    while ((now = ProgramGroupWatchForTesting()) <= 0 || now == killed)
+    // Told by the count, not the number: the new watch may be given the
+    // killed one's, where numbers are taken again at once.
+    while (ProgramGroupWatchesStartedForTesting() == started || (now = ProgramGroupWatchForTesting()) <= 0)
         if (std::chrono::steady_clock::now() > deadline)
             return false;
         else
