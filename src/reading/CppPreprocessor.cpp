@@ -1151,7 +1151,10 @@ void CppStructureReader::EndIncluded(const wxString& path, int line, std::shared
         if (!builtIn && differs && after != macros.end())
             m_structure.topNames.push_back({FromUtf8(name), line});
         m_macrosChanged.emplace(name, before);
-        if (again && differs) {
+        // The compiler read none of it: what it changed is not known for
+        // sure, nor what it undefined (which may have been unsure before,
+        // as an earlier reading of it left it).
+        if (again && (differs || after == macros.end())) {
             macros.erase(name);
             uncertain[name] = Companions();
         }

@@ -327,6 +327,26 @@ TEST(CppDroppedBranch, AHeaderOfPragmaOnceIncludedAgainDefinesNothingForSure)
               "\"once.h\"@1 \"once.h\"@3 \"a.h\"@5 \"b.h\"@7");
 }
 
+// A header of "#pragma once" that undefines a macro, included a third
+// time after the file defined it again: the compiler reads none of the
+// later ones, so the macro may well be defined; each reading but the first
+// leaves it not known for sure, even where the one before already had.
+TEST(CppDroppedBranch, AHeaderOfPragmaOnceIncludedAgainUndefinesNothingForSure)
+{
+    IncludedFiles included = [](const wxString& path, SourceLines* lines) {
+        if (path != "config.h")
+            return false;
+        *lines = TextLines("#pragma once\n#ifndef P1\n#define P1 2\n#endif\n#undef P1\n");
+        return true;
+    };
+    included.SetMacrosKnown(true);
+    EXPECT_EQ(IncludesRead(ReadCppStructure(
+                  TextLines("#include \"config.h\"\n#define P1 1\n#include \"config.h\"\n#include \"config.h\"\n"
+                            "#ifdef P1\n#include \"a.h\"\n#else\n#include \"b.h\"\n#endif\n"),
+                  included)),
+              "\"config.h\"@1 \"config.h\"@3 \"config.h\"@4 \"a.h\"@6 \"b.h\"@8");
+}
+
 }  // namespace
 
 namespace {

@@ -332,6 +332,12 @@ TEST(CppCompilerMacros, AskedOverTheFilesLinesUpToAPlace)
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(CompilerMacroLinesAt(flags, "/src/a.cpp", SourceLines{"#include <wx/wx.h>"}));
     EXPECT_EQ(runs, 2);
+    // Lines that stop inside a header's guard and an #if: the copy ends
+    // them, as the compiler fails at an #if left open.
+    EXPECT_TRUE(CompilerMacroLinesAt(
+        flags, "/src/a.cpp",
+        SourceLines{"#ifndef SHOP_H", "#define SHOP_H", "#if X", "#endif", "  # ifdef Y", "#include <wx/wx.h>"}));
+    EXPECT_EQ(copy, "#ifndef SHOP_H\n#define SHOP_H\n#if X\n#endif\n  # ifdef Y\n#include <wx/wx.h>\n#endif\n#endif\n");
     SetCompilerMacrosForTesting({});
 }
 
