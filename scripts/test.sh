@@ -166,10 +166,28 @@ for target in "${targets[@]}"; do
     fuzz "$target" &
 done
 wait
+# A timeout whose input runs in time alone was the machine's stall, not the
+# code's (libFuzzer's alarm itself has been seen coming 10 s late, on an
+# input that runs in 40 ms): it is run again alone, with the same limit, and
+# only a timeout that comes again fails.
+stalled() {
+    local target=$1 out=build-asan/fuzz-work/$1 input found=no
+    grep -q 'ERROR: libFuzzer: timeout' "$out/log" || return 1
+    for input in "$out"/timeout-*; do
+        [ -f "$input" ] || continue
+        found=yes
+        ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+            "build-asan/tests/fuzz/$target" -timeout=25 -rss_limit_mb=2048 -runs=1 "$input" \
+            >"$out/again.log" 2>&1 || return 1
+    done
+    [ "$found" = yes ]
+}
 for target in "${targets[@]}"; do
     out=build-asan/fuzz-work/$target
     if [ "$(cat "$out/status" 2>/dev/null)" = 0 ]; then
         echo "$target: $(grep -o 'Done [0-9]* runs' "$out/log" | tail -1)"
+    elif stalled "$target"; then
+        echo "$target: a timeout whose input ran in time alone ($(grep -o 'Executed .* in [0-9]* ms' "$out/again.log" | tail -1)): the machine stalled; its log in $out/"
     else
         echo "$target FAILED (input and log in $out/):"
         tail -40 "$out/log"
