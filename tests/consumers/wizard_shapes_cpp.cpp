@@ -429,39 +429,35 @@ const char* const kProjectIncludes[] = {
 // GTK's and glib's headers, below the generated header and the class's.
 const char kLibraryIncludes[] = "#include <gtk/gtk.h>\n#include <glib.h>\n";
 
-// The toolkit's flags as wx-config gives them on this machine, asked once
-// (the check compiles every shape with them); empty, with a failure said,
-// where wx-config can't tell them.
+// The compile flags a program of this machine prints (`argv`), as words;
+// empty, with a failure said, where it gives no folders.
+std::vector<std::string> PrintedFlags(const std::vector<std::string>& argv)
+{
+    std::string output;
+    if (!RunProgramOutput(argv, 60, 64 * 1024, &output) || output.find("-I") == std::string::npos) {
+        std::string command;
+        for (const std::string& word : argv)
+            command += (command.empty() ? "" : " ") + word;
+        std::cout << "FAIL: " << command << " gives no folders\n";
+        ++failures;
+        return std::vector<std::string>();
+    }
+    return ShellWords(output);
+}
+
+// The toolkit's flags as wx-config gives them, asked once (the check
+// compiles every shape with them).
 const std::vector<std::string>& ToolkitFlags()
 {
-    static const std::vector<std::string> flags = [] {
-        std::string output;
-        if (!RunProgramOutput({"wx-config", "--cxxflags"}, 60, 64 * 1024, &output) ||
-            output.find("-I") == std::string::npos) {
-            std::cout << "FAIL: wx-config --cxxflags gives no folders\n";
-            ++failures;
-            return std::vector<std::string>();
-        }
-        return ShellWords(output);
-    }();
+    static const std::vector<std::string> flags = PrintedFlags({"wx-config", "--cxxflags"});
     return flags;
 }
 
-// The library's flags as pkg-config gives them on this machine, asked once
-// (the check gives g++ the same); empty, with a failure said, where
-// pkg-config can't tell them.
+// The library's flags as pkg-config gives them, asked once (the check
+// gives g++ the same).
 const std::vector<std::string>& LibraryFlags()
 {
-    static const std::vector<std::string> flags = [] {
-        std::string output;
-        if (!RunProgramOutput({"pkg-config", "--cflags", "gtk+-3.0"}, 60, 64 * 1024, &output) ||
-            output.find("-I") == std::string::npos) {
-            std::cout << "FAIL: pkg-config --cflags gtk+-3.0 gives no folders\n";
-            ++failures;
-            return std::vector<std::string>();
-        }
-        return ShellWords(output);
-    }();
+    static const std::vector<std::string> flags = PrintedFlags({"pkg-config", "--cflags", "gtk+-3.0"});
     return flags;
 }
 
