@@ -40,7 +40,7 @@
 //        bench_code_wizards --database [ENTRIES [RUNS]]
 //    HOME=$(mktemp -d) xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build/bench/bench_code_wizards
 #include "codegen/SourceSkeletons.h"
-#include "reading/CompileCommands.h"
+#include "reading/build/CompileCommands.h"
 #include "editor/SourceEditor.h"
 #include "editor/SourceViews.h"
 #include "items/ControlEvents.h"
@@ -49,7 +49,7 @@
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
 #include "layouts/LayoutIds.h"
-#include "reading/CompilerSearchPaths.h"
+#include "reading/build/CompilerSearchPaths.h"
 #include "wizards/HandlerDialog.h"
 #include "wizards/MergeEditors.h"
 

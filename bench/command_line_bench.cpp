@@ -9,8 +9,8 @@
 // Processor time is the figure to compare; run old and new one after the
 // other on the same machine.
 // Run: build/bench/command_line_bench
-#include "reading/CompilerOptions.h"
-#include "reading/SourceStructure.h"
+#include "reading/build/CompilerOptions.h"
+#include "reading/text/SourceStructure.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/ffile.h>

@@ -20,10 +20,10 @@
 // included files read, and "rss_mb" the process's peak (run one size at a
 // time for a figure of it).
 // Run: build/bench/reader_bench
-#include "reading/CSharpProgramFiles.h"
-#include "reading/CppStructureTokens.h"
-#include "reading/ReadingWork.h"
-#include "reading/SourceStructure.h"
+#include "reading/csharp/CSharpProgramFiles.h"
+#include "reading/cpp/CppStructureTokens.h"
+#include "reading/text/ReadingWork.h"
+#include "reading/text/SourceStructure.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/filename.h>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Writes the packages that wxPerl makes windows (each "->isa('Wx::Window')"
 # once every module of the installed binding is loaded), one quoted name a
-# line in byte order: src/reading/PerlWindowClasses.inc. A Perl class whose
+# line in byte order: src/reading/perl/PerlWindowClasses.inc. A Perl class whose
 # bases reach one of these is a window, and the code wizards bind a
 # handler on its object; one whose bases reach none may be anything.
 # Usage: scripts/perl_window_classes.sh [OUTPUT]   (OUTPUT defaults to standard output)

@@ -5,7 +5,7 @@
 #include "batch/BatchGeneration.h"
 #include "batch/CommandLine.h"
 #include "app/PanelsmithApp.h"
-#include "reading/ProgramGroups.h"
+#include "programs/ProgramGroups.h"
 
 #include <wx/app.h>
 

@@ -6,7 +6,7 @@
 // only maps keys and menus onto them; the tests run them on a plain buffer.
 #pragma once
 
-#include "reading/BraceLines.h"
+#include "reading/text/BraceLines.h"
 #include "editor/EditHistory.h"
 #include "reading/IndentStyle.h"
 #include "editor/SourceBuffer.h"

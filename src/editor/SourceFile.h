@@ -1,10 +1,10 @@
 // The user's source files on disk as the editor reads them: the bytes of a
 // file and what identifies the version it read. Their decoding, and the
-// shape each file keeps, are reading/SourceDecoding.h.
+// shape each file keeps, are reading/text/SourceDecoding.h.
 #pragma once
 
-#include "reading/RegularFiles.h"  // FileStamp
-#include "reading/SourceDecoding.h"
+#include "reading/text/RegularFiles.h"  // FileStamp
+#include "reading/text/SourceDecoding.h"
 
 #include <wx/string.h>
 

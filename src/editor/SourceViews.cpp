@@ -5,7 +5,7 @@
 #include "editor/NewSourceFile.h"
 #include "editor/SourceEditor.h"
 #include "model/ResourceDocument.h"
-#include "reading/CompilerSearchPaths.h"
+#include "reading/build/CompilerSearchPaths.h"
 
 #include <wx/filename.h>
 #include <wx/sizer.h>

@@ -1,4 +1,4 @@
-#include "reading/ProgramGroups.h"
+#include "programs/ProgramGroups.h"
 
 #include <fcntl.h>
 #include <poll.h>

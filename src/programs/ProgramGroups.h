@@ -1,5 +1,5 @@
 // The process groups of the programs this process runs (RunProgramOutput,
-// reading/ProgramRuns.h), and their end with the process: nothing a program
+// programs/ProgramRuns.h), and their end with the process: nothing a program
 // asked started outlives the process, however the process ends.
 //
 // Three killers share one record of the groups:

@@ -1,6 +1,6 @@
-#include "reading/ProgramRuns.h"
+#include "programs/ProgramRuns.h"
 
-#include "reading/ProgramGroups.h"
+#include "programs/ProgramGroups.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -1,7 +1,7 @@
 // Running an outside program for its output (the compiler's search list,
 // wx-config's flags): without a shell, its input empty, in a process group
 // of its own that is killed whole when the run is over, and recorded
-// (reading/ProgramGroups.h) before the program starts, so that it never
+// (programs/ProgramGroups.h) before the program starts, so that it never
 // outlives this process.
 #pragma once
 

@@ -2,11 +2,11 @@
 // them (reading/MarkerLines.h): what the language reads as no comment
 // (strings, block comments, groups the preprocessor never reads, Perl's
 // documentation and quotes) masked, the rest as written.
-#include "reading/BraceLines.h"
+#include "reading/text/BraceLines.h"
 
 #include "codegen/Utf8Text.h"
-#include "reading/CharClasses.h"
-#include "reading/CppStructureTokens.h"
+#include "reading/text/CharClasses.h"
+#include "reading/cpp/CppStructureTokens.h"
 
 #include <algorithm>
 #include <string>

@@ -3,8 +3,8 @@
 // lines in it, so both must reach the same answer for the same file.
 #pragma once
 
-#include "reading/BraceLines.h"
-#include "reading/PythonLines.h"
+#include "reading/text/BraceLines.h"
+#include "reading/python/PythonLines.h"
 #include "model/CodeLanguages.h"
 
 #include <map>

@@ -1,9 +1,9 @@
 #include "reading/MarkerLines.h"
 
 #include "codegen/Utf8Text.h"
-#include "reading/BraceLines.h"
-#include "reading/PythonLines.h"
-#include "reading/PythonPlaces.h"
+#include "reading/text/BraceLines.h"
+#include "reading/python/PythonLines.h"
+#include "reading/python/PythonPlaces.h"
 
 #include <algorithm>
 #include <string>

@@ -16,11 +16,11 @@
 // byte no marker holds (kMaskedMarkerByte).
 SourceLines MarkerSearchLines(CodeLanguage language, const SourceLines& lines);
 
-// Python: the same of the lines as placed (reading/PythonPlaces.h), whose
+// Python: the same of the lines as placed (reading/python/PythonPlaces.h), whose
 // pass of the tokenizer over the file tells each line's code.
 struct PlacedPythonLine;
 SourceLines PythonMarkerSearchLines(const SourceLines& lines, const std::vector<PlacedPythonLine>& placed);
-// Perl: the same of the lines a scan read (reading/BraceLines.h), without
+// Perl: the same of the lines a scan read (reading/text/BraceLines.h), without
 // scanning them again.
 struct BraceScan;
 SourceLines PerlMarkerSearchLines(const SourceLines& lines, const BraceScan& scan);

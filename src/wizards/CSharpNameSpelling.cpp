@@ -40,7 +40,7 @@
 #include "wizards/NameSpelling.h"
 
 #include "model/Identifiers.h"
-#include "reading/CSharpNames.h"
+#include "reading/csharp/CSharpNames.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>

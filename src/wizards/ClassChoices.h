@@ -6,9 +6,9 @@
 
 #include "codegen/Language.h"
 #include "codegen/Markers.h"
-#include "reading/CSharpNames.h"
-#include "reading/PythonNames.h"
-#include "reading/SourceStructure.h"
+#include "reading/csharp/CSharpNames.h"
+#include "reading/python/PythonNames.h"
+#include "reading/text/SourceStructure.h"
 
 #include <wx/string.h>
 
@@ -92,7 +92,7 @@ struct ClassTarget
     wxString fileName;
     // C++: the files it includes by a quoted path, whose macros it uses.
     IncludedFiles included = IncludedFiles();
-    // C#: the program's other files (reading/CSharpProgramFiles.h).
+    // C#: the program's other files (reading/csharp/CSharpProgramFiles.h).
     CSharpProgramFiles csharpProgram = CSharpProgramFiles();
     // Python: the folder it stands in (MergeTexts::pythonFolder).
     PythonFolder pythonFolder = PythonFolder();

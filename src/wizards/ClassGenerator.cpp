@@ -4,7 +4,7 @@
 #include "model/SafePath.h"
 #include "wizards/ClassTables.h"
 #include "wizards/NameSpelling.h"
-#include "reading/SourceStructure.h"
+#include "reading/text/SourceStructure.h"
 #include "wizards/PythonMerge.h"
 #include "wizards/SourceDeclarations.h"
 #include "wizards/SourceIndent.h"
@@ -386,7 +386,7 @@ ClassPlan PlanClass(const std::vector<ClassTarget>& targets, const ClassChoices&
         }
     if (!plan.message.empty())
         return plan;
-    // One reading of each file (reading/SourceStructure) answers the rest:
+    // One reading of each file (reading/text/SourceStructure) answers the rest:
     // whether it can be read for sure, the names it declares, the package
     // around its marker.
     if (read.structures.size() != targets.size()) {

@@ -6,7 +6,7 @@
 #include "editor/SourceViews.h"
 #include "model/ResourceDocument.h"
 #include "model/ResourceItem.h"
-#include "reading/PythonNames.h"
+#include "reading/python/PythonNames.h"
 #include "wizards/ClassDialog.h"
 #include "wizards/CppBuildNotes.h"
 #include "wizards/NameSpelling.h"

@@ -7,8 +7,8 @@
 // no note says that names are written in full.
 #pragma once
 
-#include "reading/CompileCommands.h"
-#include "reading/SourceStructure.h"
+#include "reading/build/CompileCommands.h"
+#include "reading/text/SourceStructure.h"
 
 #include <wx/string.h>
 

@@ -1,7 +1,7 @@
 #include "wizards/CppFileSpelling.h"
 
-#include "reading/BraceLines.h"
-#include "reading/CppNamespaceUsings.h"
+#include "reading/text/BraceLines.h"
+#include "reading/cpp/CppNamespaceUsings.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "wizards/CppTranslationUnit.h"
 
-#include "reading/CppNamespaceUsings.h"
+#include "reading/cpp/CppNamespaceUsings.h"
 #include "wizards/CppToolkitHeaders.h"
 #include "wizards/SourceDeclarations.h"
 

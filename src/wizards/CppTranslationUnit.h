@@ -7,12 +7,12 @@
 // header's "stdafx.h", the "wx/wxprec.h" preamble) stands above the
 // header's first line.
 //
-// The reading of the file (reading/SourceStructure.h) holds what it read of
+// The reading of the file (reading/text/SourceStructure.h) holds what it read of
 // every header of the project its #includes reach, once each: the unit takes those
 // readings and reads no file again.
 #pragma once
 
-#include "reading/SourceStructure.h"
+#include "reading/text/SourceStructure.h"
 
 #include <wx/string.h>
 

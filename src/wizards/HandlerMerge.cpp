@@ -1,7 +1,7 @@
 #include "wizards/HandlerMerge.h"
 
 #include "model/Identifiers.h"
-#include "reading/CSharpLocals.h"
+#include "reading/csharp/CSharpLocals.h"
 #include "wizards/CppNameSpelling.h"
 #include "wizards/CppSourceClass.h"
 #include "wizards/CppTemplateClass.h"

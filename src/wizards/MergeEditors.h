@@ -8,7 +8,7 @@
 
 #include "editor/EditorFrames.h"
 #include "editor/EditorWizards.h"
-#include "reading/CompileCommands.h"
+#include "reading/build/CompileCommands.h"
 #include "wizards/WizardMerge.h"
 
 class CppSourceView;
@@ -20,14 +20,14 @@ class wxWindow;
 // The editor's lines, without line ends.
 SourceLines EditorLines(const SourceEditor& editor);
 // The files a C++ pair includes, found as the source's build finds them
-// (reading/CompileCommands.h): the header's text as its editor holds it
+// (reading/build/CompileCommands.h): the header's text as its editor holds it
 // (unsaved edits too), any other from the disk. For files never saved,
 // only the compiler's own headers are found. `notes` (when given) gets a
 // line for each thing of the build that couldn't be read or asked
 // (wizards/CppBuildNotes.h makes the wizard's notes of them).
 IncludedFiles IncludedBeside(const CppSourceView& view, BuildNotes* notes = nullptr);
 // C#: the other files of the program the file at `path` belongs to
-// (reading/CSharpProgramFiles.h): each as a C# editor that has it open
+// (reading/csharp/CSharpProgramFiles.h): each as a C# editor that has it open
 // holds it (unsaved edits too), else from the disk, decoded as the editor
 // decodes a file. None for a file never saved.
 CSharpProgramFiles CSharpProgramOf(const wxString& path);

@@ -23,17 +23,17 @@
 //   ("EVT_MENU( $this, ... )"), and an identifier of generated code the
 //   file loads while it is compiled (in a BEGIN block, as the skeleton
 //   does, or in a module of the program's that a "use" loads:
-//   reading/PerlLoads.h) is written plainly; where it is loaded at run
+//   reading/perl/PerlLoads.h) is written plainly; where it is loaded at run
 //   time, or by another file, "no warnings 'once'" keeps perl -w from
 //   taking a name mentioned once for a typo.
 #include "wizards/NameSpelling.h"
 
 #include "codegen/Utf8Text.h"
 #include "model/Identifiers.h"
-#include "reading/BraceLines.h"
-#include "reading/PerlLoads.h"
-#include "reading/PerlTokens.h"
-#include "reading/PerlWindow.h"
+#include "reading/text/BraceLines.h"
+#include "reading/perl/PerlLoads.h"
+#include "reading/perl/PerlTokens.h"
+#include "reading/perl/PerlWindow.h"
 
 #include <wx/intl.h>
 
@@ -47,7 +47,7 @@ namespace {
 // first line of code that names a "..._pnx" file or module in its code or
 // a string, not in a comment, or where that line keeps the path in a
 // variable, at the "require" or "do" of the variable (the skeleton's "do
-// $generated;"), and that line (reading/PerlLoads.h); "main" and -1 where
+// $generated;"), and that line (reading/perl/PerlLoads.h); "main" and -1 where
 // no line does.
 wxString PerlGeneratedCodePackage(const MergeTexts& texts, int* line)
 {

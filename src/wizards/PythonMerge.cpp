@@ -1,6 +1,6 @@
 #include "wizards/PythonMerge.h"
 
-#include "reading/PythonPlaces.h"
+#include "reading/python/PythonPlaces.h"
 #include "wizards/SourceIndent.h"
 
 #include <wx/intl.h>

@@ -1,9 +1,9 @@
 // What the merges into a user's Python file ask of it beyond its markers:
-// the indentation of the body their lines join (reading/PythonPlaces.h);
+// the indentation of the body their lines join (reading/python/PythonPlaces.h);
 // the names they write are Python's speller's (wizards/NameSpelling.h).
 #pragma once
 
-#include "reading/PythonPlaces.h"
+#include "reading/python/PythonPlaces.h"
 #include "wizards/ClassChoices.h"
 #include "wizards/NameSpelling.h"
 #include "wizards/WizardMerge.h"

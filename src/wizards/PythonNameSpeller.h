@@ -10,8 +10,8 @@
 
 #include "wizards/NameSpelling.h"
 
-#include "reading/PythonNames.h"
-#include "reading/PythonPlaces.h"
+#include "reading/python/PythonNames.h"
+#include "reading/python/PythonPlaces.h"
 
 #include <wx/string.h>
 

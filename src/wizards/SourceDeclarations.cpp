@@ -1,7 +1,7 @@
 #include "wizards/SourceDeclarations.h"
 
-#include "reading/BraceLines.h"
-#include "reading/CharClasses.h"
+#include "reading/text/BraceLines.h"
+#include "reading/text/CharClasses.h"
 
 #include <wx/arrstr.h>
 #include <wx/intl.h>

@@ -1,10 +1,10 @@
 // How a user's C++ file lays out its classes, for the class wizard to lay
 // out a new one the same way. What the file declares is read by
-// reading/SourceStructure.
+// reading/text/SourceStructure.
 #pragma once
 
 #include "codegen/Markers.h"
-#include "reading/SourceStructure.h"
+#include "reading/text/SourceStructure.h"
 
 #include <wx/string.h>
 

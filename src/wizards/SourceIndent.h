@@ -9,7 +9,7 @@
 #pragma once
 
 #include "codegen/Markers.h"
-#include "reading/PythonPlaces.h"
+#include "reading/python/PythonPlaces.h"
 
 // The unit of one level (IndentDetector, reading the language's block
 // structure) in the lines [first, end), else in the whole file, else four

@@ -5,8 +5,8 @@
 
 #include "codegen/Utf8Text.h"
 #include "model/Identifiers.h"
-#include "reading/CSharpNames.h"
-#include "reading/PerlTokens.h"
+#include "reading/csharp/CSharpNames.h"
+#include "reading/perl/PerlTokens.h"
 #include "reading/MarkerLines.h"
 #include "wizards/SourceIndent.h"
 

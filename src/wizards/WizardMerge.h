@@ -10,11 +10,11 @@
 #pragma once
 
 #include "codegen/Markers.h"
-#include "reading/CSharpNames.h"
-#include "reading/PerlLoads.h"
-#include "reading/PythonNames.h"
-#include "reading/PythonPlaces.h"
-#include "reading/SourceStructure.h"
+#include "reading/csharp/CSharpNames.h"
+#include "reading/perl/PerlLoads.h"
+#include "reading/python/PythonNames.h"
+#include "reading/python/PythonPlaces.h"
+#include "reading/text/SourceStructure.h"
 
 #include <wx/string.h>
 
@@ -45,19 +45,19 @@ public:
     // and dialog functions; empty when no document names it (any module
     // whose name ends in "_pnx" is taken for it then).
     wxString pythonModule;
-    // Python: the folder the file stands in (reading/PythonNames.h), which
+    // Python: the folder the file stands in (reading/python/PythonNames.h), which
     // says how an import the file lacks finds a module beside it; unset: a
     // script's folder.
     PythonFolder pythonFolder;
     // C++: the files the header and the source include by a quoted path,
-    // whose macros they use (reading/SourceStructure.h); none when unset.
+    // whose macros they use (reading/text/SourceStructure.h); none when unset.
     IncludedFiles included;
-    // C#: the program's other files (reading/CSharpProgramFiles.h), asked
+    // C#: the program's other files (reading/csharp/CSharpProgramFiles.h), asked
     // once, when a speller first needs them; unset: the file is the whole
     // program.
     CSharpProgramFiles csharpProgram;
     // Perl: the file's path, through which the modules its "use"
-    // statements load are found (reading/PerlLoads.h); empty: none is read.
+    // statements load are found (reading/perl/PerlLoads.h); empty: none is read.
     wxString perlPath;
 
     // The script file's kind, or CppSource for C++.
@@ -71,7 +71,7 @@ public:
     // plan reads its targets itself): they are not read again.
     void SetReadLines(MarkerFile file, SourceLines lines, SourceStructure structure, SourceLines markerLines);
     // What the reader of the language finds in the header (CppHeader) or
-    // the source (reading/SourceStructure).
+    // the source (reading/text/SourceStructure).
     const SourceStructure& Reading(MarkerFile file) const;
     // The lines of the header (CppHeader) or the source as the search for
     // markers reads them (reading/MarkerLines.h): a marker only in a line
@@ -80,26 +80,26 @@ public:
     // class's markers reads these.
     const SourceLines& MarkerLines(MarkerFile file) const;
     // Python: the source's lines as Python's blocks place them
-    // (reading/PythonPlaces.h), made once for the lines as they stand.
+    // (reading/python/PythonPlaces.h), made once for the lines as they stand.
     const std::vector<PlacedPythonLine>& PythonPlaces() const;
     // C#: the source's tokens as one build reads them
-    // (reading/CSharpNames.h), made once for the lines as they stand; the
+    // (reading/csharp/CSharpNames.h), made once for the lines as they stand; the
     // structure (Reading) is read from them too.
     const CSharpBuildReading& CSharpBuild() const;
-    // C#: what the program's other files declare (reading/CSharpNames.h),
+    // C#: what the program's other files declare (reading/csharp/CSharpNames.h),
     // read once however often the source's lines change; none when
     // csharpProgram is unset. Shared: a speller may keep it.
     std::shared_ptr<const CSharpProgramNames> CSharpProgramRead() const;
     // Takes what was read of the program before (a window that merges
     // again and again, at each choice, reads it once).
     void SetCSharpProgramRead(std::shared_ptr<const CSharpProgramNames> names) { m_csharpProgram = std::move(names); }
-    // Perl: the source's scan and tokens (reading/PerlTokens.h), made once
+    // Perl: the source's scan and tokens (reading/perl/PerlTokens.h), made once
     // for the lines as they stand; the structure and the marker search's
     // lines (Reading, MarkerLines) are read from them too.
     const PerlFileReading& PerlReading() const;
     // Perl: whether a module the source's "use" statements load, found
     // through perlPath, loads the generated code in package main as perl
-    // compiles the file (reading/PerlLoads.h). The modules' files are read
+    // compiles the file (reading/perl/PerlLoads.h). The modules' files are read
     // once for the modules and folders the lines name, however often the
     // lines change: an Add that names no other module reads nothing.
     bool PerlUsedModuleLoadsGeneratedCode() const;
@@ -236,7 +236,7 @@ std::string BlockText(const SourceLines& lines);
 void IndentBlock(MergeResult& result, size_t block, const wxString& marker, int markerLevel, const wxString& unit);
 // The same with the indentation of the depth given (`base`, at baseLevel)
 // rather than read from the marker's line: Python's statements take their
-// body's (reading/PythonPlaces.h).
+// body's (reading/python/PythonPlaces.h).
 void IndentBlockAt(MergeResult& result, size_t block, const wxString& base, int baseLevel, const wxString& unit);
 // The unit of the class's lines (ClassLineRange) in the header (CppHeader)
 // or the source, else of that file.
@@ -271,7 +271,7 @@ wxString IdentifierNameFault(const wxString& id);
 void ClassMarkerRange(const SourceLines& lines, const wxString& className, int* first, int* end);
 // The class's own lines: from the head that declares it ("class NAME",
 // "struct NAME", Perl "package NAME") to its end, as the reading of the
-// lines finds them (reading/SourceStructure): the class of that name whose
+// lines finds them (reading/text/SourceStructure): the class of that name whose
 // lines hold its first marker. Without such a class, the range of its
 // markers. first is -1 when it has no marker. lines: as the marker search
 // reads them (MergeTexts::MarkerLines).
@@ -296,7 +296,7 @@ int FindExistingMethod(const MergeTexts& texts, const wxString& className, const
 wxString DoubtedClassRefusal(const MergeTexts& texts, const wxString& className);
 // Why the wizards leave the class alone although the file says for sure
 // what it holds: a marker they write under stands in a member's body that
-// the reader can't read for sure (reading/SourceStructure.h); empty when
+// the reader can't read for sure (reading/text/SourceStructure.h); empty when
 // none does.
 wxString DoubtedPlacesRefusal(const MergeTexts& texts, MarkerFile file, const MarkerSearches& found,
                               const wxString& className);

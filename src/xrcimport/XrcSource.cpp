@@ -1,7 +1,7 @@
 #include "xrcimport/XrcSource.h"
 
 #include "model/Record.h"
-#include "reading/LinearXml.h"
+#include "reading/text/LinearXml.h"
 #include "xrcimport/XrcText.h"
 
 #include <wx/ffile.h>

@@ -6,14 +6,14 @@
 // nested deeper than a resource file can hold, a document type declaration
 // (the door to entity tricks), or an encoding in which the XML markup is not
 // plain ASCII. Only then does the XML parser build the toolkit's tree, in
-// time linear in the file (reading/LinearXml.h); the tree is later freed without
+// time linear in the file (reading/text/LinearXml.h); the tree is later freed without
 // recursion.
 //
 // Nodes marked for another platform ("platform" attribute without "unix")
 // are passed over everywhere, as the toolkit's loader removes them.
 #pragma once
 
-#include "reading/LinearXml.h"
+#include "reading/text/LinearXml.h"
 
 #include <wx/string.h>
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The wizards' decider of which Perl packages are windows
-# (reading/PerlPackageBases.h), held against perl itself: decider_perl
+# (reading/perl/PerlPackageBases.h), held against perl itself: decider_perl
 # writes seeded files of several packages each, built from the forms that
 # give a package bases, the places they stand in, lists code builds and
 # later changes of @ISA, with the decider's verdict on each package; one

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The names a wizard refuses as methods a Perl class already has
-# (wizards/WizardMerge.h NewMethodRefusal, over reading/PerlMembers.h),
+# (wizards/WizardMerge.h NewMethodRefusal, over reading/perl/PerlMembers.h),
 # held against perl itself: decider_members_perl writes seeded files of
 # classes built from every form that gives a package methods (subs,
 # constants, globs, imports, Class::Accessor's, ::Fast's and ::Faster's

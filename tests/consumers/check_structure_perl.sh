@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# What the wizards read in Perl files (reading/SourceStructure, printed by
+# What the wizards read in Perl files (reading/text/SourceStructure, printed by
 # structure_dump) agrees with PPI's reading on the Perl files of named
 # Debian packages, which the test command installs: wxPerl (libwx-perl),
 # PPI itself (libppi-perl) and perl's own library (perl-modules-5.36,

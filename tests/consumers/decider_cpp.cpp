@@ -40,8 +40,8 @@
 //     stopped or failing other than by refusing a chain (status 1 with an
 //     error naming a line), on fewer chains compared than a floor, or a
 //     category with no chain decided.
-#include "reading/CompilerOptions.h"
-#include "reading/SourceStructure.h"
+#include "reading/build/CompilerOptions.h"
+#include "reading/text/SourceStructure.h"
 
 #include <wx/init.h>
 

@@ -40,8 +40,8 @@
 // "property", "event", "type" (every member of that kind), "part" (the
 // program's other files unread: the third part's members), "macro" (C++:
 // the members a macro's call declares).
-#include "reading/CSharpNames.h"
-#include "reading/SourceStructure.h"
+#include "reading/csharp/CSharpNames.h"
+#include "reading/text/SourceStructure.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/applied_blocks.h"

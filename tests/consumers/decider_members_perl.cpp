@@ -27,7 +27,7 @@
 // classes. --break=FORM hands the library each file with the statements of
 // that form blanked (perl reads them as written): the reader missing a
 // form, which the check must catch.
-#include "reading/SourceDecoding.h"
+#include "reading/text/SourceDecoding.h"
 #include "wizards/WizardMerge.h"
 
 #include "writer_arguments.h"

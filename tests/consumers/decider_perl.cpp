@@ -1,5 +1,5 @@
 // Writes Perl files of several packages each, from a seed, and what the
-// wizards' decider (reading/PerlPackageBases.h) says of each package: a
+// wizards' decider (reading/perl/PerlPackageBases.h) says of each package: a
 // window, or not shown to be one. check_decider_perl.sh holds that against
 // perl's own Pkg->isa('Wx::Window') with Wx, Moo, Moose and Mouse loaded.
 //
@@ -41,9 +41,9 @@
 // base that a list code makes, "use if", base.pm called in a BEGIN block
 // or a BEGIN block's push gives is not seen, so that a use base after it
 // spares no class reached through it).
-#include "reading/PerlPackageBases.h"
-#include "reading/PerlTokens.h"
-#include "reading/SourceDecoding.h"
+#include "reading/perl/PerlPackageBases.h"
+#include "reading/perl/PerlTokens.h"
+#include "reading/text/SourceDecoding.h"
 
 #include "writer_arguments.h"
 

@@ -131,8 +131,8 @@
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/NameSpelling.h"
-#include "reading/CompileCommands.h"
-#include "reading/CompilerSearchPaths.h"
+#include "reading/build/CompileCommands.h"
+#include "reading/build/CompilerSearchPaths.h"
 #include "consumers/shape_axes.h"
 #include "consumers/wizard_shapes_tools.h"
 

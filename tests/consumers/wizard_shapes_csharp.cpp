@@ -86,7 +86,7 @@
 // another shape runs without logging its run, and the driver ends well
 // whatever it found.
 // Usage: wizard_shapes_csharp [--skeleton-spelling | --refuse-all] [--break=NAME] DIRECTORY
-#include "reading/CSharpProgramFiles.h"
+#include "reading/csharp/CSharpProgramFiles.h"
 #include "wizards/ClassGenerator.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"

@@ -11,7 +11,7 @@
 #include "xrcimport/XrcConversion.h"
 #include "xrcimport/XrcSource.h"
 #include "xrcimport/XrcTestSupport.h"
-#include "reading/LinearXml.h"
+#include "reading/text/LinearXml.h"
 
 #include <gtest/gtest.h>
 #include <wx/xml/xml.h>

@@ -3,7 +3,7 @@
 #include "editor/SourceEditing.h"
 #include "editor/SourceFile.h"
 #include "support/TestSupport.h"
-#include "reading/LinearXml.h"
+#include "reading/text/LinearXml.h"
 
 #include <wx/xml/xml.h>
 

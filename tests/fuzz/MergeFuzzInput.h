@@ -37,11 +37,11 @@
 // (PythonFolderOf).
 #pragma once
 
-#include "reading/CSharpProgramFiles.h"
-#include "reading/CompileCommands.h"
-#include "reading/RegularFiles.h"
-#include "reading/SourceDecoding.h"
-#include "reading/UnixPaths.h"
+#include "reading/csharp/CSharpProgramFiles.h"
+#include "reading/build/CompileCommands.h"
+#include "reading/text/RegularFiles.h"
+#include "reading/text/SourceDecoding.h"
+#include "reading/text/UnixPaths.h"
 #include "wizards/CppTranslationUnit.h"
 #include "wizards/WizardMerge.h"
 

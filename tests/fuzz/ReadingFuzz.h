@@ -6,12 +6,12 @@
 
 #include "FuzzSupport.h"
 
-#include "reading/SourceDecoding.h"
-#include "reading/SourceStructure.h"
+#include "reading/text/SourceDecoding.h"
+#include "reading/text/SourceStructure.h"
 
 // The readings the wizards make beside the structure.
-#include "reading/PerlTokens.h"
-#include "reading/PerlWindow.h"
+#include "reading/perl/PerlTokens.h"
+#include "reading/perl/PerlWindow.h"
 
 #include <string>
 #include <vector>
@@ -19,7 +19,7 @@
 namespace fuzz {
 
 // The lines of a file as the editor and the reader of included files open
-// it (reading/SourceDecoding.h): one empty line for a file the editor would
+// it (reading/text/SourceDecoding.h): one empty line for a file the editor would
 // not open.
 inline SourceLines BytesLines(const std::string& bytes)
 {

@@ -2,7 +2,7 @@
 // told of: a group whose leader was reaped (by whoever adopted it once the
 // process ended) keeps no claim on its number, which the next process may
 // take, and the watch kills nothing of that process.
-#include "reading/ProgramGroups.h"
+#include "programs/ProgramGroups.h"
 #include "child_end_wait.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The indentation a file's lines show, as the source editor and the code
 // wizards both take it.
 #include "reading/IndentStyle.h"
-#include "reading/PythonLines.h"
+#include "reading/python/PythonLines.h"
 
 #include <gtest/gtest.h>
 

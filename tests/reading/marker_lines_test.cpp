@@ -1,8 +1,8 @@
 // Which lines of a user's file the search for marker comments reads as
 // comments.
 #include "reading/MarkerLines.h"
-#include "reading/BraceLines.h"
-#include "reading/PythonPlaces.h"
+#include "reading/text/BraceLines.h"
+#include "reading/python/PythonPlaces.h"
 #include "structure_test_lines.h"
 
 #include <gtest/gtest.h>

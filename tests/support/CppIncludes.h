@@ -4,7 +4,7 @@
 // on where this machine's compiler keeps its headers.
 #pragma once
 
-#include "reading/SourceStructure.h"
+#include "reading/text/SourceStructure.h"
 
 #include <set>
 #include <string>

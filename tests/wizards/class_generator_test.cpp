@@ -2,7 +2,7 @@
 // puts a class below the new-class marker of each file.
 #include "wizards/ClassGenerator.h"
 #include "wizards/class_fixtures.h"
-#include "reading/SourceStructure.h"
+#include "reading/text/SourceStructure.h"
 #include "reading/structure_test_lines.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "wizards/NameSpelling.h"
 #include "wizards/applied_blocks.h"
 
-#include "reading/CSharpProgramFiles.h"
+#include "reading/csharp/CSharpProgramFiles.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 // timed: each answer read a header's chain of includes twice. Each reading
 // must stay the one made alone, wherever the file's reading could differ
 // (the macros it enters with, the chain of includers, the depth).
-#include "reading/CppStructureTokens.h"
-#include "reading/ReadingWork.h"
-#include "reading/SourceStructure.h"
+#include "reading/cpp/CppStructureTokens.h"
+#include "reading/text/ReadingWork.h"
+#include "reading/text/SourceStructure.h"
 #include "wizards/WizardMerge.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // MergeTexts places a Python file's lines once for all the questions a
-// merge asks (reading/PythonPlaces.h), and again when its lines change:
+// merge asks (reading/python/PythonPlaces.h), and again when its lines change:
 // the placements are those of the lines as they stand.
 #include "wizards/WizardMerge.h"
 

@@ -3,7 +3,7 @@
 // comment as a character, so the wizard reads on past it and never writes
 // a second method of a name the file defines after one; python3 refuses to
 // run a file that holds one, so the wizard refuses it, naming the line.
-#include "reading/SourceDecoding.h"
+#include "reading/text/SourceDecoding.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/WizardMerge.h"
 #include "wizards/class_fixtures.h"

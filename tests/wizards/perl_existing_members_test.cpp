@@ -3,7 +3,7 @@
 // generator makes, an attribute of Moose, Moo or Mouse, a constant, a glob,
 // an import, or a base the file defines. (check_members_perl.sh holds the
 // same decision against perl's own ->can.)
-#include "reading/SourceDecoding.h"
+#include "reading/text/SourceDecoding.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/class_fixtures.h"

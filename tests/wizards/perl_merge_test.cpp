@@ -3,7 +3,7 @@
 // and the class wizard refuses a package the file already fills from
 // outside. (check_handler_wizards.sh and check_class_wizard.sh run files of
 // these shapes.)
-#include "reading/SourceDecoding.h"
+#include "reading/text/SourceDecoding.h"
 #include "reading/structure_test_lines.h"
 #include "wizards/ClassGenerator.h"
 #include "wizards/GetterMerge.h"

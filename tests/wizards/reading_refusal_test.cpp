@@ -1,7 +1,7 @@
 // A file its language's reader has doubts about is left alone: every code
 // wizard (handler, menu handler, getter, class) in every language refuses
 // it with the file, the line and the reader's reason, and inserts nothing.
-#include "reading/SourceStructure.h"
+#include "reading/text/SourceStructure.h"
 #include "wizards/ClassGenerator.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"

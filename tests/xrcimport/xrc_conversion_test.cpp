@@ -13,7 +13,7 @@
 #include "items/TextCtrlItem.h"
 #include "items/TreeListItems.h"
 #include "model/FlagTable.h"
-#include "reading/LinearXml.h"
+#include "reading/text/LinearXml.h"
 
 #include <wx/defs.h>
 

@@ -1,12 +1,12 @@
-#include "reading/CompileCommands.h"
+#include "reading/build/CompileCommands.h"
 
 #include "codegen/Utf8Text.h"
-#include "reading/CompileDatabase.h"
-#include "reading/CompilerMacros.h"
-#include "reading/CompilerOptions.h"
-#include "reading/CompilerSearchPaths.h"
-#include "reading/DatabasePlaces.h"
-#include "reading/UnixPaths.h"
+#include "reading/build/CompileDatabase.h"
+#include "reading/build/CompilerMacros.h"
+#include "reading/build/CompilerOptions.h"
+#include "reading/build/CompilerSearchPaths.h"
+#include "reading/build/DatabasePlaces.h"
+#include "reading/text/UnixPaths.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>

@@ -1,8 +1,8 @@
-#include "reading/CompileDatabase.h"
+#include "reading/build/CompileDatabase.h"
 
 #include "codegen/Utf8Text.h"
-#include "reading/CompileCommands.h"
-#include "reading/UnixPaths.h"
+#include "reading/build/CompileCommands.h"
+#include "reading/text/UnixPaths.h"
 
 #include <wx/intl.h>
 

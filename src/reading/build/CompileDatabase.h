@@ -7,7 +7,7 @@
 // shares the one copy of each file.
 #pragma once
 
-#include "reading/RegularFiles.h"
+#include "reading/text/RegularFiles.h"
 
 #include <wx/string.h>
 

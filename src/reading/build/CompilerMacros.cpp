@@ -1,9 +1,9 @@
-#include "reading/CompilerMacros.h"
+#include "reading/build/CompilerMacros.h"
 
 #include "codegen/Utf8Text.h"
-#include "reading/CompilerSearchPaths.h"
-#include "reading/ProgramRuns.h"
-#include "reading/UnixPaths.h"
+#include "reading/build/CompilerSearchPaths.h"
+#include "programs/ProgramRuns.h"
+#include "reading/text/UnixPaths.h"
 
 #include <wx/intl.h>
 

@@ -15,8 +15,8 @@
 // without one the macros stay unknown. An answer that failed is not kept.
 #pragma once
 
-#include "reading/CompilerOptions.h"
-#include "reading/SourceStructure.h"
+#include "reading/build/CompilerOptions.h"
+#include "reading/text/SourceStructure.h"
 
 #include <functional>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "reading/CompilerOptions.h"
+#include "reading/build/CompilerOptions.h"
 
 #include "codegen/Utf8Text.h"
-#include "reading/RegularFiles.h"
-#include "reading/UnixPaths.h"
+#include "reading/text/RegularFiles.h"
+#include "reading/text/UnixPaths.h"
 
 #include <wx/hashmap.h>
 

@@ -7,8 +7,8 @@
 // word, so that "-include-pch" is never "-include" of "-pch".
 #pragma once
 
-#include "reading/ResponseFiles.h"
-#include "reading/SourceStructure.h"
+#include "reading/build/ResponseFiles.h"
+#include "reading/text/SourceStructure.h"
 
 #include <wx/string.h>
 

@@ -1,6 +1,6 @@
-#include "reading/CompilerOutputs.h"
+#include "reading/build/CompilerOutputs.h"
 
-#include "reading/CompilerOptions.h"
+#include "reading/build/CompilerOptions.h"
 
 bool SearchListWhole(const std::string& output)
 {

@@ -1,7 +1,7 @@
-#include "reading/CompilerSearchPaths.h"
+#include "reading/build/CompilerSearchPaths.h"
 
-#include "reading/CompilerOutputs.h"
-#include "reading/ProgramGroups.h"
+#include "reading/build/CompilerOutputs.h"
+#include "programs/ProgramGroups.h"
 
 #include <sys/stat.h>
 

@@ -12,11 +12,11 @@
 // path) is asked in its turn. An answer that failed is not kept: once a
 // wizard has been told, the next one asks again (g++ may have been
 // installed meanwhile). Whatever an ask started is killed when the process
-// ends, however it ends (reading/ProgramGroups.h).
+// ends, however it ends (programs/ProgramGroups.h).
 #pragma once
 
-#include "reading/CompilerOutputs.h"
-#include "reading/ProgramRuns.h"
+#include "reading/build/CompilerOutputs.h"
+#include "programs/ProgramRuns.h"
 
 #include <wx/string.h>
 

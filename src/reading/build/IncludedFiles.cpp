@@ -1,10 +1,10 @@
 // The user's files a file includes, found where the compiler finds them and
 // read from the disk for the reader.
-#include "reading/InstalledLibraries.h"
-#include "reading/RegularFiles.h"
-#include "reading/SourceDecoding.h"
-#include "reading/SourceStructure.h"
-#include "reading/UnixPaths.h"
+#include "reading/build/InstalledLibraries.h"
+#include "reading/text/RegularFiles.h"
+#include "reading/text/SourceDecoding.h"
+#include "reading/text/SourceStructure.h"
+#include "reading/text/UnixPaths.h"
 
 #include <wx/filename.h>
 

@@ -2,10 +2,10 @@
 // files, CMake package files and the Debian package manager's file lists.
 // They are outside input, so each is read within bounds and only for the
 // folders it names.
-#include "reading/InstalledLibraries.h"
+#include "reading/build/InstalledLibraries.h"
 
-#include "reading/RegularFiles.h"
-#include "reading/UnixPaths.h"
+#include "reading/text/RegularFiles.h"
+#include "reading/text/UnixPaths.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

@@ -1,8 +1,8 @@
-#include "reading/ResponseFiles.h"
+#include "reading/build/ResponseFiles.h"
 
-#include "reading/DatabasePlaces.h"
-#include "reading/RegularFiles.h"
-#include "reading/UnixPaths.h"
+#include "reading/build/DatabasePlaces.h"
+#include "reading/text/RegularFiles.h"
+#include "reading/text/UnixPaths.h"
 
 #include <wx/intl.h>
 

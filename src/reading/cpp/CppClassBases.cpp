@@ -2,9 +2,9 @@
 // line up to the "{" that opens its body, after the ":" that stands
 // outside any template's angle brackets.
 #include "codegen/Utf8Text.h"
-#include "reading/BraceLines.h"
-#include "reading/CppStructureTokens.h"
-#include "reading/SourceStructure.h"
+#include "reading/text/BraceLines.h"
+#include "reading/cpp/CppStructureTokens.h"
+#include "reading/text/SourceStructure.h"
 
 #include <algorithm>
 

@@ -11,10 +11,10 @@
 // for sure (a character past ASCII: is char signed?; "defined" that a
 // macro makes). The reader (CppPreprocessor.cpp) asks here at each "#if"
 // and "#elif", and notes the lines of the branches the build drops.
-#include "reading/CharClasses.h"
-#include "reading/CppStructureReader.h"
-#include "reading/CppStructureTokens.h"
-#include "reading/WordLists.h"
+#include "reading/text/CharClasses.h"
+#include "reading/cpp/CppStructureReader.h"
+#include "reading/cpp/CppStructureTokens.h"
+#include "reading/text/WordLists.h"
 
 #include <algorithm>
 #include <cctype>

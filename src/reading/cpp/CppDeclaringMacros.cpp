@@ -11,8 +11,8 @@
 // rows too: programs that share code with Qt's carry them.
 //
 // The macros the file itself defines are expanded by CppMacroExpansion.cpp.
-#include "reading/CppStructureTokens.h"
-#include "reading/WordLists.h"
+#include "reading/cpp/CppStructureTokens.h"
+#include "reading/text/WordLists.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,9 +5,9 @@
 // literals stay as they are written, a '/' or a quote inside them too. The
 // reader's scan of the file's code blanks literals; a condition needs
 // them ("#if 'a' == 97").
-#include "reading/CppStructureTokens.h"
-#include "reading/BraceLines.h"
-#include "reading/CharClasses.h"
+#include "reading/cpp/CppStructureTokens.h"
+#include "reading/text/BraceLines.h"
+#include "reading/text/CharClasses.h"
 
 #include <cstring>
 

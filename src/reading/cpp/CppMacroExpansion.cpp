@@ -6,8 +6,8 @@
 // levels deep and never a macro inside its own expansion. The toolkit's
 // macros, which the reader knows by their names, are a table in
 // CppDeclaringMacros.cpp.
-#include "reading/CppStructureTokens.h"
-#include "reading/CharClasses.h"
+#include "reading/cpp/CppStructureTokens.h"
+#include "reading/text/CharClasses.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "reading/CppNamespaceUsings.h"
+#include "reading/cpp/CppNamespaceUsings.h"
 
 #include "codegen/Utf8Text.h"
-#include "reading/BraceLines.h"
-#include "reading/CppStructureTokens.h"
+#include "reading/text/BraceLines.h"
+#include "reading/cpp/CppStructureTokens.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // shop::ui::BuyDialog;"), which bring one name.
 #pragma once
 
-#include "reading/SourceStructure.h"
+#include "reading/text/SourceStructure.h"
 
 #include <wx/string.h>
 

@@ -3,11 +3,11 @@
 // at the "#if", "#define" and "#undef" of the file's own macros,
 // "#include" of another file of the user's, whose macros it reads, and
 // the Objective-C sections of a branch for macOS.
-#include "reading/CharClasses.h"
-#include "reading/CppStructureReader.h"
-#include "reading/UnixPaths.h"
-#include "reading/ReadingWork.h"
-#include "reading/WordLists.h"
+#include "reading/text/CharClasses.h"
+#include "reading/cpp/CppStructureReader.h"
+#include "reading/text/UnixPaths.h"
+#include "reading/text/ReadingWork.h"
+#include "reading/text/WordLists.h"
 
 #include <wx/intl.h>
 

@@ -1,4 +1,4 @@
-// C++: what a file declares, read from its code (reading/BraceLines blanks
+// C++: what a file declares, read from its code (reading/text/BraceLines blanks
 // strings and comments) as a stream of tokens cut into the declarations of
 // each namespace and class body. Function bodies are only counted, not read.
 //
@@ -23,10 +23,10 @@
 // macro it doesn't know alone at namespace level, what follows it to the
 // end of its scope; the whole file else.
 #include "codegen/Utf8Text.h"
-#include "reading/BraceLines.h"
-#include "reading/CharClasses.h"
-#include "reading/CppStructureReader.h"
-#include "reading/WordLists.h"
+#include "reading/text/BraceLines.h"
+#include "reading/text/CharClasses.h"
+#include "reading/cpp/CppStructureReader.h"
+#include "reading/text/WordLists.h"
 
 #include <wx/intl.h>
 

@@ -4,9 +4,9 @@
 // reading's interface.
 #pragma once
 
-#include "reading/CppStructureTokens.h"
-#include "reading/SourceDecoding.h"
-#include "reading/SourceStructure.h"
+#include "reading/cpp/CppStructureTokens.h"
+#include "reading/text/SourceDecoding.h"
+#include "reading/text/SourceStructure.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "reading/CppStructureTokens.h"
-#include "reading/CharClasses.h"
-#include "reading/WordLists.h"
+#include "reading/cpp/CppStructureTokens.h"
+#include "reading/text/CharClasses.h"
+#include "reading/text/WordLists.h"
 
 #include <algorithm>
 #include <cctype>

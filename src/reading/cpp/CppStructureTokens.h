@@ -5,7 +5,7 @@
 // macros that declare names are a table (CppDeclaringMacros.cpp).
 #pragma once
 
-#include "reading/SourceStructure.h"
+#include "reading/text/SourceStructure.h"
 
 #include <functional>
 #include <map>

@@ -4,10 +4,10 @@
 // "if (...) {", a later "#if HAVE_OFFSET" closing it) are taken together;
 // the body is read alike in every build when, for each way of defining the
 // symbols the groups name, its brackets close at the same "}".
-#include "reading/CSharpTokens.h"
+#include "reading/csharp/CSharpTokens.h"
 
-#include "reading/CharClasses.h"
-#include "reading/WordLists.h"
+#include "reading/text/CharClasses.h"
+#include "reading/text/WordLists.h"
 
 #include <algorithm>
 #include <functional>

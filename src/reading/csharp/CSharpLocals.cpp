@@ -3,10 +3,10 @@
 // or "... => expression;". It is in scope in the whole block that declares
 // it, nested blocks too; a block is one of the braces around the line, up
 // to the member's body the reader found.
-#include "reading/CSharpLocals.h"
+#include "reading/csharp/CSharpLocals.h"
 
-#include "reading/CSharpTokens.h"
-#include "reading/WordLists.h"
+#include "reading/csharp/CSharpTokens.h"
+#include "reading/text/WordLists.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // local function of that name before the class's method of that name.
 #pragma once
 
-#include "reading/CSharpNames.h"
+#include "reading/csharp/CSharpNames.h"
 
 #include <vector>
 

@@ -3,10 +3,10 @@
 // declarations (block and file-scoped) and the heads of types; every other
 // body is skipped whole. The tokens are the C# reader's own, read once
 // for the file (CSharpBuildReading).
-#include "reading/CSharpNames.h"
+#include "reading/csharp/CSharpNames.h"
 
-#include "reading/CSharpTokens.h"
-#include "reading/WordLists.h"
+#include "reading/csharp/CSharpTokens.h"
+#include "reading/text/WordLists.h"
 
 #include <wx/arrstr.h>
 #include <wx/filename.h>

@@ -6,7 +6,7 @@
 // from it (wizards/CSharpNameSpelling.cpp).
 #pragma once
 
-#include "reading/SourceStructure.h"
+#include "reading/text/SourceStructure.h"
 
 #include <functional>
 #include <map>
@@ -102,12 +102,12 @@ struct CSharpNamesAt
 };
 
 // A file's tokens as the build that takes the first branch of each #if
-// group reads them, with that build's declarations (reading/CSharpTokens.h).
+// group reads them, with that build's declarations (reading/csharp/CSharpTokens.h).
 // Read once for the lines as they stand, it answers the structure and the
 // names at any line without tokenizing the file again.
 struct CSharpBuildReading;
 std::shared_ptr<const CSharpBuildReading> ReadCSharpBuild(const SourceLines& lines);
-// ReadCSharpStructure (reading/SourceStructure.h) of the build's lines.
+// ReadCSharpStructure (reading/text/SourceStructure.h) of the build's lines.
 SourceStructure ReadCSharpStructure(const CSharpBuildReading& build);
 
 // Read as the first branch of each #if group is, in one pass of the file's
@@ -118,7 +118,7 @@ CSharpNamesAt ReadCSharpNamesAt(const SourceLines& lines, int line, const wxStri
 // ---- The program's other files ---------------------------------------------------------
 
 // The other files that one compile of the program takes with the file the
-// wizards write into (reading/CSharpProgramFiles.h), as far as they were
+// wizards write into (reading/csharp/CSharpProgramFiles.h), as far as they were
 // read: a name is written short only where every declaration that could
 // take it was read.
 // Compiled: given to the compiler with the file. Beside: maybe given to it,

@@ -1,8 +1,8 @@
-#include "reading/CSharpProgramFiles.h"
+#include "reading/csharp/CSharpProgramFiles.h"
 
-#include "reading/MsBuildProjectFiles.h"
-#include "reading/PathPatterns.h"
-#include "reading/ReadingWork.h"
+#include "reading/csharp/MsBuildProjectFiles.h"
+#include "reading/text/PathPatterns.h"
+#include "reading/text/ReadingWork.h"
 
 #include <wx/dir.h>
 #include <wx/filename.h>

@@ -11,7 +11,7 @@
 // or a pattern ("Legacy\**", "**/*.Designer.cs").
 //
 // Project files are XML, read by the XML parser in time linear in their
-// bytes (reading/MsBuildProjectFiles.h); one that isn't well-formed is
+// bytes (reading/csharp/MsBuildProjectFiles.h); one that isn't well-formed is
 // unread.
 //
 // Each file found has a role. Compiled: the compiler is given it with the
@@ -49,7 +49,7 @@
 // all.
 #pragma once
 
-#include "reading/CSharpNames.h"
+#include "reading/csharp/CSharpNames.h"
 
 #include <functional>
 

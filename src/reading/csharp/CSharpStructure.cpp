@@ -1,5 +1,5 @@
 // C#: the types a file declares and the names their bodies bind, read from
-// the code of its lines (reading/BraceLines blanks strings and comments).
+// the code of its lines (reading/text/BraceLines blanks strings and comments).
 //
 // The preprocessor: the reader follows the first branch of every
 // #if/#elif/#else/#endif, as a build with every symbol of the #if lines
@@ -34,10 +34,10 @@
 // unknown: a doubt of its body); a
 // record's parameters are properties, a class's primary constructor's are
 // not.
-#include "reading/CSharpNames.h"
-#include "reading/CSharpTokens.h"
-#include "reading/SourceStructure.h"
-#include "reading/WordLists.h"
+#include "reading/csharp/CSharpNames.h"
+#include "reading/csharp/CSharpTokens.h"
+#include "reading/text/SourceStructure.h"
+#include "reading/text/WordLists.h"
 
 #include <wx/intl.h>
 

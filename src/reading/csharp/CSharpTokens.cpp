@@ -1,9 +1,9 @@
-#include "reading/CSharpTokens.h"
+#include "reading/csharp/CSharpTokens.h"
 
 #include "codegen/Utf8Text.h"
-#include "reading/BraceLines.h"
-#include "reading/CharClasses.h"
-#include "reading/WordLists.h"
+#include "reading/text/BraceLines.h"
+#include "reading/text/CharClasses.h"
+#include "reading/text/WordLists.h"
 
 #include <wx/intl.h>
 

@@ -1,9 +1,9 @@
-// The C# reader's tokens (reading/CSharpStructure.cpp, reading/CSharpLocals.cpp):
+// The C# reader's tokens (reading/csharp/CSharpStructure.cpp, reading/csharp/CSharpLocals.cpp):
 // a file's code lines, the builds its #if groups make, and the tokens of
 // one build.
 #pragma once
 
-#include "reading/SourceStructure.h"
+#include "reading/text/SourceStructure.h"
 
 #include <string>
 #include <vector>
@@ -97,7 +97,7 @@ bool CsBodyReadAlikeInEveryBuild(const std::vector<CsCodeLine>& lines, const std
                                  const CsBody& body);
 
 // The reading of the build that takes the first branch of each #if group,
-// made once for a file's lines (ReadCSharpBuild, reading/CSharpNames.h):
+// made once for a file's lines (ReadCSharpBuild, reading/csharp/CSharpNames.h):
 // the structure, the names at a line and the local functions at a line
 // are all read from its tokens.
 struct CSharpBuildReading

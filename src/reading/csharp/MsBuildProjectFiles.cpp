@@ -1,8 +1,8 @@
-#include "reading/MsBuildProjectFiles.h"
+#include "reading/csharp/MsBuildProjectFiles.h"
 
-#include "reading/LinearXml.h"
-#include "reading/ReadingWork.h"
-#include "reading/RegularFiles.h"
+#include "reading/text/LinearXml.h"
+#include "reading/text/ReadingWork.h"
+#include "reading/text/RegularFiles.h"
 
 #include <wx/dir.h>
 #include <wx/filename.h>

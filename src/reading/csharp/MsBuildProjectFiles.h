@@ -1,5 +1,5 @@
 // One MSBuild project file as the build reads it, for the C# program's
-// files (reading/CSharpProgramFiles.h): its Compile and Using items, the
+// files (reading/csharp/CSharpProgramFiles.h): its Compile and Using items, the
 // properties that decide the default items and the implicit usings, its
 // SDKs and references, and the project files it imports from inside the
 // project's tree, read where they stand (at most 16 deep and 64 files, each
@@ -10,7 +10,7 @@
 // bytes; one that isn't well-formed is unread.
 #pragma once
 
-#include "reading/CSharpNames.h"
+#include "reading/csharp/CSharpNames.h"
 
 #include <map>
 #include <set>

@@ -1,6 +1,6 @@
-#include "reading/PerlCompiledBases.h"
+#include "reading/perl/PerlCompiledBases.h"
 
-#include "reading/ReadingWork.h"
+#include "reading/text/ReadingWork.h"
 
 #include <unordered_map>
 #include <utility>

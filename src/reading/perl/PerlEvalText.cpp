@@ -1,4 +1,4 @@
-#include "reading/PerlEvalText.h"
+#include "reading/perl/PerlEvalText.h"
 
 #include "codegen/Utf8Text.h"
 

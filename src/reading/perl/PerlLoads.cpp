@@ -1,10 +1,10 @@
-#include "reading/PerlLoads.h"
+#include "reading/perl/PerlLoads.h"
 
 #include "codegen/Utf8Text.h"
-#include "reading/RegularFiles.h"
-#include "reading/SourceDecoding.h"
-#include "reading/SourceStructure.h"
-#include "reading/UnixPaths.h"
+#include "reading/text/RegularFiles.h"
+#include "reading/text/SourceDecoding.h"
+#include "reading/text/SourceStructure.h"
+#include "reading/text/UnixPaths.h"
 
 #include <wx/filename.h>
 

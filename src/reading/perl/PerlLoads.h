@@ -4,7 +4,7 @@
 #pragma once
 
 #include "codegen/Markers.h"
-#include "reading/PerlTokens.h"
+#include "reading/perl/PerlTokens.h"
 
 #include <wx/string.h>
 
@@ -53,5 +53,5 @@ PerlUsedModules PerlUsedModulesOf(const wxString& path, const SourceLines& lines
 // perl loads the module: a "require" or "do" of it in the module's file, in
 // package main and in no sub. Each module's file is the first found in the
 // folders, as perl finds it. Only regular files are read
-// (reading/RegularFiles.h), each of at most 1 MiB.
+// (reading/text/RegularFiles.h), each of at most 1 MiB.
 bool PerlUsedModuleLoadsGeneratedCode(const PerlUsedModules& used);

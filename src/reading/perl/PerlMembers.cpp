@@ -1,7 +1,7 @@
-#include "reading/PerlMembers.h"
+#include "reading/perl/PerlMembers.h"
 
 #include "codegen/Utf8Text.h"
-#include "reading/PerlPackageBases.h"
+#include "reading/perl/PerlPackageBases.h"
 
 #include <wx/intl.h>
 

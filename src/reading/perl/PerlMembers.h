@@ -4,8 +4,8 @@
 // them by ->can, so that a wizard never writes a sub over one of them.
 #pragma once
 
-#include "reading/PerlTokens.h"
-#include "reading/SourceStructure.h"
+#include "reading/perl/PerlTokens.h"
+#include "reading/text/SourceStructure.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "reading/PerlPackageBases.h"
+#include "reading/perl/PerlPackageBases.h"
 
-#include "reading/PerlCompiledBases.h"
-#include "reading/ReadingWork.h"
+#include "reading/perl/PerlCompiledBases.h"
+#include "reading/text/ReadingWork.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,7 +15,7 @@ namespace {
 // The packages wxPerl makes windows, in byte order
 // (scripts/perl_window_classes.sh writes the list).
 const char* const kPerlWindowClasses[] = {
-#include "reading/PerlWindowClasses.inc"
+#include "reading/perl/PerlWindowClasses.inc"
 };
 
 bool NameStart(char c)

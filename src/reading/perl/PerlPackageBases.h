@@ -4,7 +4,7 @@
 // through the package's @ISA.
 #pragma once
 
-#include "reading/PerlTokens.h"
+#include "reading/perl/PerlTokens.h"
 
 #include <wx/string.h>
 

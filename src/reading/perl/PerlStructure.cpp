@@ -25,9 +25,9 @@
 // as the sub ("Receipt->new" calls main's Receipt). The methods statements
 // make at run time (accessor generators, attributes, imports) and those a
 // package inherits from the file's other packages are its members too
-// (reading/PerlMembers.h).
+// (reading/perl/PerlMembers.h).
 //
-// The text is read through reading/BraceLines (strings, comments,
+// The text is read through reading/text/BraceLines (strings, comments,
 // documentation, here-documents and formats are no code); what the reader
 // can't be sure of is a doubt: braces that don't balance (the sign of a
 // quote or match read another way than perl reads it), a string or quote
@@ -35,13 +35,13 @@
 // filter that rewrites the file. A brace doubt names the quote that runs
 // over lines nearest the brace (the likeliest misreading), else the brace.
 #include "codegen/Utf8Text.h"
-#include "reading/BraceLines.h"
-#include "reading/CharClasses.h"
-#include "reading/PerlEvalText.h"
-#include "reading/PerlMembers.h"
-#include "reading/PerlTokens.h"
-#include "reading/ReadingWork.h"
-#include "reading/SourceStructure.h"
+#include "reading/text/BraceLines.h"
+#include "reading/text/CharClasses.h"
+#include "reading/perl/PerlEvalText.h"
+#include "reading/perl/PerlMembers.h"
+#include "reading/perl/PerlTokens.h"
+#include "reading/text/ReadingWork.h"
+#include "reading/text/SourceStructure.h"
 
 #include <wx/intl.h>
 
@@ -363,7 +363,7 @@ private:
     // block (a package statement in it ends with it). A text that
     // interpolates, or one joined at run time ("eval 'sub ' . $name . ' {
     // }'"), is a doubt of the package where it may name a sub in that
-    // package (reading/PerlEvalText: "sub {" names none, and a package
+    // package (reading/perl/PerlEvalText: "sub {" names none, and a package
     // statement of the text sends its subs elsewhere): its strings are
     // strings, never code of the file.
     void ReadEval()
@@ -445,7 +445,7 @@ private:
     }
 
     // The pattern of an eval's text joined from the strings and values
-    // between the tokens from `first` to `end` (reading/PerlEvalText).
+    // between the tokens from `first` to `end` (reading/perl/PerlEvalText).
     std::string JoinedPattern(size_t first, size_t end) const
     {
         std::string pattern;

@@ -1,9 +1,9 @@
-#include "reading/PerlTokens.h"
+#include "reading/perl/PerlTokens.h"
 
 #include "codegen/Utf8Text.h"
-#include "reading/BraceLines.h"
-#include "reading/CharClasses.h"
-#include "reading/ReadingWork.h"
+#include "reading/text/BraceLines.h"
+#include "reading/text/CharClasses.h"
+#include "reading/text/ReadingWork.h"
 
 #include <wx/string.h>
 

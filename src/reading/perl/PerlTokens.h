@@ -1,14 +1,14 @@
 // Perl code as tokens, and the subs it defines: the one reading of Perl's
 // code that every question about a Perl file asks (the packages and the
 // names they bind, the variable that holds a window in a constructor).
-// The tokens are read from the code lines that reading/BraceLines leaves
+// The tokens are read from the code lines that reading/text/BraceLines leaves
 // (strings, comments, documentation, here-documents and formats are
 // blanks), so nothing a string holds is ever a token.
 #pragma once
 
 #include "codegen/Markers.h"
-#include "reading/BraceLines.h"
-#include "reading/SourceStructure.h"
+#include "reading/text/BraceLines.h"
+#include "reading/text/SourceStructure.h"
 
 #include <string>
 #include <vector>
@@ -44,7 +44,7 @@ struct PerlFileReading
     std::vector<PerlToken> tokens;
 };
 PerlFileReading ReadPerlFile(const SourceLines& lines);
-// ReadPerlStructure (reading/SourceStructure.h) of the lines the reading
+// ReadPerlStructure (reading/text/SourceStructure.h) of the lines the reading
 // read, without reading them again.
 SourceStructure ReadPerlStructure(const SourceLines& lines, const PerlFileReading& file);
 

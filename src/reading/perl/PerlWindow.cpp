@@ -1,10 +1,10 @@
-#include "reading/PerlWindow.h"
+#include "reading/perl/PerlWindow.h"
 
-#include "reading/PerlTokens.h"
-#include "reading/PerlWindowPackage.h"
-#include "reading/PerlWindowStatements.h"
-#include "reading/ReadingWork.h"
-#include "reading/SourceStructure.h"
+#include "reading/perl/PerlTokens.h"
+#include "reading/perl/PerlWindowPackage.h"
+#include "reading/perl/PerlWindowStatements.h"
+#include "reading/text/ReadingWork.h"
+#include "reading/text/SourceStructure.h"
 
 #include <wx/intl.h>
 

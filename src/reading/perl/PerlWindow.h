@@ -1,7 +1,7 @@
 // Where a Perl class's code holds its window: what the handlers' bindings
 // below the handler declarations marker are made on, and how the class's
 // methods (a getter) reach it from their object. Read from the tokens and
-// subs of reading/PerlTokens (the reading of the packages reads the same
+// subs of reading/perl/PerlTokens (the reading of the packages reads the same
 // ones).
 //
 // The window is what the dialog function fills: the first argument of its
@@ -42,7 +42,7 @@
 #pragma once
 
 #include "codegen/Markers.h"
-#include "reading/PerlTokens.h"
+#include "reading/perl/PerlTokens.h"
 
 #include <wx/string.h>
 
@@ -78,7 +78,7 @@
 //
 // The reading walks the file's tokens once for its subs and once (each
 // way) for the statements above the mark, however deep they nest
-// (PerlWindowWork, reading/ReadingWork.h, counts the tokens visited).
+// (PerlWindowWork, reading/text/ReadingWork.h, counts the tokens visited).
 struct PerlHandlerPlace
 {
     wxString window;  // "$self", "$dlg", "$self->{dlg}", "$self->window"

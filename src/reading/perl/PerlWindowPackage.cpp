@@ -1,8 +1,8 @@
-#include "reading/PerlWindowPackage.h"
+#include "reading/perl/PerlWindowPackage.h"
 
-#include "reading/PerlPackageBases.h"
-#include "reading/PerlWindowStatements.h"
-#include "reading/ReadingWork.h"
+#include "reading/perl/PerlPackageBases.h"
+#include "reading/perl/PerlWindowStatements.h"
+#include "reading/text/ReadingWork.h"
 
 #include <algorithm>
 #include <utility>

@@ -7,8 +7,8 @@
 // interface.
 #pragma once
 
-#include "reading/PerlTokens.h"
-#include "reading/SourceStructure.h"
+#include "reading/perl/PerlTokens.h"
+#include "reading/text/SourceStructure.h"
 
 #include <wx/string.h>
 

@@ -5,9 +5,9 @@
 // (PerlWindowStatements.h). Kept apart from the window's reading, which
 // only decides from what it keeps: the walk is half of that reading's
 // code and needs none of its decisions.
-#include "reading/PerlWindowStatements.h"
+#include "reading/perl/PerlWindowStatements.h"
 
-#include "reading/ReadingWork.h"
+#include "reading/text/ReadingWork.h"
 
 #include <algorithm>
 #include <string>

@@ -10,7 +10,7 @@
 // readers: PerlWindow.h is the reading's interface.
 #pragma once
 
-#include "reading/PerlTokens.h"
+#include "reading/perl/PerlTokens.h"
 
 #include <wx/string.h>
 

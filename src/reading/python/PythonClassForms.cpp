@@ -1,7 +1,7 @@
-#include "reading/PythonClassForms.h"
+#include "reading/python/PythonClassForms.h"
 
-#include "reading/PythonLines.h"
-#include "reading/PythonStatementText.h"
+#include "reading/python/PythonLines.h"
+#include "reading/python/PythonStatementText.h"
 
 namespace {
 

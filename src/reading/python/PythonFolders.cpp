@@ -1,9 +1,9 @@
 // Where a user's Python file runs, read from the disk beside it: the only
 // files opened are the project's own __init__.py, through ReadRegularFile.
-#include "reading/CharClasses.h"
-#include "reading/PythonNames.h"
-#include "reading/RegularFiles.h"
-#include "reading/SourceDecoding.h"
+#include "reading/text/CharClasses.h"
+#include "reading/python/PythonNames.h"
+#include "reading/text/RegularFiles.h"
+#include "reading/text/SourceDecoding.h"
 
 #include <wx/dir.h>
 #include <wx/filename.h>

@@ -1,6 +1,6 @@
-#include "reading/PythonLines.h"
+#include "reading/python/PythonLines.h"
 
-#include "reading/CharClasses.h"
+#include "reading/text/CharClasses.h"
 
 // The toolkit's GTK port links GLib, whose normalization follows the
 // Unicode standard that Python's unicodedata follows.

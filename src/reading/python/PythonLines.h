@@ -11,7 +11,7 @@
 // neither ends a class nor shows the file's indentation unit.
 #pragma once
 
-#include "reading/CharClasses.h"
+#include "reading/text/CharClasses.h"
 
 #include <string>
 #include <string_view>

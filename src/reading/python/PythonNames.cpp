@@ -1,10 +1,10 @@
-#include "reading/PythonNames.h"
+#include "reading/python/PythonNames.h"
 
 #include "codegen/Utf8Text.h"
-#include "reading/CharClasses.h"
-#include "reading/PythonLines.h"
-#include "reading/PythonStatementText.h"
-#include "reading/PythonStatements.h"
+#include "reading/text/CharClasses.h"
+#include "reading/python/PythonLines.h"
+#include "reading/python/PythonStatementText.h"
+#include "reading/python/PythonStatements.h"
 
 #include <wx/intl.h>
 

@@ -1,10 +1,10 @@
 // What a user's Python file does to the names its imports bind, beyond the
-// imports themselves (reading/PythonPlaces.h): the names a "del" unbinds,
+// imports themselves (reading/python/PythonPlaces.h): the names a "del" unbinds,
 // the blocks that run only when the file is the program itself, the object
 // a method's code runs on, and the first line python3 would not read.
 #pragma once
 
-#include "reading/PythonPlaces.h"
+#include "reading/python/PythonPlaces.h"
 
 #include <wx/string.h>
 

@@ -1,12 +1,12 @@
 // What a package's __init__.py gives of the generated module's names
-// (reading/PythonNames.h: PythonPackageExports).
-#include "reading/PythonNames.h"
+// (reading/python/PythonNames.h: PythonPackageExports).
+#include "reading/python/PythonNames.h"
 
 #include "codegen/Utf8Text.h"
-#include "reading/CharClasses.h"
-#include "reading/PythonLines.h"
-#include "reading/PythonStatementText.h"
-#include "reading/PythonStatements.h"
+#include "reading/text/CharClasses.h"
+#include "reading/python/PythonLines.h"
+#include "reading/python/PythonStatementText.h"
+#include "reading/python/PythonStatements.h"
 
 #include <algorithm>
 #include <string>

@@ -1,9 +1,9 @@
-#include "reading/PythonPlaces.h"
+#include "reading/python/PythonPlaces.h"
 
 #include "codegen/Utf8Text.h"
-#include "reading/CharClasses.h"
-#include "reading/PythonLines.h"
-#include "reading/PythonStatements.h"
+#include "reading/text/CharClasses.h"
+#include "reading/python/PythonLines.h"
+#include "reading/python/PythonStatements.h"
 
 #include <wx/intl.h>
 

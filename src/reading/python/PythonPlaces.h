@@ -10,8 +10,8 @@
 #pragma once
 
 #include "codegen/Markers.h"
-#include "reading/PythonLines.h"
-#include "reading/SourceStructure.h"
+#include "reading/python/PythonLines.h"
+#include "reading/text/SourceStructure.h"
 
 #include <wx/string.h>
 
@@ -31,7 +31,7 @@ struct PlacedPythonLine
 // whole file, which the questions below take instead of the lines when they
 // are asked several times of the same text.
 std::vector<PlacedPythonLine> PlacePythonLines(const SourceLines& lines);
-// ReadPythonStructure (reading/SourceStructure.h), which places the lines
+// ReadPythonStructure (reading/text/SourceStructure.h), which places the lines
 // in the same pass into *placed (when given) as PlacePythonLines does.
 SourceStructure ReadPythonStructure(const SourceLines& lines, std::vector<PlacedPythonLine>* placed);
 

@@ -3,8 +3,8 @@
 // outside brackets. For reading/Python*.cpp only.
 #pragma once
 
-#include "reading/CharClasses.h"
-#include "reading/PythonPlaces.h"
+#include "reading/text/CharClasses.h"
+#include "reading/python/PythonPlaces.h"
 
 #include <algorithm>
 #include <string>

@@ -1,8 +1,8 @@
-#include "reading/PythonStatements.h"
+#include "reading/python/PythonStatements.h"
 
-#include "reading/CharClasses.h"
-#include "reading/PythonLines.h"
-#include "reading/PythonStatementText.h"
+#include "reading/text/CharClasses.h"
+#include "reading/python/PythonLines.h"
+#include "reading/python/PythonStatementText.h"
 
 #include <initializer_list>
 

@@ -4,7 +4,7 @@
 // statement here with the scope it stands in.
 #pragma once
 
-#include "reading/PythonLines.h"
+#include "reading/python/PythonLines.h"
 
 #include <string>
 #include <string_view>

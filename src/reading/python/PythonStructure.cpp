@@ -1,11 +1,11 @@
-#include "reading/SourceStructure.h"
+#include "reading/text/SourceStructure.h"
 
 #include "codegen/Utf8Text.h"
-#include "reading/PythonClassForms.h"
-#include "reading/PythonLines.h"
-#include "reading/PythonPlaces.h"
-#include "reading/PythonStatementText.h"
-#include "reading/PythonStatements.h"
+#include "reading/python/PythonClassForms.h"
+#include "reading/python/PythonLines.h"
+#include "reading/python/PythonPlaces.h"
+#include "reading/python/PythonStatementText.h"
+#include "reading/python/PythonStatements.h"
 
 #include <wx/intl.h>
 

@@ -1,8 +1,8 @@
-#include "reading/BraceLines.h"
+#include "reading/text/BraceLines.h"
 
 #include "codegen/Utf8Text.h"
-#include "reading/CharClasses.h"
-#include "reading/WordLists.h"
+#include "reading/text/CharClasses.h"
+#include "reading/text/WordLists.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "reading/LinearXml.h"
+#include "reading/text/LinearXml.h"
 
 #include "model/ByteCoding.h"
 

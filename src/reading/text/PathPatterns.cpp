@@ -1,4 +1,4 @@
-#include "reading/PathPatterns.h"
+#include "reading/text/PathPatterns.h"
 
 #include <wx/arrstr.h>
 

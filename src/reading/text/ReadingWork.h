@@ -18,7 +18,7 @@ size_t CppIncludedLinesRead();
 size_t CppIncludeMacroWork();
 
 // C#: the project files' bytes handed to the XML parser and the elements
-// of their trees looked at (reading/CSharpProgramFiles.h).
+// of their trees looked at (reading/csharp/CSharpProgramFiles.h).
 size_t CSharpProjectWork();
 // C#: the folders listed to find a program's files (its project, the
 // default items, the wildcards' walks).

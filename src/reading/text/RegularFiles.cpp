@@ -1,4 +1,4 @@
-#include "reading/RegularFiles.h"
+#include "reading/text/RegularFiles.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

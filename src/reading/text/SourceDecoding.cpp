@@ -1,4 +1,4 @@
-#include "reading/SourceDecoding.h"
+#include "reading/text/SourceDecoding.h"
 
 #include "codegen/Utf8Text.h"
 #include "model/ByteCoding.h"

@@ -1,4 +1,4 @@
-#include "reading/SourceStructure.h"
+#include "reading/text/SourceStructure.h"
 
 #include <wx/intl.h>
 

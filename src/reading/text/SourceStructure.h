@@ -87,7 +87,7 @@ struct DeclaredClass
     // not the names of a nested class's body nor of a local function. Perl:
     // also the methods the file's statements make for the package
     // (accessors, attributes, imports) and those of the file's packages it
-    // inherits from (reading/PerlMembers.h), after its own.
+    // inherits from (reading/perl/PerlMembers.h), after its own.
     std::vector<DeclaredName> members;
     // Python: the bases its head names by a plain name ("A" of "class
     // B(A, wx.Dialog)"), folded as Python folds names: the file's own
@@ -271,7 +271,7 @@ public:
     }
 
     // The compiler's own macros for the build's flags, as "#define" lines
-    // (reading/CompilerMacros.h), which stand above the command line's: the
+    // (reading/build/CompilerMacros.h), which stand above the command line's: the
     // reader reads them first, as a file named kCompilerMacrosPath whose
     // macros decide #if alone (the wizards' view of the unit holds none of
     // them); nullptr where they are not known.
@@ -293,7 +293,7 @@ public:
 
     // Which macros stand after the first lines of the file read, as the
     // build's compiler says them ("#define" lines, every one there;
-    // reading/CompilerMacros.h, CompilerMacroLinesAt): where a header the
+    // reading/build/CompilerMacros.h, CompilerMacroLinesAt): where a header the
     // reader doesn't read stands above, what the build's -D and the file
     // defined is known again from it. Empty where there is none to ask;
     // the answer is nullopt where none came, `missing` saying why.
@@ -371,7 +371,7 @@ IncludedFiles IncludedFilesFound(const wxString& directory, IncludeSearch search
                                  const IncludedFiles::Reader& open = IncludedFiles::Reader());
 
 // Reads a file of the language. Python files are read by Python's rules,
-// the braces languages through reading/BraceLines.
+// the braces languages through reading/text/BraceLines.
 SourceStructure ReadSourceStructure(CodeLanguage language, const SourceLines& lines,
                                     const IncludedFiles& included = IncludedFiles());
 

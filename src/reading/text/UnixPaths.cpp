@@ -1,4 +1,4 @@
-#include "reading/UnixPaths.h"
+#include "reading/text/UnixPaths.h"
 
 #include <wx/filename.h>
 

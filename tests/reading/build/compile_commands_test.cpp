@@ -1,10 +1,10 @@
 // How a C++ file's #includes are found: the build database's entry for the
 // source, the compiler's own folders, and the order the compiler searches
 // them in.
-#include "reading/CompileCommands.h"
-#include "reading/CompilerSearchPaths.h"
-#include "reading/InstalledLibraries.h"
-#include "reading/UnixPaths.h"
+#include "reading/build/CompileCommands.h"
+#include "reading/build/CompilerSearchPaths.h"
+#include "reading/build/InstalledLibraries.h"
+#include "reading/text/UnixPaths.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The build database as it is kept: read once per change of the file, an
 // entry that can't be read costing that entry alone, and every part not
 // read named in a note.
-#include "reading/CompileCommands.h"
-#include "reading/CompileDatabase.h"
-#include "reading/CompilerOptions.h"
-#include "reading/UnixPaths.h"
+#include "reading/build/CompileCommands.h"
+#include "reading/build/CompileDatabase.h"
+#include "reading/build/CompilerOptions.h"
+#include "reading/text/UnixPaths.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // Asking the compiler and wx-config for their folders: a program that hangs
 // is killed with everything it started, and an ask that failed is asked
 // again. The programs are fakes on PATH, shell scripts written by the test.
-#include "reading/CompilerSearchPaths.h"
+#include "reading/build/CompilerSearchPaths.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include "reading/ProgramGroups.h"
-#include "reading/ProgramRuns.h"
+#include "programs/ProgramGroups.h"
+#include "programs/ProgramRuns.h"
 #include "child_end_wait.h"
 
 #include <dirent.h>

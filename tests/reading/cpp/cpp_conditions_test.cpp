@@ -4,8 +4,8 @@
 // where any is not (a header the reader doesn't read, the compiler, may
 // define it), every branch, as before. Each row's single branch is the
 // one g++ -E keeps with the same -D.
-#include "reading/CppStructureTokens.h"
-#include "reading/SourceStructure.h"
+#include "reading/cpp/CppStructureTokens.h"
+#include "reading/text/SourceStructure.h"
 #include "structure_test_lines.h"
 
 #include <gtest/gtest.h>

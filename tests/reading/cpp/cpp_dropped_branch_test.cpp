@@ -4,7 +4,7 @@
 // command line, a name of the compiler's or the toolkit's, a header above
 // left unread, a test of more than one macro), both branches are read, as
 // every other #if is.
-#include "reading/SourceStructure.h"
+#include "reading/text/SourceStructure.h"
 #include "structure_test_lines.h"
 
 #include <gtest/gtest.h>
@@ -174,7 +174,7 @@ TEST(CppDroppedBranch, AHeaderReadTwiceDecidesByTheMacrosOfEachPlace)
 
 namespace {
 
-// The compiler's own macros for the build's flags (reading/CompilerMacros.h)
+// The compiler's own macros for the build's flags (reading/build/CompilerMacros.h)
 // decide as the compiler does, below a header not read too; they are no
 // file of the unit's nor a name of the user's.
 TEST(CppDroppedBranch, TheCompilersOwnMacrosDecideAsTheBuildDoes)

@@ -3,7 +3,7 @@
 // template arguments that compare, nested namespace definitions, a class
 // defined by its qualified name, an #if that opens a namespace only in one
 // branch, and specifier macros that #if branches define otherwise.
-#include "reading/SourceStructure.h"
+#include "reading/text/SourceStructure.h"
 #include "structure_test_lines.h"
 
 #include <gtest/gtest.h>

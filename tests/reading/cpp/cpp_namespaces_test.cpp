@@ -1,7 +1,7 @@
 // The C++ reader's namespaces: each namespace body with its lines and its
 // name as written, so that the wizards can tell how code at a line names a
 // class (NamespacesAt).
-#include "reading/SourceStructure.h"
+#include "reading/text/SourceStructure.h"
 #include "reading/structure_test_lines.h"
 
 #include <gtest/gtest.h>

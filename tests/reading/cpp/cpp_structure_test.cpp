@@ -1,8 +1,8 @@
 // What the wizards read in a user's C++ file: each class with the lines it
 // spans and the names its own body binds, the names at namespace level,
 // the member functions defined outside their class, and the doubts.
-#include "reading/CppStructureTokens.h"
-#include "reading/SourceStructure.h"
+#include "reading/cpp/CppStructureTokens.h"
+#include "reading/text/SourceStructure.h"
 #include "structure_test_lines.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // with the using directives of their declarations there; the types the
 // file declares in a namespace; whether the line stands in a type; the
 // member whose body holds it, and the locals there that hold a BuyDialog.
-#include "reading/CSharpNames.h"
+#include "reading/csharp/CSharpNames.h"
 #include "structure_test_lines.h"
 
 #include <gtest/gtest.h>

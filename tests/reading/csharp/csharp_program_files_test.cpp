@@ -5,10 +5,10 @@
 // given or not, "@" after a referenced library's) or a part of why the
 // program is not all known. Then the reading: each file read once, within
 // the bounds; a FIFO where a file is expected is unread and never blocks.
-#include "reading/CSharpProgramFiles.h"
-#include "reading/ReadingWork.h"
-#include "reading/RegularFiles.h"
-#include "reading/SourceDecoding.h"
+#include "reading/csharp/CSharpProgramFiles.h"
+#include "reading/text/ReadingWork.h"
+#include "reading/text/RegularFiles.h"
+#include "reading/text/SourceDecoding.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The C# reading of a user's file: its types with their lines and members,
 // its top-level names, and the doubts where the preprocessor's branches
 // leave the braces at different depths.
-#include "reading/SourceStructure.h"
+#include "reading/text/SourceStructure.h"
 #include "structure_test_lines.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The methods a Perl package takes from the bases the file defines are
 // bounded: a long chain of bases would hold the square of its length.
-#include "reading/SourceStructure.h"
+#include "reading/text/SourceStructure.h"
 #include "structure_test_lines.h"
 
 #include <gtest/gtest.h>

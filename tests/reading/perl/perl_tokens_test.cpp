@@ -1,8 +1,8 @@
 // Perl's tokens as every reader of a Perl file takes them: a statement's
 // label is no token, so the statement after it starts where the readers
 // look for one; a ":" that is no label's stays.
-#include "reading/PerlTokens.h"
-#include "reading/SourceDecoding.h"
+#include "reading/perl/PerlTokens.h"
+#include "reading/text/SourceDecoding.h"
 
 #include <gtest/gtest.h>
 

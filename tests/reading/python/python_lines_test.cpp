@@ -1,7 +1,7 @@
 // How the wizards read a user's Python file: what a statement defines and
 // which class or function body holds it, through strings, comments,
 // brackets and continuations as Python's tokenizer reads them.
-#include "reading/PythonLines.h"
+#include "reading/python/PythonLines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // What a user's Python file does to its names beyond its imports: the
 // names a del unbinds, the blocks that run only as the program itself, the
 // object a method runs on, and the first line python3 can't read.
-#include "reading/PythonNames.h"
+#include "reading/python/PythonNames.h"
 #include "structure_test_lines.h"
 #include "support/TestSupport.h"
 

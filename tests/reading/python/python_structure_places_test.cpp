@@ -1,7 +1,7 @@
 // Reading a Python file's structure places its lines in the same pass
 // (MergeTexts asks both of every file): the places are those
 // PlacePythonLines makes of the lines on its own.
-#include "reading/PythonPlaces.h"
+#include "reading/python/PythonPlaces.h"
 #include "structure_test_lines.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The braces languages' reading of strings, comments and documentation:
 // what of each line is code.
-#include "reading/BraceLines.h"
+#include "reading/text/BraceLines.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // below it, so that 256 patterns like "**/**/**/**/x*/**/*.cs" over 1,500
 // files cost the files' own names, not their whole paths each time, and a
 // wildcard's walk steps each entry it looks at once.
-#include "reading/CSharpProgramFiles.h"
-#include "reading/PathPatterns.h"
-#include "reading/RegularFiles.h"
+#include "reading/csharp/CSharpProgramFiles.h"
+#include "reading/text/PathPatterns.h"
+#include "reading/text/RegularFiles.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

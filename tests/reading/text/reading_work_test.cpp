@@ -2,10 +2,10 @@
 // read at four times the length takes no more than about four times the
 // work, where work that grows with the square would take sixteen. What
 // they read stays the same at either length.
-#include "reading/PerlTokens.h"
-#include "reading/PerlWindow.h"
-#include "reading/ReadingWork.h"
-#include "reading/SourceStructure.h"
+#include "reading/perl/PerlTokens.h"
+#include "reading/perl/PerlWindow.h"
+#include "reading/text/ReadingWork.h"
+#include "reading/text/SourceStructure.h"
 #include "structure_test_lines.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Only regular files are read from a user's project: whatever else stands
 // where a file is expected is unread, and never blocks the reader.
-#include "reading/RegularFiles.h"
+#include "reading/text/RegularFiles.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

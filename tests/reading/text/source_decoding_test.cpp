@@ -2,8 +2,8 @@
 // disk as the editor would open it (bytes that are no UTF-8, code points
 // above U+10FFFF among them, byte for byte as ISO-8859-15), and every line
 // whole, a NUL too, read the way each language reads one.
-#include "reading/SourceDecoding.h"
-#include "reading/SourceStructure.h"
+#include "reading/text/SourceDecoding.h"
+#include "reading/text/SourceStructure.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
