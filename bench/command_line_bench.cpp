@@ -10,7 +10,7 @@
 // other on the same machine.
 // Run: build/bench/command_line_bench
 #include "reading/build/CompilerOptions.h"
-#include "reading/text/SourceStructure.h"
+#include "reading/SourceReading.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/ffile.h>

@@ -23,7 +23,7 @@
 #include "reading/csharp/CSharpProgramFiles.h"
 #include "reading/cpp/CppStructureTokens.h"
 #include "reading/text/ReadingWork.h"
-#include "reading/text/SourceStructure.h"
+#include "reading/SourceReading.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/filename.h>

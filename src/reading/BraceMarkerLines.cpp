@@ -2,6 +2,7 @@
 // them (reading/MarkerLines.h): what the language reads as no comment
 // (strings, block comments, groups the preprocessor never reads, Perl's
 // documentation and quotes) masked, the rest as written.
+#include "reading/MarkerLines.h"
 #include "reading/text/BraceLines.h"
 
 #include "codegen/Utf8Text.h"

@@ -4,7 +4,7 @@
 #include "model/SafePath.h"
 #include "wizards/ClassTables.h"
 #include "wizards/NameSpelling.h"
-#include "reading/text/SourceStructure.h"
+#include "reading/SourceReading.h"
 #include "wizards/PythonMerge.h"
 #include "wizards/SourceDeclarations.h"
 #include "wizards/SourceIndent.h"

@@ -8,6 +8,7 @@
 #include "reading/csharp/CSharpNames.h"
 #include "reading/perl/PerlTokens.h"
 #include "reading/MarkerLines.h"
+#include "reading/SourceReading.h"
 #include "wizards/SourceIndent.h"
 
 #include <wx/filename.h>

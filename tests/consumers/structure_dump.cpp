@@ -25,7 +25,7 @@
 // broken reading instead, to show that a check catches each; unset, or
 // anything else, changes nothing.
 #include "editor/SourceFile.h"
-#include "reading/text/SourceStructure.h"
+#include "reading/SourceReading.h"
 
 #include <wx/filename.h>
 #include <wx/init.h>

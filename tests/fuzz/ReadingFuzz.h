@@ -7,7 +7,7 @@
 #include "FuzzSupport.h"
 
 #include "reading/text/SourceDecoding.h"
-#include "reading/text/SourceStructure.h"
+#include "reading/SourceReading.h"
 
 // The readings the wizards make beside the structure.
 #include "reading/perl/PerlTokens.h"

@@ -11,6 +11,7 @@
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/WizardMerge.h"
+#include "reading/SourceReading.h"
 #include "reading/structure_test_lines.h"
 
 #include <gtest/gtest.h>

@@ -138,8 +138,8 @@ enum class Expansion
 // project's tree: one above it ("/**", "../../**") would walk folders of
 // the system's that no project of the tree compiles, in as long as they
 // take.
-Expansion Expand(const wxString& absolute, const CSharpProgramBounds& bounds, ProjectCompile* compile,
-                 std::vector<wxString>* paths)
+Expansion ExpandWildcard(const wxString& absolute, const CSharpProgramBounds& bounds, ProjectCompile* compile,
+                               std::vector<wxString>* paths)
 {
     const std::vector<wxString> parts = PathPatternParts(absolute);
     // The walk starts at the folder before the first part with a wildcard.
@@ -197,7 +197,7 @@ void MaybeOnly(CSharpFileRole* role)
 
 // Takes out what a Remove names, or marks it maybe compiled where the
 // remove may or may not hold.
-void Remove(ProjectCompile* compile, std::map<wxString, CSharpFileRole>::iterator at, bool sure)
+void RemoveCompiled(ProjectCompile* compile, std::map<wxString, CSharpFileRole>::iterator at, bool sure)
 {
     if (sure)
         compile->files.erase(at);
@@ -218,7 +218,7 @@ void Include(const ProjectItemStep& step, const ProjectFile& file, const wxStrin
                 compile->unread = wxString::Format(_("the project file %s compiles \"%s\""), shown, item);
             return;
         }
-        const Expansion expanded = HasWildcard(path) ? Expand(path, bounds, compile, &paths) : Expansion::Done;
+        const Expansion expanded = HasWildcard(path) ? ExpandWildcard(path, bounds, compile, &paths) : Expansion::Done;
         if (!HasWildcard(path))
             paths.push_back(path);
         if (expanded != Expansion::Done) {
@@ -275,7 +275,7 @@ void ApplyItems(const ProjectFile& file, const wxString& folder, bool removesSur
             }
             if (!HasWildcard(path)) {
                 if (const auto at = compile->files.find(path); at != compile->files.end())
-                    Remove(compile, at, sure);
+                    RemoveCompiled(compile, at, sure);
                 continue;
             }
             if (!split) {
@@ -295,7 +295,7 @@ void ApplyItems(const ProjectFile& file, const wxString& folder, bool removesSur
                 if (at == compile->files.end())
                     continue;
                 if (matched[i])
-                    Remove(compile, at, sure);
+                    RemoveCompiled(compile, at, sure);
                 // What is taken out is matched no more.
                 if (matched[i] && sure)
                     continue;

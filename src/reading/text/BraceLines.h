@@ -208,18 +208,6 @@ BraceOpenTexts BracePerlOpenTexts(const SourceLines& lines);
 // a "//" comment goes on over it.
 bool EndsInSplice(std::string_view line);
 
-// The lines as the search for marker comments reads them, keeping their
-// indexes and lengths. Perl: every byte of a string, a quote,
-// documentation, a here-document, a format or the text after __END__
-// turned into `mask` (blanks stay), code and comments as written. C++ and
-// C#: every byte of a string
-// or character literal (raw, verbatim and interpolated ones too), of a
-// /* */ comment, and of every line of a group the compiler never reads
-// ("#if 0", "#if false", what follows "#if 1" up to its "#endif") turned
-// into `mask`; the code and the "//" comments of the other lines as
-// written.
-SourceLines BraceMarkerLines(CodeLanguage language, const SourceLines& lines, char mask);
-
 // The lines of a file of the language with every character that is no code
 // (BraceLine::code) turned into a blank, character for character, so that
 // positions in a line stay where they are. Python files come back as they are.
@@ -240,6 +228,5 @@ struct BraceScan
     BraceOpenTexts texts;
 };
 BraceScan ScanPerlLines(const SourceLines& lines);
-// BraceCodeLines and BraceMarkerLines of the lines the scan read.
+// BraceCodeLines of the lines the scan read.
 SourceLines BraceCodeLines(const SourceLines& lines, const BraceScan& scan);
-SourceLines BraceMarkerLines(const SourceLines& lines, const BraceScan& scan, char mask);

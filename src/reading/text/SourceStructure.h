@@ -370,11 +370,6 @@ struct IncludeSearch
 IncludedFiles IncludedFilesFound(const wxString& directory, IncludeSearch search,
                                  const IncludedFiles::Reader& open = IncludedFiles::Reader());
 
-// Reads a file of the language. Python files are read by Python's rules,
-// the braces languages through reading/text/BraceLines.
-SourceStructure ReadSourceStructure(CodeLanguage language, const SourceLines& lines,
-                                    const IncludedFiles& included = IncludedFiles());
-
 // ---- Look-ups -------------------------------------------------------------
 
 // The class of that name whose lines hold line `line` (the innermost, when

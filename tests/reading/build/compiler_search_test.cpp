@@ -8,7 +8,7 @@
 
 #include "programs/ProgramGroups.h"
 #include "programs/ProgramRuns.h"
-#include "child_end_wait.h"
+#include "programs/child_end_wait.h"
 
 #include <dirent.h>
 #include <fcntl.h>

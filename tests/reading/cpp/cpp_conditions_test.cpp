@@ -6,7 +6,7 @@
 // one g++ -E keeps with the same -D.
 #include "reading/cpp/CppStructureTokens.h"
 #include "reading/text/SourceStructure.h"
-#include "structure_test_lines.h"
+#include "reading/structure_test_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // left unread, a test of more than one macro), both branches are read, as
 // every other #if is.
 #include "reading/text/SourceStructure.h"
-#include "structure_test_lines.h"
+#include "reading/structure_test_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // defined by its qualified name, an #if that opens a namespace only in one
 // branch, and specifier macros that #if branches define otherwise.
 #include "reading/text/SourceStructure.h"
-#include "structure_test_lines.h"
+#include "reading/structure_test_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // the member functions defined outside their class, and the doubts.
 #include "reading/cpp/CppStructureTokens.h"
 #include "reading/text/SourceStructure.h"
-#include "structure_test_lines.h"
+#include "reading/structure_test_lines.h"
 
 #include <gtest/gtest.h>
 

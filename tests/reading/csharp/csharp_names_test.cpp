@@ -4,7 +4,7 @@
 // file declares in a namespace; whether the line stands in a type; the
 // member whose body holds it, and the locals there that hold a BuyDialog.
 #include "reading/csharp/CSharpNames.h"
-#include "structure_test_lines.h"
+#include "reading/structure_test_lines.h"
 
 #include <gtest/gtest.h>
 

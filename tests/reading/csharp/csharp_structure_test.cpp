@@ -2,7 +2,7 @@
 // its top-level names, and the doubts where the preprocessor's branches
 // leave the braces at different depths.
 #include "reading/text/SourceStructure.h"
-#include "structure_test_lines.h"
+#include "reading/structure_test_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The methods a Perl package takes from the bases the file defines are
 // bounded: a long chain of bases would hold the square of its length.
 #include "reading/text/SourceStructure.h"
-#include "structure_test_lines.h"
+#include "reading/structure_test_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Perl's packages as the wizards read them: each stretch of a package, the
 // names it binds, the package in effect at each line, and the doubts.
 #include "reading/text/SourceStructure.h"
-#include "structure_test_lines.h"
+#include "reading/structure_test_lines.h"
 
 #include <gtest/gtest.h>
 

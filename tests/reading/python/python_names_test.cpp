@@ -2,7 +2,7 @@
 // names a del unbinds, the blocks that run only as the program itself, the
 // object a method runs on, and the first line python3 can't read.
 #include "reading/python/PythonNames.h"
-#include "structure_test_lines.h"
+#include "reading/structure_test_lines.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

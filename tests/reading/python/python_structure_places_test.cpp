@@ -2,7 +2,7 @@
 // (MergeTexts asks both of every file): the places are those
 // PlacePythonLines makes of the lines on its own.
 #include "reading/python/PythonPlaces.h"
-#include "structure_test_lines.h"
+#include "reading/structure_test_lines.h"
 
 #include <gtest/gtest.h>
 

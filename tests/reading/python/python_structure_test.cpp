@@ -1,9 +1,9 @@
 // What the wizards read a user's Python file to declare: its classes with
 // their lines and the names their bodies bind, the names the module binds,
 // and the places Python itself would refuse.
-#include "reading/text/SourceStructure.h"
+#include "reading/SourceReading.h"
 #include "reading/python/PythonLines.h"
-#include "structure_test_lines.h"
+#include "reading/structure_test_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The braces languages' reading of strings, comments and documentation:
 // what of each line is code.
 #include "reading/text/BraceLines.h"
+#include "reading/MarkerLines.h"
 
 #include <gtest/gtest.h>
 

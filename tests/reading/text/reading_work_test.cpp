@@ -6,7 +6,7 @@
 #include "reading/perl/PerlWindow.h"
 #include "reading/text/ReadingWork.h"
 #include "reading/text/SourceStructure.h"
-#include "structure_test_lines.h"
+#include "reading/structure_test_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // above U+10FFFF among them, byte for byte as ISO-8859-15), and every line
 // whole, a NUL too, read the way each language reads one.
 #include "reading/text/SourceDecoding.h"
-#include "reading/text/SourceStructure.h"
+#include "reading/SourceReading.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
