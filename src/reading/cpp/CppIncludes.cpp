@@ -59,6 +59,92 @@ const size_t kMaxKeptPerFile = 8;
 thread_local size_t t_includedLinesRead = 0;
 thread_local size_t t_includeMacroWork = 0;
 
+// An included file's reading within the budget of the file read and all it
+// includes (CppStructureReader::ReadIncluded). Made as the reading begins:
+// counts the file's own read and lines, and notes where the budget stands
+// then. As it ends, it gives the budget back as it was before the file was
+// counted, its counts and whether it ran out, unless Keep() was called:
+// a reading's work stays spent, but for an include of the file read that
+// ran the budget out, which is then taken as unread.
+class IncludeBudgetScope
+{
+public:
+    // Where the budget stands.
+    struct Counts
+    {
+        int reads = 0;
+        int refused = 0;
+        size_t lines = 0;
+        size_t expanded = 0;
+        size_t copied = 0;
+        size_t conditions = 0;
+        int compilerAsks = 0;
+        int unsettlings = 0;
+        size_t asks = 0;    // ReadingBudget::asks made so far
+        size_t visits = 0;  // ReadingBudget::visits made so far
+
+        static Counts Of(const ReadingBudget& budget)
+        {
+            Counts counts;
+            counts.reads = budget.reads;
+            counts.refused = budget.refused;
+            counts.lines = budget.lines;
+            counts.expanded = budget.expanded;
+            counts.copied = budget.copied;
+            counts.conditions = budget.conditions;
+            counts.compilerAsks = budget.compilerAsks;
+            counts.unsettlings = budget.unsettlings;
+            counts.asks = budget.asks.size();
+            counts.visits = budget.visits.size();
+            return counts;
+        }
+    };
+
+    // `lines`: the included file's.
+    IncludeBudgetScope(ReadingBudget& budget, size_t lines)
+        : m_budget(budget), m_before(Counts::Of(budget)), m_expanding(budget.expanding), m_stopped(budget.stopped),
+          m_exhausted(budget.exhausted)
+    {
+        ++m_budget.reads;
+        m_budget.lines += lines;
+        m_began = Counts::Of(m_budget);
+    }
+
+    IncludeBudgetScope(const IncludeBudgetScope&) = delete;
+    IncludeBudgetScope& operator=(const IncludeBudgetScope&) = delete;
+
+    ~IncludeBudgetScope()
+    {
+        if (m_kept)
+            return;
+        m_budget.reads = m_before.reads;
+        m_budget.refused = m_before.refused;
+        m_budget.lines = m_before.lines;
+        m_budget.expanded = m_before.expanded;
+        m_budget.copied = m_before.copied;
+        m_budget.conditions = m_before.conditions;
+        m_budget.expanding = m_expanding;
+        m_budget.stopped = m_stopped;
+        m_budget.exhausted = m_exhausted;
+    }
+
+    // What the reading spent stays spent.
+    void Keep() { m_kept = true; }
+
+    // Where the budget stood as the reading began, the file counted: what
+    // the reading spent is the budget's counts less these.
+    const Counts& Began() const { return m_began; }
+
+private:
+    ReadingBudget& m_budget;
+    const Counts m_before;
+    const bool m_expanding;
+    const bool m_stopped;
+    const wxString m_exhausted;
+    Counts m_began;
+    bool m_kept = false;
+};
+
 bool SameTokens(const cppread::Tokens& a, const cppread::Tokens& b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
@@ -210,17 +296,14 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
         m_includedAgain = once && m_budget->onceRead.count(path) != 0;
         if (once)
             m_budget->onceRead.insert(path);
-        // The budget as it was, given back where the file read's include
-        // can't be finished.
-        const ReadingBudget& budget = *m_budget;
-        const int readsBefore = budget.reads, refusedBefore = budget.refused;
-        const size_t linesBefore = budget.lines, expandedBefore = budget.expanded, copiedBefore = budget.copied;
-        const size_t conditionsBefore = budget.conditions;
+        // The file counted in the budget, which is given back as it was
+        // where the file read's include can't be finished (the budget not
+        // run out here, it is not run out then), and kept on every other way.
         const bool mayAbandon = ofFileRead && Unexhausted();
-        ++m_budget->reads;
-        m_budget->lines += shared->size();
+        IncludeBudgetScope budget(*m_budget, shared->size());
         m_budget->unreadAbove = unreadBefore;
         if (const KeptInclude* kept = TakeKept(path, shared)) {
+            budget.Keep();
             m_budget->unreadAbove = unreadBefore || kept->leftUnread;
             m_budget->unsettledAbove = m_budget->unsettledAbove || kept->leftUnsettled;
             Macros macros = std::move(m_state.macros);
@@ -261,37 +344,21 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
                 other.m_above = m_above;
                 other.m_above.emplace_back(&m_lines, static_cast<size_t>(line));
             }
-            const int compilerAsks = m_budget->compilerAsks;
-            const int unsettlings = m_budget->unsettlings;
             // The table itself, handed back when it is read: what it
             // changes is noted as it goes.
             const size_t enteringMacros = m_state.macros.size();
             other.m_state.macros = std::move(m_state.macros);
             m_state.macros.clear();
             other.m_state.uncertain = m_state.uncertain;
-            // The budget when it began, if a reading kept could start here.
+            // The budget when it began (Began), if a reading kept could start here.
             const bool keeps = m_shared && Unexhausted();
-            const ReadingBudget& now = *m_budget;
-            const int reads = now.reads, refused = now.refused;
-            const size_t lineCount = now.lines, expanded = now.expanded, copied = now.copied;
-            const size_t conditions = now.conditions;
-            const size_t asksFrom = m_budget->asks.size();
-            const size_t visitsFrom = m_budget->visits.size();
+            const IncludeBudgetScope::Counts& began = budget.Began();
             t_includedLinesRead += shared->size();
             auto read = std::make_shared<SourceStructure>(other.Read());
             if (mayAbandon && !Unexhausted()) {
                 // What it read is kept, to be taken as unread, and the
                 // macros it defined so far are the file's; the file read
-                // goes on with its budget given back.
-                m_budget->reads = readsBefore;
-                m_budget->lines = linesBefore;
-                m_budget->expanded = expandedBefore;
-                m_budget->expanding = true;
-                m_budget->copied = copiedBefore;
-                m_budget->conditions = conditionsBefore;
-                m_budget->stopped = false;
-                m_budget->exhausted.clear();
-                m_budget->refused = refusedBefore;
+                // goes on with its budget given back (as `budget` ends).
                 m_budget->abandoned = true;
                 m_budget->unreadAbove = true;
                 EndIncluded(path, line, shared, read, std::move(other.m_state.macros),
@@ -299,17 +366,19 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
                             other.m_classNames, true);
                 return;
             }
+            budget.Keep();
             const size_t enteringSize = enteringMacros + m_state.uncertain.size();
             // Not one whose macros the compiler settled: that was of the
             // way to this place alone.
-            if (keeps && Unexhausted() && m_budget->refused == refused && m_budget->compilerAsks == compilerAsks &&
+            if (keeps && Unexhausted() && m_budget->refused == began.refused &&
+                m_budget->compilerAsks == began.compilerAsks &&
                 m_shared->keptMacros + enteringSize <= CppIncludedReadings::kMaxKeptMacros) {
                 KeptInclude kept;
                 kept.lines = shared;
                 kept.buildMacros = m_included.MacrosKnown();
                 kept.unreadAbove = unreadBefore;
                 kept.leftUnread = !unreadBefore && m_budget->unreadAbove;
-                kept.leftUnsettled = m_budget->unsettlings != unsettlings;
+                kept.leftUnsettled = m_budget->unsettlings != began.unsettlings;
                 // The table it entered with: what it left, its changes undone.
                 kept.macros = other.m_state.macros;
                 for (const auto& [name, before] : other.m_macrosChanged) {
@@ -319,14 +388,15 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
                         kept.macros.erase(name);
                 }
                 kept.uncertain = m_state.uncertain;
-                kept.asks.assign(m_budget->asks.begin() + static_cast<std::ptrdiff_t>(asksFrom), m_budget->asks.end());
-                for (size_t i = visitsFrom; i < m_budget->visits.size(); ++i)
+                kept.asks.assign(m_budget->asks.begin() + static_cast<std::ptrdiff_t>(began.asks),
+                                 m_budget->asks.end());
+                for (size_t i = began.visits; i < m_budget->visits.size(); ++i)
                     kept.visits.emplace_back(m_budget->visits[i].first, m_budget->visits[i].second - m_chain.size() - 1);
-                kept.reads = m_budget->reads - reads;
-                kept.lineCount = m_budget->lines - lineCount;
-                kept.expanded = m_budget->expanded - expanded;
-                kept.copied = m_budget->copied - copied;
-                kept.conditions = m_budget->conditions - conditions;
+                kept.reads = m_budget->reads - began.reads;
+                kept.lineCount = m_budget->lines - began.lines;
+                kept.expanded = m_budget->expanded - began.expanded;
+                kept.copied = m_budget->copied - began.copied;
+                kept.conditions = m_budget->conditions - began.conditions;
                 kept.structure = *read;
                 for (const auto& [name, before] : other.m_macrosChanged) {
                     const auto after = other.m_state.macros.find(name);
