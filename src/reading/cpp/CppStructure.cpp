@@ -15,7 +15,8 @@
 // "#include" of the project's hands the reader the other file's lines,
 // when the caller can find it (IncludedFiles), and the macros that file defines
 // are the file's from there on. The directives are read in
-// CppPreprocessor.cpp.
+// CppPreprocessor.cpp, an "#include" in CppIncludes.cpp; the macro table is
+// kept in CppMacroTable.cpp.
 //
 // A doubt covers what the reader can bound it to: a macro it doesn't know
 // or an "#include" in a class body, that class; an "#if" whose branches

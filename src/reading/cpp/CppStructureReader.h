@@ -1,7 +1,9 @@
 // The C++ structure reader's state and its reader, shared by the reading
-// of declarations (CppStructure.cpp) and of the preprocessor's directives
-// (CppPreprocessor.cpp). Not for other readers: SourceStructure.h is the
-// reading's interface.
+// of declarations (CppStructure.cpp), of the preprocessor's directives
+// (CppPreprocessor.cpp) and the conditions of "#if" (CppConditions.cpp),
+// of "#include" with the budget of what the reading takes
+// (CppIncludes.cpp), and the macro table (CppMacroTable.cpp). Not for other
+// readers: SourceStructure.h is the reading's interface.
 #pragma once
 
 #include "reading/cpp/CppStructureTokens.h"
@@ -91,6 +93,10 @@ using Uncertain = std::map<std::string, Companions>;
 // itself, and hands it back with these, instead of a copy of the table and
 // a comparison of every name.
 using MacroChanges = std::map<std::string, std::shared_ptr<const cppread::Macro>>;
+
+// Whether two definitions of a macro are one but for whether it is known
+// for sure.
+bool SameButSettled(const cppread::Macro& a, const cppread::Macro& b);
 
 // Where the reading stands; copied at each "#if" to read every branch from
 // the same place.
