@@ -1,8 +1,9 @@
 // The pieces of the C++ structure reader (CppStructure.cpp) that read
-// tokens: a line's tokens, and what a declaration's tokens declare or what
-// the "{" after them opens. The macros the file itself defines are
-// expanded as the compiler does (CppMacroExpansion.cpp); the toolkit's
-// macros that declare names are a table (CppDeclaringMacros.cpp).
+// tokens: a line's tokens (CppLineTokens.cpp), and what a declaration's
+// tokens declare or what the "{" after them opens (CppStructureTokens.cpp).
+// The macros the file itself defines are expanded as the compiler does
+// (CppMacroExpansion.cpp); the toolkit's macros that declare names are a
+// table (CppDeclaringMacros.cpp).
 #pragma once
 
 #include "reading/text/SourceStructure.h"
