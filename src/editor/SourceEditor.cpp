@@ -1,18 +1,16 @@
+// The source editor control: the styled text control as the editing
+// code's buffer (SourceBuffer), its set-up and keys, the line interface of
+// the code wizards, the caret and the editing commands, and what it hears
+// from the control (colouring, outside changes, the matched bracket). Its
+// file on disk is SourceEditorFiles.cpp's, search and replace
+// SourceEditorSearch.cpp's.
 #include "editor/SourceEditor.h"
 
-#include "editor/SearchDialogs.h"
 #include "editor/SourceClipboard.h"
 #include "editor/SourceColouring.h"
 #include "editor/SourceLineInterface.h"
-#include "editor/SourceSearch.h"
-#include "model/AtomicFile.h"
-
-#include <wx/intl.h>
-#include <wx/utils.h>
-#include <wx/msgdlg.h>
 
 #include <algorithm>
-#include <set>
 
 wxDEFINE_EVENT(EVT_SOURCE_EDITOR_FOCUSED, wxCommandEvent);
 wxDEFINE_EVENT(EVT_SOURCE_EDITOR_HELP, wxCommandEvent);
@@ -21,11 +19,6 @@ namespace {
 
 // Scintilla's message for "make this the only selection" (caret, anchor).
 constexpr int kSetSelectionMessage = 2572;
-
-// The changes the editor hears about: text in and out, and the moment
-// before, while the caret still stands where it stood.
-constexpr int kModificationMask =
-    wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT | wxSTC_MOD_BEFOREINSERT | wxSTC_MOD_BEFOREDELETE;
 
 // The caret keys never go further right than this column; typing can.
 constexpr int kRightmostCaretColumn = 1000;
@@ -69,16 +62,6 @@ const ControlKey kControlKeys[] = {
     {wxSTC_KEY_END, wxSTC_KEYMOD_SHIFT, wxSTC_CMD_LINEENDEXTEND},
     {'A', wxSTC_KEYMOD_CTRL, wxSTC_CMD_SELECTALL},
 };
-
-// Disk checks held while a command or a question runs (DiskCheckHold).
-int heldDiskChecks = 0;
-
-// The editors whose check came while checks were held.
-std::set<SourceEditor*>& WaitingDiskChecks()
-{
-    static std::set<SourceEditor*> editors;
-    return editors;
-}
 
 }  // namespace
 
@@ -162,11 +145,6 @@ SourceEditor::SourceEditor(wxWindow* parent, wxWindowID id, long style, EditorLa
     Bind(wxEVT_SET_FOCUS, &SourceEditor::OnSetFocus, this);
 }
 
-SourceEditor::~SourceEditor()
-{
-    WaitingDiskChecks().erase(this);
-}
-
 void SourceEditor::SetUpAppearance()
 {
     SetCodePage(wxSTC_CP_UTF8);
@@ -218,223 +196,6 @@ void SourceEditor::SetUpKeys()
     CmdKeyClearAll();
     for (const ControlKey& row : kControlKeys)
         CmdKeyAssign(row.key, row.modifiers, row.command);
-}
-
-// ---- Files ------------------------------------------------------------------------
-
-void SourceEditor::ReplaceAllText(const std::string& text)
-{
-    m_loading = true;
-    ++m_reloadCount;
-    SetReadOnly(false);
-    // No notification per change: the text is not an edit, and a big file
-    // should not be converted for an event nobody needs.
-    SetModEventMask(0);
-    ClearAll();
-    // Room to type in: without it the control's buffer is full after the
-    // load, and one of the first keys copies the whole text to a bigger
-    // one. Not much more, though: the first edit far from the end moves the
-    // text into that room, and fresh memory is slow to touch.
-    Allocate(static_cast<int>(text.size() + (256 << 10)));
-    AddTextRaw(text.data(), static_cast<int>(text.size()));
-    SetModEventMask(kModificationMask);
-    m_loading = false;
-    m_history.Clear();
-    m_matchedBracket = -1;
-    BraceHighlight(wxSTC_INVALID_POSITION, wxSTC_INVALID_POSITION);
-    m_buffer->SetCaret(CaretState());
-    SetOvertype(false);
-    SetEOLMode(m_shape.lineEnd == "\r\n" ? wxSTC_EOL_CRLF : m_shape.lineEnd == "\r" ? wxSTC_EOL_CR : wxSTC_EOL_LF);
-    m_editing->SetLineEnd(m_shape.lineEnd);
-    m_editing->ForgetIndentStyle();
-}
-
-void SourceEditor::NewFile(const wxString& path)
-{
-    m_fileName = path;
-    m_lastError.clear();
-    m_loadNote.clear();
-    m_refused = false;
-    m_shape = SourceFileShape();
-    m_shape.undeclaredIsUtf8 = m_language == CodeLanguage::Python;
-    // Whatever appears at the path before the first save is somebody
-    // else's file: saving over it asks first.
-    m_stamp = FileStamp();
-    m_reloadDeclined = false;
-    ReplaceAllText(std::string());
-    if (!m_modified)
-        m_history.MarkSaved();
-    ScrollToLine(0);
-    SetXOffset(0);
-}
-
-bool SourceEditor::LoadFile(const wxString& path)
-{
-    m_fileName = path;
-    m_lastError.clear();
-    m_refused = false;
-    m_reloadDeclined = false;
-    m_modified = false;
-    std::string bytes;
-    wxString why;
-    const SourceReadResult result = ReadSourceFile(path, bytes, m_stamp, &why);
-    DecodedSource decoded;
-    if (result == SourceReadResult::Read)
-        decoded = DecodeSourceBytes(std::move(bytes));
-    m_shape = decoded.shape;
-    m_shape.undeclaredIsUtf8 = m_language == CodeLanguage::Python;
-    m_loadNote = decoded.note;
-    ReplaceAllText(decoded.text);
-    m_history.MarkSaved();
-    ScrollToLine(0);
-    SetXOffset(0);
-    if (result == SourceReadResult::Failed || !decoded.refusal.empty()) {
-        m_refused = true;
-        SetReadOnly(true);
-        m_lastError = decoded.refusal.empty()
-                          ? wxString::Format(_("The file %s cannot be read: %s"), path, why)
-                          : wxString::Format(_("The file %s is not opened for editing: %s"), path, decoded.refusal);
-        return false;
-    }
-    return true;
-}
-
-bool SourceEditor::ReloadFile()
-{
-    m_lastError.clear();
-    if (m_refused)
-        return LoadFile(m_fileName);
-    std::string bytes;
-    FileStamp stamp;
-    wxString why;
-    switch (ReadSourceFile(m_fileName, bytes, stamp, &why)) {
-    case SourceReadResult::Missing:
-        m_lastError = wxString::Format(_("The file %s no longer exists; the text was kept."), m_fileName);
-        return false;
-    case SourceReadResult::Failed:
-        m_lastError = wxString::Format(_("The file %s cannot be read: %s"), m_fileName, why);
-        return false;
-    case SourceReadResult::Read:
-        break;
-    }
-    const int column = GetCaretColumn();
-    const int line = GetCaretLine();
-    const int firstLine = GetFirstVisibleLine();
-    const int xOffset = GetXOffset();
-    DecodedSource decoded = DecodeSourceBytes(std::move(bytes));
-    if (!decoded.refusal.empty()) {
-        m_lastError = wxString::Format(_("The file %s is not reloaded: %s"), m_fileName, decoded.refusal);
-        return false;
-    }
-    m_shape = decoded.shape;
-    m_shape.undeclaredIsUtf8 = m_language == CodeLanguage::Python;
-    m_loadNote = decoded.note;
-    m_stamp = stamp;
-    ReplaceAllText(decoded.text);
-    m_history.MarkSaved();
-    m_modified = false;
-    m_reloadDeclined = false;
-    m_editing->MoveCaret(SpotAtColumn(*m_buffer, line, column), false);
-    SetFirstVisibleLine(std::min(firstLine, std::max(0, GetLineCount() - 1)));
-    SetXOffset(xOffset);
-    return true;
-}
-
-bool SourceEditor::SaveFile()
-{
-    m_lastError.clear();
-    if (m_refused) {
-        m_lastError = wxString::Format(_("The file %s could not be read, so it is not written."), m_fileName);
-        return false;
-    }
-    if (!m_modified)
-        return true;
-    std::string bytes;
-    wxString why;
-    const std::string_view text(GetCharacterPointer(), static_cast<size_t>(GetLength()));
-    if (!EncodeSourceText(text, m_shape, bytes, &why)) {
-        m_lastError = why;
-        return false;
-    }
-    const DiskCheckHold hold;
-    const FileStamp onDisk = ReadFileStamp(m_fileName);
-    if (onDisk != m_stamp) {
-        const int answer = wxMessageBox(
-            wxString::Format(_("File %s\nhas been changed on disk since it was loaded or saved.\n\n"
-                               "Overwrite it with the text of the editor?"),
-                             m_fileName),
-            _("Source editor"), wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION, this);
-        if (answer != wxYES) {
-            // That answer was about this version on disk: a check that
-            // waited for the question does not ask about it again.
-            m_reloadDeclined = true;
-            m_declinedStamp = onDisk;
-            return false;
-        }
-    }
-    if (!WriteFileSafely(m_fileName, bytes, &why)) {
-        m_lastError = wxString::Format(_("The file %s was not saved: %s"), m_fileName, why);
-        return false;
-    }
-    m_stamp = ReadFileStamp(m_fileName);
-    m_modified = false;
-    m_history.MarkSaved();
-    m_reloadDeclined = false;
-    return true;
-}
-
-SourceEditor::DiskCheckHold::DiskCheckHold()
-{
-    ++heldDiskChecks;
-}
-
-SourceEditor::DiskCheckHold::~DiskCheckHold()
-{
-    if (--heldDiskChecks > 0)
-        return;
-    // Later, not here: the command that held them is still on the stack.
-    std::set<SourceEditor*> waiting;
-    waiting.swap(WaitingDiskChecks());
-    for (SourceEditor* editor : waiting)
-        editor->CallAfter([editor] { editor->CheckFileOnDisk(); });
-}
-
-bool SourceEditor::DiskChecksHeld()
-{
-    return heldDiskChecks > 0;
-}
-
-void SourceEditor::CheckFileOnDisk()
-{
-    if (m_checkingDisk || m_refused || !m_stamp.exists)
-        return;
-    if (DiskChecksHeld()) {
-        WaitingDiskChecks().insert(this);
-        return;
-    }
-    const FileStamp now = ReadFileStamp(m_fileName);
-    if (!now.exists || now == m_stamp)
-        return;
-    if (m_reloadDeclined && now == m_declinedStamp)
-        return;
-    m_checkingDisk = true;
-    const DiskCheckHold hold;
-    const int answer =
-        m_modified
-            ? wxMessageBox(wxString::Format(_("File %s\nhas been modified on disk and in the editor!\n\n"
-                                              "Reload and discard changes?"),
-                                            m_fileName),
-                           _("Source editor"), wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION, this)
-            : wxMessageBox(wxString::Format(_("File %s\nhas been modified on disk. Reload?"), m_fileName),
-                           _("Source editor"), wxYES_NO | wxICON_QUESTION, this);
-    if (answer == wxYES) {
-        m_reloadDeclined = false;
-        ReloadFile();
-    } else {
-        m_reloadDeclined = true;
-        m_declinedStamp = now;
-    }
-    m_checkingDisk = false;
 }
 
 void SourceEditor::FoldToUpper(wxString& text)
@@ -889,124 +650,4 @@ void SourceEditor::OnSetFocus(wxFocusEvent& event)
         focused.SetEventObject(this);
         ProcessWindowEvent(focused);
     }
-}
-
-// ---- Search and replace --------------------------------------------------------------
-
-namespace {
-
-std::string SearchUtf8(const wxString& text)
-{
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    return std::string(utf8.data(), utf8.length());
-}
-
-}  // namespace
-
-void SourceEditor::FindAndShow(bool backward, const wxString& caption)
-{
-    const DiskCheckHold hold;
-    SearchState& state = SharedSearchState();
-    SearchOptions options = state.Options();
-    options.backward = backward;
-    const TextMatch match = FindNext(*m_buffer, m_buffer->Caret().caret, SearchUtf8(state.searchText), options);
-    if (match.Found()) {
-        const int line = m_buffer->LineOfPosition(match.pos);
-        SetCaret(ColumnOfSpot(*m_buffer, {match.pos, 0}), line, false, true);
-    } else {
-        wxMessageBox(_("No match found."), caption, wxOK | wxICON_INFORMATION, this);
-    }
-    SetFocus();
-}
-
-void SourceEditor::Search()
-{
-    const DiskCheckHold hold;
-    SearchState& state = SharedSearchState();
-    {
-        SearchDialog dialog(this, wxID_ANY, _("Search dialog"), state);
-        if (dialog.ShowModal() != wxID_OK)
-            return;
-    }
-    EnterIntoHistory(state.searchHistory, state.searchText);
-    FindAndShow(false, _("Search"));
-}
-
-void SourceEditor::SearchAgain()
-{
-    if (SharedSearchState().searchText.empty())
-        return;
-    FindAndShow(false, _("Search"));
-}
-
-void SourceEditor::SearchBackward()
-{
-    if (SharedSearchState().searchText.empty())
-        return;
-    FindAndShow(true, _("Search"));
-}
-
-void SourceEditor::AskAndReplace()
-{
-    const DiskCheckHold hold;
-    SearchState& state = SharedSearchState();
-    {
-        ReplaceDialog dialog(this, wxID_ANY, _("Replace dialog"), state);
-        if (dialog.ShowModal() != wxID_OK)
-            return;
-    }
-    EnterIntoHistory(state.searchHistory, state.searchText);
-    EnterIntoHistory(state.replaceHistory, state.replaceText);
-    RunReplace();
-}
-
-void SourceEditor::RunReplace()
-{
-    const DiskCheckHold hold;
-    const SearchState& state = SharedSearchState();
-    if (!Editable())
-        return;
-
-    std::function<ReplaceAnswer(const TextMatch&)> confirm;
-    if (state.confirm)
-        confirm = [this, reloads = m_reloadCount](const TextMatch&) {
-            EnsureCaretVisible();
-            // The occurrence asked about is shown before the question.
-            Refresh();
-            Update();
-            wxMessageDialog question(this, _("Replace this occurence?"), _("Replace"),
-                                     wxYES_NO | wxCANCEL | wxICON_QUESTION | wxCENTRE);
-            const int answer = question.ShowModal();
-            // The text the occurrence was found in is gone.
-            if (m_reloadCount != reloads)
-                return ReplaceAnswer::Cancel;
-            switch (answer) {
-            case wxID_YES: return ReplaceAnswer::Yes;
-            case wxID_NO: return ReplaceAnswer::No;
-            default: return ReplaceAnswer::Cancel;
-            }
-        };
-    ReplaceOutcome outcome;
-    {
-        // Without questions a replace of all can take a moment on a big
-        // text. It records its own undo steps, and a notice of each change
-        // (with the text of a whole replaced region) would cost more than
-        // the change: the control tells nothing meanwhile.
-        std::unique_ptr<wxBusyCursor> busy;
-        if (!confirm) {
-            busy = std::make_unique<wxBusyCursor>();
-            SetModEventMask(0);
-        }
-        outcome = ReplaceOccurrences(*m_buffer, *m_editing, SearchUtf8(state.searchText),
-                                     SearchUtf8(state.replaceText), state.Options(), state.replaceAll, confirm);
-        SetModEventMask(kModificationMask);
-        if (outcome.replaced > 0)
-            m_modified = true;
-    }
-    AfterCommand();
-    if (outcome.cancelled)
-        return;
-    if (outcome.found == 0)
-        wxMessageBox(_("No match found."), _("Replace"), wxOK | wxICON_INFORMATION, this);
-    SetFocus();
 }

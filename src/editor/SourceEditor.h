@@ -178,7 +178,13 @@ public:
     long GetMatchedBracket() const { return m_matchedBracket; }
 
 private:
+    // The control as the editing code's buffer (SourceBuffer).
     class ControlBuffer;
+
+    // The changes the editor hears about: text in and out, and the moment
+    // before, while the caret still stands where it stood.
+    static constexpr int kModificationMask =
+        wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT | wxSTC_MOD_BEFOREINSERT | wxSTC_MOD_BEFOREDELETE;
 
     void SetUpAppearance();
     // Moves the caret onto the next occurrence of the shared search text,
@@ -203,7 +209,8 @@ private:
     void OnUpdateUi(wxStyledTextEvent& event);
     void OnSetFocus(wxFocusEvent& event);
 
-    std::unique_ptr<ControlBuffer> m_buffer;
+    // A ControlBuffer (SourceEditor.cpp).
+    std::unique_ptr<SourceBuffer> m_buffer;
     EditHistory m_history;
     std::unique_ptr<SourceEditing> m_editing;
 
