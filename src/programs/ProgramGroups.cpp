@@ -1,11 +1,12 @@
 #include "programs/ProgramGroups.h"
 
+#include "programs/ChildDescriptors.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sched.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/uio.h>
@@ -238,11 +239,7 @@ __attribute__((constructor(101))) void WatchWhenAsked(int argc, char** argv, cha
 // alone. Only async-signal-safe calls after the fork.
 pid_t ForkWatch(int link)
 {
-    rlimit files{};
-    const int highest =
-        ::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY && files.rlim_cur < 65536
-            ? static_cast<int>(files.rlim_cur)
-            : 65536;
+    const int closeLimit = DescriptorCloseLimit();
     sigset_t all, mask;
     sigfillset(&all);
     ::pthread_sigmask(SIG_BLOCK, &all, &mask);
@@ -255,9 +252,7 @@ pid_t ForkWatch(int link)
         for (int fd = 0; fd < 3; ++fd)
             ::dup2(nothing, fd);
         ::dup2(kept, kWatchLink);
-        if (::close_range(kWatchLink + 1, ~0U, 0) != 0)
-            for (int fd = kWatchLink + 1; fd < highest; ++fd)
-                ::close(fd);
+        CloseDescriptorsFrom(kWatchLink + 1, closeLimit);
         ::pthread_sigmask(SIG_SETMASK, &mask, nullptr);
         WatchGroups(kWatchLink);
     }
