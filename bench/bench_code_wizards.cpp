@@ -49,6 +49,7 @@
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
 #include "layouts/LayoutIds.h"
+#include "programs/ProgramGroups.h"
 #include "reading/build/CompilerSearchPaths.h"
 #include "wizards/HandlerDialog.h"
 #include "wizards/MergeEditors.h"
@@ -1111,6 +1112,9 @@ wxIMPLEMENT_APP_NO_MAIN(BenchApp);
 
 int main(int argc, char** argv)
 {
+    // First: it asks the compiler, and its asks' watch is this program
+    // started anew (programs/ProgramGroups.h).
+    EnterProgramGroupWatchWhenAsked(argc, argv);
     if (argc == 3 && std::string(argv[1]) == "--write") {
         for (const Language& language : kLanguages)
             WriteFiles(wxString::FromUTF8(argv[2]), language);

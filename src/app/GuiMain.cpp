@@ -1,7 +1,9 @@
 // The window program's entry ("panelsmith-gui", which "panelsmith" starts).
-// The command line is parsed before anything else: the help text and batch
-// generation still work here without a display and never create a window;
-// everything else starts the window system through wxEntry.
+// The watch of the programs it asks comes first (this program started
+// anew, programs/ProgramGroups.h); then the command line is parsed before
+// anything else: the help text and batch generation still work here
+// without a display and never create a window; everything else starts the
+// window system through wxEntry.
 #include "batch/BatchGeneration.h"
 #include "batch/CommandLine.h"
 #include "app/PanelsmithApp.h"
@@ -15,6 +17,8 @@ wxIMPLEMENT_APP_NO_MAIN(PanelsmithApp);
 
 int main(int argc, char** argv)
 {
+    // Started as another run's watch, the program is that alone.
+    EnterProgramGroupWatchWhenAsked(argc, argv);
     UseFileSystemNames();
     int status = kBatchOk;
     if (RunWithoutWindow(argc, argv, true, &status))

@@ -1,11 +1,12 @@
 #include "programs/ProgramGroups.h"
 
+#include "programs/ChildDescriptors.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sched.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/uio.h>
@@ -223,26 +224,18 @@ ssize_t ReceiveNote(int link, WatchNote* note, int* descriptor)
     ::_exit(0);
 }
 
-// This program started as the watch (StartWatchLocked): it does the watch's
-// work before main, and before the program's own static objects are made
-// (the first priority a program may use). glibc hands a constructor the
-// program's arguments.
-__attribute__((constructor(101))) void WatchWhenAsked(int argc, char** argv, char**)
-{
-    if (argc == 2 && argv && argv[1] && std::strcmp(argv[1], kProgramGroupWatchArgument) == 0)
-        WatchGroups(kWatchLink);
-}
+// Whether this program's main made the watch's entry
+// (EnterProgramGroupWatchWhenAsked): only then is it started anew as the
+// watch.
+std::atomic<bool> g_watchEntered{false};
 
 // The watch as a fork of this process, where the program can't be started
-// anew (no /proc): it keeps the process's pages, so it is the fallback
-// alone. Only async-signal-safe calls after the fork.
+// anew: its main made no entry for the watch, or there is no /proc. It
+// keeps the process's pages, so it is the fallback alone. Only
+// async-signal-safe calls after the fork.
 pid_t ForkWatch(int link)
 {
-    rlimit files{};
-    const int highest =
-        ::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY && files.rlim_cur < 65536
-            ? static_cast<int>(files.rlim_cur)
-            : 65536;
+    const int closeLimit = DescriptorCloseLimit();
     sigset_t all, mask;
     sigfillset(&all);
     ::pthread_sigmask(SIG_BLOCK, &all, &mask);
@@ -255,9 +248,7 @@ pid_t ForkWatch(int link)
         for (int fd = 0; fd < 3; ++fd)
             ::dup2(nothing, fd);
         ::dup2(kept, kWatchLink);
-        if (::close_range(kWatchLink + 1, ~0U, 0) != 0)
-            for (int fd = kWatchLink + 1; fd < highest; ++fd)
-                ::close(fd);
+        CloseDescriptorsFrom(kWatchLink + 1, closeLimit);
         ::pthread_sigmask(SIG_SETMASK, &mask, nullptr);
         WatchGroups(kWatchLink);
     }
@@ -265,11 +256,11 @@ pid_t ForkWatch(int link)
     return pid;
 }
 
-// Starts the watch: this program again, in a group of its own (a signal
-// sent to the process's group doesn't reach it), with the link as
-// descriptor 3 and nothing else of this process's. It is reaped by the
-// keeper when it dies before the process; after the process, by whoever
-// adopts it.
+// Starts the watch: this program again, where its main made the entry, in
+// a group of its own (a signal sent to the process's group doesn't reach
+// it), with the link as descriptor 3 and nothing else of this process's;
+// else a fork of this process. It is reaped by the keeper when it dies
+// before the process; after the process, by whoever adopts it.
 bool StartWatchLocked()
 {
     int ends[2];
@@ -294,7 +285,11 @@ bool StartWatchLocked()
     std::memcpy(argument, kProgramGroupWatchArgument, sizeof kProgramGroupWatchArgument);
     char* argv[] = {name, argument, nullptr};
     pid_t pid = -1;
-    int started = ::posix_spawn(&pid, "/proc/self/exe", &actions, &attributes, argv, environ);
+    // A program whose main makes no entry is never started as the watch:
+    // its main would run with the watch's argument.
+    int started = -1;
+    if (g_watchEntered.load())
+        started = ::posix_spawn(&pid, "/proc/self/exe", &actions, &attributes, argv, environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (started != 0) {
@@ -592,10 +587,22 @@ void ForgetProgramGroup(pid_t group)
         }
 }
 
+void EnterProgramGroupWatchWhenAsked(int argc, char** argv)
+{
+    if (argc == 2 && argv && argv[1] && std::strcmp(argv[1], kProgramGroupWatchArgument) == 0)
+        WatchGroups(kWatchLink);
+    g_watchEntered.store(true);
+}
+
 void SetBeforeRecordForTesting(std::function<void(pid_t)> call)
 {
     std::lock_guard<std::mutex> lock(g_beforeRecordMutex);
     g_beforeRecord = std::move(call);
+}
+
+void ForgetProgramGroupWatchEntryForTesting()
+{
+    g_watchEntered.store(false);
 }
 
 pid_t ProgramGroupWatchForTesting()

@@ -6,12 +6,14 @@
 // - the exit handler, at exit();
 // - the handler of every signal whose default action ends the process,
 //   before it ends the process as the signal would;
-// - a watch, a small process of its own started at the first record, told
-//   each group as it is recorded and forgotten. It kills the groups still
-//   recorded when the process's end of their link closes, which is at any
-//   end: an _exit() that skips the exit handlers (the window system's when
-//   the display is lost), SIGKILL, a crash. A watch that dies (killed by
-//   someone) is reaped and replaced at once, the new one told every group.
+// - a watch, a small process of its own started at the first record (the
+//   program started anew, through its main's EnterProgramGroupWatchWhenAsked,
+//   else a fork of the process), told each group as it is recorded and
+//   forgotten. It kills the groups still recorded when the process's end
+//   of their link closes, which is at any end: an _exit() that skips the
+//   exit handlers (the window system's when the display is lost), SIGKILL,
+//   a crash. A watch that dies (killed by someone) is reaped and replaced
+//   at once, the new one told every group.
 // A group is recorded before its program starts running, so no end leaves
 // one unknown to the killers. A program that left its group (a compiler
 // server that makes a session of its own) is not killed.
@@ -53,8 +55,22 @@ void KillProgramGroups();
 // which would ignore the signal without a handler.
 void EndProgramGroupsWithTheProcess();
 
-// The argument that makes a program that links this code, started with it
-// alone, the watch (this process's program, started anew).
+// The watch's entry, which the main of every program that may run outside
+// programs through this code makes first, before anything else (before
+// the program reads its arguments, makes a window or starts a thread).
+// Where the program was started as the watch (its one argument
+// kProgramGroupWatchArgument), the call does the watch's work and never
+// returns. Otherwise it records that this program can be started anew as
+// the watch (/proc/self/exe, which needs none of the process's pages), and
+// returns.
+// A program that links this code but whose main never makes the call is
+// never started anew as the watch, where its main would run with the
+// watch's argument (a test program would run its tests again): its watch
+// is a fork of the process, which needs no entry.
+void EnterProgramGroupWatchWhenAsked(int argc, char** argv);
+
+// The argument that makes a program whose main makes the watch's entry,
+// started with it alone, the watch (this process's program, started anew).
 extern const char kProgramGroupWatchArgument[42];
 
 // Tests: called with the group's number as it is recorded, just before the
@@ -62,6 +78,10 @@ extern const char kProgramGroupWatchArgument[42];
 // process being made and its group being known: nothing runs the program
 // yet then. Empty: nothing is called.
 void SetBeforeRecordForTesting(std::function<void(pid_t)> call);
+
+// Tests: as though main had made no entry for the watch: a watch started
+// from now on is a fork of this process.
+void ForgetProgramGroupWatchEntryForTesting();
 
 // Tests: the watch now (its process number, this process's child), -1
 // where there is none.

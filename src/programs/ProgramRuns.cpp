@@ -1,5 +1,6 @@
 #include "programs/ProgramRuns.h"
 
+#include "programs/ChildDescriptors.h"
 #include "programs/ProgramGroups.h"
 
 #include <fcntl.h>
@@ -8,7 +9,6 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -91,7 +91,7 @@ struct ChildPlan
     char* const* envp;
     int output;      // the pipe's end the program writes to
     int gate;        // the child's end of the gate
-    int highestFd;   // where closing descriptors one by one stops
+    int closeLimit;  // where closing descriptors one by one stops (DescriptorCloseLimit)
     sigset_t mask;   // the signal mask the program gets
     pid_t parent;    // this process
 };
@@ -128,9 +128,7 @@ struct ChildPlan
     if (output < 0 || gate < 0 || nothing < 0 || ::dup2(nothing, 0) < 0 || ::dup2(output, 1) < 0 ||
         ::dup2(output, 2) < 0 || ::dup2(gate, 3) < 0 || ::fcntl(3, F_SETFD, FD_CLOEXEC) != 0)
         ::_exit(127);
-    if (::close_range(4, ~0U, 0) != 0)
-        for (int fd = 4; fd < plan.highestFd; ++fd)
-            ::close(fd);
+    CloseDescriptorsFrom(4, plan.closeLimit);
     char go = 0;
     ssize_t got;
     while ((got = ::read(3, &go, 1)) < 0 && errno == EINTR) {
@@ -146,16 +144,6 @@ struct ChildPlan
     ::_exit(127);
 }
 
-// The highest descriptor number to close one by one where the kernel
-// can't close a range (before 5.9).
-int HighestFd()
-{
-    rlimit files{};
-    if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY && files.rlim_cur < 65536)
-        return static_cast<int>(files.rlim_cur);
-    return 65536;
-}
-
 // Starts `path` with `argv` as the leader of a group of its own whose
 // output goes to `output`, the group recorded before the program runs;
 // -1 where it can't be started.
@@ -168,7 +156,7 @@ pid_t StartProgram(const std::string& path, const std::vector<std::string>& argv
     for (const std::string& arg : argv)
         args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
-    ChildPlan plan{path.c_str(), args.data(), environ, output, gate[1], HighestFd(), {}, ::getpid()};
+    ChildPlan plan{path.c_str(), args.data(), environ, output, gate[1], DescriptorCloseLimit(), {}, ::getpid()};
     // No handler of this process runs in the child before it undoes them.
     sigset_t all;
     sigfillset(&all);

@@ -43,6 +43,7 @@
 // empty file of the project's would; "nothing" prints no verdict.
 #include "reading/build/CompileCommands.h"
 #include "reading/text/SourceStructure.h"
+#include "programs/ProgramGroups.h"
 
 #include <wx/init.h>
 
@@ -411,6 +412,9 @@ IncludedFiles UnreadDefinesNothing(const IncludedFiles& build)
 
 int main(int argc, char** argv)
 {
+    // First: it asks the compiler, and its asks' watch is this program
+    // started anew (programs/ProgramGroups.h).
+    EnterProgramGroupWatchWhenAsked(argc, argv);
     if (argc < 4) {
         std::cerr << "usage: decider_cpp_headers WORK SEED COUNT [BREAK]\n";
         return 2;

@@ -133,6 +133,7 @@
 #include "wizards/NameSpelling.h"
 #include "reading/build/CompileCommands.h"
 #include "reading/build/CompilerSearchPaths.h"
+#include "programs/ProgramGroups.h"
 #include "consumers/shape_axes.h"
 #include "consumers/wizard_shapes_tools.h"
 
@@ -1172,6 +1173,9 @@ void CompareWithTwin(const Shape& shape, const std::string& into)
 
 int main(int argc, char** argv)
 {
+    // First: it asks the compiler, and its asks' watch is this program
+    // started anew (programs/ProgramGroups.h).
+    EnterProgramGroupWatchWhenAsked(argc, argv);
     wxInitializer initializer;
     std::string dir;
     if (!ReadShapeArguments(argc, argv, "wizard_shapes_cpp", &dir, &refuseAll))

@@ -1,7 +1,9 @@
 // The watch of a process's program groups signals only the groups it was
 // told of: a group whose leader was reaped (by whoever adopted it once the
 // process ended) keeps no claim on its number, which the next process may
-// take, and the watch kills nothing of that process.
+// take, and the watch kills nothing of that process. It is the program
+// started anew where its main made the watch's entry, as the test
+// programs' mains do, and a fork of the process where none was made.
 #include "programs/ProgramGroups.h"
 #include "child_end_wait.h"
 
@@ -18,6 +20,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace program_watch_test {
@@ -151,6 +155,43 @@ int RunScene()
     return killed ? kKilledAStranger : kKept;
 }
 
+// The command line of the process `pid`, its words each ended by a NUL.
+std::string CommandLineOf(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The program file the process `pid` runs.
+std::string ProgramOf(pid_t pid)
+{
+    char path[4096];
+    const ssize_t got = ::readlink(("/proc/" + std::to_string(pid) + "/exe").c_str(), path, sizeof path);
+    return got > 0 ? std::string(path, static_cast<size_t>(got)) : std::string();
+}
+
+// This process's watch once a group is recorded (started for it where
+// there was none): the group of a child that sleeps, killed, forgotten and
+// reaped before this returns. -1 where no group could be recorded.
+pid_t WatchOfARecord()
+{
+    const pid_t group = ::fork();
+    if (group == 0) {
+        ::setpgid(0, 0);
+        for (;;)
+            ::pause();
+    }
+    if (group < 0)
+        return -1;
+    ::setpgid(group, group);
+    const pid_t watch = RecordProgramGroup(group) ? ProgramGroupWatchForTesting() : -1;
+    ::kill(-group, SIGKILL);
+    ::kill(group, SIGKILL);
+    ForgetProgramGroup(group);
+    WaitFor(group);
+    return watch;
+}
+
 }  // namespace program_watch_test
 
 using namespace program_watch_test;
@@ -172,4 +213,31 @@ TEST(ProgramGroupWatch, KillsNoGroupWhoseNumberWasTakenAgain)
             std::_Exit(WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status));
         },
         ::testing::ExitedWithCode(::geteuid() == 0 ? kKept : kNoNamespace), "");
+}
+
+// The test programs' mains make the watch's entry: the watch is the
+// program started anew with the watch's argument alone.
+TEST(ProgramGroupWatch, IsTheProgramStartedAnewWhereMainMadeTheEntry)
+{
+    const pid_t watch = WatchOfARecord();
+    ASSERT_GT(watch, 0);
+    EXPECT_EQ(CommandLineOf(watch), std::string("panelsmith-watch") + '\0' + kProgramGroupWatchArgument + '\0');
+    EXPECT_EQ(ProgramOf(watch), ProgramOf(::getpid()));
+}
+
+// Where main made no entry (as though it had not, in a process of its own
+// that had no watch yet), the program is never started as the watch: its
+// watch is a fork of the process, with the process's command line.
+TEST(ProgramGroupWatch, IsAForkWhereMainMadeNoEntry)
+{
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            ForgetProgramGroupWatchEntryForTesting();
+            const pid_t watch = WatchOfARecord();
+            if (watch <= 0)
+                std::_Exit(2);
+            std::_Exit(CommandLineOf(watch) == CommandLineOf(::getpid()) ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

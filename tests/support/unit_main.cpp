@@ -2,6 +2,7 @@
 // fresh temporary directory, wx is initialised without a GUI and every wx
 // assert fails the running test. A run that wrote expected files anew ends
 // with kExitWroteExpectedFiles (see TestSupport.h).
+#include "programs/ProgramGroups.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@
 
 int main(int argc, char** argv)
 {
+    // Started as the watch of a test run's programs, the program is that
+    // alone: no test environment, no tests.
+    EnterProgramGroupWatchWhenAsked(argc, argv);
     // Before anything reads HOME (wx, gtest, the code under test).
     if (!InitTestEnvironment())
         return 1;
