@@ -88,6 +88,7 @@ public:
     };
 
 private:
+    // Reads the text into the entries (CompileDatabaseJson.cpp).
     friend class CompileDatabaseBuilder;
 
     // The file's text, held in one block.
