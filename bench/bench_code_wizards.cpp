@@ -40,7 +40,7 @@
 //        bench_code_wizards --database [ENTRIES [RUNS]]
 //    HOME=$(mktemp -d) xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build/bench/bench_code_wizards
 #include "codegen/SourceSkeletons.h"
-#include "reading/build/CompileCommands.h"
+#include "reading/cppbuild/CompileCommands.h"
 #include "editor/SourceEditor.h"
 #include "editor/SourceViews.h"
 #include "items/ControlEvents.h"
@@ -50,7 +50,7 @@
 #include "wizards/HandlerMerge.h"
 #include "layouts/LayoutIds.h"
 #include "programs/ProgramGroups.h"
-#include "reading/build/CompilerSearchPaths.h"
+#include "reading/cppbuild/CompilerSearchPaths.h"
 #include "wizards/HandlerDialog.h"
 #include "wizards/MergeEditors.h"
 

@@ -9,7 +9,7 @@
 // Processor time is the figure to compare; run old and new one after the
 // other on the same machine.
 // Run: build/bench/command_line_bench
-#include "reading/build/CompilerOptions.h"
+#include "reading/cppbuild/CompilerOptions.h"
 #include "reading/SourceReading.h"
 
 #include <benchmark/benchmark.h>

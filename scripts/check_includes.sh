@@ -9,7 +9,7 @@
 # The readers of the users' files (reading/) are rooms with an order of
 # their own, which holds between the rooms as the folders' does:
 #
-#   0 reading/text  1 reading/build  2 reading/cpp reading/perl reading/python reading/csharp
+#   0 reading/text  1 reading/cppbuild  2 reading/cpp reading/perl reading/python reading/csharp
 #   3 reading (the files of the folder itself, over every language)
 #
 # Usage: scripts/check_includes.sh [SRCDIR]
@@ -21,7 +21,7 @@ awk -v src="$src/" '
 BEGIN {
     n = split("model:0 programs:0 codegen:1 items:2 reading:2 layouts:3 pictures:3 xrcimport:3 imageimport:3 batch:3 views:4 editor:4 project:4 propdlg:5 wizards:5 app:6", kv, " ")
     for (i = 1; i <= n; i++) { split(kv[i], p, ":"); level[p[1]] = p[2] }
-    n = split("reading/text:0 reading/build:1 reading/cpp:2 reading/perl:2 reading/python:2 reading/csharp:2 reading:3", kv, " ")
+    n = split("reading/text:0 reading/cppbuild:1 reading/cpp:2 reading/perl:2 reading/python:2 reading/csharp:2 reading:3", kv, " ")
     for (i = 1; i <= n; i++) { split(kv[i], p, ":"); room[p[1]] = p[2]; rooms[substr(p[1], 1, index(p[1] "/", "/") - 1)] = 1 }
     bad = 0
 }

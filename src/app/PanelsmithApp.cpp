@@ -4,8 +4,8 @@
 #include "app/InterfaceLanguage.h"
 #include "app/MainFrame.h"
 #include "batch/ProgramFiles.h"
-#include "reading/build/CompilerMacros.h"
-#include "reading/build/CompilerSearchPaths.h"
+#include "reading/cppbuild/CompilerMacros.h"
+#include "reading/cppbuild/CompilerSearchPaths.h"
 #include "xrcimport/XrcImportDialog.h"
 
 #include <wx/config.h>

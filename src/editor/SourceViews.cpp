@@ -5,7 +5,7 @@
 #include "editor/NewSourceFile.h"
 #include "editor/SourceEditor.h"
 #include "model/ResourceDocument.h"
-#include "reading/build/CompilerSearchPaths.h"
+#include "reading/cppbuild/CompilerSearchPaths.h"
 
 #include <wx/filename.h>
 #include <wx/sizer.h>

@@ -7,7 +7,7 @@
 // no note says that names are written in full.
 #pragma once
 
-#include "reading/build/CompileCommands.h"
+#include "reading/cppbuild/CompileCommands.h"
 #include "reading/text/SourceStructure.h"
 
 #include <wx/string.h>

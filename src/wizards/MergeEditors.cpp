@@ -7,7 +7,7 @@
 #include "layouts/LayoutIds.h"
 #include "model/ResourceDocument.h"
 #include "reading/csharp/CSharpProgramFiles.h"
-#include "reading/build/CompileCommands.h"
+#include "reading/cppbuild/CompileCommands.h"
 #include "reading/python/PythonNames.h"
 #include "reading/text/RegularFiles.h"
 #include "reading/text/SourceDecoding.h"

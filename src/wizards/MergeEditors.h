@@ -8,7 +8,7 @@
 
 #include "editor/EditorFrames.h"
 #include "editor/EditorWizards.h"
-#include "reading/build/CompileCommands.h"
+#include "reading/cppbuild/CompileCommands.h"
 #include "wizards/WizardMerge.h"
 
 class CppSourceView;
@@ -20,7 +20,7 @@ class wxWindow;
 // The editor's lines, without line ends.
 SourceLines EditorLines(const SourceEditor& editor);
 // The files a C++ pair includes, found as the source's build finds them
-// (reading/build/CompileCommands.h): the header's text as its editor holds it
+// (reading/cppbuild/CompileCommands.h): the header's text as its editor holds it
 // (unsaved edits too), any other from the disk. For files never saved,
 // only the compiler's own headers are found. `notes` (when given) gets a
 // line for each thing of the build that couldn't be read or asked

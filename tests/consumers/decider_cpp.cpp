@@ -40,7 +40,7 @@
 //     stopped or failing other than by refusing a chain (status 1 with an
 //     error naming a line), on fewer chains compared than a floor, or a
 //     category with no chain decided.
-#include "reading/build/CompilerOptions.h"
+#include "reading/cppbuild/CompilerOptions.h"
 #include "reading/text/SourceStructure.h"
 
 #include <wx/init.h>

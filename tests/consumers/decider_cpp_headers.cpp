@@ -41,7 +41,7 @@
 // BREAK "unread" puts a known wrong rule back: a header the reader doesn't
 // read (the compiler's, a library's) is taken to define nothing, as an
 // empty file of the project's would; "nothing" prints no verdict.
-#include "reading/build/CompileCommands.h"
+#include "reading/cppbuild/CompileCommands.h"
 #include "reading/text/SourceStructure.h"
 #include "programs/ProgramGroups.h"
 

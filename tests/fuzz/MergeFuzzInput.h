@@ -38,7 +38,7 @@
 #pragma once
 
 #include "reading/csharp/CSharpProgramFiles.h"
-#include "reading/build/CompileCommands.h"
+#include "reading/cppbuild/CompileCommands.h"
 #include "reading/text/RegularFiles.h"
 #include "reading/text/SourceDecoding.h"
 #include "reading/text/UnixPaths.h"

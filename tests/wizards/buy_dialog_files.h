@@ -5,7 +5,7 @@
 // and ask the handler wizard for OnBuy of ID_BUY.
 #pragma once
 
-#include "reading/build/CompileCommands.h"
+#include "reading/cppbuild/CompileCommands.h"
 #include "support/TestSupport.h"
 #include "wizards/CppBuildNotes.h"
 #include "wizards/HandlerMerge.h"

@@ -5,9 +5,9 @@
 // says that the folders are not known. The toolkit's and the project's own
 // headers are found without them: the names stay plain, and no note says
 // otherwise.
-#include "reading/build/CompileCommands.h"
-#include "reading/build/CompilerMacros.h"
-#include "reading/build/CompilerSearchPaths.h"
+#include "reading/cppbuild/CompileCommands.h"
+#include "reading/cppbuild/CompilerMacros.h"
+#include "reading/cppbuild/CompilerSearchPaths.h"
 #include "support/TestSupport.h"
 #include "wizards/CppBuildNotes.h"
 #include "wizards/HandlerMerge.h"

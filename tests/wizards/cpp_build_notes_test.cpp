@@ -7,8 +7,8 @@
 // folders (or the other way round), which is matched as the file system
 // sees it. The compiler's folders are a fake one, so that no verdict
 // depends on this machine's compiler.
-#include "reading/build/CompileCommands.h"
-#include "reading/build/CompilerSearchPaths.h"
+#include "reading/cppbuild/CompileCommands.h"
+#include "reading/cppbuild/CompilerSearchPaths.h"
 #include "support/TestSupport.h"
 #include "wizards/CppBuildNotes.h"
 #include "wizards/WizardMerge.h"

@@ -6,9 +6,9 @@
 // one that answers by the -std= it is handed, so that no verdict depends on
 // this machine's compiler; without an entry, or without an answer, the
 // version is not known and the wizards refuse at the #if.
-#include "reading/build/CompileCommands.h"
-#include "reading/build/CompilerMacros.h"
-#include "reading/build/CompilerSearchPaths.h"
+#include "reading/cppbuild/CompileCommands.h"
+#include "reading/cppbuild/CompilerMacros.h"
+#include "reading/cppbuild/CompilerSearchPaths.h"
 #include "support/TestSupport.h"
 #include "wizards/ClassGenerator.h"
 #include "wizards/GetterMerge.h"

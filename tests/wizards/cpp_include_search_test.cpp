@@ -4,9 +4,9 @@
 // this machine's compiler), whose headers are outside the project. A header
 // found nowhere leaves the names below it long. The entry's -D, -U and
 // -include stand above the source's first line.
-#include "reading/build/CompileCommands.h"
-#include "reading/build/CompilerSearchPaths.h"
-#include "reading/build/InstalledLibraries.h"
+#include "reading/cppbuild/CompileCommands.h"
+#include "reading/cppbuild/CompilerSearchPaths.h"
+#include "reading/cppbuild/InstalledLibraries.h"
 #include "reading/text/UnixPaths.h"
 #include "support/TestSupport.h"
 #include "wizards/HandlerMerge.h"

@@ -13,7 +13,7 @@
 #include "items/SizerItem.h"
 #include "layouts/LayoutIds.h"
 #include "model/ResourceDocument.h"
-#include "reading/build/CompilerSearchPaths.h"
+#include "reading/cppbuild/CompilerSearchPaths.h"
 #include "support/EditorFrameSupport.h"
 #include "support/TestSupport.h"
 #include "wizards/ClassDialog.h"

@@ -14,7 +14,7 @@
 #include "items/SizerItem.h"
 #include "layouts/LayoutIds.h"
 #include "model/ResourceDocument.h"
-#include "reading/build/CompilerSearchPaths.h"
+#include "reading/cppbuild/CompilerSearchPaths.h"
 #include "reading/text/RegularFiles.h"
 #include "support/EditorFrameSupport.h"
 #include "support/TestSupport.h"

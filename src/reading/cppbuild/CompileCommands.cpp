@@ -1,11 +1,11 @@
-#include "reading/build/CompileCommands.h"
+#include "reading/cppbuild/CompileCommands.h"
 
 #include "codegen/Utf8Text.h"
-#include "reading/build/CompileDatabase.h"
-#include "reading/build/CompilerMacros.h"
-#include "reading/build/CompilerOptions.h"
-#include "reading/build/CompilerSearchPaths.h"
-#include "reading/build/DatabasePlaces.h"
+#include "reading/cppbuild/CompileDatabase.h"
+#include "reading/cppbuild/CompilerMacros.h"
+#include "reading/cppbuild/CompilerOptions.h"
+#include "reading/cppbuild/CompilerSearchPaths.h"
+#include "reading/cppbuild/DatabasePlaces.h"
 #include "reading/text/UnixPaths.h"
 
 #include <wx/filename.h>

@@ -3,7 +3,7 @@
 // source gives the folders its #includes are found in.
 #pragma once
 
-#include "reading/build/CompilerOptions.h"
+#include "reading/cppbuild/CompilerOptions.h"
 #include "reading/text/SourceStructure.h"
 
 #include <wx/string.h>
@@ -13,7 +13,7 @@
 #include <vector>
 
 // The database for the file at `path` (absolute), where FindDatabasePlace
-// finds it (reading/build/DatabasePlaces.h): compile_commands.json in the file's
+// finds it (reading/cppbuild/DatabasePlaces.h): compile_commands.json in the file's
 // folder or a parent, in a build/ or builddir/ folder of one of them, or
 // where its presets or .clangd say, the nearest first. Empty when there is
 // none.
@@ -66,7 +66,7 @@ struct BuildNotes
 // and the header beside it include, found as its build finds them: the
 // folders of its entry in the build database (none without one: only the
 // including file's folder), then the compiler's own and the toolkit's
-// (reading/build/CompilerSearchPaths.h), with the macros and forced headers of
+// (reading/cppbuild/CompilerSearchPaths.h), with the macros and forced headers of
 // its command line (CommandLineLines). The entry's folders within the real
 // folder of a project's tree opened through a link are named through the
 // tree, as the source is. `open` as for IncludedFilesFound. The macros are

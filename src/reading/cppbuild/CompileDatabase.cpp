@@ -1,8 +1,8 @@
-#include "reading/build/CompileDatabase.h"
+#include "reading/cppbuild/CompileDatabase.h"
 
 #include "codegen/Utf8Text.h"
-#include "reading/build/CompileCommands.h"
-#include "reading/build/CompileDatabaseJson.h"
+#include "reading/cppbuild/CompilerOptions.h"
+#include "reading/cppbuild/CompileDatabaseJson.h"
 #include "reading/text/UnixPaths.h"
 
 #include <wx/intl.h>

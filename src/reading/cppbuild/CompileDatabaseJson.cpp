@@ -1,6 +1,6 @@
-#include "reading/build/CompileDatabaseJson.h"
+#include "reading/cppbuild/CompileDatabaseJson.h"
 
-#include "reading/build/CompileDatabase.h"
+#include "reading/cppbuild/CompileDatabase.h"
 #include "reading/text/UnixPaths.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "reading/build/CompilerMacros.h"
+#include "reading/cppbuild/CompilerMacros.h"
 
 #include "codegen/Utf8Text.h"
-#include "reading/build/CompilerSearchPaths.h"
+#include "reading/cppbuild/CompilerSearchPaths.h"
 #include "programs/ProgramRuns.h"
 #include "reading/text/UnixPaths.h"
 

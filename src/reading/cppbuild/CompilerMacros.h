@@ -15,7 +15,7 @@
 // without one the macros stay unknown. An answer that failed is not kept.
 #pragma once
 
-#include "reading/build/CompilerOptions.h"
+#include "reading/cppbuild/CompilerOptions.h"
 #include "reading/text/SourceStructure.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "reading/build/CompilerOptions.h"
+#include "reading/cppbuild/CompilerOptions.h"
 
 #include "codegen/Utf8Text.h"
 #include "reading/text/RegularFiles.h"

@@ -7,7 +7,7 @@
 // word, so that "-include-pch" is never "-include" of "-pch".
 #pragma once
 
-#include "reading/build/ResponseFiles.h"
+#include "reading/cppbuild/ResponseFiles.h"
 #include "reading/text/SourceStructure.h"
 
 #include <wx/string.h>

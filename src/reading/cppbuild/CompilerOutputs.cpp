@@ -1,6 +1,6 @@
-#include "reading/build/CompilerOutputs.h"
+#include "reading/cppbuild/CompilerOutputs.h"
 
-#include "reading/build/CompilerOptions.h"
+#include "reading/cppbuild/CompilerOptions.h"
 
 bool SearchListWhole(const std::string& output)
 {

@@ -1,6 +1,6 @@
-#include "reading/build/CompilerSearchPaths.h"
+#include "reading/cppbuild/CompilerSearchPaths.h"
 
-#include "reading/build/CompilerOutputs.h"
+#include "reading/cppbuild/CompilerOutputs.h"
 #include "programs/ProgramGroups.h"
 
 #include <sys/stat.h>

@@ -15,7 +15,7 @@
 // ends, however it ends (programs/ProgramGroups.h).
 #pragma once
 
-#include "reading/build/CompilerOutputs.h"
+#include "reading/cppbuild/CompilerOutputs.h"
 #include "programs/ProgramRuns.h"
 
 #include <wx/string.h>

@@ -1,4 +1,4 @@
-#include "reading/build/DatabasePlaces.h"
+#include "reading/cppbuild/DatabasePlaces.h"
 
 #include "codegen/Utf8Text.h"
 #include "reading/text/RegularFiles.h"

@@ -1,6 +1,6 @@
 // The user's files a file includes, found where the compiler finds them and
 // read from the disk for the reader.
-#include "reading/build/InstalledLibraries.h"
+#include "reading/cppbuild/InstalledLibraries.h"
 #include "reading/text/RegularFiles.h"
 #include "reading/text/SourceDecoding.h"
 #include "reading/text/SourceStructure.h"

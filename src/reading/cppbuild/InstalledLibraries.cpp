@@ -2,7 +2,7 @@
 // files, CMake package files and the Debian package manager's file lists.
 // They are outside input, so each is read within bounds and only for the
 // folders it names.
-#include "reading/build/InstalledLibraries.h"
+#include "reading/cppbuild/InstalledLibraries.h"
 
 #include "reading/text/RegularFiles.h"
 #include "reading/text/UnixPaths.h"

@@ -1,6 +1,6 @@
-#include "reading/build/ResponseFiles.h"
+#include "reading/cppbuild/ResponseFiles.h"
 
-#include "reading/build/DatabasePlaces.h"
+#include "reading/cppbuild/DatabasePlaces.h"
 #include "reading/text/RegularFiles.h"
 #include "reading/text/UnixPaths.h"
 

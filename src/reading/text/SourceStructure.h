@@ -271,7 +271,7 @@ public:
     }
 
     // The compiler's own macros for the build's flags, as "#define" lines
-    // (reading/build/CompilerMacros.h), which stand above the command line's: the
+    // (reading/cppbuild/CompilerMacros.h), which stand above the command line's: the
     // reader reads them first, as a file named kCompilerMacrosPath whose
     // macros decide #if alone (the wizards' view of the unit holds none of
     // them); nullptr where they are not known.
@@ -293,7 +293,7 @@ public:
 
     // Which macros stand after the first lines of the file read, as the
     // build's compiler says them ("#define" lines, every one there;
-    // reading/build/CompilerMacros.h, CompilerMacroLinesAt): where a header the
+    // reading/cppbuild/CompilerMacros.h, CompilerMacroLinesAt): where a header the
     // reader doesn't read stands above, what the build's -D and the file
     // defined is known again from it. Empty where there is none to ask;
     // the answer is nullopt where none came, `missing` saying why.

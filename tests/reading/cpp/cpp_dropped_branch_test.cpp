@@ -174,7 +174,7 @@ TEST(CppDroppedBranch, AHeaderReadTwiceDecidesByTheMacrosOfEachPlace)
 
 namespace {
 
-// The compiler's own macros for the build's flags (reading/build/CompilerMacros.h)
+// The compiler's own macros for the build's flags (reading/cppbuild/CompilerMacros.h)
 // decide as the compiler does, below a header not read too; they are no
 // file of the unit's nor a name of the user's.
 TEST(CppDroppedBranch, TheCompilersOwnMacrosDecideAsTheBuildDoes)

@@ -1,9 +1,9 @@
 // How a C++ file's #includes are found: the build database's entry for the
 // source, the compiler's own folders, and the order the compiler searches
 // them in.
-#include "reading/build/CompileCommands.h"
-#include "reading/build/CompilerSearchPaths.h"
-#include "reading/build/InstalledLibraries.h"
+#include "reading/cppbuild/CompileCommands.h"
+#include "reading/cppbuild/CompilerSearchPaths.h"
+#include "reading/cppbuild/InstalledLibraries.h"
 #include "reading/text/UnixPaths.h"
 #include "support/TestSupport.h"
 

@@ -1,9 +1,9 @@
 // The build database as it is kept: read once per change of the file, an
 // entry that can't be read costing that entry alone, and every part not
 // read named in a note.
-#include "reading/build/CompileCommands.h"
-#include "reading/build/CompileDatabase.h"
-#include "reading/build/CompilerOptions.h"
+#include "reading/cppbuild/CompileCommands.h"
+#include "reading/cppbuild/CompileDatabase.h"
+#include "reading/cppbuild/CompilerOptions.h"
 #include "reading/text/UnixPaths.h"
 #include "support/TestSupport.h"
 

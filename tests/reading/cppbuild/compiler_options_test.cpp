@@ -2,8 +2,8 @@
 // CMake, meson and Bear write them for gcc and for clang, with and without
 // a precompiled header, and each form of the options that decide where
 // headers are found and what stands above the source's first line.
-#include "reading/build/CompileCommands.h"
-#include "reading/build/CompilerOptions.h"
+#include "reading/cppbuild/CompileCommands.h"
+#include "reading/cppbuild/CompilerOptions.h"
 #include "reading/text/RegularFiles.h"
 #include "support/TestSupport.h"
 

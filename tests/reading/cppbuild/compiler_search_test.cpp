@@ -1,7 +1,7 @@
 // Asking the compiler and wx-config for their folders: a program that hangs
 // is killed with everything it started, and an ask that failed is asked
 // again. The programs are fakes on PATH, shell scripts written by the test.
-#include "reading/build/CompilerSearchPaths.h"
+#include "reading/cppbuild/CompilerSearchPaths.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

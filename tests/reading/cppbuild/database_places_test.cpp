@@ -1,8 +1,8 @@
 // Where a project keeps its build database: as the language servers look,
 // and where its presets, its .clangd or meson's builddir/ say; the newest
 // where one folder names several, and a note that says which.
-#include "reading/build/CompileCommands.h"
-#include "reading/build/DatabasePlaces.h"
+#include "reading/cppbuild/CompileCommands.h"
+#include "reading/cppbuild/DatabasePlaces.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
