@@ -20,8 +20,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 
 namespace program_watch_test {
@@ -155,19 +154,43 @@ int RunScene()
     return killed ? kKilledAStranger : kKept;
 }
 
-// The command line of the process `pid`, its words each ended by a NUL.
-std::string CommandLineOf(pid_t pid)
+// The command line of the process `pid`, its words each ended by a NUL
+// (empty once it has ended and not been reaped). None where it can't be
+// read: the process is gone, or ended while it was read, which fails a
+// read of /proc rather than ending the text; a text cut short there is
+// no answer.
+std::optional<std::string> CommandLineOf(pid_t pid)
 {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const int fd = ::open(("/proc/" + std::to_string(pid) + "/cmdline").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0)
+            break;
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        text.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return text;
 }
 
-// The program file the process `pid` runs.
-std::string ProgramOf(pid_t pid)
+// The program file the process `pid` runs; none where it can't be read
+// (the process is gone or ending).
+std::optional<std::string> ProgramOf(pid_t pid)
 {
     char path[4096];
     const ssize_t got = ::readlink(("/proc/" + std::to_string(pid) + "/exe").c_str(), path, sizeof path);
-    return got > 0 ? std::string(path, static_cast<size_t>(got)) : std::string();
+    if (got <= 0)
+        return std::nullopt;
+    return std::string(path, static_cast<size_t>(got));
 }
 
 // This process's watch once a group is recorded (started for it where
@@ -221,8 +244,12 @@ TEST(ProgramGroupWatch, IsTheProgramStartedAnewWhereMainMadeTheEntry)
 {
     const pid_t watch = WatchOfARecord();
     ASSERT_GT(watch, 0);
-    EXPECT_EQ(CommandLineOf(watch), std::string("panelsmith-watch") + '\0' + kProgramGroupWatchArgument + '\0');
-    EXPECT_EQ(ProgramOf(watch), ProgramOf(::getpid()));
+    const std::optional<std::string> words = CommandLineOf(watch);
+    const std::optional<std::string> program = ProgramOf(watch);
+    const std::optional<std::string> own = ProgramOf(::getpid());
+    ASSERT_TRUE(words && program && own) << "the watch's command line or program couldn't be read";
+    EXPECT_EQ(*words, std::string("panelsmith-watch") + '\0' + kProgramGroupWatchArgument + '\0');
+    EXPECT_EQ(*program, *own);
 }
 
 // Where main made no entry (as though it had not, in a process of its own
@@ -237,7 +264,11 @@ TEST(ProgramGroupWatch, IsAForkWhereMainMadeNoEntry)
             const pid_t watch = WatchOfARecord();
             if (watch <= 0)
                 std::_Exit(2);
-            std::_Exit(CommandLineOf(watch) == CommandLineOf(::getpid()) ? 0 : 1);
+            const std::optional<std::string> words = CommandLineOf(watch);
+            const std::optional<std::string> own = CommandLineOf(::getpid());
+            if (!words || !own || own->empty())
+                std::_Exit(3);
+            std::_Exit(*words == *own ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
