@@ -25,15 +25,15 @@ SourceLines PythonMarkerSearchLines(const SourceLines& lines, const std::vector<
 struct BraceScan;
 SourceLines PerlMarkerSearchLines(const SourceLines& lines, const BraceScan& scan);
 
-// The braces languages (reading/text/BraceLines.h): the lines as the search for marker comments reads them, keeping their
-// indexes and lengths. Perl: every byte of a string, a quote,
-// documentation, a here-document, a format or the text after __END__
-// turned into `mask` (blanks stay), code and comments as written. C++ and
-// C#: every byte of a string
-// or character literal (raw, verbatim and interpolated ones too), of a
-// /* */ comment, and of every line of a group the compiler never reads
-// ("#if 0", "#if false", what follows "#if 1" up to its "#endif") turned
-// into `mask`; the code and the "//" comments of the other lines as
+// The braces languages (reading/text/BraceLines.h): the lines as the
+// search for marker comments reads them, keeping their indexes and
+// lengths. Perl: every byte of a string, a quote, documentation, a
+// here-document, a format or the text after __END__ turned into `mask`
+// (blanks stay), code and comments as written. C++ and C#: every byte of
+// a string or character literal (raw, verbatim and interpolated ones too),
+// of a /* */ comment, and of every line of a group the compiler never
+// reads ("#if 0", "#if false", what follows "#if 1" up to its "#endif")
+// turned into `mask`; the code and the "//" comments of the other lines as
 // written.
 SourceLines BraceMarkerLines(CodeLanguage language, const SourceLines& lines, char mask);
 

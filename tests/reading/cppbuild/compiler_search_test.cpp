@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "programs/ChildDescriptors.h"
 #include "programs/ProgramGroups.h"
 #include "programs/ProgramRuns.h"
 #include "programs/child_end_wait.h"
@@ -421,10 +422,7 @@ bool HoldDescriptors(const std::string& path, const std::string& pidFile)
     const int fifo = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fifo < 0)
         return false;
-    rlimit files{};
-    const int highest = ::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < 65536
-                            ? static_cast<int>(files.rlim_cur)
-                            : 65536;
+    const int highest = DescriptorCloseLimit();
     sigset_t all, mask;
     sigfillset(&all);
     ::pthread_sigmask(SIG_BLOCK, &all, &mask);
