@@ -1,5 +1,7 @@
 #include "wizards/WizardMerge.h"
 
+#include "wizards/InheritedMembers.h"
+
 #include "wizards/CppTranslationUnit.h"
 #include "wizards/SourceDeclarations.h"
 
@@ -745,6 +747,13 @@ MergeResult NewMethodRefusal(const MergeTexts& texts, const wxString& className,
     const int existing = FindExistingMethod(texts, className, method, &fileName, &kind);
     if (existing >= 0)
         return MergeResult::RefusedName(ExistingMethodMessage(className, method, fileName, existing, kind));
+    // What the class gets from its bases, roles, mixins and imports in the
+    // program's other files, from the toolkit and from its language's root.
+    const InheritedMembersAnswer inherited = FindInheritedMember(texts, className, method);
+    if (!inherited.unread.empty())
+        return MergeResult::Refused(inherited.unread);
+    if (inherited.found)
+        return MergeResult::RefusedName(InheritedMemberMessage(className, method, *inherited.found));
     // C#: a property's, an indexer's or an event's accessors are methods of
     // the class ("get_Count", "add_Sold"), whose names a method can't take
     // (mcs: CS0082, "already reserved").

@@ -1,0 +1,6 @@
+#include "wizards/InheritedMembers.h"
+
+InheritedMembersAnswer FindPerlInheritedMember(const MergeTexts&, const wxString&, const wxString&)
+{
+    return InheritedMembersAnswer();
+}
