@@ -855,6 +855,26 @@ TEST(PerlHandlerBinding, BindsOnTheObjectOnlyWhereItIsAWindow)
                           "    my $dialog = $self->dialog;\n" + kDialogMark + "    main::BuyDialogFunc($dialog, 1);\n"),
          "$dialog, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
          "$dialog, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }", throughReader},
+        {"a role of the file whose lazy attribute the class builds",
+         "package Shop::Role::Dialog;\nuse Moo::Role;\nhas dialog => (is => 'lazy');\n\n" +
+             MooClassFile("with 'Shop::Role::Dialog';\n", DialogBuilder("undef"), "    my $dialog = $self->dialog;\n"),
+         "$dialog, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$dialog, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }", throughReader},
+        {"a role of the file whose lazy attribute its own builder fills",
+         "package Shop::Role::Dialog;\nuse Moo::Role;\nhas dialog => (is => 'lazy');\n" + DialogBuilder("undef") +
+             "\n" + MooClassFile("with 'Shop::Role::Dialog';\n", "", "    my $dialog = $self->dialog;\n"),
+         "$dialog, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$dialog, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }", throughReader},
+        {"a role of the file whose lazy attribute its own builder fills, not read above the mark",
+         "package Shop::Role::Dialog;\nuse Moo::Role;\nhas dialog => (is => 'lazy');\n" + DialogBuilder("undef") +
+             "\n" + MooClassFile("with 'Shop::Role::Dialog';\n", "", ""),
+         "$self->dialog, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$self->dialog, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }", throughReader},
+        {"a role of the file whose lazy attribute the class builds, not read above the mark",
+         "package Shop::Role::Dialog;\nuse Moo::Role;\nhas dialog => (is => 'lazy');\n\n" +
+             MooClassFile("with 'Shop::Role::Dialog';\n", DialogBuilder("undef"), ""),
+         "$self->dialog, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$self->dialog, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }", throughReader},
         // A sub of the name may make a new window each call.
         {"a role of the file whose method makes the window",
          "package Shop::Role::Dialog;\nuse Moo::Role;\nsub dialog { Wx::Dialog->new(undef, -1, 'Buy') }\n\n" +

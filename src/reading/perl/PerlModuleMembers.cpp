@@ -29,6 +29,11 @@ struct PerlModuleFile
     std::vector<wxString> folders;
     // The names its literal "@EXPORT = (...)" lists, each on its line.
     std::vector<DeclaredName> exports;
+    // The subs it defines in other packages by their full names ("sub
+    // Shop::Maker::make { ... }"), by package: a package of the file too.
+    std::unordered_map<std::string, std::vector<DeclaredName>> qualified;
+
+    bool Declares(const std::string& package) const;
 };
 
 namespace {
@@ -83,6 +88,16 @@ std::vector<DeclaredName> LiteralExports(const SourceLines& lines, const std::ve
     return names;
 }
 
+void ReadQualifiedSubs(PerlModuleFile* file, const std::vector<PerlToken>& tokens)
+{
+    for (const PerlSub& sub : ReadPerlSubs(tokens)) {
+        const size_t colons = sub.name.rfind("::");
+        if (colons != std::string::npos && colons > 0)
+            file->qualified[sub.name.substr(0, colons)].push_back(
+                {wxString::FromUTF8(sub.name.substr(colons + 2)), tokens[sub.head].line, MemberKind::Method});
+    }
+}
+
 std::shared_ptr<PerlModuleFile> ReadModuleFile(const wxString& shown, const wxString& path, SourceLines lines)
 {
     auto file = std::make_shared<PerlModuleFile>();
@@ -94,6 +109,7 @@ std::shared_ptr<PerlModuleFile> ReadModuleFile(const wxString& shown, const wxSt
     if (!path.empty())
         file->folders = PerlUsedModulesOf(path, file->lines, file->reading).folders;
     file->exports = LiteralExports(file->lines, file->reading.tokens);
+    ReadQualifiedSubs(file.get(), file->reading.tokens);
     return file;
 }
 
@@ -148,14 +164,15 @@ const char* ObjectClassOf(const std::string& sugar)
     return nullptr;
 }
 
-bool HasClass(const SourceStructure& structure, const std::string& package)
+}  // namespace
+
+bool PerlModuleFile::Declares(const std::string& package) const
 {
     const wxString name = wxString::FromUTF8(package);
-    return std::any_of(structure.classes.begin(), structure.classes.end(),
+    return qualified.count(package) != 0 ||
+           std::any_of(structure.classes.begin(), structure.classes.end(),
                        [&](const DeclaredClass& declared) { return declared.name == name; });
 }
-
-}  // namespace
 
 // A place the class's members come from, in the order perl looks.
 struct PerlOutsideMembers::Source
@@ -182,6 +199,7 @@ PerlOutsideMembers::PerlOutsideMembers(const wxString& path, const wxString& fil
     file->lines = lines;
     file->structure = structure;
     file->links = ReadPerlPackageLinks(lines, reading.tokens, structure);
+    ReadQualifiedSubs(file.get(), reading.tokens);
     if (!path.empty())
         file->folders = PerlUsedModulesOf(path, lines, reading).folders;
     m_folders = file->folders;
@@ -278,11 +296,11 @@ const PerlOutsideMembers::Plan& PerlOutsideMembers::PlanOf(const std::string& pa
                 return;
             const bool through = inherited || !parent.role;
             const std::string& name = parent.name;
-            if (HasClass(file->structure, name)) {
+            if (file->Declares(name)) {
                 self(self, file, name, through, depth + 1);
                 continue;
             }
-            if (file != m_file && HasClass(m_file->structure, name)) {
+            if (file != m_file && m_file->Declares(name)) {
                 self(self, m_file, name, through, depth + 1);
                 continue;
             }
@@ -349,6 +367,12 @@ PerlOutsideAnswer PerlOutsideMembers::Find(const std::string& package, const std
         if (source.file == m_file && source.package == package)
             continue;  // the class's own: its file's reading holds them
         const wxString packageName = wxString::FromUTF8(source.package);
+        const auto qualified = source.file->qualified.find(source.package);
+        if (qualified != source.file->qualified.end())
+            for (const DeclaredName& sub : qualified->second)
+                if (sub.name == name)
+                    return found(wxString::Format(_("%s, line %d"), source.file->shown, sub.line + 1), sub.kind,
+                                 source.inherited);
         for (const DeclaredClass& declared : source.file->structure.classes)
             if (declared.name == packageName)
                 for (const DeclaredName& member : declared.members)
