@@ -11,13 +11,16 @@
 #include "support/TestSupport.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
+#include "wizards/WizardMerge.h"
 #include "wizards/class_fixtures.h"
 
 #include <wx/filename.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace perl_inherited_members {
@@ -160,4 +163,39 @@ TEST(PerlInheritedMembers, AWizardRefusesANameTheClassGetsFromOutsideItsFile)
         else
             EXPECT_NE(message.find(refused), std::string::npos) << message;
     }
+}
+
+// Where the installed perl can't be asked (a fake perl first on PATH that
+// answers nothing, or anything but the listing), a class of the toolkit
+// is left alone, saying why; a class that takes nothing from the toolkit
+// still gets UNIVERSAL's methods as every perl has them.
+TEST(PerlInheritedMembers, AToolkitClassIsLeftAloneWherePerlCantBeAsked)
+{
+    using namespace perl_inherited_members;
+    const wxString folder = TempDir() + "/perl_inherited_fake";
+    const char* const fakes[] = {"#!/bin/sh\nexit 0\n", "#!/bin/sh\necho yes\nexit 0\n", "#!/bin/sh\nexit 1\n"};
+    const char* old = std::getenv("PATH");
+    const std::optional<std::string> path = old ? std::optional<std::string>(old) : std::nullopt;
+    int row = 0;
+    for (const char* fake : fakes) {
+        SCOPED_TRACE(fake);
+        const wxString bin = folder + wxString::Format("/%d", ++row);
+        wxFileName::Mkdir(bin, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        std::ofstream((bin + "/perl").fn_str().data(), std::ios::binary) << fake;
+        wxFileName((bin + "/perl")).SetPermissions(wxPOSIX_USER_READ | wxPOSIX_USER_WRITE | wxPOSIX_USER_EXECUTE);
+        setenv("PATH", (bin.utf8_string() + ":" + path.value_or("/usr/bin:/bin")).c_str(), 1);
+        const MergeResult toolkit = Ask(Wizard::Handler, "use base 'Wx::Dialog';", "OnBuy");
+        EXPECT_NE(toolkit.message.Find("could not be asked of the installed perl"), wxNOT_FOUND) << toolkit.message;
+        MergeTexts texts;
+        texts.language = CodeLanguage::Perl;
+        texts.SetLines(texts.SourceFile(), SourceTextLines("package Shop::Local;\nsub total { 1 }\npackage BuyDialog;\n"
+                                                           "use parent -norequire, 'Shop::Local';\n1;\n"));
+        texts.sourceName = "shop.pl";
+        const MergeResult universal = NewMethodRefusal(texts, "BuyDialog", "can");
+        EXPECT_NE(universal.message.Find("UNIVERSAL::can"), wxNOT_FOUND) << universal.message;
+    }
+    if (path)
+        setenv("PATH", path->c_str(), 1);
+    else
+        unsetenv("PATH");
 }
