@@ -135,7 +135,6 @@ PerlInstalledPackages AskPerl()
 
 std::string PerlInstalledPackages::Find(const std::string& package, const std::string& name) const
 {
-    std::vector<std::string> stack{package};
     std::unordered_set<std::string> seen;
     // Depth first, left to right, each package once (perl's dfs order).
     std::vector<std::string> order;

@@ -312,7 +312,8 @@ const PerlOutsideMembers::Plan& PerlOutsideMembers::PlanOf(const std::string& pa
                     return;
                 }
                 if (!installed.Knows(name)) {
-                    plan.unread = wxString::Format(_("%s derives from %s, which the installed wxPerl doesn't have, so "
+                    plan.unread = wxString::Format(_("%s derives from %s, which the installed wxPerl doesn't list as "
+                                                     "it loads (a class of one of its plugins, or none of its), so "
                                                      "the wizards can't tell which methods it has. They change "
                                                      "nothing in it."),
                                                    className, wxString::FromUTF8(name));
