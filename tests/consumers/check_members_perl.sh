@@ -155,11 +155,16 @@ fi
 for fake in yes no silent; do
     mkdir -p "$work/fake-$fake"
     case $fake in
-    yes) answer='awk '"'"'{ print $1, $2, $3, 1 }'"'"' "$2/candidates.txt"' ;;
-    no) answer='awk '"'"'{ print $1, $2, $3, 0 }'"'"' "$2/candidates.txt"' ;;
-    silent) answer=':' ;;
+    yes) digit=1 ;;
+    no) digit=0 ;;
+    *) digit= ;;
     esac
-    printf '#!/bin/sh\n# A fake perl: "perl SCRIPT DIR ..."\n%s\nexit 0\n' "$answer" >"$work/fake-$fake/perl"
+    {
+        echo '#!/bin/sh'
+        echo '# A fake perl, run as "perl SCRIPT DIR ...".'
+        [ -z "$digit" ] || echo "awk '{ print \$1, \$2, \$3, $digit }' \"\$2/candidates.txt\""
+        echo 'exit 0'
+    } >"$work/fake-$fake/perl"
     chmod +x "$work/fake-$fake/perl"
     if ! PATH="$work/fake-$fake:$PATH" oracle "$work/fake-$fake.txt"; then
         fail "the fake perl ($fake) could not be run"
