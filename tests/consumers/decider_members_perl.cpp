@@ -22,7 +22,9 @@
 // also asked for UNIVERSAL's methods and its builder's (Class::Accessor's,
 // Moose::Object's, Mouse::Object's, Moo::Object's); with --toolkit, plain
 // classes may derive from wxPerl's windows and are asked for the
-// toolkit's methods (Show, Close, SetTitle, ...) and names like them.
+// toolkit's methods (Show, Close, SetTitle, ...) and names like them. A
+// Moo class may take a role as the file runs (Role::Tiny's
+// apply_roles_to_package), which leaves it alone.
 // Each form names the methods it makes (the candidates, which perl should
 // find) and names like them it doesn't make (which perl shouldn't); a
 // class also asks for the candidates of the bases it inherits.
@@ -307,6 +309,11 @@ private:
                 for (const Candidate& candidate : module.candidates)
                     Expect("lib_role", candidate.name, candidate.made);
             }
+        }
+        // A role applied as the file runs: the class is left alone.
+        if (kind == "moo" && Chance(m_random, 10)) {
+            Add("runtime_role", "Role::Tiny->apply_roles_to_package(__PACKAGE__, 'GenLib::RoleTiny');");
+            Expect("runtime_role", "tiny_describe", true);
         }
         if (Chance(m_random, 30)) {
             const bool none = Chance(m_random, 30);
