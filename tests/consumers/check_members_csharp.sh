@@ -66,22 +66,29 @@ SH
 chmod +x "$work"/fake_*/mcs
 
 # members_run NAME SIZE [WRITER OPTIONS...] [-- PATH_FIRST]: writes SIZE
-# names' cases into $work/NAME and compares them with the mcs found on PATH
-# (PATH_FIRST put before it), with floors of that size; the comparison in
+# names' cases into $work/NAME (once for each --break= given, into the same
+# folder) and compares them with the mcs found on PATH (PATH_FIRST put
+# before it), with floors of that size; the comparison in
 # $work/NAME/compare.txt, its status returned.
 members_run() {
-    local dir=$work/$1 size=$2 first=
+    local dir=$work/$1 size=$2 first= option
     shift 2
     local options=() builds=()
     while [ $# -gt 0 ] && [ "$1" != "--" ]; do
         options+=("$1")
         shift
     done
-    # A break need only show wrongs.
-    [ ${#options[@]} -gt 0 ] && builds=(--one-build)
     [ $# -gt 1 ] && first=$2
     mkdir -p "$dir"
-    "$tool" "$dir" "$size" "$seed" "${options[@]}" >"$dir.tool.log" 2>&1 || { cat "$dir.tool.log"; return 2; }
+    if [ ${#options[@]} -eq 0 ]; then
+        "$tool" "$dir" "$size" "$seed" >"$dir.tool.log" 2>&1 || { cat "$dir.tool.log"; return 2; }
+    else
+        # Breaks need only show wrongs.
+        builds=(--one-build)
+        for option in "${options[@]}"; do
+            "$tool" "$dir" "$size" "$seed" "$option" >>"$dir.tool.log" 2>&1 || { cat "$dir.tool.log"; return 2; }
+        done
+    fi
     PATH="${first:+$first:}$PATH" python3 "$src/tests/consumers/members_compare_csharp.py" "$dir" \
         $((size * 6 / 10)) $((size / 5)) $((size / 8)) "$max_absent_permille" "${builds[@]}" \
         mcs -target:library "-nowarn:169,414,649,67,219" "-r:$work/standin.dll" >"$dir/compare.txt" 2>&1
@@ -94,12 +101,16 @@ grep -E '^(FAIL|decisions|mcs runs|  )' "$work/main/compare.txt" | head -80
 [ "$status" -eq 0 ] || fail "the wizards' decisions disagree with mcs (see above)"
 echo "main comparison of $count names: $(($(date +%s) - start)) s"
 
-for rule in method field property event type part base; do
-    members_run "break_$rule" "$small" --break="$rule"
-    wrongs=$(grep -c '^FAIL: case' "$work/break_$rule/compare.txt")
+rules="method field property event type part base"
+breaks=()
+for rule in $rules; do
+    breaks+=("--break=$rule")
+done
+members_run breaks "$small" "${breaks[@]}"
+for rule in $rules; do
+    wrongs=$(grep -c "^FAIL: case $rule[0-9]" "$work/breaks/compare.txt")
     if [ "$wrongs" -eq 0 ]; then
         fail "--break=$rule (those members left unread) was not caught"
-        tail -5 "$work/break_$rule/compare.txt"
     else
         echo "--break=$rule caught: $wrongs wrong"
     fi

@@ -36,7 +36,8 @@
 // "cannot explicitly call operator or accessor").
 //
 // Usage: decider_members_csharp DIR COUNT SEED [--break=RULE]
-// COUNT is the number of names asked (three a class). Writes DIR/cases.txt:
+// COUNT is the number of names asked (three a class). Writes DIR/cases.txt
+// (with --break, DIR/cases_RULE.txt, the cases named RULE<class>_<ask>):
 // a line "CASE WIZARD FORM NAME DECISION main=FILE,... probe=FILE,..." per
 // name (DECISION: applied, forced, doubt (a class the wizards can't read:
 // an indexer an attribute names), unread (left alone: a base they can't
@@ -404,14 +405,16 @@ Asked Draw(std::mt19937& random, const ClassPlan& plan, int number)
 int WriteCSharp(const std::string& dir, int count, unsigned seed)
 {
     const int asksPerClass = 3;
-    std::ofstream cases(dir + "/cases.txt");
+    // A break's cases are named after it ("method0_1"), so that the breaks
+    // write into one folder, for one compile.
+    std::ofstream cases(dir + (breakRule.empty() ? "/cases.txt" : "/cases_" + breakRule + ".txt"));
     WriteText(dir + "/shop.cs", "public static class ShopPnx\n{\n    public const int ID_BUY = 10100;\n"
                                 "    public static void BuyDialogFunc(wx.Window parent, bool call) { }\n}\n");
     std::mt19937 random(seed);
     const std::vector<std::string> ownNames(std::begin(kOwnNames), std::end(kOwnNames));
     const std::vector<std::string> baseNames(std::begin(kBaseNames), std::end(kBaseNames));
     for (int index = 0; index * asksPerClass < count; ++index) {
-        const std::string classNumber = std::to_string(index);
+        const std::string classNumber = breakRule + std::to_string(index);
         ClassPlan plan;
         const BaseAt places[] = {BaseAt::Toolkit, BaseAt::File, BaseAt::Other, BaseAt::Other,
                                  BaseAt::TwoUp,   BaseAt::TwoUp, BaseAt::Unlisted};

@@ -26,6 +26,8 @@ refused though absent; not taken and written: written. A class whose base
 the wizards can't read (form "unlisted:...") must be left alone; writing
 into it is wrong too.
 
+DIR holds the cases of cases.txt, or of a cases_RULE.txt for each break
+written into it.
 Usage: members_compare_csharp.py DIR MIN_COMPARED MIN_CONFIRMED MIN_WRITTEN MAX_ABSENT_PERMILLE [--one-build] MCS [options...]
 """
 import collections
@@ -34,7 +36,7 @@ import re
 import subprocess
 import sys
 
-CASE_FILE = re.compile(r"(?:^|/)k(\d+_\d+)(?:\.(part|orig|probe))?\.cs\b")
+CASE_FILE = re.compile(r"(?:^|/)k([a-z]*\d+_\d+)(?:\.(part|orig|probe))?\.cs\b")
 ERROR = re.compile(r"error CS(\d+)")
 HIDES = re.compile(r"warning CS(0108|0114|0465)\b.*?`[\w.]*\.(\w+)(?:\(|')")
 
@@ -64,7 +66,11 @@ def main():
     cases = {}
     decisions = collections.Counter()
     failures = 0
-    for line in open(os.path.join(folder, "cases.txt"), encoding="utf-8"):
+    lines = []
+    for leaf in sorted(os.listdir(folder)):
+        if re.fullmatch(r"cases(_[a-z]+)?\.txt", leaf):
+            lines += open(os.path.join(folder, leaf), encoding="utf-8").read().splitlines()
+    for line in lines:
         fields = line.split()
         if len(fields) < 5:
             print("FAIL: a line of the cases not understood: " + line.strip())
