@@ -56,7 +56,8 @@ exit 0
 SH
 cat >"$work/fake_fail/mcs" <<'SH'
 #!/bin/sh
-for a; do case $a in *.cs) echo "$a(1,1): error CS0102: The type \`X' already contains a definition for \`Y'";; esac; done
+for a; do case $a in @*) tr -d '"' <"${a#@}" | while read -r f; do
+    echo "$f(1,1): error CS0102: The type \`X' already contains a definition for \`Y'"; done;; esac; done
 exit 1
 SH
 cat >"$work/fake_silent/mcs" <<'SH'

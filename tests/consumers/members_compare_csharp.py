@@ -41,11 +41,16 @@ ERROR = re.compile(r"error CS(\d+)")
 HIDES = re.compile(r"warning CS(0108|0114|0465)\b.*?`[\w.]*\.(\w+)(?:\(|')")
 
 
-def run(compiler, args, output):
+def run(compiler, files, output):
+    """Compiles the files, named in a response file (more of them than a
+    command line holds)."""
     if os.path.exists(output):
         os.remove(output)
+    listing = output + ".files"
+    with open(listing, "w", encoding="utf-8") as out:
+        out.write("".join('"%s"\n' % f for f in files))
     try:
-        done = subprocess.run(compiler + ["-out:" + output] + args, stdout=subprocess.PIPE,
+        done = subprocess.run(compiler + ["-out:" + output, "@" + listing], stdout=subprocess.PIPE,
                               stderr=subprocess.STDOUT, timeout=900)
     except (OSError, subprocess.TimeoutExpired) as error:
         return None, str(error), False
