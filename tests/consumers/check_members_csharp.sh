@@ -72,7 +72,7 @@ chmod +x "$work"/fake_*/mcs
 # before it), with floors of that size; the comparison in
 # $work/NAME/compare.txt, its status returned.
 members_run() {
-    local dir=$work/$1 size=$2 first= option
+    local dir=$work/$1 size=$2 first='' option
     shift 2
     local options=() builds=()
     while [ $# -gt 0 ] && [ "$1" != "--" ]; do
@@ -109,7 +109,7 @@ for rule in $rules; do
 done
 members_run breaks "$small" "${breaks[@]}"
 for rule in $rules; do
-    wrongs=$(grep -c "^FAIL: case $rule[0-9]" "$work/breaks/compare.txt")
+    wrongs=$(grep -c "^FAIL: case ${rule}[0-9]" "$work/breaks/compare.txt")
     if [ "$wrongs" -eq 0 ]; then
         fail "--break=$rule (those members left unread) was not caught"
     else
