@@ -202,9 +202,9 @@ struct MergeTarget::Kept
     // files are read.
     BuildNotes build;
     bool cppNoted = false;
-    // Python: the notes on the generated names the window writes, made at
-    // its first ask.
-    bool pythonNoted = false;
+    // Python: the notes with those on each set of generated names the
+    // window writes, made at its first ask of them.
+    std::map<std::vector<wxString>, std::vector<wxString>> pythonNotes;
     // C++: the header as the included files' reader hands it out.
     std::shared_ptr<CppPairHeader> header;
 };
@@ -296,10 +296,12 @@ const std::vector<wxString>& MergeTarget::Notes(const std::vector<wxString>& gen
         m_kept->cppNoted = true;
         m_kept->notes = CppPairNoteLines(m_kept->build, texts);
     }
-    if (m_language == CodeLanguage::Python && !m_kept->pythonNoted) {
-        m_kept->pythonNoted = true;
-        for (const wxString& note : PythonGeneratedNameNotes(texts, generatedNames))
-            m_kept->notes.push_back(note);
+    if (m_language == CodeLanguage::Python) {
+        const auto [kept, added] = m_kept->pythonNotes.try_emplace(generatedNames, m_kept->notes);
+        if (added)
+            for (const wxString& note : PythonGeneratedNameNotes(texts, generatedNames))
+                kept->second.push_back(note);
+        return kept->second;
     }
     return m_kept->notes;
 }

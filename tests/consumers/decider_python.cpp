@@ -423,13 +423,17 @@ private:
                                     : "import " + m_package + "\n" + m_package + "." + name + " = " + Value() + "\n";
             }
             m_helperDrawn = true;
-            return Simple(Chance(50) ? "from . import helper" : "import " + m_package + ".helper");
+            // "from . import helper" takes what a __getattr__ above gives,
+            // and runs nothing.
+            return Simple(!m_axes.count("getattr") && Chance(50) ? "from . import helper"
+                                                                  : "import " + m_package + ".helper");
         }
         case 13:
             // The module run again: the names bound from it before are
             // other objects than its own.
             m_axes.insert("reload");
-            if (Chance(50))
+            // "from . import shop_pnx" takes what a __getattr__ above gives.
+            if (!m_axes.count("getattr") && Chance(50))
                 return Block({"import importlib", "from . import shop_pnx", "importlib.reload(shop_pnx)"});
             return Block({"import importlib", "importlib.reload(importlib.import_module('.shop_pnx', __name__))"});
         case 14: {
@@ -446,7 +450,7 @@ private:
                                     : "import " + m_package + "\n" + m_package + "." + name + " = " + Value() + "\n";
             }
             m_configDrawn = true;
-            return Simple("from . import config");
+            return Simple(!m_axes.count("getattr") ? "from . import config" : "import " + m_package + ".config");
         }
         case 9:
             m_axes.insert("getattr");
@@ -503,7 +507,8 @@ std::vector<std::string> Broken(const std::vector<std::string>& lines, const std
             line = indent + "pass";
         else if (kind == "runs" && line.find("import helper") != std::string::npos)
             line = indent + "pass";
-        else if (kind == "runs" && line.find("import config") != std::string::npos)
+        else if (kind == "runs" && (line.find("import config") != std::string::npos ||
+                                    line.find(".config") == line.size() - 7))
             line = indent + "pass";
         else if (kind == "reload" && line.find("reload(") != std::string::npos)
             line = indent + "pass";
