@@ -37,6 +37,7 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -357,7 +358,8 @@ std::vector<PythonPackageRebinding> FileRebindings(const PythonFolder& folder, c
         // Another project's module never runs the project's code.
         if (!import.runs || PythonProjectPackage(folder.package, import.module).empty())
             continue;
-        for (PythonPackageRebinding& rebinding : ReadPythonImportRebindings(import, file, false, outermost, module, read))
+        for (PythonPackageRebinding& rebinding :
+             ReadPythonImportRebindings(import, file, false, outermost, module, read))
             done.push_back(std::move(rebinding));
     }
     return done;
@@ -406,10 +408,12 @@ const PythonPackageExports* PythonNameSpeller::Exports(const wxString& module) c
     const auto kept = m_exports.find(package);
     if (kept != m_exports.end())
         return kept->second.get();
-    if (!m_fileRebindings)
-        m_fileRebindings = FileRebindings(m_folder, m_fileName, m_module,
-                                          std::vector<PythonImport>(m_imports.begin(),
-                                                                    m_imports.begin() + static_cast<long>(m_routeImports)));
+    // The file's own imports, not the routes read as imports.
+    if (!m_fileRebindings) {
+        const auto routes = m_imports.begin() + static_cast<std::ptrdiff_t>(m_routeImports);
+        m_fileRebindings =
+            FileRebindings(m_folder, m_fileName, m_module, std::vector<PythonImport>(m_imports.begin(), routes));
+    }
     std::unique_ptr<PythonPackageExports>& read = m_exports[package];
     PythonPackageExports exports;
     if (ReadPackageExports(m_folder, m_module, package, *m_fileRebindings, &exports))

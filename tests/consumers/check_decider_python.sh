@@ -24,7 +24,8 @@ writer_setup "Python decider" decider_python DECIDER 500 20261216 "$python"
 # its own word that it passed (a python3 that exits 0 saying nothing, or
 # whose status is lost, passes no comparison).
 compared_right() {
-    [ "$(cat "$work/$1.status")" = 0 ] && ! grep -q '^FAIL' "$work/$1.out" && grep -q '^compared [1-9]' "$work/$1.out" &&
+    [ "$(cat "$work/$1.status")" = 0 ] && ! grep -q '^FAIL' "$work/$1.out" &&
+        grep -q '^compared [1-9]' "$work/$1.out" &&
         grep -q '^PASS: every verdict and note agrees with python3$' "$work/$1.out"
 }
 

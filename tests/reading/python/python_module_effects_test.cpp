@@ -111,8 +111,8 @@ TEST(PythonModuleEffects, WhatAnImportRuns)
     for (const Row& row : rows) {
         std::vector<std::string> done;
         for (const PythonImport& import : ReadPythonImports(PlacePythonLines(TextLines(row.source)))) {
-            const std::vector<std::string> one =
-                Written(ReadPythonImportRebindings(import, "shop.dialogs", false, "shop", "shop_pnx", ReaderOf(project)));
+            const std::vector<std::string> one = Written(
+                ReadPythonImportRebindings(import, "shop.dialogs", false, "shop", "shop_pnx", ReaderOf(project)));
             done.insert(done.end(), one.begin(), one.end());
         }
         EXPECT_EQ(done, row.done) << row.source;
