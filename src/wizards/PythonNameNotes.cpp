@@ -231,6 +231,8 @@ std::vector<wxString> PythonGeneratedNameNotes(const MergeTexts& texts, const st
         return notes;
     const std::vector<NamePlace> places = NotePlaces(texts);
     const wxString module = texts.pythonModule.empty() ? wxString("generated_pnx") : texts.pythonModule;
+    // The file's own module, where an import of it may keep names long.
+    const wxString fileModule = texts.pythonFolder.package + "." + texts.sourceName.BeforeLast('.');
     // What the project's modules the file imports bind in its packages.
     const std::vector<PythonPackageRebinding> rebindings =
         pyspell::FileRebindings(texts.pythonFolder, texts.sourceName, texts.pythonModule,
@@ -302,13 +304,22 @@ std::vector<wxString> PythonGeneratedNameNotes(const MergeTexts& texts, const st
                 *lines = found->second;
                 return true;
             }
+            // The file's own lines are the editor's.
+            if (!spot.isPackage && spot.module == fileModule) {
+                *lines = texts.Source();
+                return true;
+            }
             const auto& read = spot.isPackage ? texts.pythonFolder.readInit : texts.pythonFolder.readModule;
             return read && read(spot.module, lines);
         };
         const auto withFiles = [&](const Files& files) {
             MergeTexts changed = texts;
-            for (const auto& [key, lines] : files)
-                changed = WithModule(changed, key.first, key.second, lines);
+            for (const auto& [key, lines] : files) {
+                if (!key.second && key.first == fileModule)
+                    changed.SetLines(changed.SourceFile(), lines);
+                else
+                    changed = WithModule(changed, key.first, key.second, lines);
+            }
             return changed;
         };
         Files clean;

@@ -21,7 +21,8 @@
 // user's file may import a module of the package, uhelper.py, that binds
 // one of the package's names through its name (at its level or in a
 // function it calls), any through sys.modules, or none; dialogs.py holds
-// that import for python3. The wizards read the modules from the disk.
+// that import for python3, on the line the user's file holds it. The
+// wizards read the modules from the disk.
 //
 // For each generated name the wizards' speller writes the name at a new
 // method of a class in a file of the package that imports the package
@@ -632,7 +633,8 @@ int main(int argc, char** argv)
             WriteFile(folder + "/uhelper.py", generator.FileHelper(package, &fileBinds));
             fileHelper = layout() % 2 == 0 ? "from . import uhelper" : "import " + package + ".uhelper";
         }
-        WriteFile(folder + "/dialogs.py", fileHelper + "\n");
+        // On the line where the user's file holds it (a note names it).
+        WriteFile(folder + "/dialogs.py", "# the user's file\n#\n" + fileHelper + "\n");
         if (arguments.broken == "nothing")
             continue;
         // A file of the package that imports it: "import p00001", or the

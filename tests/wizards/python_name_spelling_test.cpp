@@ -972,6 +972,11 @@ TEST(PythonNameSpelling, TheNotesNameTheModulesLineThatKeepsANameLong)
          {"BuyDialogFunc, ID_BUY and ID_OPEN are written through the module (shop_pnx.BuyDialogFunc, "
           "shop_pnx.ID_BUY, shop_pnx.ID_OPEN), not the package shop: shop/helper.py, line 1 imports requests, whose "
           "code isn't read and may bind them again (shop/__init__.py, line 2 imports .helper)."}},
+        // The file's own import of a module that can't be read.
+        {"import shop\nfrom .missing import x", "from .shop_pnx import *\n", {},
+         {"BuyDialogFunc, ID_BUY and ID_OPEN are written through the module (shop_pnx.BuyDialogFunc, "
+          "shop_pnx.ID_BUY, shop_pnx.ID_OPEN), not the package shop: shop/dialogs.py, line 3 imports shop.missing, "
+          "whose code can't be read and may bind them again."}},
         {"from . import BuyDialogFunc, config",
          "import importlib\nfrom . import shop_pnx\nimportlib.reload(shop_pnx)\nfrom .shop_pnx import *\n"
          "from . import config\n",
