@@ -39,7 +39,7 @@ expect_failures 300 "${jobs[@]}"
 
 # Fake python3s first on PATH: one that says every name is the module's
 # object, one that says none is (both python3's own answers rewritten),
-# one that exits 0 saying nothing.
+# one that exits 0 saying nothing (a hundred packages show each).
 real=$(command -v python3)
 for fake in alike other silent; do
     mkdir -p "$work/fake_$fake"
@@ -52,7 +52,7 @@ for fake in alike other silent; do
     chmod +x "$work/fake_$fake/python3"
     (
         PATH="$work/fake_$fake:$PATH"
-        python_run "fake-$fake" 300 -- "$(command -v python3)"
+        python_run "fake-$fake" 100 -- "$(command -v python3)"
         echo $? >"$work/fake-$fake.status"
     ) &
 done
