@@ -49,8 +49,10 @@ GetterChoices GetterDialog::Choices() const
 
 void GetterDialog::UpdatePreview()
 {
-    if (m_codePreview)
-        m_codePreview->ChangeValue(PreviewGetterLine(m_target.Read(), Choices()));
+    if (!m_codePreview)
+        return;
+    m_codePreview->ChangeValue(PreviewGetterLine(m_target.Read(), Choices()));
+    ShowIdNotes();
 }
 
 bool GetterDialog::Add()

@@ -88,6 +88,7 @@ void HandlerDialog::UpdatePreview()
         return;
     const HandlerChoices choices = Choices();
     ShowHandlerPreview(m_target, choices, m_codePreview1, m_codePreview2, m_codePreview3);
+    ShowIdNotes();
     // Events that stay in their window reach only a class derived from it.
     const bool ownEvent = choices.event && !choices.event->propagates;
     m_tip->Show(ownEvent);

@@ -85,7 +85,7 @@ MenuHandlerDialog::MenuHandlerDialog(wxWindow* parent, const wxString& title,
             m_menuBarChoice->Append(doc->MenuBars().GetChild(static_cast<int>(i))->GetName());
     if (m_menuBarChoice->GetCount() > 0)
         ChooseMenuBar(0);
-    ShowWizardNotes(this, m_target.Notes(DocumentIdNames(m_target.Document(), true)));
+    ShowWrittenIdNotes(this, m_target, m_menuId->GetValue(), true, &m_notedNames);
     CentreOnParent(wxBOTH);
 
     m_menuBarChoice->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { ChooseMenuBar(event.GetSelection()); });
@@ -130,6 +130,8 @@ void MenuHandlerDialog::UpdatePreview()
         return;
     const HandlerChoices choices = Choices();
     ShowHandlerPreview(m_target, choices, m_codePreview1, m_codePreview2, m_codePreview3);
+    if (m_menuId)
+        ShowWrittenIdNotes(this, m_target, m_menuId->GetValue(), true, &m_notedNames);
 }
 
 bool MenuHandlerDialog::Add()

@@ -11,6 +11,9 @@
 
 #include <wx/dialog.h>
 
+#include <optional>
+#include <vector>
+
 class wxChoice;
 class wxTextCtrl;
 class wxTreeCtrl;
@@ -36,6 +39,8 @@ private:
     MergeTarget m_target;
     wxChoice* m_classChoice = nullptr;
     wxTextCtrl* m_menuId = nullptr;
+    // The names whose notes show (ShowWrittenIdNotes).
+    std::optional<std::vector<wxString>> m_notedNames;
     wxChoice* m_eventTypeChoice = nullptr;
     wxTextCtrl* m_methodName = nullptr;
     wxChoice* m_menuBarChoice = nullptr;

@@ -202,9 +202,9 @@ struct MergeTarget::Kept
     // files are read.
     BuildNotes build;
     bool cppNoted = false;
-    // Python: the notes on the generated names the window writes, made at
-    // its first ask.
-    bool pythonNoted = false;
+    // Python: the notes with those on each set of generated names the
+    // window writes, made at its first ask of them.
+    std::map<std::vector<wxString>, std::vector<wxString>> pythonNotes;
     // C++: the header as the included files' reader hands it out.
     std::shared_ptr<CppPairHeader> header;
 };
@@ -266,6 +266,7 @@ const MergeTexts& MergeTarget::Read() const
         if (m_language == CodeLanguage::Python) {
             texts.pythonFolder = PythonFolderOf(m_script->GetFileName());
             texts.pythonFolder.readInit = ReadEachOnce(std::move(texts.pythonFolder.readInit));
+            texts.pythonFolder.readModule = ReadEachOnce(std::move(texts.pythonFolder.readModule));
         }
         // Read now, with the window, and kept with the texts: what of it
         // isn't known is a note.
@@ -295,10 +296,12 @@ const std::vector<wxString>& MergeTarget::Notes(const std::vector<wxString>& gen
         m_kept->cppNoted = true;
         m_kept->notes = CppPairNoteLines(m_kept->build, texts);
     }
-    if (m_language == CodeLanguage::Python && !m_kept->pythonNoted) {
-        m_kept->pythonNoted = true;
-        for (const wxString& note : PythonGeneratedNameNotes(texts, generatedNames))
-            m_kept->notes.push_back(note);
+    if (m_language == CodeLanguage::Python) {
+        const auto [kept, added] = m_kept->pythonNotes.try_emplace(generatedNames, m_kept->notes);
+        if (added)
+            for (const wxString& note : PythonGeneratedNameNotes(texts, generatedNames))
+                kept->second.push_back(note);
+        return kept->second;
     }
     return m_kept->notes;
 }

@@ -60,7 +60,7 @@ public:
     // (wizards/CppBuildNotes.h), and for Python each line of a package that
     // keeps one of `generatedNames` (the generated module's names the
     // window writes) long: the window shows them. What the first call
-    // makes is kept.
+    // makes is kept (for Python, for each set of names).
     const std::vector<wxString>& Notes(const std::vector<wxString>& generatedNames = {}) const;
     // Shows a refusal (caption: the wizard's title) and returns false, or
     // applies the result and returns true.

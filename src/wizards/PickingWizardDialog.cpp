@@ -36,8 +36,14 @@ void PickingWizardDialog::Finish(const std::vector<wxString>& classNames, Previe
     fields.push_back(m_methodName);
     BindWizardFields(this, fields, [this] { UpdatePreview(); }, [this] { Add(); });
     m_pickMode = std::make_unique<PickModeScope>(activeSlot, this);
-    ShowWizardNotes(this, m_target.Notes(DocumentIdNames(m_target.Document(), false)));
+    ShowIdNotes();
     CentreOnParent(wxBOTH);
+}
+
+void PickingWizardDialog::ShowIdNotes()
+{
+    if (m_controlId)
+        ShowWrittenIdNotes(this, m_target, m_controlId->GetValue(), false, &m_notedNames);
 }
 
 void PickingWizardDialog::ChooseDialog(int n)

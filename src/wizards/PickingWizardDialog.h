@@ -12,6 +12,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class DialogPreviewWindow;
@@ -45,6 +46,8 @@ protected:
     void Finish(const std::vector<wxString>& classNames, PreviewPickTarget*& activeSlot,
                 std::initializer_list<wxTextCtrl*> previewedFields = {});
     virtual void UpdatePreview() = 0;
+    // The notes on the identifier the wizard writes (ShowWrittenIdNotes).
+    void ShowIdNotes();
 
     MergeTarget m_target;
     std::vector<DialogFunctionEntry> m_dialogFunctions;
@@ -56,4 +59,5 @@ protected:
 
 private:
     std::unique_ptr<PickModeScope> m_pickMode;
+    std::optional<std::vector<wxString>> m_notedNames;
 };

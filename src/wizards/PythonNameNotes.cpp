@@ -80,6 +80,23 @@ MergeTexts WithInit(const MergeTexts& texts, const wxString& package, const Sour
     return changed;
 }
 
+// The texts with the project's module `module` (a package's __init__.py
+// where `isPackage`) read as `lines`.
+MergeTexts WithModule(const MergeTexts& texts, const wxString& module, bool isPackage, const SourceLines& lines)
+{
+    if (isPackage)
+        return WithInit(texts, module, lines);
+    MergeTexts changed = texts;
+    changed.pythonFolder.readModule = [read = texts.pythonFolder.readModule, module, lines](const wxString& asked,
+                                                                                         SourceLines* got) {
+        if (asked != module)
+            return read && read(asked, got);
+        *got = lines;
+        return true;
+    };
+    return changed;
+}
+
 // The name as the speller writes it at the place; empty where it refuses.
 wxString Written(const MergeTexts& texts, const NamePlace& place, const wxString& name)
 {
@@ -167,6 +184,10 @@ wxString WhatTheLineDoes(const Taking& taking, const wxString& name)
     case Taking::Kind::MayFailFirst:
         return wxString::Format(_("may fail before the package's import of %s in the same try runs"), name);
     case Taking::Kind::RunsModule:
+        // The module read: its line says what it does.
+        if (!taking.module.empty())
+            return taking.name.empty() ? wxString::Format(_("%s and may bind %s again"), taking.what, name)
+                                       : taking.what;
         return wxString::Format(_("imports %s, whose code isn't read and may bind %s again"), taking.from, name);
     case Taking::Kind::Reloads:
         return wxString::Format(_("reloads a module, which runs its code again and may bind %s to other objects "
@@ -210,12 +231,19 @@ std::vector<wxString> PythonGeneratedNameNotes(const MergeTexts& texts, const st
         return notes;
     const std::vector<NamePlace> places = NotePlaces(texts);
     const wxString module = texts.pythonModule.empty() ? wxString("generated_pnx") : texts.pythonModule;
+    // The file's own module, where an import of it may keep names long.
+    const wxString fileModule = texts.pythonFolder.package + "." + texts.sourceName.BeforeLast('.');
+    // What the project's modules the file imports bind in its packages.
+    const std::vector<PythonPackageRebinding> rebindings =
+        pyspell::FileRebindings(texts.pythonFolder, texts.sourceName, texts.pythonModule,
+                                ReadPythonImports(texts.PythonPlaces()));
     for (const wxString& package : packages) {
         SourceLines init;
         if (!texts.pythonFolder.readInit(package, &init))
             continue;
-        const PythonPackageExports exports =
-            ReadPythonPackageExports(PlacePythonLines(init), texts.pythonModule, package, texts.pythonFolder.package);
+        PythonPackageExports exports;
+        if (!pyspell::ReadPackageExports(texts.pythonFolder, texts.pythonModule, package, rebindings, &exports))
+            continue;
         wxString file = package;
         file.Replace(".", "/");
         file += "/__init__.py";
@@ -249,14 +277,66 @@ std::vector<wxString> PythonGeneratedNameNotes(const MergeTexts& texts, const st
                     return &exports.takings[k];
             return nullptr;
         };
-        SourceLines clean = init;
+        // Where each taking's line stands: a module of the project's the
+        // package or the file imports, where it was read there; else the
+        // package's __init__.py.
+        struct Spot
+        {
+            wxString module;
+            bool isPackage = true;
+            int line = -1;
+            int end = -1;
+            bool operator==(const Spot& o) const
+            {
+                return module == o.module && isPackage == o.isPackage && line == o.line;
+            }
+        };
+        const auto spotOf = [&](const Taking& taking) {
+            return taking.module.empty() ? Spot{package, true, taking.line, taking.end}
+                                         : Spot{taking.module, taking.modulePackage, taking.moduleLine,
+                                                taking.moduleEnd};
+        };
+        // The files read otherwise than from the folder, by module.
+        using Files = std::map<std::pair<wxString, bool>, SourceLines>;
+        const auto linesOf = [&](const Files& files, const Spot& spot, SourceLines* lines) {
+            const auto found = files.find({spot.module, spot.isPackage});
+            if (found != files.end()) {
+                *lines = found->second;
+                return true;
+            }
+            // The file's own lines are the editor's.
+            if (!spot.isPackage && spot.module == fileModule) {
+                *lines = texts.Source();
+                return true;
+            }
+            const auto& read = spot.isPackage ? texts.pythonFolder.readInit : texts.pythonFolder.readModule;
+            return read && read(spot.module, lines);
+        };
+        const auto withFiles = [&](const Files& files) {
+            MergeTexts changed = texts;
+            for (const auto& [key, lines] : files) {
+                if (!key.second && key.first == fileModule)
+                    changed.SetLines(changed.SourceFile(), lines);
+                else
+                    changed = WithModule(changed, key.first, key.second, lines);
+            }
+            return changed;
+        };
+        Files clean;
         for (size_t first = 0; first < exports.takings.size();) {
-            const int line = exports.takings[first].line;
+            const Spot spot = spotOf(exports.takings[first]);
             size_t last = first;
-            while (last < exports.takings.size() && exports.takings[last].line == line)
+            while (last < exports.takings.size() && spotOf(exports.takings[last]) == spot)
                 ++last;
-            clean = Without(clean, line, exports.takings[first].end);
-            const MergeTexts changed = WithInit(texts, package, Without(init, line, exports.takings[first].end));
+            SourceLines lines;
+            SourceLines original;
+            if (spot.line < 0 || !linesOf(clean, spot, &lines) || !linesOf(Files(), spot, &original)) {
+                first = last;
+                continue;
+            }
+            clean[{spot.module, spot.isPackage}] = Without(lines, spot.line, spot.end);
+            const MergeTexts changed =
+                withFiles({{{spot.module, spot.isPackage}, Without(original, spot.line, spot.end)}});
             // A line that keeps none of the names it doesn't name long.
             const bool anyKept = takingOf(first, last, wxString()) &&
                                  !KeptLong(spellings, changed, kAnyName).empty();
@@ -272,13 +352,13 @@ std::vector<wxString> PythonGeneratedNameNotes(const MergeTexts& texts, const st
             }
             first = last;
         }
-        const MergeTexts cleaned = WithInit(texts, package, clean);
+        const MergeTexts cleaned = withFiles(clean);
         for (const wxString& name : names) {
             if (noted.count(name) > 0)
                 continue;
             const Taking* taking = nullptr;
             for (const Taking& t : exports.takings)
-                if (!taking && (t.name == name || t.name.empty()))
+                if (!taking && spotOf(t).line >= 0 && (t.name == name || t.name.empty()))
                     taking = &t;
             if (!taking)
                 continue;
@@ -288,9 +368,8 @@ std::vector<wxString> PythonGeneratedNameNotes(const MergeTexts& texts, const st
             noted.insert(name);
             kept.push_back({taking, name, written});
         }
-        // One note for each line's taking, in the order of the lines.
-        std::stable_sort(kept.begin(), kept.end(),
-                         [](const Kept& a, const Kept& b) { return a.taking->line < b.taking->line; });
+        // One note for each line's taking, in the order of the takings.
+        std::stable_sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.taking < b.taking; });
         size_t said = 0;
         for (size_t first = 0; first < kept.size() && said < kMaxPackageNotes; ++said) {
             std::vector<wxString> named;
@@ -302,9 +381,13 @@ std::vector<wxString> PythonGeneratedNameNotes(const MergeTexts& texts, const st
             }
             const Taking& taking = *kept[first].taking;
             const wxString what = !taking.name.empty() ? taking.bound : named.size() == 1 ? named[0] : _("them");
-            notes.push_back(LongNote(named, written, package,
-                                     wxString::Format(_("%s, line %d %s"), file, taking.line + 1,
-                                                      WhatTheLineDoes(taking, what))));
+            const Spot spot = spotOf(taking);
+            wxString why = wxString::Format(_("%s, line %d %s"), PythonModuleFile(spot.module, spot.isPackage),
+                                            spot.line + 1, WhatTheLineDoes(taking, what));
+            // The package's import that runs the module.
+            if (!taking.module.empty() && taking.line >= 0)
+                why += wxString::Format(_(" (%s, line %d imports %s)"), file, taking.line + 1, taking.from);
+            notes.push_back(LongNote(named, written, package, why));
             first = last;
         }
         if (exports.getattr >= 0) {

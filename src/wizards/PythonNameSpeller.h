@@ -10,6 +10,7 @@
 
 #include "wizards/NameSpelling.h"
 
+#include "reading/python/PythonModuleEffects.h"
 #include "reading/python/PythonNames.h"
 #include "reading/python/PythonPlaces.h"
 
@@ -18,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace pyspell {
@@ -130,6 +132,22 @@ struct Reached
     size_t import = 0;
     Unreached unreached;
 };
+
+// What the project's modules that the file's imports run (`imports`,
+// the file `fileName` of the folder's package; `module` the generated
+// module, which isn't read) do to the project's
+// packages: "from . import helper" where helper.py does "import shop;
+// shop.ID_BUY = 40000". They run before a method's code reads a name.
+std::vector<PythonPackageRebinding> FileRebindings(const PythonFolder& folder, const wxString& fileName,
+                                                   const wxString& module, const std::vector<PythonImport>& imports);
+
+// What the package `package` binds of the generated module `module`'s
+// names (ReadPythonPackageExports, its __init__.py's imports of the
+// project's modules read), less what the file's own imports of the
+// project's modules (`file`: FileRebindings) bind in it: their takings
+// come last, `line` -1. False where its __init__.py can't be read.
+bool ReadPackageExports(const PythonFolder& folder, const wxString& module, const wxString& package,
+                        const std::vector<PythonPackageRebinding>& file, PythonPackageExports* exports);
 
 class PythonNameSpeller : public NameSpeller
 {
@@ -265,6 +283,9 @@ private:
     PythonFolder m_folder;
     // What was read of each package the file imports (Exports).
     mutable std::map<wxString, std::unique_ptr<PythonPackageExports>> m_exports;
+    // What the project's modules the file imports bind in its packages,
+    // read with the first package (FileRebindings).
+    mutable std::optional<std::vector<PythonPackageRebinding>> m_fileRebindings;
     // For each import, the indentation of the names of a list in brackets
     // it holds over several lines, which a name can join below its first
     // line; empty: none.

@@ -32,9 +32,12 @@
 
 #include "wizards/SourceIndent.h"
 
+#include "reading/python/PythonModuleEffects.h"
+
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -342,6 +345,61 @@ void PythonNameSpeller::RefuseBesideRoute(const wxString& name)
                             m_fileName, line + 1, m_module, through, m_module, written, name));
 }
 
+std::vector<PythonPackageRebinding> FileRebindings(const PythonFolder& folder, const wxString& fileName,
+                                                   const wxString& module, const std::vector<PythonImport>& imports)
+{
+    std::vector<PythonPackageRebinding> done;
+    const PythonModuleReader read = PythonFolderReader(folder);
+    if (folder.package.empty() || !read)
+        return done;
+    const wxString file = folder.package + "." + fileName.BeforeLast('.');
+    const wxString outermost = folder.package.BeforeFirst('.');
+    for (const PythonImport& import : imports) {
+        // Another project's module never runs the project's code.
+        if (!import.runs || PythonProjectPackage(folder.package, import.module).empty())
+            continue;
+        for (PythonPackageRebinding& rebinding :
+             ReadPythonImportRebindings(import, file, false, outermost, module, read))
+            done.push_back(std::move(rebinding));
+    }
+    return done;
+}
+
+bool ReadPackageExports(const PythonFolder& folder, const wxString& module, const wxString& package,
+                        const std::vector<PythonPackageRebinding>& file, PythonPackageExports* exports)
+{
+    using Taking = PythonPackageExports::Taking;
+    SourceLines lines;
+    if (!folder.readInit || !folder.readInit(package, &lines))
+        return false;
+    *exports = ReadPythonPackageExports(PlacePythonLines(lines), module, package, folder.package,
+                                        PythonFolderReader(folder));
+    for (const PythonPackageRebinding& done : file) {
+        if (!done.name.empty() && done.package != package)
+            continue;
+        Taking taking{Taking::Kind::RunsModule, done.name, done.name, done.module, -1, -1};
+        taking.module = done.module;
+        taking.modulePackage = done.isPackage;
+        taking.moduleLine = done.line;
+        taking.moduleEnd = done.end;
+        taking.what = done.what;
+        exports->takings.push_back(taking);
+        auto& reexports = exports->reexports;
+        if (done.name.empty()) {
+            exports->anyLost = true;
+            reexports.clear();
+            continue;
+        }
+        exports->lost.push_back(done.name);
+        reexports.erase(std::remove_if(reexports.begin(), reexports.end(),
+                                       [&](const PythonPackageExports::Reexport& reexport) {
+                                           return reexport.bound == done.name;
+                                       }),
+                        reexports.end());
+    }
+    return true;
+}
+
 const PythonPackageExports* PythonNameSpeller::Exports(const wxString& module) const
 {
     const wxString package = PythonProjectPackage(m_folder.package, module);
@@ -350,11 +408,16 @@ const PythonPackageExports* PythonNameSpeller::Exports(const wxString& module) c
     const auto kept = m_exports.find(package);
     if (kept != m_exports.end())
         return kept->second.get();
-    SourceLines lines;
+    // The file's own imports, not the routes read as imports.
+    if (!m_fileRebindings) {
+        const auto routes = m_imports.begin() + static_cast<std::ptrdiff_t>(m_routeImports);
+        m_fileRebindings =
+            FileRebindings(m_folder, m_fileName, m_module, std::vector<PythonImport>(m_imports.begin(), routes));
+    }
     std::unique_ptr<PythonPackageExports>& read = m_exports[package];
-    if (m_folder.readInit(package, &lines))
-        read = std::make_unique<PythonPackageExports>(
-            ReadPythonPackageExports(PlacePythonLines(lines), m_module, package, m_folder.package));
+    PythonPackageExports exports;
+    if (ReadPackageExports(m_folder, m_module, package, *m_fileRebindings, &exports))
+        read = std::make_unique<PythonPackageExports>(std::move(exports));
     return read.get();
 }
 

@@ -67,6 +67,19 @@ std::vector<wxString> DocumentIdNames(const ResourceDocument* document, bool men
     return names;
 }
 
+void ShowWrittenIdNotes(wxWindow* dialog, const MergeTarget& target, const wxString& id, bool menus,
+                        std::optional<std::vector<wxString>>* shown)
+{
+    std::vector<wxString> written;
+    const std::vector<wxString> names = DocumentIdNames(target.Document(), menus);
+    if (std::find(names.begin(), names.end(), id) != names.end())
+        written.push_back(id);
+    if (*shown == written)
+        return;
+    *shown = written;
+    ShowWizardNotes(dialog, target.Notes(written));
+}
+
 void ShowChosenDialog(DialogPreviewWindow* preview, const ResourceDocument* document, int n,
                       const wxChoice* dialogChoice, wxChoice* classChoice,
                       const std::vector<DialogFunctionEntry>& dialogFunctions)

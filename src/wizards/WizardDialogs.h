@@ -9,6 +9,7 @@
 #include <wx/window.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class DialogPreviewWindow;
@@ -38,6 +39,13 @@ void FillDialogChoice(wxChoice* choice, const ResourceDocument* document);
 // the generated module's names a handler, getter or menu handler wizard
 // writes, whose notes name them.
 std::vector<wxString> DocumentIdNames(const ResourceDocument* document, bool menus);
+// Shows under a handler, getter or menu handler wizard's preview the
+// target's notes on the generated name the wizard writes: `id` where it is
+// one of the document's identifiers (DocumentIdNames), none otherwise, so
+// that a note names no name the merge doesn't write. *shown: the names
+// shown last, whose notes aren't laid out again.
+void ShowWrittenIdNotes(wxWindow* dialog, const MergeTarget& target, const wxString& id, bool menus,
+                        std::optional<std::vector<wxString>>* shown);
 // Shows entry n of the dialog choice in the preview (0, or an entry without
 // a dialog: nothing) and chooses, in the class choice, the class whose
 // constructor calls that dialog's function, when there is one.

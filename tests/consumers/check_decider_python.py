@@ -1,7 +1,11 @@
 """Holds the wizards' verdicts on generated packages (decider_python) against
-python3 itself, in one process: each package is imported by its own name,
-and for each name of its generated module Python says whether the package
-binds it to the module's object ("pkg.X is pkg.shop_pnx.X").
+python3 itself: PYTHON3 (python3 from PATH where none is given), asked in
+one process of its own, imports
+each package through its dialogs.py (what the user's file imports of the
+package's modules), and for each name of its generated module says whether
+the package binds it to the module's object ("pkg.X is pkg.shop_pnx.X").
+Answers that don't cover every package, or all alike (every name the
+module's object, or none), fail the check as a wrong verdict does.
 
 Wrong: a name the wizards write through the package (plain: the package's
 name they read, as "pkg.NAME" or imported from it) that Python binds to
@@ -16,26 +20,30 @@ import, a for's, with's or except's target, a def or a class, a
 function's global, or code that binds by globals(), vars(), locals(),
 setattr, exec, a __dict__ or sys.modules, a reload, or an import of a
 module of the package but the generated one (its code may bind any name
-of the package); or, in a try's body, a statement before an import of
+of the package); a module's binding of the package's name through it
+("shop.ID_BUY = 1"); or, in a try's body, a statement before an import of
 the name there, which may fail first.
 
 Fails on any wrong verdict or note (printing the smallest package), a
 package that doesn't import, fewer names compared than the floor, or an
 axis of the generator whose packages hold no plain name.
 
-Usage: check_decider_python.py OUTDIR EXPECTED_PACKAGES
+Usage: check_decider_python.py OUTDIR EXPECTED_PACKAGES [PYTHON3]
 """
 import ast
-import importlib
 import os
+import shutil
+import subprocess
 import sys
-import traceback
 
 NAMES = ("ID_BUY", "ID_GIFT", "ID_NAME", "ID_OPEN")
 CODE_BINDERS = {"globals", "vars", "locals", "setattr", "exec", "reload"}
 GENERATED = "shop_pnx"
 # At least this share of the names of the packages asked for is compared.
 FLOOR = 0.95
+# At least this share of the names compared is the module's object, and
+# at least this share isn't.
+ALIKE = 0.05
 
 
 def own_nodes(statement):
@@ -57,6 +65,9 @@ def binds_of(statement):
             continue
         if isinstance(node, ast.Name) and isinstance(node.ctx, (ast.Store, ast.Del)):
             names.add(node.id)
+        elif isinstance(node, ast.Attribute) and isinstance(node.ctx, (ast.Store, ast.Del)):
+            # A module's "shop.ID_BUY = 1" binds the package's name.
+            names.add(node.attr)
         elif isinstance(node, (ast.Import, ast.ImportFrom)):
             # A module of the package runs code that may bind any name of it.
             if isinstance(node, ast.ImportFrom) and node.level > 0 and (node.module or "") != GENERATED:
@@ -122,8 +133,61 @@ def note_is_true(note, folder, root):
     return name in here or "*" in here or name in fails_first.get(line, set()) or "*" in fails_first.get(line, set())
 
 
+# What python3 is asked, in a process of its own: it imports each package
+# (through its dialogs.py, which imports what the user's file imports of
+# the package's modules) and says, for each name of the generated module
+# and each name read from the package, whether the package binds the name
+# read to the module's object; "end" once all are answered.
+ORACLE = r"""
+import importlib, sys, traceback
+sys.path.insert(0, sys.argv[1])
+names = sys.argv[2].split(",")
+for package in sys.stdin.read().split():
+    try:
+        importlib.import_module(package + ".dialogs")
+        module = importlib.import_module(package)
+        generated = importlib.import_module(package + ".shop_pnx")
+        for name in names:
+            for read in names:
+                bound = hasattr(module, read) and getattr(module, read) is getattr(generated, name)
+                print("same\t%s\t%s\t%s\t%d" % (package, name, read, bound))
+    except Exception:
+        print("broken\t%s\t%s" % (package, traceback.format_exc(limit=1).replace("\n", " | ")))
+print("end")
+"""
+
+
+def ask_python(oracle, root, packages):
+    """python3 (the oracle, which a check may fake) asked of the packages:
+    the answers by (package, name, read), the packages that don't import,
+    and those it left unanswered (all where it ended early)."""
+    same = {}
+    broken = []
+    if oracle is None:
+        return same, broken, list(packages)
+    try:
+        done = subprocess.run([oracle, "-B", "-c", ORACLE, root, ",".join(NAMES)], input=" ".join(packages),
+                              capture_output=True, text=True, timeout=600)
+        lines = done.stdout.splitlines()
+    except (OSError, subprocess.TimeoutExpired):
+        lines = []
+    if not lines or lines[-1] != "end":
+        return same, broken, list(packages)
+    for line in lines[:-1]:
+        fields = line.split("\t")
+        if fields[0] == "same" and len(fields) == 5 and fields[4] in ("0", "1"):
+            same[(fields[1], fields[2], fields[3])] = fields[4] == "1"
+        elif fields[0] == "broken" and len(fields) == 3:
+            broken.append((fields[1], fields[2]))
+    answered = {key[0] for key in same} | {package for package, _ in broken}
+    return same, broken, [package for package in packages if package not in answered]
+
+
 def main():
     out, expected = sys.argv[1], int(sys.argv[2])
+    # The python3 the check's PATH finds (a python3 run through a version
+    # manager may find another on its own).
+    oracle = sys.argv[3] if len(sys.argv) > 3 else shutil.which("python3")
     root = os.path.join(out, "root")
     sys.path.insert(0, root)
     rows = []
@@ -135,19 +199,8 @@ def main():
     # Names the notes say are written long that the wizards don't write.
     with open(os.path.join(out, "strays.tsv"), encoding="utf-8") as f:
         strays = [line.rstrip("\n").split("\t") for line in f if line.strip()]
-    same = {}
-    broken = []
-    for package in sorted({row[1] for row in rows}):
-        try:
-            module = importlib.import_module(package)
-            values = {name: (hasattr(module, name), getattr(module, name, None)) for name in NAMES}
-            generated = importlib.import_module(package + ".shop_pnx")
-            for name in NAMES:
-                for read in NAMES:
-                    there, value = values[read]
-                    same[(package, name, read)] = there and value is getattr(generated, name)
-        except Exception:
-            broken.append((package, traceback.format_exc(limit=1)))
+    packages = sorted({row[1] for row in rows})
+    same, broken, unanswered = ask_python(oracle, root, packages)
     counts = {"plain": 0, "long": 0, "refused": 0, "other": 0}
     missed = 0
     wrong = []
@@ -182,13 +235,33 @@ def main():
     failed = False
 
     def init_of(package):
-        path = os.path.join(root, *package.split("."), "__init__.py")
-        with open(path, encoding="utf-8") as f:
-            return f.read()
+        """The package's __init__.py, and its modules that bind more than
+        constants."""
+        folder = os.path.join(root, *package.split("."))
+        text = ""
+        for module in ("__init__.py", "helper.py", "config.py", "uhelper.py", "dialogs.py"):
+            path = os.path.join(folder, module)
+            if os.path.isfile(path):
+                with open(path, encoding="utf-8") as f:
+                    body = f.read()
+                if module == "__init__.py" or package.split(".")[0] in body or "sys" in body:
+                    text += ("" if module == "__init__.py" else "--- %s\n" % module) + body
+        return text
 
     def smallest(found):
         return min(found, key=lambda item: (len(init_of(item[1]).splitlines()), item[1]))
 
+    if unanswered:
+        failed = True
+        print("FAIL: python3 answered nothing of %d packages of %d (it ended early, or said nothing)"
+              % (len(unanswered), len(packages)))
+    # python3 binds some names to the module's object and some not: answers
+    # all alike are no answers (at least this share each way).
+    bound = sum(1 for row in rows if same.get((row[1], row[2], row[2])))
+    asked = sum(1 for row in rows if (row[1], row[2], row[2]) in same)
+    if asked and min(bound, asked - bound) < ALIKE * asked:
+        failed = True
+        print("FAIL: python3 answers all alike: %d names of %d bound to the module's object" % (bound, asked))
     if broken:
         failed = True
         package, error = broken[0]
@@ -226,6 +299,8 @@ def main():
         print("FAIL: no axis seen")
     print("wrong: %d, wrong notes: %d, notes on names not written long: %d, on names not written: %d"
           % (len(wrong), len(wrong_notes), len(long_noted), len(strays)))
+    if not failed:
+        print("PASS: every verdict and note agrees with python3")
     return 1 if failed else 0
 
 

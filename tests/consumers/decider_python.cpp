@@ -10,12 +10,19 @@
 // names and of tuples, an alias that binds another of the module's names,
 // star imports of same-named modules elsewhere, binding by code, blocks
 // that run or don't, functions, __getattr__, an import of a module of the
-// package that may bind the package's names itself, a reload), some joined
-// on one line by ";". Beside it: helper.py, which binds one of the
-// package's names through sys.modules or binds none, the generated module shop_pnx.py (plain ints: no toolkit
-// needed), a sub-package other/ with a shop_pnx.py of its own, extra.py;
-// some packages are a sub-package (pNNNNN.inner) whose parent holds a
-// shop_pnx.py of its own too.
+// package that may bind the package's names itself, a reload of the
+// generated module before or after its re-export, a module of constants),
+// some joined on one line by ";". Beside it: helper.py, which binds one of
+// the package's names through sys.modules or binds none, config.py, which
+// binds one through the package's name or binds none, the generated module
+// shop_pnx.py (plain ints: no toolkit needed), a sub-package other/ with a
+// shop_pnx.py of its own, extra.py; some packages are a sub-package
+// (pNNNNN.inner) whose parent holds a shop_pnx.py of its own too. The
+// user's file may import a module of the package, uhelper.py, that binds
+// one of the package's names through its name (at its level or in a
+// function it calls), any through sys.modules, or none; dialogs.py holds
+// that import for python3, on the line the user's file holds it. The
+// wizards read the modules from the disk.
 //
 // For each generated name the wizards' speller writes the name at a new
 // method of a class in a file of the package that imports the package
@@ -40,7 +47,8 @@
 // same-named module elsewhere read as the generated one), "code" (binding
 // by code not read), "annotation" (an annotation read as binding), "runs"
 // (an import of a module of the package read as running nothing),
-// "reload" (a reload not read), or "nothing" (no verdict written).
+// "reload" (a reload not read), "file-module" (the user's file's import
+// of a module of the package not read), or "nothing" (no verdict written).
 #include "reading/structure_test_lines.h"
 #include "wizards/NameSpelling.h"
 
@@ -87,6 +95,8 @@ public:
         m_bound.clear();
         m_helper = "HELPER = 1\n";
         m_helperDrawn = false;
+        m_config = "TAX = 2\nSHOP = 'x'\n";
+        m_configDrawn = false;
         std::vector<Statement> statements;
         for (int n = Pick(3); n > 0; --n)
             statements.push_back(Other());
@@ -114,6 +124,30 @@ public:
     }
     // The text of helper.py beside the last __init__.py.
     const std::string& Helper() const { return m_helper; }
+    // The text of config.py beside it.
+    const std::string& Config() const { return m_config; }
+
+    // A module of the package that the user's file imports (uhelper.py):
+    // binds none of the package's names, binds one through the package's
+    // name (through its parent's for a sub-package), or binds any through
+    // sys.modules. *binds gets the name it binds ("*": any; empty: none).
+    std::string FileHelper(const std::string& package, std::string* binds)
+    {
+        const int form = Pick(100);
+        binds->clear();
+        if (form < 40)
+            return "TAX = 1\n\n\ndef total():\n    return TAX\n";
+        if (form < 85) {
+            *binds = Name();
+            std::string text = (Chance(50) ? "import " + package + "\n" : "import " + package + " as pkg\n");
+            const std::string through = text.find(" as pkg") != std::string::npos ? "pkg" : package;
+            if (Chance(30))
+                return text + "\n\ndef reset():\n    " + through + "." + *binds + " = " + Value() + "\n\n\nreset()\n";
+            return text + through + "." + *binds + " = " + Value() + "\n";
+        }
+        *binds = "*";
+        return "import sys\nsys.modules['" + package + "']." + Name() + " = " + Value() + "\n";
+    }
 
 private:
     int Pick(int n) { return static_cast<int>(m_random() % static_cast<unsigned>(n)); }
@@ -211,7 +245,7 @@ private:
     // A statement that is no import of the generated module.
     Statement Other()
     {
-        switch (Pick(14)) {
+        switch (Pick(15)) {
         case 0: {
             m_axes.insert("assign");
             const std::string name = Name();
@@ -390,13 +424,35 @@ private:
                                     : "import " + m_package + "\n" + m_package + "." + name + " = " + Value() + "\n";
             }
             m_helperDrawn = true;
-            return Simple(Chance(50) ? "from . import helper" : "import " + m_package + ".helper");
+            // "from . import helper" takes what a __getattr__ above gives,
+            // and runs nothing.
+            return Simple(!m_axes.count("getattr") && Chance(50) ? "from . import helper"
+                                                                  : "import " + m_package + ".helper");
         }
         case 13:
             // The module run again: the names bound from it before are
             // other objects than its own.
             m_axes.insert("reload");
+            // "from . import shop_pnx" takes what a __getattr__ above gives.
+            if (!m_axes.count("getattr") && Chance(50))
+                return Block({"import importlib", "from . import shop_pnx", "importlib.reload(shop_pnx)"});
             return Block({"import importlib", "importlib.reload(importlib.import_module('.shop_pnx', __name__))"});
+        case 14: {
+            // A module of the package of constants, or one that binds a
+            // name of the package: read, it costs nothing or keeps that
+            // name.
+            m_axes.insert("config");
+            if (!m_configDrawn && Chance(30)) {
+                const std::string name = Name();
+                m_bound.insert(name);
+                // A sub-package is no attribute of its parent until its
+                // __init__.py ends: its own name reaches it.
+                m_config = m_nested ? "import " + m_package + " as pkg\npkg." + name + " = " + Value() + "\n"
+                                    : "import " + m_package + "\n" + m_package + "." + name + " = " + Value() + "\n";
+            }
+            m_configDrawn = true;
+            return Simple(!m_axes.count("getattr") ? "from . import config" : "import " + m_package + ".config");
+        }
         case 9:
             m_axes.insert("getattr");
             return Block({"def __getattr__(name):", "    return 0"});
@@ -424,6 +480,8 @@ private:
     std::set<std::string> m_bound;
     std::string m_helper;
     bool m_helperDrawn = false;
+    std::string m_config;
+    bool m_configDrawn = false;
 };
 
 // What the decider reads of an __init__.py with a known wrong rule put back.
@@ -449,6 +507,9 @@ std::vector<std::string> Broken(const std::vector<std::string>& lines, const std
         else if (kind == "runs" && line.find(".helper") == line.size() - 7)
             line = indent + "pass";
         else if (kind == "runs" && line.find("import helper") != std::string::npos)
+            line = indent + "pass";
+        else if (kind == "runs" && (line.find("import config") != std::string::npos ||
+                                    line.find(".config") == line.size() - 7))
             line = indent + "pass";
         else if (kind == "reload" && line.find("reload(") != std::string::npos)
             line = indent + "pass";
@@ -491,9 +552,10 @@ struct NoteLine
 std::vector<NoteLine> NoteLines(const MergeTexts& texts, const std::vector<wxString>& names)
 {
     static const std::regex written("^(.*?) (?:is|are) written through the module");
-    static const std::regex named("__init__\\.py, line [0-9]+ (?:binds ([A-Za-z_][A-Za-z_0-9]*) again|deletes "
-                                  "([A-Za-z_][A-Za-z_0-9]*))|may fail before the package's import of "
+    static const std::regex named("\\.py, line [0-9]+ (?:binds ([A-Za-z_][A-Za-z_0-9]*) (?:again|of the package)|"
+                                  "deletes ([A-Za-z_][A-Za-z_0-9]*))|may fail before the package's import of "
                                   "([A-Za-z_][A-Za-z_0-9]*)");
+    static const std::regex where("([^ ]+\\.py), line ([0-9]+)");
     std::vector<NoteLine> found;
     for (const wxString& note : PythonGeneratedNameNotes(texts, names)) {
         const std::string text = note.utf8_string();
@@ -515,14 +577,9 @@ std::vector<NoteLine> NoteLines(const MergeTexts& texts, const std::vector<wxStr
             for (size_t k = 1; k <= 3; ++k)
                 if (match[k].matched)
                     bound = match[k].str();
-        const size_t line = text.find("__init__.py, line ");
-        if (line == std::string::npos) {
-            read.line = "?:0:" + bound;
-        } else {
-            const size_t file = text.rfind(' ', line) + 1;
-            read.line = text.substr(file, line + 11 - file) + ":" + std::to_string(std::atoi(text.c_str() + line + 18)) +
-                        ":" + bound;
-        }
+        // The first file's line the note names: the line that keeps the name.
+        read.line = std::regex_search(text, match, where) ? match[1].str() + ":" + match[2].str() + ":" + bound
+                                                          : "?:0:" + bound;
         found.push_back(read);
     }
     return found;
@@ -566,6 +623,18 @@ int main(int argc, char** argv)
         WriteFile(folder + "/other/shop_pnx.py", "ID_BUY = 2001\nID_GIFT = 2002\nID_NAME = 2003\nID_OPEN = 2004\n");
         WriteFile(folder + "/extra.py", "ID_NAME = 4003\nHELPER = 4\n");
         WriteFile(folder + "/helper.py", generator.Helper());
+        WriteFile(folder + "/config.py", generator.Config());
+        // The user's file may import a module of the package that binds
+        // the package's names itself (uhelper.py); python3 imports it
+        // through dialogs.py, which holds that import alone.
+        std::string fileHelper;
+        std::string fileBinds;
+        if (layout() % 3 == 0) {
+            WriteFile(folder + "/uhelper.py", generator.FileHelper(package, &fileBinds));
+            fileHelper = layout() % 2 == 0 ? "from . import uhelper" : "import " + package + ".uhelper";
+        }
+        // On the line where the user's file holds it (a note names it).
+        WriteFile(folder + "/dialogs.py", "# the user's file\n#\n" + fileHelper + "\n");
         if (arguments.broken == "nothing")
             continue;
         // A file of the package that imports it: "import p00001", or the
@@ -583,13 +652,15 @@ int main(int argc, char** argv)
                 imported += (k ? ", " : "") + listed[k];
         }
         const std::string through = nested ? "inner." : package + ".";
-        const std::vector<std::string> source = {"import wx", imported, "", "", "class MyDialog(wx.Dialog):",
+        // "file-module": the file's import of its module not read.
+        const std::string read3 = arguments.broken == "file-module" ? std::string() : fileHelper;
+        const std::vector<std::string> source = {"import wx", imported, read3, "", "class MyDialog(wx.Dialog):",
                                                  "    def __init__(self, parent):", "        pass"};
         const SourceLines read = Lines(arguments.broken.empty() ? init : Broken(init, arguments.broken));
         MergeTexts texts;
         texts.language = CodeLanguage::Python;
         texts.pythonFolder.package = wxString::FromUTF8(package.c_str());
-        texts.pythonFolder.neighbours = {"shop_pnx", "other", "extra", "helper", "dialogs"};
+        texts.pythonFolder.neighbours = {"shop_pnx", "other", "extra", "helper", "config", "uhelper", "dialogs"};
         const wxString tested = wxString::FromUTF8(package.c_str());
         const wxString parent = wxString::FromUTF8(top);
         texts.pythonFolder.readInit = [read, tested, parent, nested](const wxString& asked, SourceLines* lines) {
@@ -599,6 +670,18 @@ int main(int argc, char** argv)
                 lines->clear();
             else
                 return false;
+            return true;
+        };
+        // The package's modules as the files on the disk hold them.
+        texts.pythonFolder.readModule = [root](const wxString& dotted, SourceLines* lines) {
+            wxString path = dotted;
+            path.Replace(".", "/");
+            std::ifstream in(root + "/" + path.utf8_string() + ".py");
+            if (!in)
+                return false;
+            lines->clear();
+            for (std::string line; std::getline(in, line);)
+                lines->push_back(wxString::FromUTF8(line.c_str()));
             return true;
         };
         texts.SetLines(MarkerFile::Python, Lines(source));
@@ -622,6 +705,8 @@ int main(int argc, char** argv)
             axesText += (axesText.empty() ? "" : ",") + axis;
         if (!listed.empty())
             axesText += ",listed-by-the-file";
+        if (!fileHelper.empty())
+            axesText += fileBinds.empty() ? ",file-module" : ",file-module-binds";
         for (const std::string& name : kNames) {
             const std::unique_ptr<NameSpeller> speller = MakeNameSpeller(texts, place);
             const std::string spelt = speller->Spell(NameEntity::GeneratedId, name).utf8_string();

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,11 +29,13 @@ enum class PythonWizard
     ClassWithHandlers,  // GiftDialog with OnOk, OnPaint and Validate
 };
 
-// The file after the wizard, or "refused: " and its message.
-std::string AfterWizard(const std::string& source, PythonWizard wizard)
+// The file after the wizard, or "refused: " and its message; `folder`:
+// where the file stands (none: a script's).
+std::string AfterWizard(const std::string& source, PythonWizard wizard, const PythonFolder& folder = PythonFolder())
 {
     MergeTexts texts;
     texts.language = CodeLanguage::Python;
+    texts.pythonFolder = folder;
     texts.SetLines(texts.SourceFile(), TextLines(source));
     texts.sourceName = "shop.py";
     texts.pythonModule = "shop_pnx";
@@ -622,4 +625,40 @@ TEST(PythonMerge, EveryWayTheClassGetsTheNameRefusesIt)
         {"a base of another file's", ShopWith("from shop_base import Base", "class BuyDialog(Base)", ""),
          PythonWizard::MenuHandler, "    def OnOpen(self, event):"},
     });
+}
+
+// In a package whose __init__.py reloads the generated module above its
+// re-export and then imports a module of constants, the handler's name
+// joins the file's own line of the package's names; where a module the
+// file imports binds that name of the package again, it goes through the
+// generated module.
+TEST(PythonMerge, TheModulesThePackageAndTheFileRunAreRead)
+{
+    const std::map<std::string, std::string> modules = {
+        {"shop.config", "TAX = 0.2\nSHOP = 'x'\n"}, {"shop.helper", "import shop\nshop.ID_BUY = 40000\n"}};
+    PythonFolder folder;
+    folder.package = "shop";
+    folder.neighbours = {"config", "helper", "shop_pnx"};
+    folder.readInit = [](const wxString& package, SourceLines* lines) {
+        *lines = TextLines("import importlib\nfrom . import shop_pnx\nimportlib.reload(shop_pnx)\n"
+                           "from .shop_pnx import *\nfrom . import config\n");
+        return package == "shop";
+    };
+    folder.readModule = [modules](const wxString& module, SourceLines* lines) {
+        const auto found = modules.find(module.utf8_string());
+        if (found != modules.end())
+            *lines = TextLines(found->second);
+        return found != modules.end();
+    };
+    const std::string own = AfterWizard(
+        BuyDialogFile("from . import ShopDialogFunc, MyMenuBarFunc, config", kClasses, kDecl, kMethods, kImpl),
+        PythonWizard::Handler, folder);
+    EXPECT_NE(own.find("\nfrom . import ShopDialogFunc, MyMenuBarFunc, config, ID_BUY\n"), std::string::npos) << own;
+    EXPECT_NE(own.find("self.Bind(wx.EVT_BUTTON, self.OnBuy, id=ID_BUY)"), std::string::npos) << own;
+    EXPECT_EQ(own.find("import shop_pnx"), std::string::npos) << own;
+    const std::string rebound = AfterWizard(
+        BuyDialogFile("from . import ShopDialogFunc\nfrom . import helper", kClasses, kDecl, kMethods, kImpl),
+        PythonWizard::Handler, folder);
+    EXPECT_NE(rebound.find("self.Bind(wx.EVT_BUTTON, self.OnBuy, id=shop_pnx.ID_BUY)"), std::string::npos) << rebound;
+    EXPECT_NE(rebound.find("\nfrom . import shop_pnx\n"), std::string::npos) << rebound;
 }

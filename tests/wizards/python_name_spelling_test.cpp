@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -864,5 +866,136 @@ TEST(PythonNameSpelling, TheNotesNameTheLineThatKeepsANameLong)
                                                 folder);
             EXPECT_NE(note.find("(" + written.substr(0, written.find(' ')) + ")"), std::string::npos) << note;
         }
+    }
+}
+
+namespace {
+
+// A project on the disk as the speller reads it: the package shop's
+// __init__.py and its modules' files (shop.helper: shop/helper.py).
+PythonFolder ShopFolder(const std::string& init, const std::map<std::string, std::string>& modules)
+{
+    PythonFolder folder;
+    folder.package = "shop";
+    folder.neighbours = {"helper", "config", "shop_pnx"};
+    folder.readInit = [init](const wxString& package, SourceLines* lines) {
+        if (package != "shop")
+            return false;
+        *lines = TextLines(init);
+        return true;
+    };
+    folder.readModule = [modules](const wxString& module, SourceLines* lines) {
+        const auto found = modules.find(module.utf8_string());
+        if (found == modules.end())
+            return false;
+        *lines = TextLines(found->second);
+        return true;
+    };
+    return folder;
+}
+
+}  // namespace
+
+// The project's modules that run before a method reads a name, imported by
+// the file or by the package's __init__.py, are read for what they bind in
+// the package: one that binds a name of it again keeps that name from the
+// package; one that binds none of its names costs nothing, and the file's
+// own line of the package's names takes the name.
+TEST(PythonNameSpelling, TheProjectsModulesTheFileAndThePackageRun)
+{
+    const std::string star = "from .shop_pnx import *\n";
+    const std::string rebinds = "import shop\nshop.ID_BUY = 40000\n";
+    const std::string reloads = "import importlib\nfrom . import shop_pnx\nimportlib.reload(shop_pnx)\n"
+                                "from .shop_pnx import *\nfrom . import config\n";
+    const std::string constants = "TAX = 0.2\nSHOP = 'x'\n";
+    struct Case
+    {
+        const char* source;
+        std::string init;
+        std::map<std::string, std::string> modules;
+        const char* name;
+        const char* spelt;
+    };
+    const Case cases[] = {
+        {"import wx\nimport shop\nfrom . import helper", star, {{"shop.helper", rebinds}}, "ID_BUY",
+         "shop_pnx.ID_BUY +1:from . import shop_pnx"},
+        {"import wx\nimport shop\nfrom . import helper", star, {{"shop.helper", rebinds}}, "ID_GIFT", "shop.ID_GIFT"},
+        {"import wx\nimport shop\nfrom . import helper", star, {{"shop.helper", constants}}, "ID_BUY", "shop.ID_BUY"},
+        {"import wx\nfrom shop import ID_GIFT\n\ndef load():\n    from .helper import x", star,
+         {{"shop.helper", rebinds}}, "ID_BUY", "shop_pnx.ID_BUY +1:from . import shop_pnx"},
+        {"import wx\nfrom shop import ID_GIFT\nfrom . import helper", star,
+         {{"shop.helper", "from . import config\n"}, {"shop.config", rebinds}}, "ID_BUY",
+         "shop_pnx.ID_BUY +1:from . import shop_pnx"},
+        // Imported by the package's __init__.py below its import of the names.
+        {"import wx\nimport shop", star + "from . import helper\n", {{"shop.helper", rebinds}}, "ID_BUY",
+         "shop_pnx.ID_BUY +1:from shop import shop_pnx"},
+        {"import wx\nimport shop", star + "from . import helper\n", {{"shop.helper", rebinds}}, "ID_OPEN",
+         "shop.ID_OPEN"},
+        {"import wx\nimport shop", star + "from . import helper\n", {{"shop.helper", "import requests\n"}}, "ID_OPEN",
+         "shop_pnx.ID_OPEN +1:from shop import shop_pnx"},
+        // The package reloads the module above its re-export, then imports a
+        // module of two constants: the file's own line takes the name.
+        {"import wx\nfrom . import BuyDialogFunc, MyMenuBarFunc, config", reloads, {{"shop.config", constants}},
+         "ID_BUY", "ID_BUY =1:from . import BuyDialogFunc, MyMenuBarFunc, config, ID_BUY"},
+        {"import wx\nfrom . import BuyDialogFunc, MyMenuBarFunc, config", reloads, {{"shop.config", rebinds}},
+         "ID_BUY", "shop_pnx.ID_BUY +1:from . import shop_pnx"},
+        {"import wx\nfrom . import BuyDialogFunc, MyMenuBarFunc, config", reloads, {{"shop.config", rebinds}},
+         "ID_OPEN", "ID_OPEN =1:from . import BuyDialogFunc, MyMenuBarFunc, config, ID_OPEN"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SpeltAt(c.source, NamePlace::Scope::NewClass, -1, NameEntity::GeneratedId, c.name, "GiftDialog",
+                          "shop_pnx", ShopFolder(c.init, c.modules)),
+                  c.spelt)
+            << c.source << "\n" << c.init;
+}
+
+// The note names the module's line that keeps a name long, and the
+// package's line that imports it.
+TEST(PythonNameSpelling, TheNotesNameTheModulesLineThatKeepsANameLong)
+{
+    const std::string rebinds = "import shop\nshop.ID_BUY = 40000\n";
+    struct Case
+    {
+        const char* imports;
+        std::string init;
+        std::map<std::string, std::string> modules;
+        std::vector<std::string> notes;
+    };
+    const Case cases[] = {
+        {"import shop\nfrom . import helper", "from .shop_pnx import *\n", {{"shop.helper", rebinds}},
+         {"ID_BUY is written through the module (shop_pnx.ID_BUY), not the package shop: shop/helper.py, line 2 "
+          "binds ID_BUY of the package shop."}},
+        {"import shop", "from .shop_pnx import *\nfrom . import helper\n", {{"shop.helper", rebinds}},
+         {"ID_BUY is written through the module (shop_pnx.ID_BUY), not the package shop: shop/helper.py, line 2 "
+          "binds ID_BUY of the package shop (shop/__init__.py, line 2 imports .helper)."}},
+        {"import shop", "from .shop_pnx import *\nfrom . import helper\n", {{"shop.helper", "import requests\n"}},
+         {"BuyDialogFunc, ID_BUY and ID_OPEN are written through the module (shop_pnx.BuyDialogFunc, "
+          "shop_pnx.ID_BUY, shop_pnx.ID_OPEN), not the package shop: shop/helper.py, line 1 imports requests, whose "
+          "code isn't read and may bind them again (shop/__init__.py, line 2 imports .helper)."}},
+        // The file's own import of a module that can't be read.
+        {"import shop\nfrom .missing import x", "from .shop_pnx import *\n", {},
+         {"BuyDialogFunc, ID_BUY and ID_OPEN are written through the module (shop_pnx.BuyDialogFunc, "
+          "shop_pnx.ID_BUY, shop_pnx.ID_OPEN), not the package shop: shop/dialogs.py, line 3 imports shop.missing, "
+          "whose code can't be read and may bind them again."}},
+        {"from . import BuyDialogFunc, config",
+         "import importlib\nfrom . import shop_pnx\nimportlib.reload(shop_pnx)\nfrom .shop_pnx import *\n"
+         "from . import config\n",
+         {{"shop.config", "TAX = 0.2\n"}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        const std::string source = std::string("import wx\n") + c.imports +
+                                   "\n\n\nclass MyDialog(wx.Dialog):\n    def __init__(self, parent):\n"
+                                   "        BuyDialogFunc(self, True)\n";
+        MergeTexts texts;
+        texts.language = CodeLanguage::Python;
+        texts.pythonFolder = ShopFolder(c.init, c.modules);
+        texts.SetLines(MarkerFile::Python, TextLines(source));
+        texts.sourceName = "dialogs.py";
+        texts.pythonModule = "shop_pnx";
+        std::vector<std::string> notes;
+        for (const wxString& note : PythonGeneratedNameNotes(texts, {"BuyDialogFunc", "ID_BUY", "ID_OPEN"}))
+            notes.push_back(note.utf8_string());
+        EXPECT_EQ(notes, c.notes) << c.imports << "\n" << c.init;
     }
 }

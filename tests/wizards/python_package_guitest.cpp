@@ -216,12 +216,20 @@ TEST(PythonPackageWizards, TheClassWizardReadsTheFolderToo)
 }
 
 // The notes line of the wizard `command` opens in `frame` ("(hidden)"
-// where it shows none), checked whole within the dialog.
-static std::string PythonNotesOf(ScriptFrame* frame, int command, const char* screenshot)
+// where it shows none), checked whole within the dialog; `id`: the
+// identifier typed into its field of the control's identifier first, whose
+// handler or getter the wizard then writes.
+static std::string PythonNotesOf(ScriptFrame* frame, int command, const char* screenshot, const char* id = nullptr)
 {
     std::string shown = "(no wizard)";
     ExpectModalCall(
         [&](wxDialog* dialog) {
+            if (id) {
+                auto* field = wxDynamicCast(dialog->FindWindow(ID_HANDLER_CONTROL_ID), wxTextCtrl);
+                if (!field)
+                    return int(wxID_CANCEL);
+                field->SetValue(id);
+            }
             dialog->Show();
             WaitForDrawn(dialog);
             auto* notes = wxDynamicCast(dialog->FindWindow(ID_WIZARD_NOTES), wxStaticText);
@@ -278,7 +286,7 @@ TEST(PythonPackageWizards, TheDialogsNameThePackagesLineThatKeepsANameLong)
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(written(frame), (std::vector<std::string>{"self.Bind(wx.EVT_BUTTON, self.OnSend, id=ID_SEND)",
                                                         "from . import MyDialogFunc, ID_SEND"}));
-    EXPECT_EQ(PythonNotesOf(frame, EdAddScriptHandler, "python-handler-wizard-try-package"), "(hidden)");
+    EXPECT_EQ(PythonNotesOf(frame, EdAddScriptHandler, "python-handler-wizard-try-package", "ID_SEND"), "(hidden)");
     frame->GetView()->GetEditor()->DiscardEdits();
     DestroyTopLevelWindows();
 
@@ -290,8 +298,10 @@ TEST(PythonPackageWizards, TheDialogsNameThePackagesLineThatKeepsANameLong)
     const std::string note = "ID_SEND is written through the module (demo_pnx.ID_SEND), not the package kiosk: "
                              "kiosk/__init__.py, line 4 answers the names the package doesn't bind itself through "
                              "__getattr__, which isn't read.";
-    EXPECT_EQ(PythonNotesOf(frame, EdAddScriptHandler, "python-handler-wizard-getattr-note"), note);
-    EXPECT_EQ(PythonNotesOf(frame, EdAddScriptGetter, "python-getter-wizard-getattr-note"), note);
+    EXPECT_EQ(PythonNotesOf(frame, EdAddScriptHandler, "python-handler-wizard-getattr-note", "ID_SEND"), note);
+    EXPECT_EQ(PythonNotesOf(frame, EdAddScriptGetter, "python-getter-wizard-getattr-note", "ID_SEND"), note);
+    // No name is written before the control is: none is noted.
+    EXPECT_EQ(PythonNotesOf(frame, EdAddScriptHandler, "python-handler-wizard-no-control"), "(hidden)");
     // The class wizard writes the dialog's function, which the package
     // binds itself: its note would name a name it doesn't write long.
     EXPECT_EQ(PythonNotesOf(frame, EdAddScriptClass, "python-class-wizard-getattr-note"), "(hidden)");
@@ -305,7 +315,7 @@ TEST(PythonPackageWizards, TheDialogsNameThePackagesLineThatKeepsANameLong)
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(written(frame), (std::vector<std::string>{"self.Bind(wx.EVT_BUTTON, self.OnSend, id=demo_pnx.ID_SEND)",
                                                         "from . import demo_pnx"}));
-    EXPECT_EQ(PythonNotesOf(frame, EdAddScriptHandler, "python-handler-wizard-code-note"),
+    EXPECT_EQ(PythonNotesOf(frame, EdAddScriptHandler, "python-handler-wizard-code-note", "ID_SEND"),
               "ID_SEND is written through the module (demo_pnx.ID_SEND), not the package kiosk: kiosk/__init__.py, "
               "line 3 binds names by code (globals(), vars(), setattr, exec), which may bind ID_SEND again and isn't "
               "read.");
@@ -314,6 +324,79 @@ TEST(PythonPackageWizards, TheDialogsNameThePackagesLineThatKeepsANameLong)
               "kiosk/__init__.py, line 3 binds names by code (globals(), vars(), setattr, exec), which may bind "
               "MyDialogFunc again and isn't read.");
 
+    frame->GetView()->GetEditor()->DiscardEdits();
+    DestroyTopLevelWindows();
+    GetEditorFrameHost() = EditorFrameHost();
+    for (EditorWizardRow& wizard : EditorWizards)
+        wizard.run = nullptr;
+}
+
+// The project's modules that the package's __init__.py or the file imports
+// are read from the disk for what they bind in the package: a module of two
+// constants that the package imports below a reload of the generated module
+// and its re-export costs nothing, and the file's own line of the package's
+// names takes the name; a module the file imports that binds the package's
+// name again keeps it long, and the handler wizard's note names that
+// module's line and only the name the handler writes.
+TEST(PythonPackageWizards, TheWizardsReadTheModulesThePackageAndTheFileRun)
+{
+    GetEditorFrameHost().documentBaseName = [] { return wxString("demo"); };
+    ConnectCodeWizards();
+    const wxString dir = TempDir() + "/till";
+    ASSERT_TRUE(wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ResourceDocument document;
+    document.path = dir + "/demo.pnx";
+    auto* root = new SizerItem(desVBoxSizer, nullptr, 0, SizerAll, 5);
+    root->InsertChild(new ButtonItem(NewControlArgs(root, "ID_SEND").Size(90, 30), "Send"), -1);
+    root->InsertChild(new ButtonItem(NewControlArgs(root, "ID_GIFT").Size(90, 30), "Gift"), -1);
+    AddDialogWithRoot(document, root, "MyDialogFunc", nullptr);
+    const wxString path = dir + "/dialogs.py";
+    ASSERT_TRUE(WriteFileBytes(dir + "/config.py", "TAX = 0.2\nSHOP = 'till'\n"));
+    ASSERT_TRUE(WriteFileBytes(dir + "/helper.py", "import till\ntill.ID_SEND = 40000\n"));
+    const HandlerChoices choices = fixtures::ButtonClickChoices("OnSend");
+    const auto open = [&](const char* imports, const std::string& init) {
+        EXPECT_TRUE(WriteFileBytes(dir + "/__init__.py", init));
+        EXPECT_TRUE(WriteFileBytes(path, wxString::Format(kDialogFile, imports, "MyDialogFunc").ToStdString()));
+        return OpenScriptFrame(&document, "dialogs.py", path, CodeLanguage::Python, true, wxRect(20, 20, 700, 600));
+    };
+    const auto written = [&](ScriptFrame* frame) {
+        const MergeTarget target = MergeTarget::ForScript(*frame->GetView(), CodeLanguage::Python);
+        const std::vector<wxString> lines = Written(MergeHandler(target.Read(), choices));
+        std::vector<std::string> found = LinesWith(lines, "ID_SEND");
+        for (const std::string& line : LinesWith(lines, "demo_pnx"))
+            if (std::find(found.begin(), found.end(), line) == found.end())
+                found.push_back(line);
+        return found;
+    };
+
+    ScriptFrame* frame = open("from . import MyDialogFunc, config",
+                              "import importlib\nfrom . import demo_pnx\nimportlib.reload(demo_pnx)\n"
+                              "from .demo_pnx import *\nfrom . import config\n");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(written(frame), (std::vector<std::string>{"self.Bind(wx.EVT_BUTTON, self.OnSend, id=ID_SEND)",
+                                                        "from . import MyDialogFunc, config, ID_SEND"}));
+    EXPECT_EQ(PythonNotesOf(frame, EdAddScriptHandler, "python-handler-wizard-config", "ID_SEND"), "(hidden)");
+    frame->GetView()->GetEditor()->DiscardEdits();
+    DestroyTopLevelWindows();
+
+    frame = open("from . import MyDialogFunc\nfrom . import helper", "from .demo_pnx import *\n");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(written(frame), (std::vector<std::string>{"self.Bind(wx.EVT_BUTTON, self.OnSend, id=demo_pnx.ID_SEND)",
+                                                        "from . import demo_pnx"}));
+    EXPECT_EQ(PythonNotesOf(frame, EdAddScriptHandler, "python-handler-wizard-helper", "ID_SEND"),
+              "ID_SEND is written through the module (demo_pnx.ID_SEND), not the package till: till/helper.py, line 2 "
+              "binds ID_SEND of the package till.");
+    frame->GetView()->GetEditor()->DiscardEdits();
+    DestroyTopLevelWindows();
+
+    // A module whose code isn't read keeps every name long: the note names
+    // the one the handler writes, not the dialog's other identifiers.
+    ASSERT_TRUE(WriteFileBytes(dir + "/helper.py", "import requests\n"));
+    frame = open("from . import MyDialogFunc\nfrom . import helper", "from .demo_pnx import *\n");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(PythonNotesOf(frame, EdAddScriptHandler, "python-handler-wizard-unread", "ID_SEND"),
+              "ID_SEND is written through the module (demo_pnx.ID_SEND), not the package till: till/helper.py, line 1 "
+              "imports requests, whose code isn't read and may bind ID_SEND again.");
     frame->GetView()->GetEditor()->DiscardEdits();
     DestroyTopLevelWindows();
     GetEditorFrameHost() = EditorFrameHost();

@@ -1,5 +1,6 @@
 // Where a user's Python file runs, read from the disk beside it: the only
-// files opened are the project's own __init__.py, through ReadRegularFile.
+// files opened are the project's own __init__.py and modules, through
+// ReadRegularFile.
 #include "reading/text/CharClasses.h"
 #include "reading/python/PythonNames.h"
 #include "reading/text/RegularFiles.h"
@@ -26,6 +27,29 @@ bool IsModuleName(const wxString& name)
 bool HoldsInit(const wxString& folder)
 {
     return IsRegularFile(wxFileName(folder, "__init__.py").GetFullPath());
+}
+
+// The lines of the project's package's __init__.py (`package`) or module's
+// file by its dotted name: only the project's own, by names that are a path
+// below the outermost package's folder (`root`) and nothing else.
+bool ReadProjectFile(const wxString& root, const wxString& top, const wxString& dotted, bool package,
+                     SourceLines* lines)
+{
+    if (dotted.BeforeFirst('.') != top)
+        return false;
+    wxFileName file = wxFileName::DirName(root);
+    const wxArrayString parts = wxSplit(dotted, '.');
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (!IsModuleName(parts[i]))
+            return false;
+        if (package || i + 1 < parts.size())
+            file.AppendDir(parts[i]);
+    }
+    file.SetFullName(package ? wxString("__init__.py") : parts.back() + ".py");
+    // A module's file past this is no file a person writes.
+    const size_t kMaxBytes = 4 * 1024 * 1024;
+    std::string bytes;
+    return ReadRegularFile(file.GetFullPath(), kMaxBytes, &bytes) && DecodedSourceLines(std::move(bytes), lines);
 }
 
 }  // namespace
@@ -62,24 +86,10 @@ PythonFolder PythonFolderOf(const wxString& path)
     const wxString root = above.GetPath();
     const wxString top = package.BeforeFirst('.');
     folder.readInit = [root, top](const wxString& dotted, SourceLines* lines) {
-        // Only the project's own packages, by names that are a path below
-        // the outermost one's folder and nothing else.
-        if (dotted.BeforeFirst('.') != top)
-            return false;
-        wxFileName init = wxFileName::DirName(root);
-        wxString rest = dotted;
-        while (!rest.empty()) {
-            const wxString part = rest.BeforeFirst('.');
-            if (!IsModuleName(part))
-                return false;
-            init.AppendDir(part);
-            rest = rest.Find('.') == wxNOT_FOUND ? wxString() : rest.AfterFirst('.');
-        }
-        init.SetFullName("__init__.py");
-        // A package's __init__.py past this is no file a person writes.
-        const size_t kMaxBytes = 4 * 1024 * 1024;
-        std::string bytes;
-        return ReadRegularFile(init.GetFullPath(), kMaxBytes, &bytes) && DecodedSourceLines(std::move(bytes), lines);
+        return ReadProjectFile(root, top, dotted, true, lines);
+    };
+    folder.readModule = [root, top](const wxString& dotted, SourceLines* lines) {
+        return ReadProjectFile(root, top, dotted, false, lines);
     };
     return folder;
 }

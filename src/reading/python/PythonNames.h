@@ -141,6 +141,10 @@ struct PythonFolder
     // The lines of the __init__.py of one of the project's packages, by its
     // dotted name; false when it can't be read (none: nothing is read).
     std::function<bool(const wxString& package, SourceLines* lines)> readInit;
+    // The lines of one of the project's modules that is a file, by its
+    // dotted name ("shop.helper": shop/helper.py); false when there is
+    // none or it can't be read (none: nothing is read).
+    std::function<bool(const wxString& module, SourceLines* lines)> readModule;
 };
 
 // The package that `module`, as a module of `package` writes it in an
@@ -230,6 +234,17 @@ struct PythonPackageExports
         int line = -1;
         int end = -1;  // the line after its statement
         bool inExcept = false;
+        // RunsModule where the imported module, read, does it: the dotted
+        // name of the project's module whose line does it (a package's
+        // __init__.py where `modulePackage`), that line, the line after
+        // its statement, and what it does ("binds ID_BUY of the package
+        // shop"). The module's line is then what keeps the name; `line`
+        // stays the import's here. Empty `module`: the code isn't read.
+        wxString module = wxString();
+        bool modulePackage = false;
+        int moduleLine = -1;
+        int moduleEnd = -1;
+        wxString what = wxString();
     };
     std::vector<Taking> takings;
     // The line of the package's own binding of __getattr__, through which
@@ -250,8 +265,18 @@ struct PythonPackageExports
     bool StarMayBind(const wxString& name) const;
 };
 
+// The lines of one of the project's modules by its dotted name ("shop.helper"
+// for shop/helper.py, "shop" for shop/__init__.py; *isPackage says which);
+// false where it is none of the project's, or can't be read.
+using PythonModuleReader = std::function<bool(const wxString& module, SourceLines* lines, bool* isPackage)>;
+
+// `read`: the project's modules, which an import of one of them in the
+// __init__.py runs and is read for what it binds in the package
+// (reading/python/PythonModuleEffects.h); without it, such an import may
+// bind any name.
 PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine>& init, const wxString& module,
-                                              const wxString& package, const wxString& home);
+                                              const wxString& package, const wxString& home,
+                                              const PythonModuleReader& read = {});
 
 // Whether a package's __init__.py binds every name of the module `module`
 // (ReadPythonPackageExports): a star import of it that runs each time the

@@ -5,6 +5,7 @@
 #include "codegen/Utf8Text.h"
 #include "reading/text/CharClasses.h"
 #include "reading/python/PythonLines.h"
+#include "reading/python/PythonModuleEffects.h"
 #include "reading/python/PythonStatementText.h"
 #include "reading/python/PythonStatements.h"
 
@@ -171,23 +172,6 @@ void ReadAll(const std::vector<PlacedPythonLine>& placed, const JoinedStatement&
     exports->listed.insert(exports->listed.end(), names.begin(), names.end());
 }
 
-// Modules of the standard library (and the toolkit) that an __init__.py
-// may import without running any of the project's code: none of them
-// imports the package. Any other import may run code that binds the
-// package's names ("import shop; shop.ID_BUY = 1" in a module it imports),
-// and what that code does isn't read.
-constexpr std::string_view kQuietModules[] = {
-    "__future__", "abc",       "argparse",  "array",      "ast",      "asyncio",  "atexit",    "base64",
-    "bisect",     "builtins",  "calendar",  "collections", "configparser", "contextlib", "copy", "csv",
-    "ctypes",     "dataclasses", "datetime", "decimal",   "difflib",  "enum",     "errno",     "fnmatch",
-    "fractions",  "functools", "gc",        "gettext",    "glob",     "hashlib",  "heapq",     "html",
-    "importlib",  "inspect",   "io",        "itertools",  "json",     "locale",   "logging",   "math",
-    "operator",   "os",        "pathlib",   "pickle",     "platform", "pprint",   "queue",     "random",
-    "re",         "shutil",    "signal",    "socket",     "sqlite3",  "string",   "struct",    "subprocess",
-    "sys",        "tempfile",  "textwrap",  "threading",  "time",     "traceback", "types",    "typing",
-    "unicodedata", "urllib",   "uuid",      "warnings",   "weakref",  "wx",       "xml",       "zipfile",
-    "zlib"};
-
 // Whether importing the module (as an import writes it) may run code of
 // the project's: any but a quiet module of the standard library's, or the
 // generated module itself.
@@ -197,8 +181,7 @@ bool MayRunProjectCode(const PythonImport& import, const GeneratedModule& genera
         return false;
     if (import.module.StartsWith("."))
         return true;
-    const std::string top = import.module.BeforeFirst('.').utf8_string();
-    return std::find(std::begin(kQuietModules), std::end(kQuietModules), top) == std::end(kQuietModules);
+    return !PythonImportIsQuiet(import.module);
 }
 
 // Where the statement's code calls a reload ("importlib.reload(shop_pnx)",
@@ -316,7 +299,8 @@ ImportTry TryOfImport(const std::vector<PlacedPythonLine>& init, const std::vect
 }  // namespace
 
 PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine>& init, const wxString& module,
-                                              const wxString& package, const wxString& home)
+                                              const wxString& package, const wxString& home,
+                                              const PythonModuleReader& read)
 {
     using Taking = PythonPackageExports::Taking;
     const GeneratedModule generated{package, home, module};
@@ -420,10 +404,37 @@ PythonPackageExports ReadPythonPackageExports(const std::vector<PlacedPythonLine
             }
         } else if (MayRunProjectCode(import, generated)) {
             // A function's import runs whenever it is called.
-            anyName({import.line, import.at}, import.scope >= 0,
-                    {Taking::Kind::RunsModule, wxString(), wxString(),
-                     import.module.EndsWith(".") ? import.module + import.name : import.module,
-                     import.line, import.end});
+            const Place place{import.line, import.at};
+            const wxString from = import.module.EndsWith(".") ? import.module + import.name : import.module;
+            const Taking runs{Taking::Kind::RunsModule, wxString(), wxString(), from, import.line, import.end};
+            if (!read || PythonProjectPackage(package, import.module).empty()) {
+                anyName(place, import.scope >= 0, runs);
+                continue;
+            }
+            // The project's module, read: what it binds in this package.
+            for (const PythonPackageRebinding& done :
+                 ReadPythonImportRebindings(import, package, true, package.BeforeFirst('.'), module, read)) {
+                if (!done.name.empty() && done.package != package)
+                    continue;
+                Taking taking = runs;
+                taking.module = done.module;
+                taking.modulePackage = done.isPackage;
+                taking.moduleLine = done.line;
+                taking.moduleEnd = done.end;
+                taking.what = done.what;
+                if (done.name.empty()) {
+                    anyName(place, import.scope >= 0, taking);
+                    continue;
+                }
+                taking.name = taking.bound = done.name;
+                const Place at = import.scope >= 0 ? Place{static_cast<int>(init.size()), 0} : place;
+                takeAway(done.name, at, taking);
+                if ((import.scope >= 0 || below(place)) && !done.name.StartsWith("_")) {
+                    exports.lost.push_back(done.name);
+                    taking.inExcept = starTry.InExcept(import.line);
+                    exports.takings.push_back(taking);
+                }
+            }
         }
     }
     for (const PythonDeletion& deletion : deletions) {

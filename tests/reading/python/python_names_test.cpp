@@ -639,6 +639,14 @@ TEST(PythonNames, TheFolderAFileRunsIn)
         EXPECT_FALSE(shop.readInit("shop.big", &lines));   // past the bound
         EXPECT_FALSE(shop.readInit("shop.data", &lines));  // no __init__.py
         EXPECT_FALSE(shop.readInit("store", &lines));      // another project's
+        // The project's modules' files, by their dotted names.
+        ASSERT_TRUE(shop.readModule);
+        EXPECT_TRUE(shop.readModule("shop.app", &lines));
+        EXPECT_EQ(lines.front(), "import wx");
+        EXPECT_FALSE(shop.readModule("shop.gui", &lines));    // a package: its __init__.py is readInit's
+        EXPECT_FALSE(shop.readModule("shop.notes", &lines));  // no module's file
+        EXPECT_FALSE(shop.readModule("store.app", &lines));   // another project's
+        EXPECT_FALSE(shop.readModule("shop..app", &lines));
         EXPECT_EQ(PythonFolderOf(root + "/shop/gui/x.py").package, "shop.gui");
         EXPECT_EQ(PythonFolderOf(root + "/my-shop/app.py").package, "");
         EXPECT_EQ(PythonFolderOf(root + "/script/app.py").package, "");
