@@ -6,6 +6,7 @@
 #include "reading/python/PythonStatementText.h"
 #include "reading/python/PythonStatements.h"
 
+#include <wx/arrstr.h>
 #include <wx/intl.h>
 
 #include <algorithm>
