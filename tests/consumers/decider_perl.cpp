@@ -29,14 +29,19 @@
 // (from a generator of its own, so that the rest of the files stays as the
 // seed drew it before), that may change a package's bases: an import that
 // sets or pushes on its caller's @ISA by a name code makes
-// ("caller_set", "caller_push"), an @ISA it exports through Exporter
-// ("exporter"), another package's @ISA it sets by name ("other", loaded
+// ("caller_set", "caller_push"; "use if" loads some), an @ISA it exports
+// through Exporter ("exporter"), another package's @ISA it sets by name ("other", loaded
 // by "require" or "use"), or by a name code makes ("any"); or one that
 // changes none ("harmless_glob": an import that puts a sub in its caller
 // through a glob, "harmless_exporter": subs Exporter exports), each most
 // often after a "use base" of a window in the package, which such an
 // import then undoes; often in a package of its own at the file's end
 // (FORM "module_load"), whose bases only that load gives.
+// From that generator too, often a package whose only base a statement
+// that never runs gives (in an "if (0)" block, after "if 0", in a sub
+// never called), and sometimes a package of no base followed by a
+// labelled package statement: the rules that count such statements each
+// show many windows perl says are none.
 // Package names are unique across the files of a seed.
 //
 // Usage: decider_perl DIR COUNT SEED [--break=RULE]
@@ -186,6 +191,9 @@ std::string ModuleLoad(std::mt19937& random, size_t file, size_t k, std::string*
     } else {
         text += "use Exporter 'import';\nour @EXPORT = qw(DISABLE_" + id + ");\nsub DISABLE_" + id + " { 1 }\n";
     }
+    // "use if" loads it too, and calls its import from the package.
+    if (load == "use " + module + ";\n" && Chance(random, 20))
+        load = "use if 1, '" + module + "';\n";
     modules->push_back({path + ".pm", text + "1;\n"});
     // Most often after a window that use base gives as perl compiles the
     // package, which an import that changes its caller's bases undoes.
@@ -540,6 +548,41 @@ std::vector<Package> FilePackages(std::mt19937& random, std::mt19937& spared, st
             body += "our @ISA = ('" + std::string(Pick(moduled, kWindows)) + "');\n";
         package.text = "package " + package.name + ";\n" + body;
         packages.push_back(std::move(package));
+    }
+    // Often one more, whose only base a statement gives that never runs
+    // (in an "if (0)" block, after "if 0", in a sub never called): each of
+    // the rules that count such a statement shows it a window.
+    if (Chance(moduled, 35)) {
+        Package package;
+        char name[64];
+        std::snprintf(name, sizeof name, "Gen%05zu::P%zu", file, packages.size());
+        package.name = name;
+        package.form = "our_isa";
+        const char* const places[] = {"if0", "modifier_if0", "sub_never"};
+        package.place = Pick(moduled, places);
+        const std::string id = std::to_string(file) + "_" + std::to_string(packages.size());
+        package.text = "package " + package.name + ";\nsub generated_" + id + " { 1 }\n" +
+                       Placed("our @ISA = ('" + std::string(Pick(moduled, kWindows)) + "');", package.place, id) +
+                       "\n";
+        packages.push_back(std::move(package));
+    }
+    // Sometimes two more: one of no base, then one whose labelled package
+    // statement its @ISA set follows, which the rule that takes a labelled
+    // package statement for none gives the one before.
+    if (Chance(moduled, 15)) {
+        for (int labelled = 0; labelled < 2; ++labelled) {
+            Package package;
+            char name[64];
+            std::snprintf(name, sizeof name, "Gen%05zu::P%zu", file, packages.size());
+            package.name = name;
+            package.form = "isa_set";
+            package.place = "top";
+            const std::string id = std::to_string(file) + "_" + std::to_string(packages.size());
+            package.text = (labelled ? "PACKAGE_" + id + ": " : std::string()) + "package " + package.name +
+                           ";\nsub generated_" + id + " { 1 }\n" +
+                           (labelled ? "@ISA = ('" + std::string(Pick(moduled, kWindows)) + "');\n" : "");
+            packages.push_back(std::move(package));
+        }
     }
     return packages;
 }

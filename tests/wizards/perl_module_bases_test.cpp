@@ -101,6 +101,8 @@ TEST(PerlModuleBases, AModuleTheFileLoadsMayChangeItsPackagesBases)
          {{"Shop/Base.pm", "package Shop::Base;\nuse parent 'Shop::Importer';\n1;\n"},
           {"Shop/Importer.pm", ModuleWithCallerImport("Shop::Importer")}},
          "", "use base 'Wx::Dialog';\nuse Shop::Base;", notAWindow},
+        {"such an import loaded by use if", {{"Shop/Base.pm", ModuleWithCallerImport("Shop::Base")}}, "",
+         "use base 'Wx::Dialog';\nuse if 1, 'Shop::Base';", notAWindow},
         {"such an import called by name", {{"Shop/Base.pm", ModuleWithCallerImport("Shop::Base")}},
          "package Shop::Setup;\nrequire Shop::Base;\n\n", "use base 'Wx::Dialog';\nShop::Base->import;", notAWindow},
         // Any package's, wherever the module is loaded.

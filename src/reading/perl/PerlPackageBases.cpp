@@ -657,6 +657,12 @@ private:
                 const std::string text = TextBetween(at, end);
                 if (text.find("base") != std::string::npos || text.find("parent") != std::string::npos)
                     CompileAdds(at + 1, end, Current().package);
+                // Any module named there it may load, and call its import
+                // from here.
+                std::vector<std::string> names;
+                WrittenNames(at + 1, end, &names);
+                for (const std::string& name : names)
+                    LoadedHere(name);
             }
             return;
         }
