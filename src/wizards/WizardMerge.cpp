@@ -317,6 +317,8 @@ bool MergeTexts::PerlUsedModuleLoadsGeneratedCode() const
 
 PerlModuleBasesOf MergeTexts::PerlModuleBases() const
 {
+    if (perlPath.empty())
+        return PerlModuleBasesOf();
     const std::vector<wxString>& folders = UsedModules(*this).folders;
     if (folders.empty())
         return PerlModuleBasesOf();

@@ -108,7 +108,7 @@ public:
     // the used modules are, may do to its packages' bases
     // (reading/perl/PerlModuleBases.h); each module's file read once for the
     // folders the lines name, however often the lines change. Unset where
-    // no folder is known.
+    // no folder is known (no perlPath): then nothing is read.
     PerlModuleBasesOf PerlModuleBases() const;
     // Any other reading of the source that a speller or a merge makes for
     // itself (the imports of a Python file, the tokens of a Perl file):

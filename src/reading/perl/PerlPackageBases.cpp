@@ -1,5 +1,6 @@
 #include "reading/perl/PerlPackageBases.h"
 
+#include "reading/perl/PerlBaseNames.h"
 #include "reading/perl/PerlCompiledBases.h"
 #include "reading/text/ReadingWork.h"
 
@@ -20,126 +21,6 @@ namespace {
 const char* const kPerlWindowClasses[] = {
 #include "reading/perl/PerlWindowClasses.inc"
 };
-
-bool NameStart(char c)
-{
-    return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool NameChar(char c)
-{
-    return NameStart(c) || (c >= '0' && c <= '9');
-}
-
-// Whether `text` is a package name as perl writes one plainly: words joined
-// by "::" ("Wx::Frame"), nothing else.
-bool PlainPackageName(const std::string& text)
-{
-    size_t at = 0;
-    while (true) {
-        if (at >= text.size() || !NameStart(text[at]))
-            return false;
-        while (at < text.size() && NameChar(text[at]))
-            ++at;
-        if (at == text.size())
-            return true;
-        if (text.compare(at, 2, "::") != 0)
-            return false;
-        at += 2;
-    }
-}
-
-char ClosingDelimiter(char open)
-{
-    switch (open) {
-    case '(':
-        return ')';
-    case '[':
-        return ']';
-    case '{':
-        return '}';
-    case '<':
-        return '>';
-    default:
-        return open;
-    }
-}
-
-// The names that one gap between two tokens holds, where it holds only
-// blanks, comments and strings each of which is a package name ('Wx::Frame',
-// "Exporter", q(...), qw(Exporter Wx::Panel)); false where it holds
-// anything else (a string with a variable in it, a here-document's lines,
-// documentation). `options`: "-norequire" stands among the names and is
-// none (use parent's).
-bool GapNames(const std::string& gap, bool options, std::vector<std::string>* names)
-{
-    const auto take = [&](const std::string& name) {
-        if (options && name == "-norequire")
-            return true;
-        if (!PlainPackageName(name))
-            return false;
-        names->push_back(name);
-        return true;
-    };
-    for (size_t at = 0; at < gap.size();) {
-        const char c = gap[at];
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
-            ++at;
-            continue;
-        }
-        if (c == '#') {
-            const size_t end = gap.find('\n', at);
-            at = end == std::string::npos ? gap.size() : end;
-            continue;
-        }
-        // The quote's kind: '...', "...", q, qq, qw.
-        std::string kind;
-        size_t open = at;
-        if (c == '\'' || c == '"') {
-            kind = std::string(1, c);
-        } else if (gap.compare(at, 2, "qw") == 0 || gap.compare(at, 2, "qq") == 0) {
-            kind = gap.substr(at, 2);
-            open = at + 2;
-        } else if (c == 'q') {
-            kind = "q";
-            open = at + 1;
-        } else {
-            return false;
-        }
-        if (kind.size() > 1 || kind == "q")
-            while (open < gap.size() && (gap[open] == ' ' || gap[open] == '\t' || gap[open] == '\n'))
-                ++open;
-        if (open >= gap.size() || NameChar(gap[open]) || gap[open] == '#')
-            return false;
-        const char close = ClosingDelimiter(gap[open]);
-        const size_t end = gap.find(close, open + 1);
-        if (end == std::string::npos)
-            return false;
-        const std::string inside = gap.substr(open + 1, end - open - 1);
-        // No escape, nested bracket or variable: such a string's value is
-        // not what it reads.
-        if (inside.find_first_of("\\$@") != std::string::npos ||
-            (close != gap[open] && inside.find(gap[open]) != std::string::npos))
-            return false;
-        if (kind == "qw") {
-            for (size_t word = 0; word < inside.size();) {
-                if (inside[word] == ' ' || inside[word] == '\t' || inside[word] == '\n' || inside[word] == '\r') {
-                    ++word;
-                    continue;
-                }
-                const size_t stop = inside.find_first_of(" \t\n\r", word);
-                const size_t last = stop == std::string::npos ? inside.size() : stop;
-                if (!take(inside.substr(word, last - word)))
-                    return false;
-                word = last;
-            }
-        } else if (!take(inside)) {
-            return false;
-        }
-        at = end + 1;
-    }
-    return true;
-}
 
 // The package that a lexical "my @ISA" stands for: none.
 const char* const kMine = "my @ISA";
@@ -174,8 +55,8 @@ const char* const kAnonymous = "__ANON__";
 bool HoldsIsaWord(const std::string& text)
 {
     for (size_t at = text.find("ISA"); at != std::string::npos; at = text.find("ISA", at + 1)) {
-        const bool before = at > 0 && NameChar(text[at - 1]);
-        const bool after = at + 3 < text.size() && NameChar(text[at + 3]);
+        const bool before = at > 0 && PerlNameChar(text[at - 1]);
+        const bool after = at + 3 < text.size() && PerlNameChar(text[at + 3]);
         if (!before && !after)
             return true;
     }
@@ -589,7 +470,7 @@ private:
                     return false;
                 }
             }
-            if (!GapNames(quote + TextBetween(at, at + 1), options, names))
+            if (!PerlGapNames(quote + TextBetween(at, at + 1), options, names))
                 return false;
         }
         return true;
@@ -636,9 +517,9 @@ private:
             // after -norequire, "use" itself the module it names.
             if (used == "base" || (used == "parent" && !ParentNoRequire(at + 1)))
                 AddLoads(at + 1, end, &m_compiled);
-            else if (m_tokens[at + 1].kind == PerlTokenKind::Word && PlainPackageName(used) && !Loaded(used, true))
+            else if (m_tokens[at + 1].kind == PerlTokenKind::Word && PerlPlainPackageName(used) && !Loaded(used, true))
                 m_compiled.push_back(Load(used));
-            if (m_tokens[at + 1].kind == PerlTokenKind::Word && PlainPackageName(used))
+            if (m_tokens[at + 1].kind == PerlTokenKind::Word && PerlPlainPackageName(used))
                 LoadedHere(used);
             if (used == "base" || used == "parent") {
                 std::vector<std::string> names;
@@ -796,9 +677,9 @@ private:
             std::string quote;
             if (token.kind == PerlTokenKind::Word && (token.text == "q" || token.text == "qq" || token.text == "qw"))
                 quote = token.text;
-            else if (at > from && token.kind == PerlTokenKind::Word && PlainPackageName(token.text))
+            else if (at > from && token.kind == PerlTokenKind::Word && PerlPlainPackageName(token.text))
                 names->push_back(token.text);
-            if (at + 1 < m_tokens.size() && !GapNames(quote + TextBetween(at, at + 1), true, names))
+            if (at + 1 < m_tokens.size() && !PerlGapNames(quote + TextBetween(at, at + 1), true, names))
                 plain = false;
         }
         return plain;
@@ -817,7 +698,7 @@ private:
         std::string name = gap.substr(begin + 1, end - begin - 4);
         for (size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash))
             name.replace(slash, 1, "::");
-        return PlainPackageName(name) ? name : std::string();
+        return PerlPlainPackageName(name) ? name : std::string();
     }
 
     // "$INC{'Shop/Base.pm'} = ..." at `at` (its "INC"): perl takes the
@@ -846,7 +727,7 @@ private:
     {
         std::string name;
         const PerlToken& next = m_tokens[at + 1];
-        if (m_tokens[at].text == "require" && next.kind == PerlTokenKind::Word && PlainPackageName(next.text)) {
+        if (m_tokens[at].text == "require" && next.kind == PerlTokenKind::Word && PerlPlainPackageName(next.text)) {
             name = next.text;
         } else {
             name = ModulePackage(at, at + 1);
@@ -867,7 +748,7 @@ private:
     // package in effect there.
     void LoadedHere(const std::string& module)
     {
-        if (m_modules && PlainPackageName(module) && module != "Wx" && module.compare(0, 4, "Wx::") != 0)
+        if (m_modules && PerlPlainPackageName(module) && module != "Wx" && module.compare(0, 4, "Wx::") != 0)
             m_loadedBy[module].insert(Current().package);
     }
 
@@ -1008,11 +889,6 @@ bool IsPerlToolkitWindowClass(const std::string& name)
 {
     return std::binary_search(std::begin(kPerlWindowClasses), std::end(kPerlWindowClasses), name.c_str(),
                               [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
-}
-
-bool PerlGapNames(const std::string& gap, bool options, std::vector<std::string>* names)
-{
-    return GapNames(gap, options, names);
 }
 
 bool PerlPackageIsAWindow(const SourceLines& lines, const std::vector<PerlToken>& tokens, const wxString& package,

@@ -4,6 +4,7 @@
 // through the package's @ISA.
 #pragma once
 
+#include "reading/perl/PerlBaseNames.h"
 #include "reading/perl/PerlTokens.h"
 
 #include <wx/string.h>
@@ -86,10 +87,3 @@ PerlModuleBases PerlModuleBasesOfLines(const SourceLines& lines, const std::vect
 
 // Whether `name` is a window class of wxPerl ("Wx::Dialog", "Wx::Panel").
 bool IsPerlToolkitWindowClass(const std::string& name);
-
-// The names the text between two tokens holds, where it holds only blanks,
-// comments and strings each of which is a plain name ('Wx::Frame', "gift",
-// q(...), the words of qw(...)), as the bases' lists are read; false where
-// it holds anything else (a string that interpolates, a here-document).
-// `options`: use parent's "-norequire" stands among them and is none.
-bool PerlGapNames(const std::string& gap, bool options, std::vector<std::string>* names);
