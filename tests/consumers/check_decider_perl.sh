@@ -23,10 +23,10 @@
 # first counts perl's answers itself (every package answered, or its
 # file died, both answers among them) and then takes only the comparer's
 # own tally of as many packages compared.
-# The check fails both ways: it runs itself once more with each known
-# wrong rule put back (decider_perl --break=RULE: a statement in an
-# "if (0)" block, after "if 0", in a sub's body, in a BEGIN block in its
-# place counts; an "our" takes effect in its own statement; a labelled
+# The check fails both ways: it compares once more with each known wrong
+# rule put back (decider_perl --break=RULE, over the same files, so that
+# perl's answers hold: a statement in an "if (0)" block, after "if 0", in
+# a sub's body, in a BEGIN block in its place counts; an "our" takes effect in its own statement; a labelled
 # package statement is none; use base loads no module; use base spares
 # no class reached through bases a list code makes, "use if", base.pm
 # called in a BEGIN block or a BEGIN block's push give; an import naming
@@ -51,12 +51,19 @@ fi
 [ "$failures" -eq 0 ] || finish "$title"
 
 # Writes the files into $work/$1 (decider_perl's further arguments after
-# it) and runs perl on them; returns non-zero where either fails.
-run_files() {
+# it); returns non-zero where that fails.
+write_files() {
     local dir=$work/$1
     shift
     mkdir -p "$dir"
     "$tool" "$dir" "$count" "$seed" "$@" >"$dir/tool.log" 2>&1 || { cat "$dir/tool.log"; return 1; }
+}
+
+# Writes the files into $work/$1 and runs perl on them; returns non-zero
+# where either fails.
+run_files() {
+    local dir=$work/$1
+    write_files "$@" || return 1
     on_display perl "$src/tests/consumers/decider_perl_isa.pl" "$dir" >"$dir/perl.txt" 2>"$dir/perl.err" ||
         { tail -5 "$dir/perl.err"; return 1; }
 }
@@ -138,11 +145,16 @@ elif ! compare right; then
     fail "the decider shows windows perl says are none, or compared too little"
 fi
 
-# Each known wrong rule put back must be caught.
+# Each known wrong rule put back must be caught. A rule changes only what
+# the decider reads: the files and modules written are those perl ran,
+# whose answers hold for them.
 for rule in if0 modifier sub begin our label load spared import_caller exporter_isa module_other module_any; do
-    if ! run_files "break-$rule" --break="$rule"; then
-        fail "the files with --break=$rule could not be written or run"
-    elif compare "break-$rule" >"$work/break-$rule/compare.log"; then
+    if ! write_files "break-$rule" --break="$rule"; then
+        fail "the files with --break=$rule could not be written"
+    elif ! diff -rq -x verdicts.txt -x tool.log -x lib-broken -x 'perl.*' "$work/right" "$work/break-$rule" \
+        >"$work/break-$rule.diff"; then
+        fail "the files with --break=$rule are not those perl ran: $(head -1 "$work/break-$rule.diff")"
+    elif compare "break-$rule" "$work/right/perl.txt" >"$work/break-$rule/compare.log"; then
         fail "the check missed the wrong rule $rule: $(sed -n 2p "$work/break-$rule/compare.log")"
     else
         echo "--break=$rule caught: $(grep -o '[0-9]* wrong' "$work/break-$rule/compare.log" | head -1)"
