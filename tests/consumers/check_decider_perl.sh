@@ -180,6 +180,7 @@ for fake in silent 1 0; do
         echo '#!/bin/sh'
         # Asked for the packages' answers (decider_perl_isa.pl DIR), it
         # answers each alike; asked anything else, nothing.
+        # shellcheck disable=SC2016 # the fake's own lines, written as text
         [ "$fake" = silent ] ||
             echo 'case "$1" in *decider_perl_isa.pl) exec awk '"'"'{ print $1, $2, '"$fake"' }'"'"' "$2/verdicts.txt" ;; esac'
         echo 'exit 0'
