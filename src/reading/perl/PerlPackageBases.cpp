@@ -305,7 +305,8 @@ private:
             ReadExport(at);
         // A name that may call a module's import, or a sub of it
         // ("Shop::Base->import", "Shop::Base::setup()").
-        if (token.kind == PerlTokenKind::Word && !text.empty() && std::isupper(static_cast<unsigned char>(text[0])) &&
+        if (m_modules && token.kind == PerlTokenKind::Word && !text.empty() &&
+            std::isupper(static_cast<unsigned char>(text[0])) &&
             (text.find("::") != std::string::npos || Punct(at + 1, "->")))
             m_named.emplace_back(text, Current().package);
         // What ends the file, or the block it stands in, before what
