@@ -265,7 +265,7 @@ private:
         m_bindingRead = true;
         wxString fault;
         m_binding = PerlHandlerBinding(m_texts.Source(), m_texts.PerlReading().tokens, m_place.line - 1,
-                                       m_texts.sourceName, &fault, m_place.menuEvent);
+                                       m_texts.sourceName, &fault, m_place.menuEvent, m_texts.PerlModuleBases());
         if (!fault.empty())
             Refuse(fault);
         return m_binding;
@@ -281,7 +281,7 @@ private:
             return invocant;
         wxString fault;
         const wxString window = PerlWindowOfObject(m_texts.Source(), m_texts.PerlReading().tokens, at, invocant,
-                                                   m_texts.sourceName, &fault);
+                                                   m_texts.sourceName, &fault, m_texts.PerlModuleBases());
         if (!fault.empty())
             Refuse(fault);
         return window;

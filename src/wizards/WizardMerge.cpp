@@ -9,6 +9,7 @@
 #include "codegen/Utf8Text.h"
 #include "model/Identifiers.h"
 #include "reading/csharp/CSharpNames.h"
+#include "reading/perl/PerlModuleBases.h"
 #include "reading/perl/PerlTokens.h"
 #include "reading/MarkerLines.h"
 #include "reading/SourceReading.h"
@@ -286,17 +287,45 @@ const PerlFileReading& MergeTexts::PerlReading() const
     return Kept<PerlFileReading>([this] { return ReadPerlFile(m_source.lines); });
 }
 
+namespace {
+
+struct PerlUsed
+{
+    PerlUsedModules modules;
+};
+
+// The modules the source's "use" statements load and the folders they are
+// found in, read once for the lines as they stand.
+const PerlUsedModules& UsedModules(const MergeTexts& texts)
+{
+    return texts
+        .Kept<PerlUsed>([&texts] {
+            return PerlUsed{PerlUsedModulesOf(texts.perlPath, texts.Source(), texts.PerlReading())};
+        })
+        .modules;
+}
+
+}  // namespace
+
 bool MergeTexts::PerlUsedModuleLoadsGeneratedCode() const
 {
-    struct Used
-    {
-        PerlUsedModules modules;
-    };
-    const PerlUsedModules& used =
-        Kept<Used>([this] { return Used{PerlUsedModulesOf(perlPath, m_source.lines, PerlReading())}; }).modules;
+    const PerlUsedModules& used = UsedModules(*this);
     auto at = m_perlUsedModulesRead.find(used);
     if (at == m_perlUsedModulesRead.end())
         at = m_perlUsedModulesRead.emplace(used, ::PerlUsedModuleLoadsGeneratedCode(used)).first;
+    return at->second;
+}
+
+PerlModuleBasesOf MergeTexts::PerlModuleBases() const
+{
+    if (perlPath.empty())
+        return PerlModuleBasesOf();
+    const std::vector<wxString>& folders = UsedModules(*this).folders;
+    if (folders.empty())
+        return PerlModuleBasesOf();
+    auto at = m_perlModuleBases.find(folders);
+    if (at == m_perlModuleBases.end())
+        at = m_perlModuleBases.emplace(folders, PerlModuleBasesInFolders(folders)).first;
     return at->second;
 }
 

@@ -12,6 +12,7 @@
 #include "codegen/Markers.h"
 #include "reading/csharp/CSharpNames.h"
 #include "reading/perl/PerlLoads.h"
+#include "reading/perl/PerlPackageBases.h"
 #include "reading/python/PythonNames.h"
 #include "reading/python/PythonPlaces.h"
 #include "reading/text/SourceStructure.h"
@@ -103,6 +104,12 @@ public:
     // once for the modules and folders the lines name, however often the
     // lines change: an Add that names no other module reads nothing.
     bool PerlUsedModuleLoadsGeneratedCode() const;
+    // Perl: what the modules the source loads, found through perlPath as
+    // the used modules are, may do to its packages' bases
+    // (reading/perl/PerlModuleBases.h); each module's file read once for the
+    // folders the lines name, however often the lines change. Unset where
+    // no folder is known (no perlPath): then nothing is read.
+    PerlModuleBasesOf PerlModuleBases() const;
     // Any other reading of the source that a speller or a merge makes for
     // itself (the imports of a Python file, the tokens of a Perl file):
     // made by read() the first time one of type Reading is asked for the
@@ -161,6 +168,8 @@ private:
     mutable std::shared_ptr<const CSharpProgramNames> m_csharpProgram;
     // Perl: what was read of the used modules, by the modules and folders.
     mutable std::map<PerlUsedModules, bool> m_perlUsedModulesRead;
+    // Perl: the readers of the modules' bases, by the folders.
+    mutable std::map<std::vector<wxString>, PerlModuleBasesOf> m_perlModuleBases;
     mutable int m_readingsMade = 0;
 };
 

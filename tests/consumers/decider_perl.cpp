@@ -25,11 +25,29 @@
 // their own, DIR/lib/GenNNNNN/Pk.pm, that sets their bases anew where "use
 // base" or "extends" loads it (decider_perl_isa.pl puts DIR/lib in @INC),
 // unless a BEGIN block has set it loaded in %INC before.
+// Some packages load a module of the file's own, DIR/lib/GenNNNNN/Mk.pm
+// (from a generator of its own, so that the rest of the files stays as the
+// seed drew it before), that may change a package's bases: an import that
+// sets or pushes on its caller's @ISA by a name code makes
+// ("caller_set", "caller_push"; "use if" loads some), an @ISA it exports
+// through Exporter ("exporter"), another package's @ISA it sets by name ("other", loaded
+// by "require" or "use"), or by a name code makes ("any"); or one that
+// changes none ("harmless_glob": an import that puts a sub in its caller
+// through a glob, "harmless_exporter": subs Exporter exports), each most
+// often after a "use base" of a window in the package, which such an
+// import then undoes; often in a package of its own at the file's end
+// (FORM "module_load"), whose bases only that load gives.
+// From that generator too, often a package whose only base a statement
+// that never runs gives (in an "if (0)" block, after "if 0", in a sub
+// never called), and sometimes a package of no base followed by a
+// labelled package statement: the rules that count such statements each
+// show many windows perl says are none.
 // Package names are unique across the files of a seed.
 //
 // Usage: decider_perl DIR COUNT SEED [--break=RULE]
 // Writes DIR/NNNNN.pl, DIR/lib/ and DIR/verdicts.txt: a line "FILE PACKAGE
-// FORM PLACE VERDICT" for each package (VERDICT 1: shown a window). --break
+// FORM PLACE MODULE VERDICT" for each package (MODULE: the shape of the
+// module it loads, or "-"; VERDICT 1: shown a window). --break
 // puts a known wrong rule back, to show the check catches it: the decider
 // reads each file with the rule's statements moved where they surely run
 // (perl reads the file as written): "if0" (a statement in an "if (0)"
@@ -40,7 +58,14 @@
 // statement is none), "load" (use base loads no module), "spared" (a
 // base that a list code makes, "use if", base.pm called in a BEGIN block
 // or a BEGIN block's push gives is not seen, so that a use base after it
-// spares no class reached through it).
+// spares no class reached through it); and the module rules, where the
+// decider reads the modules from DIR/lib-broken/, whose copies lack the
+// lines of the shape: "import_caller" (an import naming its caller's @ISA
+// changes nothing), "exporter_isa" (nor an @ISA Exporter exports),
+// "module_other" (nor another package's @ISA a module sets by name),
+// "module_any" (nor one it sets by a name code makes).
+#include "reading/perl/PerlLoads.h"
+#include "reading/perl/PerlModuleBases.h"
 #include "reading/perl/PerlPackageBases.h"
 #include "reading/perl/PerlTokens.h"
 #include "reading/text/SourceDecoding.h"
@@ -73,6 +98,11 @@ const char* const kLists[] = {"literal", "literal", "literal", "times0", "grep0"
 const char* const kLater[] = {"glob",  "symbolic",  "splice",      "shift",   "pop",
                               "undef", "empty",     "local_sub",   "own_extends", "our_list",
                               "begin_push"};
+const char* const kModuleShapes[] = {"caller_set", "caller_push",   "exporter",         "other",
+                                     "any",        "harmless_glob", "harmless_exporter"};
+// The module rules of --break, each with the mark of the lines its
+// modules' copies lack.
+const char* const kModuleRules[] = {"import_caller", "exporter_isa", "module_other", "module_any"};
 const char* const kWindows[] = {"Wx::Frame", "Wx::Panel", "Wx::Dialog", "Wx::ScrolledWindow"};
 const char* const kOthers[] = {"Exporter", "Wx::EvtHandler"};
 
@@ -96,7 +126,81 @@ struct Package
     bool module = false;  // it has a module file of its own
     bool ourWindow = false;  // an "our @ISA" at its top level names a window
     bool compiledWindow = false;  // only "use base" of a window gives it bases
+    std::string moduleShape = "-";  // the shape of the module of the file's it loads
 };
+
+// A module of the file's: its path below lib/ and its text, whose lines a
+// module rule of --break drops end with "# rule:RULE".
+struct ModuleFile
+{
+    std::string path;
+    std::string text;
+};
+
+// The statement by which package `k` of file `file` loads a module of the file's that may change a package's
+// bases, or not; its shape in *shape, the module in *modules.
+std::string ModuleLoad(std::mt19937& random, size_t file, size_t k, std::string* shape,
+                       std::vector<ModuleFile>* modules, bool any = true)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "Gen%05zu::M%zu", file, k);
+    const std::string module = name;
+    std::string path = module;
+    path.replace(path.find("::"), 2, "/");
+    const std::string id = std::to_string(file) + "_" + std::to_string(k);
+    *shape = Pick(random, kModuleShapes);
+    while (!any && *shape == "any")
+        *shape = Pick(random, kModuleShapes);
+    // The package whose @ISA "other" and "any" set: this one most often,
+    // or one before.
+    char target[64];
+    std::snprintf(target, sizeof target, "Gen%05zu::P%zu", file,
+                  Chance(random, 50) ? k : std::uniform_int_distribution<size_t>(0, k)(random));
+    std::string text = "package " + module + ";\n";
+    std::string load = "use " + module + ";\n";
+    if (*shape == "caller_set") {
+        if (Chance(random, 50))
+            text += "sub import {\n    my $caller = caller;\n    no strict 'refs';\n"
+                    "    @{\"${caller}::ISA\"} = ('Exporter'); # rule:import_caller\n}\n";
+        else
+            text += "sub import { no strict 'refs'; @{caller() . '::ISA'} = () } # rule:import_caller\n";
+    } else if (*shape == "caller_push") {
+        text += "sub import { no strict 'refs'; push @{caller() . '::ISA'}, 'Exporter' } # rule:import_caller\n";
+    } else if (*shape == "exporter") {
+        text += "use Exporter 'import';\n" + std::string(Chance(random, 70) ? "our @ISA = ('Exporter');\n" : "our @ISA;\n");
+        if (Chance(random, 60)) {
+            text += "our @EXPORT = qw(@ISA); # rule:exporter_isa\n";
+        } else {
+            text += "our @EXPORT_OK = ('@ISA'); # rule:exporter_isa\n";
+            load = "use " + module + " qw(@ISA);\n";
+        }
+    } else if (*shape == "other") {
+        if (Chance(random, 50))
+            text += "@" + std::string(target) + "::ISA = ('Exporter'); # rule:module_other\n";
+        else
+            text += "package " + std::string(target) + "; # rule:module_other\nour @ISA = ('Exporter');\n";
+        if (Chance(random, 70))
+            load = "require " + module + ";\n";
+    } else if (*shape == "any") {
+        text += "my $p_" + id + " = '" + target + "';\nno strict 'refs';\n@{\"${p_" + id +
+                "}::ISA\"} = (); # rule:module_any\n";
+        load = "require " + module + ";\n";
+    } else if (*shape == "harmless_glob") {
+        text += "sub import {\n    my $caller = caller;\n    no strict 'refs';\n    *{\"${caller}::helper_" + id +
+                "\"} = sub { 1 };\n}\n";
+    } else {
+        text += "use Exporter 'import';\nour @EXPORT = qw(DISABLE_" + id + ");\nsub DISABLE_" + id + " { 1 }\n";
+    }
+    // "use if" loads it too, and calls its import from the package.
+    if (load == "use " + module + ";\n" && Chance(random, 20))
+        load = "use if 1, '" + module + "';\n";
+    modules->push_back({path + ".pm", text + "1;\n"});
+    // Most often after a window that use base gives as perl compiles the
+    // package, which an import that changes its caller's bases undoes.
+    if (Chance(random, 70))
+        load = "use base '" + std::string(Pick(random, kWindows)) + "';\n" + load;
+    return load;
+}
 
 // A list of base names as written: `names` quoted, or built by code.
 std::string ListText(std::mt19937& random, const std::vector<std::string>& names, const std::string& kind)
@@ -287,8 +391,8 @@ std::string SparedBase(std::mt19937& random, const std::vector<Package>& package
     return text;
 }
 
-std::vector<Package> FilePackages(std::mt19937& random, std::mt19937& spared, size_t file,
-                                  std::vector<std::string>* tail)
+std::vector<Package> FilePackages(std::mt19937& random, std::mt19937& spared, std::mt19937& moduled, size_t file,
+                                  std::vector<std::string>* tail, std::vector<ModuleFile>* modules)
 {
     const size_t count = std::uniform_int_distribution<size_t>(2, 5)(random);
     std::vector<Package> packages;
@@ -410,6 +514,13 @@ std::vector<Package> FilePackages(std::mt19937& random, std::mt19937& spared, si
             body += (inc == 0 ? loaded : std::string()) + "use base '" + base.name + "';\n" +
                     (inc == 1 ? loaded : std::string());
         }
+        // A module of the file's that it loads, at its end most often.
+        // (Not one that may change any package's bases: the file would
+        // show no window, and tell the other rules nothing.)
+        if (Chance(moduled, 12)) {
+            const std::string load = ModuleLoad(moduled, file, k, &package.moduleShape, modules, false);
+            body = Chance(moduled, 75) ? body + load : load + body;
+        }
         if (Chance(random, 15)) {
             package.ourWindow = false;
             package.text = "package " + package.name + " {\n" + body + "}\n";
@@ -420,6 +531,58 @@ std::vector<Package> FilePackages(std::mt19937& random, std::mt19937& spared, si
                            ";\n" + body;
         }
         packages.push_back(std::move(package));
+    }
+    // Often one more package, last, whose bases only the load of such a
+    // module (and the use base before it) give, or a set of them after it
+    // as the file runs.
+    if (Chance(moduled, 45)) {
+        Package package;
+        char name[64];
+        std::snprintf(name, sizeof name, "Gen%05zu::P%zu", file, count);
+        package.name = name;
+        package.form = "module_load";
+        package.place = "top";
+        std::string body = "sub generated_" + std::to_string(file) + "_" + std::to_string(count) + " { 1 }\n" +
+                           ModuleLoad(moduled, file, count, &package.moduleShape, modules);
+        if (Chance(moduled, 20))
+            body += "our @ISA = ('" + std::string(Pick(moduled, kWindows)) + "');\n";
+        package.text = "package " + package.name + ";\n" + body;
+        packages.push_back(std::move(package));
+    }
+    // Often one more, whose only base a statement gives that never runs
+    // (in an "if (0)" block, after "if 0", in a sub never called): each of
+    // the rules that count such a statement shows it a window.
+    if (Chance(moduled, 35)) {
+        Package package;
+        char name[64];
+        std::snprintf(name, sizeof name, "Gen%05zu::P%zu", file, packages.size());
+        package.name = name;
+        package.form = "our_isa";
+        const char* const places[] = {"if0", "modifier_if0", "sub_never"};
+        package.place = Pick(moduled, places);
+        const std::string id = std::to_string(file) + "_" + std::to_string(packages.size());
+        package.text = "package " + package.name + ";\nsub generated_" + id + " { 1 }\n" +
+                       Placed("our @ISA = ('" + std::string(Pick(moduled, kWindows)) + "');", package.place, id) +
+                       "\n";
+        packages.push_back(std::move(package));
+    }
+    // Sometimes two more: one of no base, then one whose labelled package
+    // statement its @ISA set follows, which the rule that takes a labelled
+    // package statement for none gives the one before.
+    if (Chance(moduled, 15)) {
+        for (int labelled = 0; labelled < 2; ++labelled) {
+            Package package;
+            char name[64];
+            std::snprintf(name, sizeof name, "Gen%05zu::P%zu", file, packages.size());
+            package.name = name;
+            package.form = "isa_set";
+            package.place = "top";
+            const std::string id = std::to_string(file) + "_" + std::to_string(packages.size());
+            package.text = (labelled ? "PACKAGE_" + id + ": " : std::string()) + "package " + package.name +
+                           ";\nsub generated_" + id + " { 1 }\n" +
+                           (labelled ? "@ISA = ('" + std::string(Pick(moduled, kWindows)) + "');\n" : "");
+            packages.push_back(std::move(package));
+        }
     }
     return packages;
 }
@@ -468,11 +631,15 @@ int main(int argc, char** argv)
     const size_t count = static_cast<size_t>(arguments.count);
     std::mt19937 random(arguments.seed);
     std::mt19937 spared(arguments.seed + 1000003u);
+    std::mt19937 moduled(arguments.seed + 2000003u);
     const std::string& rule = arguments.broken;
+    const bool moduleRule =
+        std::find(std::begin(kModuleRules), std::end(kModuleRules), rule) != std::end(kModuleRules);
     std::ofstream verdicts(dir + "/verdicts.txt");
     for (size_t file = 0; file < count; ++file) {
         std::vector<std::string> tail;
-        const std::vector<Package> packages = FilePackages(random, spared, file, &tail);
+        std::vector<ModuleFile> modules;
+        const std::vector<Package> packages = FilePackages(random, spared, moduled, file, &tail, &modules);
         std::string text = "no strict;\nno warnings;\n";
         for (const Package& package : packages)
             text += package.text + "\n";
@@ -491,15 +658,38 @@ int main(int argc, char** argv)
                 continue;
             std::string path = package.name;
             path.replace(path.find("::"), 2, "/");
-            const std::string module = dir + "/lib/" + path + ".pm";
-            std::filesystem::create_directories(std::filesystem::path(module).parent_path());
-            std::ofstream(module) << "package " << package.name << ";\nour @ISA = ('Exporter');\n1;\n";
+            modules.push_back({path + ".pm", "package " + package.name + ";\nour @ISA = ('Exporter');\n1;\n"});
+        }
+        for (const ModuleFile& module : modules) {
+            const std::string path = dir + "/lib/" + module.path;
+            std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+            std::ofstream(path) << module.text;
+            if (!moduleRule)
+                continue;
+            // The copy the decider reads under the rule: without its lines.
+            const std::string broken = dir + "/lib-broken/" + module.path;
+            std::filesystem::create_directories(std::filesystem::path(broken).parent_path());
+            std::istringstream lines(module.text);
+            std::ofstream out(broken);
+            for (std::string line; std::getline(lines, line);)
+                out << (line.find("# rule:" + rule) != std::string::npos ? "#" : "") << line << '\n';
         }
         const SourceLines lines = SourceTextLines(rule.empty() ? text : Broken(text, rule));
-        const std::vector<PerlToken> tokens = PerlFileTokens(lines);
+        const PerlFileReading reading = ReadPerlFile(lines);
+        // The modules found as the wizards find them beside the file (its
+        // lib/), or their copies under a module rule.
+        std::vector<wxString> folders =
+            PerlUsedModulesOf(wxString::FromUTF8(dir + "/" + name), lines, reading).folders;
+        if (moduleRule)
+            for (wxString& folder : folders)
+                folder.Replace("/lib", "/lib-broken", false);
+        const PerlModuleBasesOf modulesRead = PerlModuleBasesInFolders(folders);
         for (const Package& package : packages)
             verdicts << name << ' ' << package.name << ' ' << package.form << ' ' << package.place << ' '
-                     << (PerlPackageIsAWindow(lines, tokens, wxString::FromUTF8(package.name)) ? 1 : 0) << '\n';
+                     << package.moduleShape << ' '
+                     << (PerlPackageIsAWindow(lines, reading.tokens, wxString::FromUTF8(package.name), modulesRead) ? 1
+                                                                                                                : 0)
+                     << '\n';
     }
     return verdicts.good() ? 0 : 1;
 }

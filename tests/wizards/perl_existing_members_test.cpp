@@ -60,7 +60,7 @@ struct MemberCase
     Wizard wizard;
     const char* method;
     // What the refusal says ("a method gift (shop.pl, line 7)"); empty: the
-    // name is not refused as one the class has.
+    // name goes in.
     const char* refused;
 };
 
@@ -133,11 +133,13 @@ const MemberCase kMemberCases[] = {
     {"the handles hash: not its values", "",
      "use Moose;\nextends 'Wx::Dialog';\nhas cart => (\n    is      => 'ro',\n    handles => { pay => 'charge' },\n);",
      Wizard::Handler, "charge", ""},
+    // (Not "register", which no generated code may name: its refusal
+    // would say nothing of the init_arg.)
     {"the builder named, not the init_arg", "",
-     "use Moose;\nextends 'Wx::Dialog';\nhas till => (is => 'ro', builder => '_make_till', init_arg => 'register');",
-     Wizard::Handler, "register", ""},
+     "use Moose;\nextends 'Wx::Dialog';\nhas till => (is => 'ro', builder => '_make_till', init_arg => 'drawer');",
+     Wizard::Handler, "drawer", ""},
     {"the builder named", "",
-     "use Moose;\nextends 'Wx::Dialog';\nhas till => (is => 'ro', builder => '_make_till', init_arg => 'register');",
+     "use Moose;\nextends 'Wx::Dialog';\nhas till => (is => 'ro', builder => '_make_till', init_arg => 'drawer');",
      Wizard::Handler, "_make_till", "a method _make_till (shop.pl, line 8)"},
     // Constants and globs.
     {"a constant", "", "use base 'Wx::Dialog';\nuse constant OPENED => 1;", Wizard::Handler, "OPENED",
@@ -191,8 +193,10 @@ TEST(PerlExistingMembers, AWizardRefusesANameThePackageHasHoweverItGetsIt)
         const MergeResult result = Ask(c.wizard, ClassFile(c.before, c.own), c.method);
         const std::string message = result.message.ToStdString();
         const std::string refused = c.refused;
+        // A name not refused as one the class has goes in: no other
+        // refusal stands in for that.
         if (refused.empty())
-            EXPECT_EQ(message.find("already has"), std::string::npos) << message;
+            EXPECT_TRUE(result.Ok()) << message;
         else
             EXPECT_NE(message.find(refused), std::string::npos) << message;
     }

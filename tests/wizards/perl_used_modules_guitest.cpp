@@ -4,7 +4,9 @@
 // the generated code in package main while perl compiles the file, the
 // handler, menu handler and getter write the generated identifiers
 // plainly; where the module isn't found, with the guard that keeps
-// perl -w from taking a name used once for a typo.
+// perl -w from taking a name used once for a typo. A module the class's
+// package loads whose import sets its caller's @ISA leaves the class not
+// shown a window: the handler wizard refuses to bind on its object.
 #include "editor/EditorFrames.h"
 #include "editor/EditorWizards.h"
 #include "editor/SourceEditor.h"
@@ -28,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/filename.h>
+#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
@@ -242,4 +245,80 @@ TEST_F(PerlUsedModuleWizards, AHandlerRefusesARolesAccessor)
     editor->DiscardEdits();
     frame->Destroy();
     PumpEvents();
+}
+
+// Failing first: the handler wizard bound the handler on "$self", whose
+// bases the module's import had replaced (perl dies at Connect).
+TEST_F(PerlUsedModuleWizards, AModuleWhoseImportSetsTheClassesBasesLeavesItNoWindow)
+{
+    const struct
+    {
+        const char* name;
+        const char* module;  // lib/Shop/Base.pm
+        bool bound;          // the handler bound on the object; else refused
+    } cases[] = {
+        {"an import that sets its caller's @ISA",
+         "package Shop::Base;\nsub import {\n    my $caller = caller;\n    no strict 'refs';\n"
+         "    @{\"${caller}::ISA\"} = ('Shop::Model');\n}\n1;\n",
+         false},
+        {"an import that puts a sub in its caller",
+         "package Shop::Base;\nsub import {\n    my $caller = caller;\n    no strict 'refs';\n"
+         "    *{\"${caller}::total\"} = sub { 0 };\n}\n1;\n",
+         true},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString dist = TempDir() + wxString::Format("/perl_module_bases/%d", ++row);
+        ASSERT_TRUE(wxFileName::Mkdir(dist + "/lib/Shop", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        ASSERT_TRUE(wxFileName::Mkdir(dist + "/bin", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        document.path = dist + "/shop.pnx";
+        ASSERT_TRUE(WriteFileBytes(dist + "/lib/Shop/Base.pm", c.module));
+        std::string text = PerlProgram("");
+        text.replace(text.find("use base 'Wx::Dialog';\n"), 23, "use base 'Wx::Dialog';\nuse Shop::Base;\n");
+        const wxString path = dist + "/bin/shop";
+        ASSERT_TRUE(WriteFileBytes(path, text));
+        ScriptFrame* frame =
+            OpenScriptFrame(&document, "bin/shop", path, CodeLanguage::Perl, true, wxRect(20, 20, 700, 600));
+        ASSERT_NE(frame, nullptr);
+
+        bool handled = true;
+        ExpectModalCall(
+            [&](wxDialog* dialog) {
+                auto* wizard = dynamic_cast<HandlerDialog*>(dialog);
+                EXPECT_NE(wizard, nullptr);
+                if (!wizard)
+                    return int(wxID_CANCEL);
+                wizard->SetControlType("wxButton", true);
+                SetField(wizard, ID_HANDLER_CONTROL_ID, "ID_BUY");
+                SetField(wizard, ID_HANDLER_METHOD, "OnBuy");
+                handled = wizard->Add();
+                return int(wxID_CANCEL);
+            },
+            "handler wizard");
+        if (!c.bound) {
+            ExpectModalCall(
+                [&](wxDialog* dialog) {
+                    auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
+                    EXPECT_NE(box, nullptr);
+                    if (box) {
+                        EXPECT_TRUE(box->GetMessage().Contains("the class BuyDialog is not shown to be a window"))
+                            << box->GetMessage();
+                    }
+                    return int(wxID_OK);
+                },
+                "the refusal");
+        }
+        SendMenuCommand(frame, EdAddScriptHandler);
+        CheckModalExpectations();
+        EXPECT_EQ(handled, c.bound);
+        const std::vector<std::string> lines = IdentifierLines(frame->GetView()->GetEditor());
+        EXPECT_EQ(lines.size(), c.bound ? 1u : 0u);
+        if (c.bound && lines.size() == 1) {
+            EXPECT_EQ(lines[0].rfind("Wx::Event::EVT_BUTTON( $self, ", 0), 0u) << lines[0];
+        }
+        frame->GetView()->GetEditor()->DiscardEdits();
+        frame->Destroy();
+        PumpEvents();
+    }
 }

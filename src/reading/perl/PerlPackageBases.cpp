@@ -1,10 +1,14 @@
 #include "reading/perl/PerlPackageBases.h"
 
+#include "reading/perl/PerlBaseNames.h"
 #include "reading/perl/PerlCompiledBases.h"
 #include "reading/text/ReadingWork.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -17,126 +21,6 @@ namespace {
 const char* const kPerlWindowClasses[] = {
 #include "reading/perl/PerlWindowClasses.inc"
 };
-
-bool NameStart(char c)
-{
-    return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool NameChar(char c)
-{
-    return NameStart(c) || (c >= '0' && c <= '9');
-}
-
-// Whether `text` is a package name as perl writes one plainly: words joined
-// by "::" ("Wx::Frame"), nothing else.
-bool PlainPackageName(const std::string& text)
-{
-    size_t at = 0;
-    while (true) {
-        if (at >= text.size() || !NameStart(text[at]))
-            return false;
-        while (at < text.size() && NameChar(text[at]))
-            ++at;
-        if (at == text.size())
-            return true;
-        if (text.compare(at, 2, "::") != 0)
-            return false;
-        at += 2;
-    }
-}
-
-char ClosingDelimiter(char open)
-{
-    switch (open) {
-    case '(':
-        return ')';
-    case '[':
-        return ']';
-    case '{':
-        return '}';
-    case '<':
-        return '>';
-    default:
-        return open;
-    }
-}
-
-// The names that one gap between two tokens holds, where it holds only
-// blanks, comments and strings each of which is a package name ('Wx::Frame',
-// "Exporter", q(...), qw(Exporter Wx::Panel)); false where it holds
-// anything else (a string with a variable in it, a here-document's lines,
-// documentation). `options`: "-norequire" stands among the names and is
-// none (use parent's).
-bool GapNames(const std::string& gap, bool options, std::vector<std::string>* names)
-{
-    const auto take = [&](const std::string& name) {
-        if (options && name == "-norequire")
-            return true;
-        if (!PlainPackageName(name))
-            return false;
-        names->push_back(name);
-        return true;
-    };
-    for (size_t at = 0; at < gap.size();) {
-        const char c = gap[at];
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
-            ++at;
-            continue;
-        }
-        if (c == '#') {
-            const size_t end = gap.find('\n', at);
-            at = end == std::string::npos ? gap.size() : end;
-            continue;
-        }
-        // The quote's kind: '...', "...", q, qq, qw.
-        std::string kind;
-        size_t open = at;
-        if (c == '\'' || c == '"') {
-            kind = std::string(1, c);
-        } else if (gap.compare(at, 2, "qw") == 0 || gap.compare(at, 2, "qq") == 0) {
-            kind = gap.substr(at, 2);
-            open = at + 2;
-        } else if (c == 'q') {
-            kind = "q";
-            open = at + 1;
-        } else {
-            return false;
-        }
-        if (kind.size() > 1 || kind == "q")
-            while (open < gap.size() && (gap[open] == ' ' || gap[open] == '\t' || gap[open] == '\n'))
-                ++open;
-        if (open >= gap.size() || NameChar(gap[open]) || gap[open] == '#')
-            return false;
-        const char close = ClosingDelimiter(gap[open]);
-        const size_t end = gap.find(close, open + 1);
-        if (end == std::string::npos)
-            return false;
-        const std::string inside = gap.substr(open + 1, end - open - 1);
-        // No escape, nested bracket or variable: such a string's value is
-        // not what it reads.
-        if (inside.find_first_of("\\$@") != std::string::npos ||
-            (close != gap[open] && inside.find(gap[open]) != std::string::npos))
-            return false;
-        if (kind == "qw") {
-            for (size_t word = 0; word < inside.size();) {
-                if (inside[word] == ' ' || inside[word] == '\t' || inside[word] == '\n' || inside[word] == '\r') {
-                    ++word;
-                    continue;
-                }
-                const size_t stop = inside.find_first_of(" \t\n\r", word);
-                const size_t last = stop == std::string::npos ? inside.size() : stop;
-                if (!take(inside.substr(word, last - word)))
-                    return false;
-                word = last;
-            }
-        } else if (!take(inside)) {
-            return false;
-        }
-        at = end + 1;
-    }
-    return true;
-}
 
 // The package that a lexical "my @ISA" stands for: none.
 const char* const kMine = "my @ISA";
@@ -160,7 +44,24 @@ struct Block
     std::string isa;
     size_t serial = 0;  // which block it is, among every block read
     bool begin = false;  // a BEGIN block's: it runs as soon as perl has compiled it
+    // The sub whose body it stands in: empty outside any (BEGIN's too),
+    // kAnonymous in an anonymous one.
+    std::string sub = std::string();
 };
+
+const char* const kAnonymous = "__ANON__";
+
+// Whether `text` holds "ISA" as a word of its own (not "DISABLE").
+bool HoldsIsaWord(const std::string& text)
+{
+    for (size_t at = text.find("ISA"); at != std::string::npos; at = text.find("ISA", at + 1)) {
+        const bool before = at > 0 && PerlNameChar(text[at - 1]);
+        const bool after = at + 3 < text.size() && PerlNameChar(text[at + 3]);
+        if (!before && !after)
+            return true;
+    }
+    return false;
+}
 
 // An "our @ISA" (or "my @ISA") read whose statement has not ended: the
 // name it declares takes effect only from the next statement on (or in
@@ -178,7 +79,13 @@ struct PendingIsa
 class BaseReader
 {
 public:
-    BaseReader(const SourceLines& lines, const std::vector<PerlToken>& tokens) : m_lines(lines), m_tokens(tokens) {}
+    // `module`: the lines are a module's, read for what they may do to
+    // packages' bases (Result).
+    BaseReader(const SourceLines& lines, const std::vector<PerlToken>& tokens, const PerlModuleBasesOf& modules,
+               bool module)
+        : m_lines(lines), m_tokens(tokens), m_modules(modules), m_module(module)
+    {
+    }
 
     void Read()
     {
@@ -197,6 +104,7 @@ public:
             else
                 ReadWord(at);
         }
+        ReadModules();
         // A file that defines its own "extends" calls that one.
         if (m_ownExtends)
             for (const std::string& package : m_extended)
@@ -227,6 +135,17 @@ public:
             for (const PerlBaseChange& change : *changes)
                 if (!change.load || m_changed.count(change.package) != 0)
                     Apply(change);
+    }
+
+    // What the lines, read as a module's, may do to packages' bases.
+    PerlModuleBases Result() const
+    {
+        PerlModuleBases result;
+        const std::set<std::string> packages(m_changed.begin(), m_changed.end());
+        result.packages.assign(packages.begin(), packages.end());
+        result.callers = m_callersDoubted || m_exportsIsa;
+        result.any = m_allDoubted || m_loadsUnknown || m_compileAllOpen || (m_exportsIsa && m_exportsAnywhere);
+        return result;
     }
 
     bool IsAWindow(const std::string& package) const
@@ -293,8 +212,18 @@ private:
         // any package's bases may change.
         if ((text == "@" || text == "*") && Punct(at + 1, "{") && Touching(at, at + 1)) {
             const size_t close = PerlClosingBracket(m_tokens, at + 1);
-            if (close < m_tokens.size() && TextHoldsIsa(at + 1, close))
-                m_allDoubted = true;
+            if (close < m_tokens.size() && TextHoldsIsa(at + 1, close)) {
+                // A module's import, or its code as it loads, that names
+                // the @ISA of its caller: the package that loads it, or
+                // calls its import. A sub of another name anyone may call.
+                const std::string& sub = Current().sub;
+                if (m_module && TextBetween(at + 1, close).find("caller") != std::string::npos &&
+                    (sub.empty() || sub == "import" ||
+                     (sub.size() > 8 && sub.compare(sub.size() - 8, 8, "::import") == 0)))
+                    m_callersDoubted = true;
+                else
+                    m_allDoubted = true;
+            }
         }
     }
 
@@ -316,6 +245,7 @@ private:
             block.run = outer.run;
         if (at == m_packageBrace)
             block.package = m_packageName;
+        block.sub = m_subAt == m_depth ? m_subName : outer.sub;
         if (m_subAt == m_depth)
             m_subAt = -1;
         block.begin = before && before->kind == PerlTokenKind::Word && before->text == "BEGIN" &&
@@ -366,8 +296,19 @@ private:
     {
         const PerlToken& token = m_tokens[at];
         const std::string& text = token.text;
-        if (text == "sub")
+        if (text == "sub") {
             m_subAt = m_depth;
+            m_subName =
+                at + 1 < m_tokens.size() && m_tokens[at + 1].kind == PerlTokenKind::Word ? m_tokens[at + 1].text : kAnonymous;
+        }
+        if (m_module)
+            ReadExport(at);
+        // A name that may call a module's import, or a sub of it
+        // ("Shop::Base->import", "Shop::Base::setup()").
+        if (m_modules && token.kind == PerlTokenKind::Word && !text.empty() &&
+            std::isupper(static_cast<unsigned char>(text[0])) &&
+            (text.find("::") != std::string::npos || Punct(at + 1, "->")))
+            m_named.emplace_back(text, Current().package);
         // What ends the file, or the block it stands in, before what
         // follows it: nothing after it is sure to run.
         const bool called = (at > 0 && Punct(at - 1, "->")) || Punct(at + 1, "=>");
@@ -530,7 +471,7 @@ private:
                     return false;
                 }
             }
-            if (!GapNames(quote + TextBetween(at, at + 1), options, names))
+            if (!PerlGapNames(quote + TextBetween(at, at + 1), options, names))
                 return false;
         }
         return true;
@@ -577,8 +518,10 @@ private:
             // after -norequire, "use" itself the module it names.
             if (used == "base" || (used == "parent" && !ParentNoRequire(at + 1)))
                 AddLoads(at + 1, end, &m_compiled);
-            else if (m_tokens[at + 1].kind == PerlTokenKind::Word && PlainPackageName(used) && !Loaded(used, true))
+            else if (m_tokens[at + 1].kind == PerlTokenKind::Word && PerlPlainPackageName(used) && !Loaded(used, true))
                 m_compiled.push_back(Load(used));
+            if (m_tokens[at + 1].kind == PerlTokenKind::Word && PerlPlainPackageName(used))
+                LoadedHere(used);
             if (used == "base" || used == "parent") {
                 std::vector<std::string> names;
                 if (LiteralList(at + 1, end, used == "parent", &names)) {
@@ -596,6 +539,12 @@ private:
                 const std::string text = TextBetween(at, end);
                 if (text.find("base") != std::string::npos || text.find("parent") != std::string::npos)
                     CompileAdds(at + 1, end, Current().package);
+                // Any module named there it may load, and call its import
+                // from here.
+                std::vector<std::string> names;
+                WrittenNames(at + 1, end, &names);
+                for (const std::string& name : names)
+                    LoadedHere(name);
             }
             return;
         }
@@ -695,9 +644,11 @@ private:
         std::vector<std::string> names;
         if (!WrittenNames(from, to, &names))
             m_loadsUnknown = true;
-        for (const std::string& name : names)
+        for (const std::string& name : names) {
+            LoadedHere(name);
             if (!IsPerlToolkitWindowClass(name) && !Loaded(name, changes == &m_compiled))
                 changes->push_back(Load(name));
+        }
     }
 
     // Bases perhaps added to `package`'s as perl compiles the file, from
@@ -727,9 +678,9 @@ private:
             std::string quote;
             if (token.kind == PerlTokenKind::Word && (token.text == "q" || token.text == "qq" || token.text == "qw"))
                 quote = token.text;
-            else if (at > from && token.kind == PerlTokenKind::Word && PlainPackageName(token.text))
+            else if (at > from && token.kind == PerlTokenKind::Word && PerlPlainPackageName(token.text))
                 names->push_back(token.text);
-            if (at + 1 < m_tokens.size() && !GapNames(quote + TextBetween(at, at + 1), true, names))
+            if (at + 1 < m_tokens.size() && !PerlGapNames(quote + TextBetween(at, at + 1), true, names))
                 plain = false;
         }
         return plain;
@@ -748,7 +699,7 @@ private:
         std::string name = gap.substr(begin + 1, end - begin - 4);
         for (size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash))
             name.replace(slash, 1, "::");
-        return PlainPackageName(name) ? name : std::string();
+        return PerlPlainPackageName(name) ? name : std::string();
     }
 
     // "$INC{'Shop/Base.pm'} = ..." at `at` (its "INC"): perl takes the
@@ -777,13 +728,14 @@ private:
     {
         std::string name;
         const PerlToken& next = m_tokens[at + 1];
-        if (m_tokens[at].text == "require" && next.kind == PerlTokenKind::Word && PlainPackageName(next.text)) {
+        if (m_tokens[at].text == "require" && next.kind == PerlTokenKind::Word && PerlPlainPackageName(next.text)) {
             name = next.text;
         } else {
             name = ModulePackage(at, at + 1);
             if (name.empty())
                 return;
         }
+        LoadedHere(name);
         // (A "do" runs the file however loaded.)
         if (m_tokens[at].text == "require" && Loaded(name, false))
             return;
@@ -791,6 +743,64 @@ private:
             m_anytimeLoads.insert(name);
         else
             m_run.push_back(Load(name));
+    }
+
+    // A module the lines load where they stand ("Shop::Base"), by the
+    // package in effect there.
+    void LoadedHere(const std::string& module)
+    {
+        if (m_modules && PerlPlainPackageName(module) && module != "Wx" && module.compare(0, 4, "Wx::") != 0)
+            m_loadedBy[module].insert(Current().package);
+    }
+
+    // A module's Exporter lists ("our @EXPORT = qw(@ISA);", "push
+    // @EXPORT_OK, '@ISA'", "%EXPORT_TAGS = (...)"), where one holds an
+    // @ISA, which Exporter's import aliases into its caller; and a call
+    // that exports to another package than the caller ("export_to_level",
+    // "Exporter::export").
+    void ReadExport(size_t at)
+    {
+        const std::string& text = m_tokens[at].text;
+        if (text == "export_to_level" || text == "Exporter::export" || (text == "export" && Punct(at - 1, "->")))
+            m_exportsAnywhere = true;
+        const size_t name = text.rfind("::") == std::string::npos ? 0 : text.rfind("::") + 2;
+        const std::string list = text.substr(name);
+        if ((list != "EXPORT" && list != "EXPORT_OK" && list != "EXPORT_TAGS") || at == 0 ||
+            (!Punct(at - 1, "@") && !Punct(at - 1, "%")) || !Touching(at - 1, at))
+            return;
+        if (HoldsIsaWord(TextBetween(at, StatementEnd(at))))
+            m_exportsIsa = true;
+    }
+
+    // What the modules the lines load may do to other packages' bases
+    // (m_modules reads each): those it names may be anything, and so may
+    // each package that loads it or names it where it may change its
+    // caller's; where it may change any package's, no package shows a
+    // window. Its own package's bases follow the loads' rule (Load),
+    // except as another module loads it.
+    void ReadModules()
+    {
+        for (const auto& [module, loaders] : m_loadedBy) {
+            AddPerlWindowWork(1);
+            const PerlModuleBases changes = m_modules(module);
+            if (changes.any)
+                m_allDoubted = true;
+            for (const std::string& package : changes.packages)
+                if (package != module || m_module)
+                    Unknown(package, true);
+            if (!changes.callers)
+                continue;
+            // A module's import a module of its own inherits, or calls,
+            // may change the caller of that one's.
+            if (m_module)
+                m_callersDoubted = true;
+            for (const std::string& package : loaders)
+                Unknown(package, true);
+            for (const auto& [word, package] : m_named)
+                if (word == module || (word.size() > module.size() + 2 && word.compare(0, module.size(), module) == 0 &&
+                                       word.compare(module.size(), 2, "::") == 0))
+                    Unknown(package, true);
+        }
     }
 
     // "@ISA = ..." (or "@Shop::Till::ISA = ...") from `array`, in the
@@ -858,6 +868,18 @@ private:
     std::unordered_set<std::string> m_compileOpen;
     bool m_compileAllOpen = false;
     bool m_ownIsa = false;  // the file defines a method isa, which base.pm asks
+    const PerlModuleBasesOf& m_modules;
+    const bool m_module;  // the lines are a module's
+    std::string m_subName;  // the name of the sub whose body's "{" is still to come
+    // The modules the lines load (wherever: "use", "require", the lists of
+    // use base, use parent and extends), each with the packages that load
+    // it; and the words that name a package, each with the package it
+    // stands in.
+    std::map<std::string, std::set<std::string>> m_loadedBy;
+    std::vector<std::pair<std::string, std::string>> m_named;
+    bool m_callersDoubted = false;  // a module's: it may change its caller's bases
+    bool m_exportsIsa = false;      // a module's: an @ISA among what it exports through Exporter
+    bool m_exportsAnywhere = false;  // a module's: it exports to a package other than its caller
     int m_textLine = -1;
     std::string m_text;
 };
@@ -870,14 +892,18 @@ bool IsPerlToolkitWindowClass(const std::string& name)
                               [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
 }
 
-bool PerlGapNames(const std::string& gap, bool options, std::vector<std::string>* names)
+bool PerlPackageIsAWindow(const SourceLines& lines, const std::vector<PerlToken>& tokens, const wxString& package,
+                          const PerlModuleBasesOf& modules)
 {
-    return GapNames(gap, options, names);
-}
-
-bool PerlPackageIsAWindow(const SourceLines& lines, const std::vector<PerlToken>& tokens, const wxString& package)
-{
-    BaseReader reader(lines, tokens);
+    BaseReader reader(lines, tokens, modules, false);
     reader.Read();
     return reader.IsAWindow(package.utf8_string());
+}
+
+PerlModuleBases PerlModuleBasesOfLines(const SourceLines& lines, const std::vector<PerlToken>& tokens,
+                                       const PerlModuleBasesOf& modules)
+{
+    BaseReader reader(lines, tokens, modules, true);
+    reader.Read();
+    return reader.Result();
 }

@@ -4,11 +4,41 @@
 // through the package's @ISA.
 #pragma once
 
+#include "reading/perl/PerlBaseNames.h"
 #include "reading/perl/PerlTokens.h"
 
 #include <wx/string.h>
 
+#include <functional>
+#include <string>
 #include <vector>
+
+// What a module's file may do to packages' bases as perl loads it and calls
+// its import: read from the module's lines (PerlModuleBasesOfLines), its
+// file found as perl finds it (reading/perl/PerlModuleBases.h).
+struct PerlModuleBases
+{
+    // The packages whose @ISA its code, or a module it loads, may set or
+    // change by name ("@MyFrame::ISA = ...", "package MyFrame; our @ISA =
+    // ...", its own package's among them).
+    std::vector<std::string> packages;
+    // That of the package that loads it or calls its import: an import (or
+    // the file's own code) that names its caller's @ISA by a name code
+    // makes ("@{"${caller}::ISA"} = ...", "push @{caller() . '::ISA'},
+    // ..."), an @ISA it exports through Exporter ("our @EXPORT =
+    // qw(@ISA)"), or a module it loads that may.
+    bool callers = false;
+    // Any package's: a name code makes that names no caller, or in a sub
+    // other than import (which anyone may call), an eval of a text naming
+    // @ISA, the toolkit's own bases, a list of loads code makes, a file
+    // found but not read.
+    bool any = false;
+};
+
+// What a module by name ("Shop::Base") may do (none where its file is not
+// found: it is taken to change only the bases of the package it is named
+// for, as any module whose file is not read).
+using PerlModuleBasesOf = std::function<PerlModuleBases(const std::string& module)>;
 
 // Whether package `package` is shown to be a window once the file is
 // loaded: the bases the file surely gives it reach a window class of
@@ -39,16 +69,21 @@
 // still counts). A file that may change the toolkit's own bases,
 // or any package's by a name code makes ("@{"${class}::ISA"}", an eval of
 // a text naming @ISA), shows no window. A base that is neither a window
-// class nor a package of the file shows nothing. The tokens are visited
-// once (PerlWindowWork).
-bool PerlPackageIsAWindow(const SourceLines& lines, const std::vector<PerlToken>& tokens, const wxString& package);
+// class nor a package of the file shows nothing. A module's file that
+// the file loads anywhere ("use", "require", the lists of use base, use
+// parent and extends), as `modules` reads it, may also change other
+// packages: each package it may change by name, and each package of the
+// file that loads it or names it ("Shop::Base->import") where it may change
+// its caller's, shows nothing (its own package is followed as above);
+// where it may change any package's, no package shows a window. The tokens
+// are visited once (PerlWindowWork).
+bool PerlPackageIsAWindow(const SourceLines& lines, const std::vector<PerlToken>& tokens, const wxString& package,
+                          const PerlModuleBasesOf& modules = PerlModuleBasesOf());
+
+// What a module's lines (a file perl loads as a module) may do to packages'
+// bases, the modules it loads read through `modules`.
+PerlModuleBases PerlModuleBasesOfLines(const SourceLines& lines, const std::vector<PerlToken>& tokens,
+                                       const PerlModuleBasesOf& modules);
 
 // Whether `name` is a window class of wxPerl ("Wx::Dialog", "Wx::Panel").
 bool IsPerlToolkitWindowClass(const std::string& name);
-
-// The names the text between two tokens holds, where it holds only blanks,
-// comments and strings each of which is a plain name ('Wx::Frame', "gift",
-// q(...), the words of qw(...)), as the bases' lists are read; false where
-// it holds anything else (a string that interpolates, a here-document).
-// `options`: use parent's "-norequire" stands among them and is none.
-bool PerlGapNames(const std::string& gap, bool options, std::vector<std::string>* names);

@@ -206,7 +206,7 @@ bool ReadAttributeWindow(WindowRead* read, int line, const wxString& fileName)
 }
 
 WindowRead ReadWindow(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,
-                      const wxString& fileName)
+                      const wxString& fileName, const PerlModuleBasesOf& modules)
 {
     WindowRead read;
     // The mark: the first token not above the line.
@@ -231,7 +231,8 @@ WindowRead ReadWindow(const SourceLines& lines, const std::vector<PerlToken>& to
     for (const DialogFunctionEntry& entry : CollectDialogFunctions(lines))
         functions.push_back(entry.function);
     read.blocks = ReadOpenBlocks(lines, tokens, read.sub, mark, functions);
-    read.package = std::make_unique<MarkedPackage>(lines, tokens, std::move(subs), read.sub, std::move(functions));
+    read.package =
+        std::make_unique<MarkedPackage>(lines, tokens, std::move(subs), read.sub, std::move(functions), modules);
     read.holdings = ReadHoldings(read.blocks);
     std::vector<DialogCall> calls;
     for (const WindowBlock& block : read.blocks)
@@ -472,10 +473,10 @@ void ReadMenuBarWindow(WindowRead* read, const SourceLines& lines, const std::ve
 }
 
 BindingRead ReadBinding(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,
-                        const wxString& fileName, bool menu)
+                        const wxString& fileName, bool menu, const PerlModuleBasesOf& modules)
 {
     BindingRead bound;
-    bound.read = ReadWindow(lines, tokens, line, fileName);
+    bound.read = ReadWindow(lines, tokens, line, fileName, modules);
     if (menu)
         ReadMenuBarWindow(&bound.read, lines, tokens, fileName);
     const WindowRead& read = bound.read;
@@ -518,9 +519,10 @@ BindingRead ReadBinding(const SourceLines& lines, const std::vector<PerlToken>& 
 }  // namespace
 
 PerlHandlerPlace PerlHandlerBinding(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,
-                                    const wxString& fileName, wxString* fault, bool menu)
+                                    const wxString& fileName, wxString* fault, bool menu,
+                                    const PerlModuleBasesOf& modules)
 {
-    const BindingRead bound = ReadBinding(lines, tokens, line, fileName, menu);
+    const BindingRead bound = ReadBinding(lines, tokens, line, fileName, menu, modules);
     if (!bound.fault.empty()) {
         *fault = bound.fault;
         return PerlHandlerPlace();
@@ -533,9 +535,10 @@ PerlHandlerPlace PerlHandlerBinding(const SourceLines& lines, const std::vector<
 }
 
 wxString PerlWindowOfObject(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,
-                            const wxString& invocant, const wxString& fileName, wxString* fault)
+                            const wxString& invocant, const wxString& fileName, wxString* fault,
+                            const PerlModuleBasesOf& modules)
 {
-    const BindingRead bound = ReadBinding(lines, tokens, line, fileName, false);
+    const BindingRead bound = ReadBinding(lines, tokens, line, fileName, false, modules);
     if (!bound.fault.empty()) {
         *fault = bound.fault;
         return wxString();

@@ -42,6 +42,7 @@
 #pragma once
 
 #include "codegen/Markers.h"
+#include "reading/perl/PerlPackageBases.h"
 #include "reading/perl/PerlTokens.h"
 
 #include <wx/string.h>
@@ -76,6 +77,9 @@
 // the dialog's attribute is. Where none is called the binding is the
 // others' (a popup menu's events go to the window it pops up on).
 //
+// `modules` reads what the modules the file loads may do to its packages'
+// bases (PerlPackageIsAWindow); none read where unset.
+//
 // The reading walks the file's tokens once for its subs and once (each
 // way) for the statements above the mark, however deep they nest
 // (PerlWindowWork, reading/text/ReadingWork.h, counts the tokens visited).
@@ -85,7 +89,8 @@ struct PerlHandlerPlace
     wxString object;  // "$self" where the binding calls the object's method; else empty
 };
 PerlHandlerPlace PerlHandlerBinding(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,
-                                    const wxString& fileName, wxString* fault, bool menu = false);
+                                    const wxString& fileName, wxString* fault, bool menu = false,
+                                    const PerlModuleBasesOf& modules = PerlModuleBasesOf());
 
 // The window the bindings at line `line` use, as a method of the class
 // reaches it from its object `invocant` ("$_[0]"): the invocant itself
@@ -99,4 +104,5 @@ PerlHandlerPlace PerlHandlerBinding(const SourceLines& lines, const std::vector<
 // tell it (as PerlHandlerBinding), *fault is the refusal, naming the line
 // that decides and what to write.
 wxString PerlWindowOfObject(const SourceLines& lines, const std::vector<PerlToken>& tokens, int line,
-                            const wxString& invocant, const wxString& fileName, wxString* fault);
+                            const wxString& invocant, const wxString& fileName, wxString* fault,
+                            const PerlModuleBasesOf& modules = PerlModuleBasesOf());

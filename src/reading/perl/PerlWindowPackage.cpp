@@ -217,9 +217,9 @@ std::string ReturnedVariable(const std::vector<PerlToken>& tokens, const PerlSub
 }  // namespace
 
 MarkedPackage::MarkedPackage(const SourceLines& lines, const std::vector<PerlToken>& tokens, std::vector<PerlSub> subs,
-                             const PerlSub& marked, std::vector<wxString> dialogFunctions)
+                             const PerlSub& marked, std::vector<wxString> dialogFunctions, PerlModuleBasesOf modules)
     : m_lines(lines), m_tokens(tokens), m_subs(std::move(subs)), m_marked(marked),
-      m_functions(std::move(dialogFunctions))
+      m_functions(std::move(dialogFunctions)), m_modules(std::move(modules))
 {
 }
 
@@ -260,7 +260,7 @@ const PerlSub* MarkedPackage::Sub(const std::string& method)
 bool MarkedPackage::IsAWindow()
 {
     if (m_window < 0)
-        m_window = PerlPackageIsAWindow(m_lines, m_tokens, Name()) ? 1 : 0;
+        m_window = PerlPackageIsAWindow(m_lines, m_tokens, Name(), m_modules) ? 1 : 0;
     return m_window == 1;
 }
 

@@ -7,6 +7,7 @@
 // interface.
 #pragma once
 
+#include "reading/perl/PerlPackageBases.h"
 #include "reading/perl/PerlTokens.h"
 #include "reading/text/SourceStructure.h"
 
@@ -49,9 +50,11 @@ class MarkedPackage
 {
 public:
     // `marked`: the sub that holds the mark, one of `subs` (every sub of
-    // the file); `dialogFunctions`: the file's, as its markers name them.
+    // the file); `dialogFunctions`: the file's, as its markers name them;
+    // `modules`: what the modules the file loads may do to its packages'
+    // bases (PerlPackageIsAWindow).
     MarkedPackage(const SourceLines& lines, const std::vector<PerlToken>& tokens, std::vector<PerlSub> subs,
-                  const PerlSub& marked, std::vector<wxString> dialogFunctions);
+                  const PerlSub& marked, std::vector<wxString> dialogFunctions, PerlModuleBasesOf modules);
     ~MarkedPackage();
 
     const std::vector<PerlSub>& Subs() const { return m_subs; }
@@ -93,6 +96,7 @@ private:
     std::vector<PerlSub> m_subs;
     PerlSub m_marked;
     std::vector<wxString> m_functions;
+    PerlModuleBasesOf m_modules;
     std::unique_ptr<SourceStructure> m_structure;
     wxString m_name;
     bool m_subsListed = false;
