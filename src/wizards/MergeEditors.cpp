@@ -266,6 +266,7 @@ const MergeTexts& MergeTarget::Read() const
         if (m_language == CodeLanguage::Python) {
             texts.pythonFolder = PythonFolderOf(m_script->GetFileName());
             texts.pythonFolder.readInit = ReadEachOnce(std::move(texts.pythonFolder.readInit));
+            texts.pythonModules = PythonProjectModulesOf(m_script->GetFileName());
         }
         // Read now, with the window, and kept with the texts: what of it
         // isn't known is a note.

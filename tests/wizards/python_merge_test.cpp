@@ -632,10 +632,16 @@ TEST(PythonMerge, EveryWayTheClassGetsTheNameRefusesIt)
                   "@dataclass\nclass BuyDialog(wx.Dialog, metaclass=abc.ABCMeta)",
                   "    count: int = 0\n    __slots__ = ()"),
          PythonWizard::MenuHandler, "    def OnOpen(self, event):"},
-        {"a setattr on the object and a name in a string",
-         ShopWith("", kPlain, "    label = 'OnOpen'\n    def Reset(self):\n        setattr(self, 'OnOpen', None)"),
-         PythonWizard::MenuHandler, "    def OnOpen(self, event):"},
+        {"a name in a string", ShopWith("", kPlain, "    label = 'OnOpen'"), PythonWizard::MenuHandler,
+         "    def OnOpen(self, event):"},
+        // The object's attribute, which a method of the class would be
+        // hidden by; a base no module of the project gives.
+        {"a setattr on the object",
+         ShopWith("", kPlain, "    def Reset(self):\n        setattr(self, 'OnOpen', None)"),
+         PythonWizard::MenuHandler, "refused: The class BuyDialog already gets a field OnOpen from shop.py, line 9."},
         {"a base of another file's", ShopWith("from shop_base import Base", "class BuyDialog(Base)", ""),
-         PythonWizard::MenuHandler, "    def OnOpen(self, event):"},
+         PythonWizard::MenuHandler,
+         "refused: shop.py, line 7: BuyDialog derives from Base of the module shop_base, which is not one of the "
+         "project's modules"},
     });
 }
