@@ -593,7 +593,16 @@ PythonProjectModules PythonProjectModulesOf(const wxString& path)
     }
     modules.package = package;
     const wxString root = above.GetPath();
-    modules.read = [root, folder, package](const wxString& dotted, SourceLines* lines, wxString* name) {
+    // Each module is read once for the texts that hold the reader (a
+    // window merges again at each choice and each key typed).
+    struct Read
+    {
+        bool found = false;
+        SourceLines lines;
+        wxString name;
+    };
+    auto kept = std::make_shared<std::map<wxString, Read>>();
+    const auto readOnce = [root, folder](const wxString& dotted, SourceLines* lines, wxString* name) {
         // From the folder above the packages (where the program starts), or
         // beside the file (a script run from its folder).
         for (const wxString& start : {root, folder}) {
@@ -631,6 +640,17 @@ PythonProjectModules PythonProjectModulesOf(const wxString& path)
             return true;
         }
         return false;
+    };
+    modules.read = [kept, readOnce](const wxString& dotted, SourceLines* lines, wxString* name) {
+        auto found = kept->find(dotted);
+        if (found == kept->end()) {
+            Read read;
+            read.found = readOnce(dotted, &read.lines, &read.name);
+            found = kept->emplace(dotted, std::move(read)).first;
+        }
+        *lines = found->second.lines;
+        *name = found->second.name;
+        return found->second.found;
     };
     return modules;
 }
