@@ -168,10 +168,10 @@ TEST(PythonInheritedMembers, AttributesTheMethodsSet)
         {"setattr over a literal dict", "", "wx.Dialog",
          "    def Reset(self):\n        for name, value in {'colour': 'red', 'size': 3}.items():\n"
          "            setattr(self, name, value)",
-         "size", {}, "...a field size from buy.py, line 8"},
+         "size", {}, "...a field size from buy.py, line 7"},
         {"setattr over a literal list", "", "wx.Dialog",
          "    def Reset(dlg):\n        for name in ['colour', 'size']:\n            setattr(dlg, name, None)", "colour",
-         {}, "...a field colour from buy.py, line 8"},
+         {}, "...a field colour from buy.py, line 7"},
         {"setattr with a name from elsewhere", "", "wx.Dialog",
          "    def Reset(self, names):\n        for name in names:\n            setattr(self, name, None)", "OnBuy", {},
          "refused: buy.py, line 8: setattr gives the objects of BuyDialog an attribute whose name is computed"},

@@ -459,6 +459,10 @@ private:
             if (!head.scoped.line.StartsStatement() || head.scoped.scope != declared.head ||
                 PythonDefinitionOf(head.code).kind != PythonDefinitionKind::Function)
                 continue;
+            // Its first parameter is the class, not an object of it.
+            const std::string_view defined = PythonDefinitionOf(head.code).name;
+            if (defined == "__init_subclass__" || defined == "__new__" || defined == "__class_getitem__")
+                continue;
             wxString why;
             const wxString self = PythonFirstParameter(placed, method, &why);
             if (self.empty())
@@ -481,8 +485,9 @@ private:
                         continue;
                     }
                     std::vector<std::string> names;
+                    int loop = -1;
                     if (!LoopSetattrNames(placed, method, line, SetattrNameArgument(statement.joined.code, call.at),
-                                          &names)) {
+                                          &names, &loop)) {
                         Unread(wxString::Format(_("%s, line %d: setattr gives the objects of %s an attribute whose "
                                                   "name is computed, which the wizards can't read. They change "
                                                   "nothing in %s."),
@@ -490,8 +495,9 @@ private:
                                                 declared.name));
                         return;
                     }
+                    // On the loop's line, which names them.
                     for (const std::string& name : names)
-                        Add(module, Text(name), statement.joined.LineOf(call.at), MemberKind::Field, false);
+                        Add(module, Text(name), loop, MemberKind::Field, false);
                 }
             }
         }
@@ -500,7 +506,7 @@ private:
     // The names `variable` takes in the for loop that holds line `line`
     // directly, over a literal.
     static bool LoopSetattrNames(const std::vector<PlacedPythonLine>& placed, int method, int line,
-                                 const std::string& variable, std::vector<std::string>* names)
+                                 const std::string& variable, std::vector<std::string>* names, int* loop)
     {
         if (variable.empty())
             return false;
@@ -509,6 +515,7 @@ private:
             const PlacedPythonLine& at = placed[static_cast<size_t>(above)];
             if (!at.scoped.line.StartsStatement() || at.scoped.columns >= columns)
                 continue;
+            *loop = above;
             return LoopNames(placed, above, variable, names);
         }
         return false;
