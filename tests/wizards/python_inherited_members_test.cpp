@@ -226,7 +226,8 @@ TEST(PythonInheritedMembers, TheToolkitIsAskedOnceAndItsAnswerKept)
     const std::string oldPath = getenv("PATH") ? getenv("PATH") : "";
     const char* oldCache = getenv("XDG_CACHE_HOME");
     const std::string keptCache = oldCache ? oldCache : "";
-    setenv("PATH", (bin + ":" + oldPath).c_str(), 1);
+    // The fake alone on PATH: a later python3 (the machine's) would answer.
+    setenv("PATH", bin.c_str(), 1);
     setenv("XDG_CACHE_HOME", cache.c_str(), 1);
     struct Fake
     {
@@ -238,9 +239,9 @@ TEST(PythonInheritedMembers, TheToolkitIsAskedOnceAndItsAnswerKept)
     const Fake fakes[] = {
         {"silent", "#!/bin/sh\nexit 0\n", "python3 gave no list of wx's classes"},
         {"failing", "#!/bin/sh\necho 'No module named wx' >&2\nexit 1\n", "python3 can't import wx"},
-        {"cut short", "#!/bin/sh\nhead -n 8 '" + folder.utf8_string() + "/answer.txt'\n",
+        {"cut short", "#!/bin/sh\n/usr/bin/head -n 8 '" + folder.utf8_string() + "/answer.txt'\n",
          "python3's list of wx's classes is not whole"},
-        {"answering", "#!/bin/sh\necho run >> '" + runs + "'\ncat '" + folder.utf8_string() + "/answer.txt'\n", ""},
+        {"answering", "#!/bin/sh\necho run >> '" + runs + "'\n/bin/cat '" + folder.utf8_string() + "/answer.txt'\n", ""},
     };
     for (const Fake& fake : fakes) {
         const std::string python = bin + "/python3";
@@ -261,6 +262,16 @@ TEST(PythonInheritedMembers, TheToolkitIsAskedOnceAndItsAnswerKept)
     SetPythonToolkitAnswerForTesting(nullptr);
     EXPECT_TRUE(AskPythonToolkitMembers(20)->Has("wx.Dialog", "Show"));
     EXPECT_EQ(ReadFileBytes(wxString::FromUTF8(runs)), "run\nrun\n");
+    // A python3 without wx first on PATH, one with it later: the later answers.
+    const std::string later = (folder + "/later").utf8_string();
+    mkdir(later.c_str(), 0700);
+    ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(later + "/python3"),
+                               "#!/bin/sh\n/bin/cat '" + folder.utf8_string() + "/answer.txt'\n"));
+    chmod((later + "/python3").c_str(), 0700);
+    ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(bin + "/python3"), "#!/bin/sh\nexit 1\n"));
+    setenv("PATH", (bin + ":" + later).c_str(), 1);
+    SetPythonToolkitAnswerForTesting(nullptr);
+    EXPECT_TRUE(AskPythonToolkitMembers(20)->Has("wx.Dialog", "ShowModal"));
     setenv("PATH", oldPath.c_str(), 1);
     if (oldCache)
         setenv("XDG_CACHE_HOME", keptCache.c_str(), 1);

@@ -5,10 +5,13 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -151,14 +154,34 @@ const char* PythonToolkitQuestion()
     return kQuestion;
 }
 
-std::shared_ptr<const PythonToolkitMembers> AskPythonToolkitMembers(int seconds)
+namespace {
+
+// Each python3 on PATH, in its order: the first may be one without wx (a
+// virtual environment's, another version's) where a later one has it.
+std::vector<std::string> PythonsOnPath()
 {
-    std::lock_guard<std::mutex> lock(gMutex);
-    if (gTestingAnswer)
-        return std::make_shared<PythonToolkitMembers>(ReadPythonToolkitAnswer(*gTestingAnswer));
-    const std::string python = FindProgram("python3");
-    if (python.empty())
-        return UnreadToolkit(_("no python3 is on PATH to ask"));
+    std::vector<std::string> found;
+    const char* path = getenv("PATH");
+    std::string folders = path ? path : "";
+    size_t start = 0;
+    while (start <= folders.size() && found.size() < 8) {
+        const size_t colon = std::min(folders.find(':', start), folders.size());
+        const std::string folder = folders.substr(start, colon - start);
+        start = colon + 1;
+        if (folder.empty() || folder[0] != '/')
+            continue;
+        const std::string program = folder + "/python3";
+        struct stat st;
+        if (stat(program.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(program.c_str(), X_OK) == 0 &&
+            std::find(found.begin(), found.end(), program) == found.end())
+            found.push_back(program);
+    }
+    return found;
+}
+
+// The members as `python` answers (kept, or asked now).
+std::shared_ptr<const PythonToolkitMembers> AskPython(const std::string& python, int seconds)
+{
     if (const auto asked = gAsked.find(python); asked != gAsked.end())
         return asked->second;
     // The version the python3 found gave last, and the members kept for
@@ -200,6 +223,24 @@ std::shared_ptr<const PythonToolkitMembers> AskPythonToolkitMembers(int seconds)
             KeepAnswer(whereKey, read->version + "\n" + ProgramFileStamp(read->init));
     }
     return gAsked[python] = members;
+}
+
+}  // namespace
+
+std::shared_ptr<const PythonToolkitMembers> AskPythonToolkitMembers(int seconds)
+{
+    std::lock_guard<std::mutex> lock(gMutex);
+    if (gTestingAnswer)
+        return std::make_shared<PythonToolkitMembers>(ReadPythonToolkitAnswer(*gTestingAnswer));
+    std::shared_ptr<const PythonToolkitMembers> first;
+    for (const std::string& python : PythonsOnPath()) {
+        std::shared_ptr<const PythonToolkitMembers> members = AskPython(python, seconds);
+        if (members->unread.empty())
+            return members;
+        if (!first)
+            first = members;
+    }
+    return first ? first : UnreadToolkit(_("no python3 is on PATH to ask"));
 }
 
 void SetPythonToolkitAnswerForTesting(const std::string* answer)
