@@ -267,6 +267,7 @@ const MergeTexts& MergeTarget::Read() const
             texts.pythonFolder = PythonFolderOf(m_script->GetFileName());
             texts.pythonFolder.readInit = ReadEachOnce(std::move(texts.pythonFolder.readInit));
             texts.pythonFolder.readModule = ReadEachOnce(std::move(texts.pythonFolder.readModule));
+            texts.pythonModules = PythonProjectModulesOf(m_script->GetFileName());
         }
         // Read now, with the window, and kept with the texts: what of it
         // isn't known is a note.

@@ -13,6 +13,7 @@
 #include "reading/csharp/CSharpNames.h"
 #include "reading/perl/PerlLoads.h"
 #include "reading/perl/PerlPackageBases.h"
+#include "reading/python/PythonModuleMembers.h"
 #include "reading/python/PythonNames.h"
 #include "reading/python/PythonPlaces.h"
 #include "reading/text/SourceStructure.h"
@@ -50,6 +51,11 @@ public:
     // says how an import the file lacks finds a module beside it; unset: a
     // script's folder.
     PythonFolder pythonFolder;
+    // Python: the project's modules the file's imports reach, where the
+    // class's bases and mixins are read (reading/python/PythonModuleMembers.h);
+    // unset: none is read, and a class whose base another module gives is
+    // left alone.
+    PythonProjectModules pythonModules;
     // C++: the files the header and the source include by a quoted path,
     // whose macros they use (reading/text/SourceStructure.h); none when unset.
     IncludedFiles included;

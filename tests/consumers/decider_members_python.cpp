@@ -10,7 +10,13 @@
 // "CLASS.NAME = ..." and setattr below it, the file's own classes as its
 // bases (transitively), and code that binds names no statement spells
 // (exec, locals(), vars(), a decorator or a metaclass of the file's own,
-// setattr with a computed name, a base's __init_subclass__). Beside them:
+// setattr with a computed name, a base's __init_subclass__); mixins from
+// the module beside it (mixNNNN.py, by name or through the module's alias),
+// whose own bases stand in a third (mxbNNNN.py); the attributes the
+// methods set on the object (assigned, setattr with a plain name or over a
+// literal's names); wx's classes as bases, asked the toolkit's names and
+// object's and type's; a decorator of the file's own that registers the
+// class, a singleton's metaclass of the file's own. Beside them:
 // names no form binds, forms that bind no name of the class (a method's
 // locals, an attribute of self, a comprehension's variable, a nested
 // class's members, a name in a string, a global of the class body), and
@@ -18,7 +24,8 @@
 // wizards refuse all the same (del, except's "as", a branch that doesn't
 // run).
 //
-// Output: OUTDIR/root/mNNNN.py (the modules) and OUTDIR/verdicts.tsv, one
+// Output: OUTDIR/root/mNNNN.py (the modules, with mixNNNN.py and mxbNNNN.py
+// beside them) and OUTDIR/verdicts.tsv, one
 // line a name asked of a class: module, class, name, the form that makes
 // it ("free" and "decoy": none), the verdict ("applied", "name": refused
 // as a name the class has, "doubt": refused as a class the reader can't be
@@ -29,6 +36,7 @@
 // as written): its lines become "pass" and comments ("base": the head's
 // bases are dropped), or "nothing": no verdict is written.
 #include "reading/structure_test_lines.h"
+#include "reading/python/PythonModuleMembers.h"
 #include "wizards/WizardMerge.h"
 
 #include "writer_arguments.h"
@@ -89,18 +97,37 @@ class Generator
 public:
     explicit Generator(unsigned seed) : m_random(seed) {}
 
-    // One module's lines and its classes.
-    void Module(std::vector<Line>* lines, std::vector<Class>* classes)
+    // One module's lines and its classes; `sibling` and `below` the
+    // modules beside it that its mixins come from (mixNNNN.py, whose
+    // mixins derive from mxbNNNN.py's), empty where it imports none.
+    void Module(const std::string& number, std::vector<Line>* lines, std::vector<Class>* classes,
+                std::vector<std::string>* sibling, std::vector<std::string>* below)
     {
         m_lines = lines;
         m_classes = classes;
+        m_sibling = sibling;
+        m_below = below;
+        m_number = number;
         m_count = 0;
         Add("", "import contextlib");
         Add("", "import os");
         Add("", "from dataclasses import dataclass");
+        Add("", "import wx");
+        Add("", "import mix" + number + " as mx");
         Add("", "");
-        for (int n = 3 + Pick(4); n > 0; --n)
-            OneClass();
+        for (int n = 3 + Pick(4); n > 0; --n) {
+            switch (Pick(10)) {
+            case 0: MixedClass(); break;
+            case 1: ToolkitClass(); break;
+            case 2: MadeClass(); break;
+            default: OneClass(); break;
+            }
+        }
+        // The modules beside it, which python3 imports as the module does.
+        if (m_sibling->empty())
+            m_sibling->push_back("X = 1");
+        if (m_below->empty())
+            m_below->push_back("Y = 1");
     }
 
 private:
@@ -168,7 +195,7 @@ private:
             Form("def", in, {"def " + a + "(self):", "    " + b + " = 1", "    self." + c + " = 2"});
             Ask(made, a, "def");
             Ask(made, b, "decoy");
-            Ask(made, c, "decoy");
+            Ask(made, c, "instance");
             break;
         case 7:
             Form("if", in, {"if len('ab') > 1:", "    def " + a + "(self):", "        pass"});
@@ -311,6 +338,168 @@ private:
         Ask(made, b, "slots");
     }
 
+    // A class with a mixin of the module beside it (imported by name or
+    // through the module's alias), which may derive from a mixin of a third
+    // module; the names of both, their methods' attributes, and names
+    // neither gives.
+    void MixedClass()
+    {
+        Class made;
+        made.name = "C" + std::to_string(m_classes->size());
+        const std::string mixin = "Mix" + Fresh("k");
+        const std::string base = "Low" + Fresh("k");
+        const bool deep = Chance(50);
+        std::vector<std::string>& beside = *m_sibling;
+        if (deep) {
+            std::vector<std::string>& below = *m_below;
+            const std::string a = Fresh("low");
+            below.push_back("class " + base + "(object):");
+            below.push_back("    def " + a + "(self):");
+            below.push_back("        return 1");
+            below.push_back("");
+            beside.push_back("from mxb" + m_number + " import " + base);
+            made.candidates.push_back({a, "mixin-base"});
+        }
+        const std::string a = Fresh("mix");
+        const std::string b = Fresh("mix");
+        const std::string c = Fresh("mix");
+        beside.push_back("class " + mixin + "(" + (deep ? base : "object") + "):");
+        beside.push_back("    " + b + " = 2");
+        beside.push_back("    def " + a + "(self):");
+        beside.push_back("        self." + c + " = 3");
+        beside.push_back("");
+        made.candidates.push_back({a, "mixin"});
+        made.candidates.push_back({b, "mixin"});
+        made.candidates.push_back({c, "mixin"});
+        const std::string named = Chance(50) ? "mx." + mixin : mixin;
+        if (named == mixin)
+            m_lines->insert(m_lines->begin() + 5, Line{"from mix" + m_number + " import " + mixin, "", ""});
+        Add("", "");
+        Add("mixin", "class " + made.name + "(" + named + "):", "class " + made.name + "(object):");
+        Body(made);
+        Free(made);
+        m_classes->push_back(std::move(made));
+    }
+
+    // The attributes a class's methods set on the object: by assignment,
+    // by setattr with a plain name, by setattr over a literal's names.
+    void Body(Class& made)
+    {
+        const std::string in = "    ";
+        const std::string a = Fresh("o");
+        const std::string b = Fresh("o");
+        const std::string c = Fresh("o");
+        const std::string d = Fresh("o");
+        const std::string m = Fresh("n");
+        switch (Pick(4)) {
+        case 0:
+            Form("instance", in, {"def " + m + "(self):", "    self." + a + ", self." + b + " = 1, 2"});
+            Ask(made, a, "instance");
+            Ask(made, b, "instance");
+            break;
+        case 1:
+            Form("instance", in, {"def " + m + "(self):", "    if True:", "        setattr(self, '" + a + "', 1)"});
+            Ask(made, a, "instance");
+            break;
+        case 2:
+            Form("instance", in, {"def " + m + "(self):", "    for name, value in {'" + a + "': 1, '" + b +
+                                      "': 2}.items():", "        setattr(self, name, value)"});
+            Ask(made, a, "instance");
+            Ask(made, b, "instance");
+            break;
+        default:
+            Form("instance", in, {"def " + m + "(dlg):", "    for name in ('" + a + "', '" + b + "'):",
+                                  "        setattr(dlg, name, None)", "    dlg." + c + " = 1", "    " + d + " = 2"});
+            Ask(made, a, "instance");
+            Ask(made, b, "instance");
+            Ask(made, c, "instance");
+            Ask(made, d, "decoy");
+            break;
+        }
+        Ask(made, m, "def");
+    }
+
+    void Free(Class& made, const char* form = "free")
+    {
+        for (int n = 0; n < 2; ++n)
+            made.candidates.push_back({Fresh("free"), form});
+    }
+
+    // A class on one of wx's classes: the toolkit's members (as the
+    // installed wx has them, or not), object's and type's.
+    void ToolkitClass()
+    {
+        static const char* const kBases[] = {"wx.Dialog", "wx.Frame", "wx.Panel", "wx.ScrolledWindow"};
+        static const char* const kNames[] = {"Show", "Close", "SetTitle", "GetTitle", "Layout", "Title", "Fit",
+                                             "Raise", "Destroy", "Bind", "SetSizer", "GetId", "Refresh", "Enable",
+                                             "ShowModal", "EndModal", "SetMenuBar", "CreateStatusBar", "SetScrollRate",
+                                             "Label", "Size", "GetChildren", "OnPaint", "OnSize", "Validate",
+                                             "TransferDataFromWindow", "SetFocus", "Hide", "Centre", "Children"};
+        static const char* const kRoots[] = {"__eq__", "__repr__", "__init_subclass__", "mro", "__sizeof__",
+                                             "__format__"};
+        Class made;
+        made.name = "C" + std::to_string(m_classes->size());
+        const std::string base = kBases[Pick(4)];
+        Add("", "");
+        Add("toolkit", "class " + made.name + "(" + base + "):", "class " + made.name + "(object):");
+        const std::string a = Fresh("n");
+        Form("def", "    ", {"def " + a + "(self):", "    return 1"});
+        Ask(made, a, "def");
+        for (int n = 0; n < 4; ++n)
+            Ask(made, kNames[Pick(sizeof kNames / sizeof kNames[0])], "toolkit");
+        Ask(made, kRoots[Pick(sizeof kRoots / sizeof kRoots[0])], "root");
+        Free(made);
+        m_classes->push_back(std::move(made));
+    }
+
+    // A class a decorator of the file's own registers and returns, or
+    // whose metaclass of the file's own is a singleton's: neither gives it
+    // a name; the metaclass's own attribute is the class's.
+    void MadeClass()
+    {
+        Class made;
+        made.name = "C" + std::to_string(m_classes->size());
+        Add("", "");
+        std::string head = "class " + made.name + "(object):";
+        switch (Pick(3)) {
+        case 0:
+            Add("", "KEPT" + made.name + " = []");
+            Add("", "def keep" + made.name + "(cls):");
+            Add("", "    KEPT" + made.name + ".append(cls)");
+            Add("", "    return cls");
+            Add("", "@keep" + made.name);
+            break;
+        case 1:
+            Add("", "SCREENS" + made.name + " = {}");
+            Add("", "def screen" + made.name + "(name):");
+            Add("", "    def register(cls):");
+            Add("", "        SCREENS" + made.name + "[name] = cls");
+            Add("", "        return cls");
+            Add("", "    return register");
+            Add("", "@screen" + made.name + "('" + made.name + "')");
+            break;
+        default: {
+            const std::string kept = Fresh("made");
+            Add("", "class Single" + made.name + "(type):");
+            Add("metaclass-member", "    " + kept + " = {}", "    pass");
+            Add("", "    def __call__(cls, *args, **kwargs):");
+            Add("", "        if cls not in cls." + kept + ":");
+            Add("", "            cls." + kept + "[cls] = super().__call__(*args, **kwargs)");
+            Add("", "        return cls." + kept + "[cls]");
+            Add("", "");
+            head = "class " + made.name + "(object, metaclass=Single" + made.name + "):";
+            Ask(made, kept, "metaclass-member");
+            break;
+        }
+        }
+        Add("", head);
+        const std::string a = Fresh("n");
+        Form("def", "    ", {"def " + a + "(self):", "    return 1"});
+        Ask(made, a, "def");
+        Free(made, "made-free");
+        m_classes->push_back(std::move(made));
+    }
+
     void OneClass()
     {
         Class made;
@@ -338,6 +527,8 @@ private:
             }
         }
         made.metaclass = made.metaclass || metaclass;
+        // Classes that derive from a module's own base here take none of
+        // its instance forms: those go to the mixed classes.
         Add("", "");
         std::string extra;
         if (metaclass) {
@@ -419,6 +610,9 @@ private:
 
     std::mt19937 m_random;
     std::vector<Line>* m_lines = nullptr;
+    std::vector<std::string>* m_sibling = nullptr;
+    std::vector<std::string>* m_below = nullptr;
+    std::string m_number;
     std::vector<Class>* m_classes = nullptr;
     int m_count = 0;
     bool m_slots = false;
@@ -468,11 +662,19 @@ int main(int argc, char** argv)
         const std::string file = std::string(module) + ".py";
         std::vector<Line> lines;
         std::vector<Class> classes;
-        generator.Module(&lines, &classes);
+        std::vector<std::string> sibling;
+        std::vector<std::string> below;
+        generator.Module(std::string(module).substr(1), &lines, &classes, &sibling, &below);
         {
             std::ofstream written(root + "/" + file);
             for (const Line& line : lines)
                 written << line.text << '\n';
+            std::ofstream beside(root + "/mix" + std::string(module).substr(1) + ".py");
+            for (const std::string& line : sibling)
+                beside << line << '\n';
+            std::ofstream deeper(root + "/mxb" + std::string(module).substr(1) + ".py");
+            for (const std::string& line : below)
+                deeper << line << '\n';
         }
         if (arguments.broken == "nothing")
             continue;
@@ -481,6 +683,10 @@ int main(int argc, char** argv)
         texts.SetLines(MarkerFile::Python, Read(lines, arguments.broken));
         texts.sourceName = wxString::FromUTF8(file.c_str());
         texts.pythonModule = "shop_pnx";
+        // The modules beside it, as the window reads them from its folder.
+        wxFileName path(wxString::FromUTF8((root + "/" + file).c_str()));
+        path.MakeAbsolute();
+        texts.pythonModules = PythonProjectModulesOf(path.GetFullPath());
         for (const Class& asked : classes)
             for (const Candidate& candidate : asked.candidates) {
                 const MergeResult result = NewMethodRefusal(texts, wxString::FromUTF8(asked.name.c_str()),

@@ -593,12 +593,28 @@ TEST(PythonMerge, EveryWayTheClassGetsTheNameRefusesIt)
          "refused: shop.py, line 8: the class body may bind names by code"},
         {"exec in a block of the class body", ShopWith("", kPlain, "    if True:\n        exec('OnOpen = None')"),
          PythonWizard::MenuHandler, "refused: shop.py, line 9: the class body may bind names by code"},
-        {"a class decorator of the file's own",
-         ShopWith("def adding(cls):\n    return cls", "@adding\n" + std::string(kPlain), ""),
-         PythonWizard::MenuHandler, "refused: shop.py, line 8: a class decorator other than those"},
-        {"a metaclass of the file's own",
-         ShopWith("class Maker(type):\n    pass", "class BuyDialog(wx.Dialog, metaclass=Maker)", ""),
-         PythonWizard::Getter, "refused: shop.py, line 8: its metaclass may put any name in the class"},
+        {"a class decorator of the file's own that sets an attribute",
+         ShopWith("def adding(cls):\n    cls.OnOpen = None\n    return cls", "@adding\n" + std::string(kPlain), ""),
+         PythonWizard::MenuHandler, "refused: shop.py, line 9: a class decorator other than those"},
+        {"a metaclass of the file's own that makes the class",
+         ShopWith("class Maker(type):\n    def __new__(mcs, name, bases, ns):\n        return type.__new__(mcs, name, "
+                  "bases, ns)",
+                  "class BuyDialog(wx.Dialog, metaclass=Maker)", ""),
+         PythonWizard::Getter, "refused: shop.py, line 9: its metaclass may put any name in the class"},
+        // A decorator that registers the class and returns it, a metaclass
+        // whose only method is a singleton's __call__: their bodies give
+        // the class no member.
+        {"a class decorator of the file's own that registers the class",
+         ShopWith("SCREENS = {}\ndef screen(name):\n    def register(cls):\n        SCREENS[name] = cls\n"
+                  "        return cls\n    return register",
+                  "@screen('buy')\n" + std::string(kPlain), ""),
+         PythonWizard::MenuHandler, "    def OnOpen(self, event):"},
+        {"a singleton metaclass of the file's own",
+         ShopWith("class Single(type):\n    _made = {}\n    def __call__(cls, *args, **kwargs):\n"
+                  "        if cls not in cls._made:\n            cls._made[cls] = super().__call__(*args, **kwargs)\n"
+                  "        return cls._made[cls]",
+                  "class BuyDialog(wx.Dialog, metaclass=Single)", ""),
+         PythonWizard::Getter, "    def GetGift(self):"},
         {"a base that binds names by code",
          ShopWith("\nclass Base(wx.Dialog):\n    exec('OnOpen = None')\n", "class BuyDialog(Base)", ""),
          PythonWizard::MenuHandler, "refused: shop.py, line 5: the class body may bind names by code"},
@@ -619,11 +635,17 @@ TEST(PythonMerge, EveryWayTheClassGetsTheNameRefusesIt)
                   "@dataclass\nclass BuyDialog(wx.Dialog, metaclass=abc.ABCMeta)",
                   "    count: int = 0\n    __slots__ = ()"),
          PythonWizard::MenuHandler, "    def OnOpen(self, event):"},
-        {"a setattr on the object and a name in a string",
-         ShopWith("", kPlain, "    label = 'OnOpen'\n    def Reset(self):\n        setattr(self, 'OnOpen', None)"),
-         PythonWizard::MenuHandler, "    def OnOpen(self, event):"},
+        {"a name in a string", ShopWith("", kPlain, "    label = 'OnOpen'"), PythonWizard::MenuHandler,
+         "    def OnOpen(self, event):"},
+        // The object's attribute, which a method of the class would be
+        // hidden by; a base no module of the project gives.
+        {"a setattr on the object",
+         ShopWith("", kPlain, "    def Reset(self):\n        setattr(self, 'OnOpen', None)"),
+         PythonWizard::MenuHandler, "refused: The class BuyDialog already gets a field OnOpen from shop.py, line 9."},
         {"a base of another file's", ShopWith("from shop_base import Base", "class BuyDialog(Base)", ""),
-         PythonWizard::MenuHandler, "    def OnOpen(self, event):"},
+         PythonWizard::MenuHandler,
+         "refused: shop.py, line 7: BuyDialog derives from Base of the module shop_base, which is not one of the "
+         "project's modules"},
     });
 }
 

@@ -19,6 +19,7 @@
 #include "layouts/LayoutIds.h"
 #include "model/ResourceDocument.h"
 #include "support/EditorFrameSupport.h"
+#include "support/PythonToolkitAnswer.h"
 #include "support/TestSupport.h"
 #include "wizards/ClassDialog.h"
 #include "wizards/ClassWizard.h"
@@ -40,6 +41,11 @@
 #include <vector>
 
 namespace {
+
+// The windows' Python files derive from wx's classes: the toolkit answers
+// with a small list of its members, not the machine's python3.
+::testing::Environment* const kToolkit = ::testing::AddGlobalTestEnvironment(new SmallPythonToolkitEnvironment);
+
 
 // The file's lines (of the editor, or of the merge's blocks) that hold
 // `part`, without their indentation.
@@ -402,4 +408,37 @@ TEST(PythonPackageWizards, TheWizardsReadTheModulesThePackageAndTheFileRun)
     GetEditorFrameHost() = EditorFrameHost();
     for (EditorWizardRow& wizard : EditorWizards)
         wizard.run = nullptr;
+}
+
+// A mixin in a module beside the file, found as python3 finds it from the
+// package: the window's handler wizard refuses its method, naming the line,
+// and writes a name it lacks.
+TEST(PythonPackageWizards, AMixinBesideTheFileGivesItsMembers)
+{
+    const wxString dir = TempDir() + "/mixshop";
+    ASSERT_TRUE(wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ResourceDocument document;
+    document.path = dir + "/demo.pnx";
+    AddDialog(document, "MyDialogFunc", nullptr);
+    const wxString path = dir + "/dialogs.py";
+    std::string source = wxString::Format(kDialogFile, "from .mixins import HelpMixin\nfrom .demo_pnx import *",
+                                          "MyDialogFunc")
+                             .ToStdString();
+    source.replace(source.find("(wx.Dialog)"), 11, "(HelpMixin, wx.Dialog)");
+    ASSERT_TRUE(WriteFileBytes(path, source));
+    ASSERT_TRUE(WriteFileBytes(dir + "/__init__.py", ""));
+    ASSERT_TRUE(WriteFileBytes(dir + "/mixins.py", "import wx\n\nclass HelpMixin:\n    def OnHelp(self, event):\n"
+                                                   "        pass\n"));
+    auto* frame = new ScriptFrame(nullptr, wxID_ANY, "dialogs.py", wxPoint(20, 20), wxSize(600, 500),
+                                  wxDEFAULT_FRAME_STYLE, &document, CodeLanguage::Python, true);
+    frame->LoadFile(path);
+    const MergeTarget target = MergeTarget::ForScript(*frame->GetView(), CodeLanguage::Python);
+    const MergeTexts texts = target.Read();
+    const MergeResult help = MergeHandler(texts, fixtures::ButtonClickChoices("OnHelp"));
+    EXPECT_FALSE(help.Ok());
+    EXPECT_NE(help.message.Find("mixshop/mixins.py, line 4"), wxNOT_FOUND) << help.message;
+    EXPECT_TRUE(MergeHandler(texts, fixtures::ButtonClickChoices("OnSend")).Ok());
+    frame->GetView()->GetEditor()->DiscardEdits();
+    frame->Destroy();
+    PumpEvents();
 }

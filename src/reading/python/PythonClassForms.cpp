@@ -91,6 +91,10 @@ PythonClassHead ReadPythonClassHead(std::string_view code)
     if (close == std::string_view::npos)
         return head;
     for (const auto& [item, start] : Items(code, at + 1, close)) {
+        if (item.substr(0, 1) == "*" && item.substr(0, 2) != "**") {
+            head.written.emplace_back();
+            continue;
+        }
         if (item.substr(0, 2) == "**") {
             head.unknownMaker = "keywords given by \"**\" may name a metaclass";
             continue;
@@ -99,11 +103,14 @@ PythonClassHead ReadPythonClassHead(std::string_view code)
         if (!equals.empty() && (equals[0] + 1 >= item.size() || item[equals[0] + 1] != '=')) {
             const std::string_view keyword = Trimmed(item.substr(0, equals[0]));
             const std::string value = DottedName(item.substr(equals[0] + 1));
-            if (keyword == "metaclass" && value != "type" && value != "ABCMeta" && value != "abc.ABCMeta")
+            if (keyword == "metaclass" && value != "type" && value != "ABCMeta" && value != "abc.ABCMeta") {
                 head.unknownMaker = "its metaclass may put any name in the class";
+                head.metaclass = value;
+            }
             continue;
         }
         const std::string name = DottedName(item);
+        head.written.push_back(name);
         if (!name.empty() && name.find('.') == std::string::npos)
             head.bases.push_back(PythonNameFolded(name));
     }

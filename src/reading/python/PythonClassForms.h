@@ -18,6 +18,13 @@ struct PythonClassHead
     // their order: the file's own class of that name may be one. A dotted
     // base is imported, any other expression computed: neither is read.
     std::vector<std::string> bases;
+    // Every base as written, dotted ones too ("wx.Dialog", "m.HelpMixin"),
+    // in their order; an empty one for a base that is computed
+    // ("*more", "make_base()"), which can't be read.
+    std::vector<std::string> written;
+    // The metaclass the head names by a plain or dotted name, as written
+    // (empty: none, or one given otherwise).
+    std::string metaclass;
     // Why the class may get members from its head that the body doesn't
     // spell: a metaclass other than type and ABCMeta (its __new__ may put
     // any name in the class), or "**" keywords (which may name one); empty

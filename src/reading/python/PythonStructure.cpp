@@ -57,6 +57,26 @@ PythonIndent PythonIndentOf(std::string_view line)
     return indent;
 }
 
+// The code with the blanks Python reads as none dropped: one blank between
+// two words, none around anything else ("SCREENS[ name ]=cls" reads as
+// "SCREENS[name]=cls").
+std::string Spaced(std::string_view code)
+{
+    std::string spaced;
+    bool blank = false;
+    for (const char c : pyreading::Trimmed(code)) {
+        if (IsBlankByte(c)) {
+            blank = true;
+            continue;
+        }
+        if (blank && IsNameByte(c) && !spaced.empty() && IsNameByte(spaced.back()))
+            spaced += ' ';
+        spaced += c;
+        blank = false;
+    }
+    return spaced;
+}
+
 // A name as Python reads it (PythonNameFolded), as text.
 wxString PythonNameText(std::string_view name)
 {
@@ -120,6 +140,7 @@ public:
             m_structure.classes[static_cast<size_t>(declared.index)].end = count;
         BindAttributes();
         DoubtSubclassHooks();
+        DoubtMakers();
         DoubtClasses();
     }
 
@@ -133,6 +154,28 @@ private:
     {
         int match;       // the columns of "match SUBJECT:"
         int cases = -1;  // the columns of its cases, once the first is read
+    };
+    // The file's own decorators and metaclasses of the classes, read once
+    // the file is (DoubtMakers): the class, the line, the decorator's code
+    // or the metaclass's plain name, and the doubt where it isn't read.
+    struct Maker
+    {
+        int index;
+        int line;
+        std::string code;
+        wxString reason;
+        bool decorator;
+    };
+    struct ScopeStatement
+    {
+        int line = -1;
+        std::string code;        // its code, blanks as Spaced leaves them
+        std::string definition;  // a def's or a class's name
+        bool function = false;
+        bool compound = false;
+        bool attributes = false;  // it assigns an attribute ("cls.x = 1")
+        bool byCode = false;      // it may bind by code (setattr, exec, ...)
+        bool docstring = false;
     };
 
     void Doubt(int line, const wxString& reason)
@@ -223,12 +266,151 @@ private:
         for (const std::string& base : head.bases)
             declared.bases.push_back(wxString::FromUTF8(base.data(), base.size()));
         if (!head.unknownMaker.empty())
-            DoubtClass(index, wxString(), m_line, wxString::FromUTF8(head.unknownMaker.c_str()));
-        for (const auto& [line, known] : m_decorators)
-            if (!known)
-                DoubtClass(index, wxString(), line,
-                           _("a class decorator other than those of the standard library that add no names (dataclass, "
-                             "total_ordering, ...) may give the class any member"));
+            m_makers.push_back({index, m_line, head.metaclass.find('.') == std::string::npos ? head.metaclass : "",
+                                wxString::FromUTF8(head.unknownMaker.c_str()), false});
+        for (const auto& [line, code] : m_decorators)
+            if (!PythonDecoratorKnown(code))
+                m_makers.push_back({index, line, code,
+                                    _("a class decorator other than those of the standard library that add no names "
+                                      "(dataclass, total_ordering, ...) may give the class any member"),
+                                    true});
+    }
+
+    // What the file's own decorators and metaclasses do is read from their
+    // bodies once the file is read: one that registers the class and
+    // returns it, or a metaclass whose methods give the class no name,
+    // leaves its members as its body makes them; any other may give it any
+    // member.
+    void DoubtMakers()
+    {
+        for (const Maker& maker : m_makers) {
+            const bool read = maker.decorator ? DecoratorGivesNoMember(maker.code) : MetaclassGivesNoMember(maker.code);
+            if (!read)
+                DoubtClass(maker.index, wxString(), maker.line, maker.reason);
+        }
+    }
+
+    // The head's line of the module's only binding of `name`, when that is
+    // a def (or a class, `klass`); -1 otherwise.
+    int OnlyDefinition(const std::string& name, bool klass) const
+    {
+        const wxString text = PythonNameText(name);
+        int bindings = 0;
+        for (const DeclaredName& top : m_structure.topNames)
+            bindings += top.name == text;
+        const auto found = m_moduleDefinitions.find(PythonNameFolded(name));
+        if (bindings != 1 || found == m_moduleDefinitions.end() || found->second.second != klass)
+            return -1;
+        return found->second.first;
+    }
+
+    // "@register" or "@screen('main')": a def of the module's own whose body
+    // (or whose inner def's, which it returns) only stores the class it is
+    // given and returns it: "SCREENS[name] = cls", "ALL.append(cls)",
+    // "return cls".
+    bool DecoratorGivesNoMember(const std::string& code) const
+    {
+        std::string_view called = pyreading::Trimmed(code);
+        if (called.empty() || called[0] != '@')
+            return false;
+        called.remove_prefix(1);
+        const size_t open = called.find('(');
+        const bool factory = open != std::string_view::npos;
+        const std::string name(pyreading::Trimmed(factory ? called.substr(0, open) : called));
+        if (name.empty() || pyreading::WordAt(name, 0) != name)
+            return false;
+        int head = OnlyDefinition(name, false);
+        if (head < 0)
+            return false;
+        if (factory) {
+            // Its body: a def, and the return of that def.
+            const std::vector<ScopeStatement> body = Statements(head);
+            if (body.size() != 2 || !body[0].function || body[1].code != "return " + body[0].definition)
+                return false;
+            head = body[0].line;
+        }
+        const auto parameter = m_firstParameters.find(head);
+        if (parameter == m_firstParameters.end() || parameter->second.empty())
+            return false;
+        const std::string& cls = parameter->second;
+        const std::vector<ScopeStatement> body = Statements(head);
+        if (body.empty() || body.back().code != "return " + cls)
+            return false;
+        for (const ScopeStatement& statement : body) {
+            const std::string& line = statement.code;
+            if (line == "return " + cls || line == "pass" || statement.docstring)
+                continue;
+            // "NAME[...] = cls", "NAME.append(cls)", "NAME.add(cls)".
+            const std::string word(pyreading::WordAt(line, 0));
+            if (word.empty() || statement.compound || !statement.definition.empty())
+                return false;
+            const std::string rest = line.substr(word.size());
+            const bool stored = !rest.empty() && rest[0] == '[' && rest.size() > cls.size() + 2 &&
+                                rest.compare(rest.size() - cls.size() - 2, std::string::npos, "]=" + cls) == 0 &&
+                                rest.find('=') == rest.size() - cls.size() - 1;
+            const bool added = rest == ".append(" + cls + ")" || rest == ".add(" + cls + ")";
+            if (!stored && !added)
+                return false;
+        }
+        return true;
+    }
+
+    // "metaclass=Single": a class of the module's own on type alone, read
+    // whole, whose methods neither make the class (__new__, __init__,
+    // __prepare__) nor give it an attribute ("cls.x = ...", setattr): its
+    // own members are the class's attributes, which the wizards read as a
+    // base's.
+    bool MetaclassGivesNoMember(const std::string& name) const
+    {
+        if (name.empty())
+            return false;
+        const int head = OnlyDefinition(name, true);
+        const int index = ClassOfScope(head);
+        if (index < 0)
+            return false;
+        const DeclaredClass& meta = m_structure.classes[static_cast<size_t>(index)];
+        if (meta.bases.size() != 1 || meta.bases[0] != "type" || ClassDoubted(index))
+            return false;
+        for (const ScopeStatement& statement : Statements(head)) {
+            if (statement.definition.empty())
+                continue;
+            static const char* const kMaking[] = {"__new__",      "__init__",         "__prepare__",
+                                                  "__getattr__",  "__getattribute__", "__setattr__",
+                                                  "__dir__",      "__init_subclass__"};
+            for (const char* making : kMaking)
+                if (statement.definition == making)
+                    return false;
+            if (!statement.function || !FunctionBindsNoAttribute(statement.line))
+                return false;
+        }
+        return true;
+    }
+
+    // Whether no statement of the def (its nested defs' too) assigns an
+    // attribute or may bind by code.
+    bool FunctionBindsNoAttribute(int head) const
+    {
+        for (const ScopeStatement& statement : Statements(head)) {
+            if (statement.attributes || statement.byCode)
+                return false;
+            if (!statement.definition.empty() && !FunctionBindsNoAttribute(statement.line))
+                return false;
+        }
+        return true;
+    }
+
+    bool ClassDoubted(int index) const
+    {
+        for (const ClassDoubt& doubt : m_classDoubts)
+            if (doubt.index == index)
+                return true;
+        return false;
+    }
+
+    std::vector<ScopeStatement> Statements(int head) const
+    {
+        const auto found = m_scopeStatements.find(head);
+        return found == m_scopeStatements.end() ? std::vector<ScopeStatement>() : found->second;
     }
 
     // "__slots__ = ('a', 'b')" in a class body: each slot is a descriptor of
@@ -404,7 +586,8 @@ private:
         const std::string_view start = pyreading::Trimmed(m_code);
         const bool decorator = !start.empty() && start[0] == '@';
         if (decorator)
-            m_decorators.emplace_back(m_line, PythonDecoratorKnown(m_code));
+            m_decorators.emplace_back(m_line, std::string(start));
+        RecordStatement(statement, start);
         if (statement.kind == PythonStatementKind::Definition) {
             const PythonDefinition definition = PythonDefinitionOf(m_code);
             if (definition.kind == PythonDefinitionKind::Class) {
@@ -445,6 +628,47 @@ private:
         }
     }
 
+    // Each statement of a class's or a def's body, and the module's defs
+    // and classes, for what the file's own decorators and metaclasses do
+    // (DoubtMakers).
+    void RecordStatement(const PythonStatement& statement, std::string_view code)
+    {
+        if (m_scope < 0 && statement.kind != PythonStatementKind::Definition)
+            return;
+        ScopeStatement recorded;
+        recorded.line = m_line;
+        recorded.code = Spaced(code);
+        recorded.compound = statement.kind != PythonStatementKind::Simple &&
+                            statement.kind != PythonStatementKind::Definition;
+        recorded.byCode = !statement.codeBindings.empty() || code.find("setattr") != std::string_view::npos;
+        recorded.docstring = !code.empty() && code.find_first_not_of(kPythonStringByte) == std::string_view::npos;
+        for (const PythonBinding& binding : statement.bindings)
+            recorded.attributes = recorded.attributes || !binding.owner.empty();
+        if (statement.kind == PythonStatementKind::Definition) {
+            const PythonDefinition definition = PythonDefinitionOf(m_code);
+            recorded.definition.assign(definition.name);
+            recorded.function = definition.kind == PythonDefinitionKind::Function;
+            if (m_scope < 0)
+                m_moduleDefinitions[PythonNameFolded(definition.name)] = {m_line, !recorded.function};
+            if (recorded.function)
+                m_firstParameters[m_line] = OnlyParameter(code);
+        }
+        if (m_scope >= 0)
+            m_scopeStatements[m_scope].push_back(std::move(recorded));
+    }
+
+    // "def NAME(PARAMETER):": the def's only parameter, a plain name; empty
+    // otherwise.
+    static std::string OnlyParameter(std::string_view code)
+    {
+        const size_t open = code.find('(');
+        const size_t close = code.find(')');
+        if (open == std::string_view::npos || close == std::string_view::npos || close < open)
+            return std::string();
+        const std::string_view parameter = pyreading::Trimmed(code.substr(open + 1, close - open - 1));
+        return pyreading::WordAt(parameter, 0) == parameter ? std::string(parameter) : std::string();
+    }
+
     SourceStructure& m_structure;
     std::vector<OpenClass> m_open;
     std::vector<PythonIndent> m_indents{PythonIndent()};
@@ -464,8 +688,13 @@ private:
     };
     std::vector<ClassDoubt> m_classDoubts;
     // The decorators read since the last other statement: the line, and
-    // whether it is one known to add no names.
-    std::vector<std::pair<int, bool>> m_decorators;
+    // its code.
+    std::vector<std::pair<int, std::string>> m_decorators;
+    std::vector<Maker> m_makers;
+    std::map<int, std::vector<ScopeStatement>> m_scopeStatements;
+    // The module's defs and classes by name: the head's line, and whether a class.
+    std::map<std::string, std::pair<int, bool>> m_moduleDefinitions;
+    std::map<int, std::string> m_firstParameters;
     bool m_blockExpected = false;
 
     // The statement being read.

@@ -192,6 +192,27 @@ TEST(PythonStructure, MembersNoPlainBindingSpells)
          "0[2-4]"},
         {"class A(Base, metaclass=Maker):\n    pass", "A(Base): ", "0[0-2]"},
         {"class A(**options):\n    pass", "A(): ", "0[0-2]"},
+        // A decorator or a metaclass of the file's own is read: one that
+        // registers the class and returns it, or a metaclass whose methods
+        // give the class no name (a singleton's __call__), leaves the class
+        // as its body makes it.
+        {"SCREENS = {}\ndef screen(name):\n    def register(cls):\n        SCREENS[ name ]=cls\n        return cls\n"
+         "    return register\n@screen('main')\nclass A:\n    pass",
+         "A(): ", ""},
+        {"ALL = []\ndef keep(cls):\n    \"Keeps the class.\"\n    ALL.append(cls)\n    return cls\n@keep\nclass A: pass",
+         "A(): ", ""},
+        {"class Single(type):\n    _instances = {}\n    def __call__(cls, *args, **kwargs):\n"
+         "        if cls not in cls._instances:\n            cls._instances[cls] = super().__call__(*args, **kwargs)\n"
+         "        return cls._instances[cls]\nclass A(metaclass=Single):\n    pass",
+         "Single(type): _instances/U@1 __call__/M@2; A(): ", ""},
+        {"def adding(cls):\n    cls.x = 1\n    return cls\n@adding\nclass A: pass", "A(): ", "3[4-5]"},
+        {"def wrap(cls):\n    return make(cls)\n@wrap\nclass A: pass", "A(): ", "2[3-4]"},
+        {"def keep(cls):\n    return cls\nkeep = other\n@keep\nclass A: pass", "A(): ", "3[4-5]"},
+        {"class Maker(type):\n    def __new__(mcs, name, bases, ns):\n        return super().__new__(mcs, name, bases, ns)\n"
+         "class A(metaclass=Maker):\n    pass",
+         "Maker(type): __new__/M@1; A(): ", "3[3-5]"},
+        {"class Maker(type):\n    def __call__(cls):\n        cls.made = True\nclass A(metaclass=Maker):\n    pass",
+         "Maker(type): __call__/M@1; A(): ", "3[3-5]"},
         // A base's __init_subclass__ runs for each class below it, not for
         // the base itself.
         {"class A:\n    def __init_subclass__(cls):\n        cls.x = 1\nclass B(A): pass\nclass C(B): pass",
