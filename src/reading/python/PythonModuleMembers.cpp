@@ -24,7 +24,7 @@ using pyreading::Trimmed;
 // modules than this are read for one class: past that, the class is left
 // alone.
 const int kDeepestBase = 12;
-const size_t kMostModules = 64;
+const size_t kMostMemberModules = 64;
 
 bool IsImportableName(const wxString& name)
 {
@@ -259,7 +259,7 @@ private:
     {
         if (const auto read = m_byName.find(dotted); read != m_byName.end())
             return read->second;
-        if (m_read.size() >= kMostModules || !m_modules.read)
+        if (m_read.size() >= kMostMemberModules || !m_modules.read)
             return m_byName[dotted] = nullptr;
         SourceLines lines;
         wxString file;
@@ -332,7 +332,7 @@ private:
     // "wx.Dialog").
     void Base(Module& module, const DeclaredClass& of, const wxString& written, int depth)
     {
-        if (depth > kDeepestBase || m_read.size() >= kMostModules) {
+        if (depth > kDeepestBase || m_read.size() >= kMostMemberModules) {
             Unread(wxString::Format(_("%s, line %d: the bases of %s nest deeper than the wizards read. They change "
                                       "nothing in it."),
                                     module.file, of.head + 1, of.name));
