@@ -438,7 +438,11 @@ signal.pidfd_send_signal(gui_fd, signal.SIGKILL)
 gui.wait()
 # The fakes died with the program; this init reaps them: their numbers
 # are free.
-for pid in asked:
+for pid, fd in asked.items():
+    poller = select.poll()
+    poller.register(fd, select.POLLIN)
+    if not poller.poll(limit * 1000):
+        sys.exit("a program asked runs on after the program")
     os.waitpid(pid, 0)
 strangers = []
 for pid in sorted(asked):
