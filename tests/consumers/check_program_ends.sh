@@ -211,18 +211,26 @@ PY
 
 watch_word=--panelsmith-internal-program-group-watch
 
-# Kills the watch of the program $1 (this shell's child, running $2) while
-# the fakes it asked run, and sees a new one start at once: while the asks
-# still run, before their time limit ends them (a record, at which a watch
-# that died is replaced too, comes only then). The killed one must be
-# reaped (no zombie left); a watch found after that is another process,
-# whatever its number. Says what went wrong and fails; a hang alone takes
-# $start_limit s.
+# Once the fakes were asked, kills the watch of the program $1 (this
+# shell's child, running $2) while they run, and sees a new one start at
+# once: while the asks still run, before their time limit ends them (a
+# record, at which a watch that died is replaced too, comes only then).
+# Started before the editor is opened, so that it looks as soon as they
+# were asked. The killed one must be reaped (no zombie left); a watch found
+# after that is another process, whatever its number. Says what went wrong
+# and fails; a hang alone takes $start_limit s.
 watch_replaced_at_once() {
-    PARENT=$$ PROGRAM=$1 GUI=$2 FAKES=$fakes WATCH=$watch_word LIMIT=$start_limit python3 -c "$procs_py"'
+    PARENT=$$ PROGRAM=$1 GUI=$2 FAKES=$fakes WATCH=$watch_word LIMIT=$start_limit WORK=$work python3 -c "$procs_py"'
 import sys, time
 program, limit = int(os.environ["PROGRAM"]), int(os.environ["LIMIT"])
 fakes = os.environ["FAKES"].encode() + b"/"
+asked_file = os.environ["WORK"] + "/asked"
+# The editor is opened meanwhile, $start_limit s at most.
+deadline = time.monotonic() + 2 * limit
+while not (os.path.exists(asked_file) and os.path.getsize(asked_file) > 0):
+    if time.monotonic() > deadline:
+        sys.exit("no program was asked")
+    time.sleep(0.02)
 # The program, alive at the end too: its children were read all along.
 own = take(program)
 if own is None or own[2] != int(os.environ["PARENT"]) or own[1] == "Z" or os.environ["GUI"].encode() not in own[4]:
@@ -514,9 +522,13 @@ fi
 if start_display; then
     rm -f "$work/asked"
     start_program "$work/watch.out"
+    watch_replaced_at_once "$program" "$gui" >"$work/watch.said" 2>&1 &
+    helper=$!
     if open_cpp_editor "$program"; then
-        if ! said=$(watch_replaced_at_once "$program" "$gui" 2>&1); then
-            fail "watch killed: $said"
+        wait "$helper"
+        rc=$?
+        if [ "$rc" -ne 0 ]; then
+            fail "watch killed: $(cat "$work/watch.said")"
         elif signal_children KILL "$$:$gui"; then
             wait "$program" 2>/dev/null
             program=
@@ -525,6 +537,7 @@ if start_display; then
             fail "watch killed: the program ended before its SIGKILL"
         fi
     else
+        wait "$helper"
         fail "watch killed: no C++ editor asked anything: $(cat "$work/watch.out")"
     fi
     stop_child "$program" "$gui"
