@@ -44,6 +44,8 @@ std::atomic<pid_t> g_slotsOwner{0};
 // The killers of this process at work: a group forgotten is reaped only
 // once none is, so that none signals a number that is free again.
 std::atomic<int> g_killersAtWork{0};
+// Tests: called by a killer between reading a group and signalling it.
+std::atomic<void (*)(pid_t)> g_whileKilling{nullptr};
 
 std::mutex g_beforeRecordMutex;
 std::function<void(pid_t)> g_beforeRecord;
@@ -187,7 +189,12 @@ ssize_t ReceiveNote(int link, WatchNote* note, int* descriptor)
 // signal-safe, so that a process forked from one with threads can run it.
 [[noreturn]] void WatchGroups(int link)
 {
+    // Started with every signal blocked: one that came before it ignored
+    // them waited, and is dropped as they are ignored.
     IgnoreEndSignals();
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
     pid_t groups[kGroupSlots] = {};
     int descriptors[kGroupSlots];
     for (int& descriptor : descriptors)
@@ -241,7 +248,6 @@ pid_t ForkWatch(int link)
     ::pthread_sigmask(SIG_BLOCK, &all, &mask);
     const pid_t pid = ::fork();
     if (pid == 0) {
-        IgnoreEndSignals();
         ::setpgid(0, 0);
         const int kept = ::fcntl(link, F_DUPFD, kWatchLink + 1);
         const int nothing = ::open("/dev/null", O_RDWR);
@@ -249,7 +255,6 @@ pid_t ForkWatch(int link)
             ::dup2(nothing, fd);
         ::dup2(kept, kWatchLink);
         CloseDescriptorsFrom(kWatchLink + 1, closeLimit);
-        ::pthread_sigmask(SIG_SETMASK, &mask, nullptr);
         WatchGroups(kWatchLink);
     }
     ::pthread_sigmask(SIG_SETMASK, &mask, nullptr);
@@ -276,9 +281,11 @@ bool StartWatchLocked()
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setpgroup(&attributes, 0);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attributes, &none);
+    // Until the watch ignores the signals that would end it (WatchGroups),
+    // they wait: a signal that reaches it as it starts doesn't end it.
+    sigset_t all;
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &all);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
     char name[] = "panelsmith-watch";
     char argument[sizeof kProgramGroupWatchArgument];
@@ -502,8 +509,11 @@ void KillProgramGroups()
     if (g_slotsOwner.load() == ::getpid())
         for (std::atomic<pid_t>& slot : g_groupSlots) {
             const pid_t group = slot.load();
-            if (group > 0)
-                ::kill(-group, SIGKILL);
+            if (group <= 0)
+                continue;
+            if (void (*call)(pid_t) = g_whileKilling.load())
+                call(group);
+            ::kill(-group, SIGKILL);
         }
     g_killersAtWork.fetch_sub(1);
 }
@@ -626,4 +636,14 @@ bool KillProgramGroupWatchForTesting(const std::function<void()>& then)
     if (then)
         then();
     return true;
+}
+
+void SetWhileKillingForTesting(void (*call)(pid_t group))
+{
+    g_whileKilling = call;
+}
+
+int ProgramGroupKillersAtWorkForTesting()
+{
+    return g_killersAtWork.load();
 }

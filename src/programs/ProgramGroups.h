@@ -95,3 +95,12 @@ unsigned ProgramGroupWatchesStartedForTesting();
 // can replace it (the watch can't be reaped meanwhile). False where there
 // is no watch.
 bool KillProgramGroupWatchForTesting(const std::function<void()>& then);
+
+// Tests: called by each killer of this process with a group's number,
+// between reading it and signalling it. Async-signal-safe alone. Null:
+// nothing is called.
+void SetWhileKillingForTesting(void (*call)(pid_t group));
+
+// Tests: the killers of this process at work now, which a group forgotten
+// waits for before its leader may be reaped.
+int ProgramGroupKillersAtWorkForTesting();

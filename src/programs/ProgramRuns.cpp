@@ -31,6 +31,7 @@ namespace {
 constexpr long long kExitLookMs = 20;
 
 std::atomic<bool> g_exitWatchOff{false};
+std::atomic<void (*)(int)> g_beforeDeathSignal{nullptr};
 
 // A descriptor that becomes readable when the child `pid` exits; -1 where
 // the system has none.
@@ -94,6 +95,7 @@ struct ChildPlan
     int closeLimit;  // where closing descriptors one by one stops (DescriptorCloseLimit)
     sigset_t mask;   // the signal mask the program gets
     pid_t parent;    // this process
+    void (*beforeDeathSignal)(int gate);  // tests alone
 };
 
 // The child, until it runs the program: a group of its own, its input
@@ -108,7 +110,11 @@ struct ChildPlan
 // fork() in a process with threads: async-signal-safe calls alone.
 [[noreturn]] void RunChild(const ChildPlan& plan)
 {
-    // The thread may have ended before the death signal was set.
+    if (plan.beforeDeathSignal)
+        plan.beforeDeathSignal(plan.gate);
+    // The process may have ended before the death signal was set, and told
+    // the gate to go first: the program would run on, known to no killer
+    // where the watch ended with it.
     if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != plan.parent)
         ::_exit(127);
     for (int signal = 1; signal < NSIG; ++signal) {
@@ -156,7 +162,8 @@ pid_t StartProgram(const std::string& path, const std::vector<std::string>& argv
     for (const std::string& arg : argv)
         args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
-    ChildPlan plan{path.c_str(), args.data(), environ, output, gate[1], DescriptorCloseLimit(), {}, ::getpid()};
+    ChildPlan plan{path.c_str(), args.data(), environ, output, gate[1], DescriptorCloseLimit(), {}, ::getpid(),
+                   g_beforeDeathSignal.load()};
     // No handler of this process runs in the child before it undoes them.
     sigset_t all;
     sigfillset(&all);
@@ -330,4 +337,9 @@ bool RunProgramOutput(const std::vector<std::string>& argv, int seconds, size_t 
 void SetExitLookingForTesting(bool looking)
 {
     g_exitWatchOff = looking;
+}
+
+void SetBeforeDeathSignalForTesting(void (*call)(int gate))
+{
+    g_beforeDeathSignal = call;
 }

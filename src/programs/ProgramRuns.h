@@ -48,3 +48,9 @@ std::string FindProgram(const std::string& name);
 // Tests: watch a program's end as on a kernel without a descriptor for it
 // (true), or as this one allows (false).
 void SetExitLookingForTesting(bool looking);
+
+// Tests: called in the process made for a program, first thing after the
+// fork, with its end of the gate (where it waits to be let run the
+// program): the moment before the program's process has its parent's
+// death signal. Async-signal-safe alone. Null: nothing is called.
+void SetBeforeDeathSignalForTesting(void (*call)(int gate));

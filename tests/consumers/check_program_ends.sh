@@ -7,12 +7,15 @@
 # PID namespace's init (a container's entry point) and gets SIGTERM, which
 # also ends it at once. At exit, settings that can't be written are said
 # once on standard error, and no box waits for a click. The program's watch
-# killed while a program is asked is replaced at once, so the program's
-# SIGKILL afterwards leaves nothing; killed with the program at once, the
-# programs asked end too (what they started may run on: the kernel offers
-# nothing more). The check signals only its own children, or a child of
-# one of them through a descriptor taken and checked while it was that
-# child.
+# killed while a program is asked is replaced at once (while the asks still
+# run), so the program's SIGKILL afterwards leaves nothing; killed with the
+# program at once, the programs asked end too (what they started may run
+# on: the kernel offers nothing more). Where numbers are taken again (a PID
+# namespace of the check's own), the watch kills no process that took the
+# number of a group it knew. The check signals only its own children, or a
+# child of one of them through a descriptor taken and checked while it was
+# that child, and tells processes apart by such descriptors, never by their
+# numbers alone.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -52,20 +55,95 @@ if ! g++ -std=c++17 -o "$work/window_control" "$src/tests/consumers/window_contr
     finish "program ends"
 fi
 
+# The processes are told apart by what can't be another's: each is looked
+# at through a descriptor of it (a pidfd) opened before its files are read
+# and found alive (or a zombie, not reaped) after, so that the number was
+# its own throughout; a process gone by then is left out. Python's command
+# line holds none of the words looked for (they come through the
+# environment).
+procs_py='
+import os, signal
+
+def stat_of(pid):
+    # State, parent and group.
+    with open(f"/proc/{pid}/stat", "rb") as f:
+        stat = f.read()
+    fields = stat[stat.rindex(b")") + 2:].split()
+    return fields[0].decode(), int(fields[1]), int(fields[2])
+
+def take(pid):
+    """(pidfd, state, parent, group, command line) of the process now
+    numbered pid, or None where it is gone."""
+    try:
+        fd = os.pidfd_open(pid)
+    except OSError:
+        return None
+    try:
+        state, parent, group = stat_of(pid)
+        with open(f"/proc/{pid}/cmdline", "rb") as f:
+            line = f.read()
+        signal.pidfd_send_signal(fd, 0)
+    except OSError:
+        os.close(fd)
+        return None
+    return fd, state, parent, group, line
+
+def all_pids():
+    return [int(name) for name in os.listdir("/proc") if name.isdigit()]
+
+def children(parent):
+    # A thread may end while read: the other threads are read all the same.
+    found = []
+    try:
+        tasks = os.listdir(f"/proc/{parent}/task")
+    except OSError:
+        return found
+    for task in tasks:
+        try:
+            with open(f"/proc/{parent}/task/{task}/children") as f:
+                found += [int(pid) for pid in f.read().split()]
+        except OSError:
+            pass
+    return found
+
+def child_running(parent, word):
+    """The child of parent (alive, not a zombie) whose command line holds
+    word, taken; None where there is none."""
+    for pid in children(parent):
+        taken = take(pid)
+        if taken is None:
+            continue
+        fd, state, ppid, _, line = taken
+        if ppid == parent and state != "Z" and word.encode() in line:
+            return taken
+        os.close(fd)
+    return None
+
+def ended(fd):
+    # Readable once the process has exited.
+    import select
+    poller = select.poll()
+    poller.register(fd, select.POLLIN)
+    return bool(poller.poll(0))
+'
+
 # Whether a fake (or what it started) still runs; with "leaders", a fake
 # that leads its process group (the program asked itself, not its child).
 fakes_run() {
-    local f fields
-    for f in $(grep -l -s -F "$fakes/" /proc/[0-9]*/cmdline); do
-        # state, parent, group
-        fields=$(sed 's/.*) //' "${f%/cmdline}/stat" 2>/dev/null | cut -d' ' -f1-3)
-        set -- $fields
-        [ $# -eq 3 ] && [ "$1" != Z ] || continue
-        if [ "${leaders:-}" != yes ] || [ "$3" = "$(basename "${f%/cmdline}")" ]; then
-            return 0
-        fi
-    done
-    return 1
+    FAKES=$fakes LEADERS=${leaders:-} python3 -c "$procs_py"'
+import sys
+fakes = os.environ["FAKES"].encode() + b"/"
+leaders = os.environ["LEADERS"] == "yes"
+for pid in all_pids():
+    taken = take(pid)
+    if taken is None:
+        continue
+    fd, state, _, group, line = taken
+    os.close(fd)
+    if state != "Z" and fakes in line and (not leaders or group == pid):
+        sys.exit(0)
+sys.exit(1)
+'
 }
 
 # Sends the signal $1 to processes, each named by a parent and a word of
@@ -133,26 +211,65 @@ PY
 
 watch_word=--panelsmith-internal-program-group-watch
 
-# The number of the program's watch, a child of the program; empty where
-# none runs (a zombie doesn't count).
-watch_of() {
-    local pid f
-    for pid in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
-        f=/proc/$pid
-        if grep -q -s -F -- "$watch_word" "$f/cmdline"; then
-            echo "$pid"
-            return
-        fi
-    done
-}
-
-# Whether the program has a child that is a zombie (a watch not reaped).
-zombie_child() {
-    local pid
-    for pid in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
-        [ "$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -c1)" = Z ] && return 0
-    done
-    return 1
+# Once the fakes were asked, kills the watch of the program $1 (this
+# shell's child, running $2) while they run, and sees a new one start at
+# once: while the asks still run, before their time limit ends them (a
+# record, at which a watch that died is replaced too, comes only then).
+# Started before the editor is opened, so that it looks as soon as they
+# were asked. The killed one must be reaped (no zombie left); a watch found
+# after that is another process, whatever its number. Says what went wrong
+# and fails; a hang alone takes $start_limit s.
+watch_replaced_at_once() {
+    PARENT=$$ PROGRAM=$1 GUI=$2 FAKES=$fakes WATCH=$watch_word LIMIT=$start_limit WORK=$work python3 -c "$procs_py"'
+import sys, time
+program, limit = int(os.environ["PROGRAM"]), int(os.environ["LIMIT"])
+fakes = os.environ["FAKES"].encode() + b"/"
+asked_file = os.environ["WORK"] + "/asked"
+# The editor is opened meanwhile, $start_limit s at most.
+deadline = time.monotonic() + 2 * limit
+while not (os.path.exists(asked_file) and os.path.getsize(asked_file) > 0):
+    if time.monotonic() > deadline:
+        sys.exit("no program was asked")
+    time.sleep(0.02)
+# The program, alive at the end too: its children were read all along.
+own = take(program)
+if own is None or own[2] != int(os.environ["PARENT"]) or own[1] == "Z" or os.environ["GUI"].encode() not in own[4]:
+    sys.exit("the program is not found")
+asked = []
+for pid in children(program):
+    taken = take(pid)
+    if taken is None:
+        continue
+    fd, state, ppid, group, line = taken
+    if ppid == program and state != "Z" and group == pid and fakes in line:
+        asked.append(fd)
+    else:
+        os.close(fd)
+if not asked:
+    sys.exit("no program asked runs")
+killed = child_running(program, os.environ["WATCH"])
+if killed is None:
+    sys.exit("the program has no watch")
+signal.pidfd_send_signal(killed[0], signal.SIGKILL)
+deadline = time.monotonic() + limit
+def wait(what, done):
+    while not done():
+        if time.monotonic() > deadline:
+            sys.exit(what)
+        time.sleep(0.05)
+def reaped():
+    try:
+        signal.pidfd_send_signal(killed[0], 0)
+        return False
+    except ProcessLookupError:
+        return True
+wait("the killed watch is left a zombie", reaped)
+wait("no new watch started", lambda: child_running(program, os.environ["WATCH"]) is not None)
+if any(ended(fd) for fd in asked):
+    sys.exit("a new watch started only once the asks ended, not at once")
+if ended(own[0]):
+    sys.exit("the program ended")
+'
 }
 
 # Opens the C++ source of demo.pnx in the program's C++ editor, as a user
@@ -265,31 +382,162 @@ elif start_display; then
     stop_display
 fi
 
+# ---- The watch after the program, where numbers are taken again ------------------
+# In a PID namespace whose init is this check's own: the program asks the
+# fakes (here each a process alone, its group empty once it ends), its
+# end of the watch's link is held by the init, and the program is killed;
+# the fakes die with it (their parent's death signal) and are reaped, and
+# a stranger takes each fake's number, in a group of its own. The link let
+# go, the watch kills what it still knows of: the fakes' groups, none of
+# the strangers. A stranger that answers after the watch has ended was not
+# signalled by it.
+reuse_py='
+import ctypes, select, socket, subprocess, sys, time
+work, limit = os.environ["WORK"], int(os.environ["LIMIT"])
+fakes = os.environ["FAKES"].encode() + b"/"
+deadline = time.monotonic() + limit
+def wait(what, done):
+    while not done():
+        if time.monotonic() > deadline:
+            sys.exit(what)
+        time.sleep(0.05)
+with open(f"{work}/reuse.gui", "wb") as out:
+    gui = subprocess.Popen([os.environ["GUI"], os.environ["DOC"]], stdout=out, stderr=subprocess.STDOUT)
+gui_fd = os.pidfd_open(gui.pid)
+with open(f"{work}/reuse_pid.new", "w") as f:
+    f.write(f"{gui.pid}\n")
+os.rename(f"{work}/reuse_pid.new", f"{work}/reuse_pid")
+asked = {}
+def find_asked():
+    for pid in children(gui.pid):
+        taken = take(pid)
+        if taken is None:
+            continue
+        fd, state, ppid, group, line = taken
+        if ppid == gui.pid and state != "Z" and group == pid and fakes in line and pid not in asked:
+            asked[pid] = fd
+        else:
+            os.close(fd)
+    return bool(asked)
+# Asked once a fake has said so (the check opens the editor meanwhile).
+wait("no program was asked", lambda: os.path.getsize(f"{work}/asked") > 0 if os.path.exists(f"{work}/asked") else False)
+wait("no program asked runs", find_asked)
+watch = child_running(gui.pid, os.environ["WATCH"])
+if watch is None:
+    sys.exit("the program has no watch")
+# The program end of the link: its packet socket, taken as its own.
+libc = ctypes.CDLL(None, use_errno=True)
+links = []
+for name in os.listdir(f"/proc/{gui.pid}/fd"):
+    fd = libc.syscall(438, gui_fd, int(name), 0)  # pidfd_getfd
+    if fd < 0:
+        continue
+    held = socket.socket(fileno=fd) if os.readlink(f"/proc/self/fd/{fd}").startswith("socket:") else None
+    if held is not None and held.type == socket.SOCK_SEQPACKET:
+        links.append(held)
+    elif held is not None:
+        held.detach()
+        os.close(fd)
+    else:
+        os.close(fd)
+if not links:
+    sys.exit("the program has no link to its watch")
+signal.pidfd_send_signal(gui_fd, signal.SIGKILL)
+gui.wait()
+# The fakes died with the program; this init reaps them: their numbers
+# are free.
+for pid, fd in asked.items():
+    poller = select.poll()
+    poller.register(fd, select.POLLIN)
+    if not poller.poll(limit * 1000):
+        sys.exit("a program asked runs on after the program")
+    os.waitpid(pid, 0)
+strangers = []
+for pid in sorted(asked):
+    with open("/proc/sys/kernel/ns_last_pid", "w") as f:
+        f.write(str(pid - 1))
+    ask, answer = os.pipe(), os.pipe()
+    stranger = os.fork()
+    if stranger == 0:
+        for link in links:
+            link.close()
+        os.setpgid(0, 0)
+        while True:
+            byte = os.read(ask[0], 1)
+            if not byte:
+                os._exit(0)
+            os.write(answer[1], byte)
+    os.close(ask[0])
+    os.close(answer[1])
+    if stranger != pid:
+        sys.exit(f"the number {pid} was not taken again")
+    strangers.append((stranger, ask[1], answer[0]))
+for link in links:
+    link.close()
+poller = select.poll()
+poller.register(watch[0], select.POLLIN)
+if not poller.poll(limit * 1000):
+    sys.exit("the watch runs on after the program")
+killed = []
+for stranger, ask, answer in strangers:
+    try:
+        os.write(ask, b"a")
+        alive = os.read(answer, 1) == b"a"
+    except OSError:
+        alive = False
+    if not alive:
+        killed.append(stranger)
+    os.close(ask)
+    os.close(answer)
+if killed:
+    sys.exit(f"the watch killed the process that took the number of a group it knew: {killed}")
+'
+
+if ! unshare --pid --fork --mount-proc true 2>/dev/null; then
+    echo "note: no PID namespace can be made here (root alone can): numbers taken again are not checked"
+elif start_display; then
+    rm -f "$work/asked" "$work/reuse_pid"
+    mkdir -p "$fakes/alone"
+    for name in g++ wx-config; do
+        printf '#!/bin/sh\necho %s >> "%s/asked"\nread x < "%s/hold"\n' "$name" "$work" "$work" >"$fakes/alone/$name"
+        chmod +x "$fakes/alone/$name"
+    done
+    env DISPLAY="$display" HOME="$work/home" PATH="$fakes/alone:$PATH" GUI="$gui" DOC="$work/sources/demo.pnx" \
+        WORK="$work" FAKES="$fakes" WATCH="$watch_word" LIMIT="$start_limit" \
+        unshare --pid --fork --mount-proc --kill-child python3 -c "$procs_py$reuse_py" >"$work/reuse.out" 2>&1 &
+    starter=$!
+    if wait_for_file "$work/reuse_pid" && open_cpp_editor "$(cat "$work/reuse_pid")"; then
+        wait "$starter"
+        rc=$?
+        starter=
+        [ "$rc" -eq 0 ] || fail "numbers taken again: $(cat "$work/reuse.out")"
+    else
+        fail "numbers taken again: no C++ editor asked anything: $(cat "$work/reuse.out" "$work/reuse.gui")"
+    fi
+    stop_child "$starter" unshare
+    stop_display
+fi
+
 # ---- The watch killed, then the program ------------------------------------------
 if start_display; then
     rm -f "$work/asked"
     start_program "$work/watch.out"
+    watch_replaced_at_once "$program" "$gui" >"$work/watch.said" 2>&1 &
+    helper=$!
     if open_cpp_editor "$program"; then
-        killed=$(watch_of "$program")
-        if [ -z "$killed" ]; then
-            fail "watch killed: the program has no watch"
-        elif signal_children KILL "$program:$watch_word"; then
-            # A new watch, at once: only a hang takes the limit.
-            deadline=$((SECONDS + start_limit))
-            while { now=$(watch_of "$program"); [ -z "$now" ] || [ "$now" = "$killed" ]; } &&
-                [ "$SECONDS" -lt "$deadline" ]; do
-                sleep 0.05
-            done
-            [ -n "$now" ] && [ "$now" != "$killed" ] || fail "watch killed: no new watch started"
-            ! zombie_child "$program" || fail "watch killed: the killed watch is left a zombie"
-            signal_children KILL "$$:$gui" || fail "watch killed: the program ended before its SIGKILL"
+        wait "$helper"
+        rc=$?
+        if [ "$rc" -ne 0 ]; then
+            fail "watch killed: $(cat "$work/watch.said")"
+        elif signal_children KILL "$$:$gui"; then
             wait "$program" 2>/dev/null
             program=
             wait_for_fakes || fail "watch killed: a program it asked runs on after the program's SIGKILL"
         else
-            fail "watch killed: the watch could not be signalled"
+            fail "watch killed: the program ended before its SIGKILL"
         fi
     else
+        wait "$helper"
         fail "watch killed: no C++ editor asked anything: $(cat "$work/watch.out")"
     fi
     stop_child "$program" "$gui"

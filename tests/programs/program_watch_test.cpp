@@ -18,10 +18,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace program_watch_test {
 
@@ -127,13 +130,25 @@ int RunScene()
     const int leader = WaitFor(group);
     if (!WIFSIGNALED(leader) || WTERMSIG(leader) != SIGKILL || !NextNumber(group))
         return kNotMade;
+    // The stranger answers each byte it is sent while it lives: an answer
+    // to a byte sent after the watch ended can't come from a process the
+    // watch signalled, however late the signal takes effect.
+    int ask[2], answer[2];
+    ::signal(SIGPIPE, SIG_IGN);
+    if (::pipe2(ask, O_CLOEXEC) != 0 || ::pipe2(answer, O_CLOEXEC) != 0)
+        return kNotMade;
     const pid_t stranger = ::fork();
     if (stranger == 0) {
         ::close(hold[1]);
+        ::close(ask[1]);
+        ::close(answer[0]);
         ::setpgid(0, 0);
-        for (;;)
-            ::pause();
+        for (char byte; ReadAll(ask[0], &byte, 1) && WriteAll(answer[1], &byte, 1);) {
+        }
+        std::_Exit(0);
     }
+    ::close(ask[0]);
+    ::close(answer[1]);
     if (stranger != group) {
         if (stranger > 0) {
             ::kill(stranger, SIGKILL);
@@ -146,9 +161,9 @@ int RunScene()
     ::close(hold[1]);
     WaitFor(holder);
     WaitFor(watch);
-    siginfo_t info{};
-    ::waitid(P_PID, static_cast<id_t>(stranger), &info, WEXITED | WNOHANG | WNOWAIT);
-    const bool killed = info.si_pid == stranger;
+    // Every signal of the watch's was sent before it ended.
+    char byte = 'a';
+    const bool killed = !WriteAll(ask[1], &byte, 1) || !ReadAll(answer[0], &byte, 1);
     ::kill(stranger, SIGKILL);
     WaitFor(stranger);
     return killed ? kKilledAStranger : kKept;
@@ -215,6 +230,86 @@ pid_t WatchOfARecord()
     return watch;
 }
 
+// The end signals a user, a terminal, a session or a limit sends, and a
+// real-time one.
+const int kEndSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGVTALRM};
+
+// Waits until the process `pid` (`descriptor`, a pidfd of it) blocks no
+// signal any more, or has ended; a few minutes at most (only a hang takes
+// so long).
+void AwaitNoSignalBlocked(pid_t pid, int descriptor)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd ended{descriptor, POLLIN, 0};
+        if (::poll(&ended, 1, 0) != 0)
+            return;
+        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+        std::string line;
+        while (std::getline(status, line))
+            // Read while the process lived: the number was its own.
+            if (line.rfind("SigBlk:", 0) == 0 && std::stoull(line.substr(7), nullptr, 16) == 0 &&
+                ::syscall(SYS_pidfd_send_signal, descriptor, 0, nullptr, 0) == 0)
+                return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// A process's first watch, sent every end signal as soon as it is started;
+// then, once it has set itself up (it blocks no signal any more), killed
+// with SIGKILL: kKept where SIGKILL is what ended it.
+int OutlivesTheEndSignals()
+{
+    int hold[2];
+    if (::pipe2(hold, O_CLOEXEC) != 0)
+        return kNotMade;
+    const pid_t group = ::fork();
+    if (group == 0) {
+        ::close(hold[1]);
+        ::setpgid(0, 0);
+        char byte;
+        while (::read(hold[0], &byte, 1) < 0 && errno == EINTR) {
+        }
+        std::_Exit(0);
+    }
+    ::close(hold[0]);
+    if (group < 0)
+        return kNotMade;
+    ::setpgid(group, group);
+    if (!RecordProgramGroup(group))
+        return kNotMade;
+    // The descriptor is of the watch where the watch is the same one (the
+    // count of watches unchanged) after it was opened: the watch is reaped
+    // only when it is replaced.
+    const unsigned started = ProgramGroupWatchesStartedForTesting();
+    const pid_t watch = ProgramGroupWatchForTesting();
+    static int watchDescriptor = -1;
+    watchDescriptor = watch > 0 ? static_cast<int>(::syscall(SYS_pidfd_open, watch, 0)) : -1;
+    if (watchDescriptor < 0 || ProgramGroupWatchesStartedForTesting() != started ||
+        ProgramGroupWatchForTesting() != watch)
+        return kNotMade;
+    for (const int signal : kEndSignals)
+        ::syscall(SYS_pidfd_send_signal, watchDescriptor, signal, nullptr, 0);
+    ::syscall(SYS_pidfd_send_signal, watchDescriptor, SIGRTMIN + 2, nullptr, 0);
+    AwaitNoSignalBlocked(watch, watchDescriptor);
+    // Killed, and looked at before the keeper may reap it; a watch an end
+    // signal ended may have been reaped already.
+    static int endedBy = 0;
+    KillProgramGroupWatchForTesting([] {
+        pollfd ended{watchDescriptor, POLLIN, 0};
+        while (::poll(&ended, 1, -1) < 0 && errno == EINTR) {
+        }
+        siginfo_t info{};
+        if (::waitid(P_PIDFD, static_cast<id_t>(watchDescriptor), &info,
+                     WEXITED | WNOWAIT) == 0 && info.si_code == CLD_KILLED)
+            endedBy = info.si_status;
+    });
+    ::kill(-group, SIGKILL);
+    ForgetProgramGroup(group);
+    WaitFor(group);
+    return endedBy == SIGKILL ? kKept : kKilledAStranger;
+}
+
 }  // namespace program_watch_test
 
 using namespace program_watch_test;
@@ -236,6 +331,15 @@ TEST(ProgramGroupWatch, KillsNoGroupWhoseNumberWasTakenAgain)
             std::_Exit(WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status));
         },
         ::testing::ExitedWithCode(::geteuid() == 0 ? kKept : kNoNamespace), "");
+}
+
+// The watch ignores the signals that would end it, from its start: a
+// signal sent to every process (at a session's end, say) must not end it
+// before the process whose groups it kills.
+TEST(ProgramGroupWatch, OutlivesTheEndSignalsFromItsStart)
+{
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(std::_Exit(OutlivesTheEndSignals()), ::testing::ExitedWithCode(kKept), "");
 }
 
 // The test programs' mains make the watch's entry: the watch is the
