@@ -253,6 +253,16 @@ public:
     {
     }
 
+    // These files found and read otherwise, all else the same: the
+    // command line, the compiler's macros and its answers over the lines.
+    IncludedFiles WithAccess(Finder find, Reader read) const
+    {
+        IncludedFiles other = *this;
+        other.m_find = std::move(find);
+        other.m_read = std::move(read);
+        return other;
+    }
+
     explicit operator bool() const { return static_cast<bool>(m_read); }
     bool operator()(const wxString& path, SourceLines* lines) const { return m_read && m_read(path, lines); }
     IncludeFound Find(const wxString& including, const wxString& written) const;
