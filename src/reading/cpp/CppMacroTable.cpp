@@ -98,6 +98,9 @@ void CppStructureReader::SettleFromCompiler(int line)
     for (const auto& [lines, upTo] : m_above)
         above.insert(above.end(), lines->begin(), lines->begin() + static_cast<std::ptrdiff_t>(upTo));
     above.insert(above.end(), m_lines.begin(), m_lines.begin() + line);
+    // The #ifs open there, as this reading of the directives found them,
+    // ended: the compiler fails at one left open.
+    above.insert(above.end(), m_openAbove + m_conditionals.size(), wxString("#endif"));
     wxString missing;
     const std::optional<SourceLines> answer = m_included.MacrosAt()(above, &missing);
     if (!answer) {

@@ -305,8 +305,9 @@ public:
     // build's compiler says them ("#define" lines, every one there;
     // reading/cppbuild/CompilerMacros.h, CompilerMacroLinesAt): where a header the
     // reader doesn't read stands above, what the build's -D and the file
-    // defined is known again from it. Empty where there is none to ask;
-    // the answer is nullopt where none came, `missing` saying why.
+    // defined is known again from it. The lines given end the #ifs open
+    // there. Empty where there is none to ask; the answer is nullopt where
+    // none came, `missing` saying why.
     using MacrosAsk = std::function<std::optional<SourceLines>(const SourceLines& lines, wxString* missing)>;
     const MacrosAsk& MacrosAt() const { return m_macrosAt; }
     void SetMacrosAt(MacrosAsk ask) { m_macrosAt = std::move(ask); }
