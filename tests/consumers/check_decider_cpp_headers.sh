@@ -23,7 +23,8 @@
 # PANELSMITH_DECIDER_BREAK the tool's break ("unread": a header the reader
 # doesn't read defines nothing; "operator_once", "push_pop", "pragma_once":
 # the project's _Pragma("once"), push_macro and pop_macro, #pragma once
-# read as nothing; "nothing": no verdict at all), each of
+# read as nothing; "undef_as_u": the entry's -undef read as "-u ndef";
+# "nothing": no verdict at all), each of
 # which must make the check fail.
 set -u
 # shellcheck source=consumer_lib.sh

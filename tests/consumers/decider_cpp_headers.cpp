@@ -44,8 +44,8 @@
 // read (the compiler's, a library's) is taken to define nothing, as an
 // empty file of the project's would; "operator_once", "push_pop",
 // "pragma_once": the project's "_Pragma(\"once\")", its push_macro and
-// pop_macro, its "#pragma once" read as nothing; "nothing" prints no
-// verdict.
+// pop_macro, its "#pragma once" read as nothing; "undef_as_u": the
+// entry's -undef read as "-u ndef"; "nothing" prints no verdict.
 #include "reading/cppbuild/CompileCommands.h"
 #include "reading/text/SourceStructure.h"
 #include "programs/ProgramGroups.h"
@@ -255,6 +255,11 @@ Case MakeCase(Random& random, int index)
         lines.push_back("int " + mark + "_b;");
         lines.push_back("#endif");
     };
+    // -undef: a test of the compiler's names first, which the option
+    // leaves undefined (read as "-u ndef", they would stand).
+    if (c.flags.find(" -undef") != std::string::npos)
+        for (int i = 0; i < 3; ++i)
+            block(PickOf(random, kCompilerTests), "compiler");
     // Often first, a test of a name the forced file sets.
     if (c.files.count("forced.h") && !imacros && Chance(random, 60)) {
         const std::string& text = c.files["forced.h"];
@@ -522,9 +527,15 @@ int main(int argc, char** argv)
             Write(folder + "/" + path, text);
         Write(folder + "/flags", c.flags + "\n");
         Write(folder + "/compiler", c.compiler + "\n");
+        // The entry the reader reads: "undef_as_u" writes -undef as
+        // "-u ndef" there (an option of the linker's, which changes no
+        // macro), g++ still given -undef.
+        std::string entryFlags = c.flags;
+        if (const size_t undef = entryFlags.find(" -undef"); brk == "undef_as_u" && undef != std::string::npos)
+            entryFlags.replace(undef, 7, " -u ndef");
         Write(folder + "/build/compile_commands.json",
               "[{\"directory\": \"" + folder + "\", \"file\": \"" + folder + "/main.cpp\", \"command\": \"" +
-                  c.compiler + " " + c.flags + " -c main.cpp\"}]\n");
+                  c.compiler + " " + entryFlags + " -c main.cpp\"}]\n");
         if (brk == "nothing")
             continue;
         IncludedFiles included = IncludedFilesOfBuild(wxString::FromUTF8(folder + "/main.cpp"));
