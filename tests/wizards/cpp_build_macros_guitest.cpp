@@ -59,6 +59,7 @@ struct BuildMacrosCase
     const char* defines;  // the entry's -D
     const char* config;   // build/config.h; nullptr: none
     const char* header;   // src/shop.h, "@" the class
+    const char* ids;      // src/ids.h; nullptr: none
     const char* named;    // the class as the source names it
 };
 
@@ -67,11 +68,20 @@ const char kConfigHeader[] = "#pragma once\n#include <wx/wx.h>\n#include \"confi
 const char kVersionHeader[] = "#pragma once\n#include <wx/wx.h>\n#include \"shop_pnx.h\"\nnamespace shop { namespace ui {\n"
                               "#if SHOP_V2\ninline namespace v2 {\n#else\ninline namespace v3 {\n#endif\n@}\n}\n}\n";
 
+// A Debug build (no NDEBUG): the ids a Release build would define as
+// macros are none.
+const char kIdsHeader[] = "#pragma once\n#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#include \"ids.h\"\n"
+                          "namespace app::ui {\n@}\n";
+const char kIds[] = "#pragma once\n#include <wx/defs.h>\n\n#ifdef NDEBUG\n#define ID_SEND (wxID_HIGHEST + 1)\n"
+                    "#define ID_NAME (wxID_HIGHEST + 2)\n#endif\n";
+
 const BuildMacrosCase kBuildMacrosCases[] = {
-    {"config.h of the build folder, TILL_KIOSK 0", "", "#define TILL_KIOSK 0\n", kConfigHeader, "app::ui::BuyDialog"},
-    {"config.h of the build folder, TILL_KIOSK 1", "", "#define TILL_KIOSK 1\n", kConfigHeader,
+    {"config.h of the build folder, TILL_KIOSK 0", "", "#define TILL_KIOSK 0\n", kConfigHeader, nullptr,
+     "app::ui::BuyDialog"},
+    {"config.h of the build folder, TILL_KIOSK 1", "", "#define TILL_KIOSK 1\n", kConfigHeader, nullptr,
      "app::kiosk::BuyDialog"},
-    {"-DSHOP_V2=1 picks an inline namespace", "-DSHOP_V2=1", nullptr, kVersionHeader, "shop::ui::BuyDialog"},
+    {"-DSHOP_V2=1 picks an inline namespace", "-DSHOP_V2=1", nullptr, kVersionHeader, nullptr, "shop::ui::BuyDialog"},
+    {"a Debug build: ids.h's #ifdef NDEBUG is dropped", "", nullptr, kIdsHeader, kIds, "app::ui::BuyDialog"},
 };
 
 class CppBuildMacros : public ::testing::Test
@@ -110,6 +120,9 @@ TEST_F(CppBuildMacros, EveryWizardInTheWindowTakesTheBranchTheBuildTakes)
         ASSERT_TRUE(WriteFileBytes(header, BuildMacrosReplaced(c.header, "@", kClass)));
         ASSERT_TRUE(WriteFileBytes(source, BuildMacrosReplaced(kSource, "@", c.named)));
         ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/src/shop_pnx.h"), kGenerated));
+        if (c.ids) {
+            ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/src/ids.h"), c.ids));
+        }
         if (c.config) {
             ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/build/config.h"), c.config));
         }

@@ -298,11 +298,14 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
         // where the file read's include can't be finished (the budget not
         // run out here, it is not run out then), and kept on every other way.
         const bool mayAbandon = ofFileRead && Unexhausted();
+        const std::shared_ptr<const std::set<std::string>> saidEntering =
+            CompilerSaid() ? m_budget->compilerSaid : nullptr;
         IncludeBudgetScope budget(*m_budget, shared->size());
         m_budget->unreadAbove = unreadBefore;
         if (const KeptInclude* kept = TakeKept(path, shared)) {
             budget.Keep();
             m_budget->unreadAbove = unreadBefore || kept->leftUnread;
+            m_budget->unreads += kept->leftUnread;
             m_budget->unsettledAbove = m_budget->unsettledAbove || kept->leftUnsettled;
             Macros macros = std::move(m_state.macros);
             m_state.macros.clear();
@@ -430,6 +433,7 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
                 kept.namespaceNames = other.m_namespaceNames;
                 kept.classNames = other.m_classNames;
                 kept.pragmaOnce = other.m_pragmaOnce;
+                kept.compilerSaid = saidEntering;
                 kept.onces.assign(m_budget->onceLog.begin() + static_cast<std::ptrdiff_t>(onceLogBefore),
                                   m_budget->onceLog.end());
                 std::vector<KeptInclude>& keptOfPath = m_shared->kept[path];
@@ -498,6 +502,7 @@ const KeptInclude* CppStructureReader::TakeKept(const wxString& path, const std:
         });
         if (onceRead || !room || (kept.lines != lines && *kept.lines != *lines) || !SameMacros(kept.macros, m_state.macros) ||
             !SameUncertain(kept.uncertain, m_state.uncertain) || kept.buildMacros != m_included.MacrosKnown() ||
+            kept.compilerSaid.get() != CompilerSaid() ||
             kept.unreadAbove != m_budget->unreadAbove)
             continue;
         const bool chained = std::any_of(kept.visits.begin(), kept.visits.end(), [&](const auto& visit) {

@@ -372,7 +372,13 @@ void CppStructureReader::OpenConditional(const std::string& text, int line, int 
     open.line = line;
     open.before = m_state;
     const bool guardPlace = m_conditionals.empty() && m_lastLine < 0 && m_call.empty();
-    const int value = Condition(text, line, m_state, guardPlace);
+    int value = Condition(text, line, m_state, guardPlace);
+    // Undecided below a header not read: the compiler, asked there, says
+    // which names stand, and those it doesn't are none.
+    if (value < 0 && SettleFromCompiler(line, true)) {
+        open.before = m_state;
+        value = Condition(text, line, m_state, guardPlace);
+    }
     open.dead = value == 0;
     open.settled = value == 1;
     open.deadFrom = open.dead ? last + 1 : -1;

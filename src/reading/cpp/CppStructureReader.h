@@ -254,6 +254,13 @@ struct ReadingBudget
     // Why the compiler, asked, didn't settle them ("g++ failed, saying
     // ..."): a doubt they leave says it.
     wxString compilerUnsaid;
+    // How many headers not read were met (CppStructureReader::MacrosMayChange);
+    // the names the compiler last said stood (every macro there), and how
+    // many such headers were met then: while none has been since, a name
+    // it didn't say is undefined where the build's command line is known.
+    int unreads = 0;
+    std::shared_ptr<const std::set<std::string>> compilerSaid;
+    int saidUnreads = -1;
 };
 
 // The names of the namespaces, or of the classes, that a file and the
@@ -306,6 +313,9 @@ struct KeptInclude
     bool leftUnread = false;
     // Whether a header it didn't read left macros not known for sure.
     bool leftUnsettled = false;
+    // The names the compiler said that held entering (ReadingBudget::compilerSaid),
+    // or none.
+    std::shared_ptr<const std::set<std::string>> compilerSaid;
     // Whether it is a file of "#pragma once" (PragmaOnceAt), and the files
     // of "#pragma once" its reading read (none of them read before).
     int pragmaOnce = 0;
@@ -396,8 +406,13 @@ private:
     // At an #if of the file read, on the way the build takes, where a
     // header not read above left macros not known for sure: what the
     // build's compiler says stands there (IncludedFiles::MacrosAt) settles
-    // them, each as it says, or none.
-    void SettleFromCompiler(int line);
+    // them, each as it says, or none. `undefinedToo`: asked also where a
+    // header not read since it was last asked left only the names it
+    // doesn't list unknown (an #if that tests one). Whether it answered.
+    bool SettleFromCompiler(int line, bool undefinedToo = false);
+    // The names the compiler last said, where they still hold: no header
+    // not read stands between, and the build's command line is known whole.
+    const std::set<std::string>* CompilerSaid() const;
     // `reason` for a doubt an #if on macros left unsettled raises, with
     // why the compiler didn't settle them where it was asked.
     wxString WithCompilerUnsaid(const wxString& reason) const;

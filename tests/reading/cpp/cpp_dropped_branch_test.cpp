@@ -508,7 +508,8 @@ TEST(CppDroppedBranch, TheCompilerSaysWhatAHeaderNotReadLeft)
         {"the -D as it was", "#include <lib.h>\n", "#define FOO 1", "#ifdef FOO", "\"a.h\"", 1},
         {"the file's, redefined", "#define BAR 1\n#include <lib.h>\n", "#define FOO 1\n#define BAR 2", "#if BAR == 1",
          "\"b.h\"", 1},
-        {"undefined by the header", "#include <lib.h>\n", "#define OTHER 1", "#ifdef FOO", "\"a.h\" \"b.h\"", 1},
+        // Every macro that stands is said: one not said is none.
+        {"undefined by the header", "#include <lib.h>\n", "#define OTHER 1", "#ifdef FOO", "\"b.h\"", 1},
         {"no answer", "#include <lib.h>\n", nullptr, "#ifdef FOO", "\"a.h\" \"b.h\"", 1},
         {"said twice: not settled", "#include <lib.h>\n", "#define FOO 1\n#define FOO 0", "#if FOO == 1",
          "\"a.h\" \"b.h\"", 1},
@@ -560,6 +561,55 @@ TEST(CppDroppedBranch, TheCompilerSaysWhatAHeaderNotReadLeft)
 // the header stands beside the file (its quoted #includes are found as
 // from the file's folder, where the copy's are); a header in another
 // folder would find its own elsewhere: not asked.
+// A name the compiler, asked below a header not read, doesn't list is one
+// the build leaves undefined there ("#ifdef NDEBUG" of a Debug build below
+// <wx/defs.h>), where the build's command line is known whole: asked even
+// where no macro read above was left unsure. Without an answer, or without
+// the command line, both branches are read.
+TEST(CppDroppedBranch, ANameTheCompilerDoesntListBelowAHeaderNotReadIsUndefined)
+{
+    struct Case
+    {
+        const char* what;
+        const char* commandLine;
+        bool known;         // the command line is known whole
+        const char* said;   // nullptr: no answer
+        const char* read;
+    };
+    const Case cases[] = {
+        {"a Debug build, nothing of its own", "", true, "#define __GNUC__ 12", "\"b.h\""},
+        {"a Debug build with a -D", "#define SHOP 1", true, "#define SHOP 1", "\"b.h\""},
+        {"a Release build", "#define NDEBUG 1", true, "#define NDEBUG 1", "\"a.h\""},
+        // Defined where the reader doesn't know what it stands for: both.
+        {"the header defines it", "", true, "#define NDEBUG 1", "\"a.h\" \"b.h\""},
+        {"no answer", "", true, nullptr, "\"a.h\" \"b.h\""},
+        {"the command line not known whole", "", false, "#define __GNUC__ 12", "\"a.h\" \"b.h\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        IncludedFiles included(
+            [](const wxString&, const wxString& written) {
+                IncludeFound found;
+                found.outside = written.StartsWith("<");
+                return found;
+            },
+            [](const wxString&, SourceLines*) { return false; });
+        included.SetMacrosKnown(c.known);
+        included.SetCommandLine(TextLines(c.commandLine));
+        included.SetMacrosAt([&](const SourceLines&, wxString*) -> std::optional<SourceLines> {
+            if (!c.said)
+                return std::nullopt;
+            return TextLines(c.said);
+        });
+        const std::string file = "#include <wx/defs.h>\n#ifdef NDEBUG\n#include \"a.h\"\n#else\n#include \"b.h\"\n#endif\n";
+        std::string read;
+        for (const DeclaredName& include : ReadCppStructure(TextLines(file), included).includes)
+            if (include.name == "\"a.h\"" || include.name == "\"b.h\"")
+                read += (read.empty() ? "" : " ") + include.name.utf8_string();
+        EXPECT_EQ(read, c.read);
+    }
+}
+
 // The compiler is asked over the lines above the place with the #ifs
 // open there ended, as the reader's own reading of the directives finds
 // them: not one in a comment, one whose word a backslash continues, those
