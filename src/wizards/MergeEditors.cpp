@@ -96,7 +96,9 @@ IncludedFiles IncludedOnce(const IncludedFiles& build, std::shared_ptr<CppPairHe
     };
     auto once = std::make_shared<Once>();
     once->build = build;
-    IncludedFiles kept(
+    // Everything the build's reading knows besides its files: the compiler
+    // asked over the file's lines decides an #if below a header not read.
+    return build.WithAccess(
         [once](const wxString& including, const wxString& written) {
             const auto key = std::make_pair(including, written);
             auto at = once->found.find(key);
@@ -116,12 +118,6 @@ IncludedFiles IncludedOnce(const IncludedFiles& build, std::shared_ptr<CppPairHe
                 once->read.emplace(path, read ? std::optional<SourceLines>(*lines) : std::nullopt);
             return read;
         });
-    if (build.CommandLine())
-        kept.SetCommandLine(*build.CommandLine());
-    if (build.CompilerMacros())
-        kept.SetCompilerMacros(*build.CompilerMacros());
-    kept.SetMacrosKnown(build.MacrosKnown());
-    return kept;
 }
 
 // `read`, each name's answer kept after the first time it is asked.

@@ -17,9 +17,12 @@
 # It tests itself first, on fewer files: each must fail it.
 #   glued: the reader's old test of one name, which read "defined X xor 1"
 #     as a test of the name "Xxor1" (nothing defines it: dropped);
+#   push_pop: a reader that reads "#pragma push_macro" and "pop_macro"
+#     (and their "_Pragma") as nothing;
 #   undecided: a reader that decides nothing (each category falls short);
 #   nothing: no file generated (nothing compared);
 # and with a g++ of its own first on PATH: one that prints nothing, one
+# that prints the same few lines whatever it is given, one
 # that prints the first half of g++'s output, one that echoes its input
 # (every branch kept), one that prints g++'s output but ends as if stopped
 # at its time limit.
@@ -55,6 +58,7 @@ make_fake silent 'exit 0'
 make_fake half "out=\$(\"$real_gxx\" \"\$@\"); n=\$(printf '%s\\n' \"\$out\" | wc -l); printf '%s\\n' \"\$out\" | head -n \$((n / 2)); exit 0"
 # shellcheck disable=SC2016
 make_fake echo 'for last; do :; done; cat "$last"'
+make_fake constant 'printf "zzb0\\nzzm0x0\\nzze0\\n"; exit 0'
 make_fake stopped "\"$real_gxx\" \"\$@\"; exit 124"
 
 # Generates COUNT files into WORK/NAME (a --break given last), runs g++ on
@@ -82,6 +86,7 @@ expect_failure() {
     esac
 }
 expect_failure glued "decided and wrong"
+expect_failure push_pop "decided and wrong"
 expect_failure undecided "no chain of the category"
 expect_failure nothing "chains compared, fewer than"
 
@@ -99,6 +104,7 @@ expect_fake_failure() {
 expect_fake_failure silent "chains g++ gave no answer for"
 expect_fake_failure half "chains g++ gave no answer for"
 expect_fake_failure echo "chains g++ gave no answer for"
+expect_fake_failure constant "chains g++ gave no answer for"
 expect_fake_failure stopped "stopped at its time limit"
 
 if ! run_set chains "$count"; then

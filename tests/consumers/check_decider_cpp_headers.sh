@@ -7,7 +7,8 @@
 # library's found through -isystem (which may #undef or redefine the
 # project's), the compiler's own headers (<cstdio>, <climits>, ...), a
 # header found nowhere behind __has_include, a computed include of a header
-# that may #undef or redefine, and the compiler's own macros for the
+# that may #undef or redefine, headers of _Pragma("once"), push_macro and
+# pop_macro, and "#pragma once" with an #undef included again, and the compiler's own macros for the
 # entry's options (-std=, -O, -m..., -f..., -pthread, -ansi, -undef, -m32,
 # clang's --target= and -target) define or leave undefined. Every branch the
 # wizards decide must be the one the compiler compiles; an undecided one is
@@ -20,7 +21,10 @@
 # case, a category without a decided block, g++ or the tool missing. PANELSMITH_DECIDER_COUNT sets the number of cases
 # (default 100), PANELSMITH_DECIDER_SEED the seed, and
 # PANELSMITH_DECIDER_BREAK the tool's break ("unread": a header the reader
-# doesn't read defines nothing; "nothing": no verdict at all), each of
+# doesn't read defines nothing; "operator_once", "push_pop", "pragma_once":
+# the project's _Pragma("once"), push_macro and pop_macro, #pragma once
+# read as nothing; "undef_as_u": the entry's -undef read as "-u ndef";
+# "nothing": no verdict at all), each of
 # which must make the check fail.
 set -u
 # shellcheck source=consumer_lib.sh
@@ -30,7 +34,7 @@ count=${PANELSMITH_DECIDER_COUNT:-100}
 seed=${PANELSMITH_DECIDER_SEED:-20261216}
 brk=${PANELSMITH_DECIDER_BREAK:-}
 tool=$tools/decider_cpp_headers
-categories="cmdline forced imacros project guarded library missing computed has_include compiler file undefined"
+categories="cmdline forced imacros project guarded library missing computed has_include compiler file undefined pragma"
 
 for compiler in g++ clang++; do
     if ! command -v $compiler >/dev/null; then

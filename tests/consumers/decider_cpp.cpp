@@ -7,7 +7,8 @@
 // one thing: operators and their precedence, ?:, literals of every form,
 // the spelled operators, each form of defined, function-like macros,
 // #undef and redefinition, the flags, comments and continued lines (a //
-// comment a backslash continues too), names of the compiler's; products and
+// comment a backslash continues too), names of the compiler's, a name
+// pushed and popped around a group ("#pragma push_macro", "_Pragma"); products and
 // shifts that overflow, and now and then a condition of more tokens than
 // the reader reads one to, among the operators. The reader (ReadCppStructure, with the flags' lines as
 // the program makes them and the build's macros known whole) tells which
@@ -25,14 +26,15 @@
 // everything answers none.
 //
 // Usage:
-//   decider_cpp generate COUNT SEED WORK [--break=glued|undecided|nothing]
+//   decider_cpp generate COUNT SEED WORK [--break=glued|push_pop|undecided|nothing]
 //     writes WORK/chains/cN.cpp (each file as the reader reads it),
 //     WORK/batches/bK.cpp and bK.flags (g++'s input and flags, one a line)
 //     and WORK/verdicts.txt. --break puts a wrong rule back for the check
 //     to catch: "glued" drops the branch of "defined X xor 1" as the reader
 //     once did (its test of one name read the words glued, "Xxor1", as a
-//     name nothing defines); "undecided" decides nothing; "nothing" writes
-//     no chain at all.
+//     name nothing defines); "push_pop" reads "push_macro" and "pop_macro"
+//     as nothing; "undecided" decides nothing; "nothing" writes no chain
+//     at all.
 //   decider_cpp compare WORK
 //     reads WORK/batches/bK.out, bK.err and bK.status (g++'s output, errors
 //     and exit status) and prints the counts; exits 1 on a wrong decision
@@ -462,7 +464,38 @@ Chain MakeChain(unsigned long long seed, int index)
         if (i > 0)
             for (int k = g.Pick(3); k > 0; --k)
                 AddLines(&chain.lines, g.Definition());
+        // Now and then a name pushed, changed and popped around the
+        // group ("#pragma push_macro" or its "_Pragma"): the groups after
+        // test it as it stood before.
+        if (!g.Chance(25)) {
+            AddGroup(g, chain, index, 0);
+            continue;
+        }
+        const std::string name = g.ObjectName();
+        const bool spelled = g.Chance(30);
+        const auto pragma = [&](const std::string& word) {
+            return spelled ? "_Pragma(\"" + word + "(\\\"" + name + "\\\")\")"
+                           : "#pragma " + word + "(\"" + name + "\")";
+        };
+        const bool undefined = g.Chance(40);
+        const std::string number = g.Number();
+        chain.lines.push_back(pragma("push_macro"));
+        chain.lines.push_back(undefined ? "#undef " + name : "#define " + name + " " + number);
         AddGroup(g, chain, index, 0);
+        chain.lines.push_back(pragma("pop_macro"));
+        // A test of it as the change left it, which reads otherwise as it
+        // stood before.
+        const std::string condition = undefined ? "defined(" + name + ")" : name + " == " + number;
+        const int group = chain.groups++;
+        chain.lines.push_back("#if " + condition);
+        for (const char* branch : {"a", "b"}) {
+            const std::string marker = "zzm" + std::to_string(index) + "x" + std::to_string(chain.markers.size());
+            chain.markers.push_back({static_cast<int>(chain.lines.size()), group, true, marker, branch[0] == 'a' ? condition : ""});
+            chain.lines.push_back(marker);
+            if (branch[0] == 'a')
+                chain.lines.push_back("#else");
+        }
+        chain.lines.push_back("#endif");
     }
     for (const std::string& line : chain.lines)
         for (const char* name : kCompilerNames)
@@ -559,7 +592,9 @@ int Generate(int count, unsigned long long seed, const std::string& work, const 
         included.SetMacrosKnown(true);
         SourceLines lines;
         for (const std::string& line : chain.lines)
-            lines.push_back(wxString::FromUTF8(line));
+            lines.push_back(broken == "push_pop" && line.find("_macro(") != std::string::npos
+                                ? wxString()
+                                : wxString::FromUTF8(line));
         const SourceStructure read = ReadCppStructure(lines, included);
         // g++'s batch: the file between the pushes and pops of every name,
         // and those between the chain's own first and last lines, which
@@ -837,6 +872,6 @@ int main(int argc, char** argv)
     }
     if (args.size() == 2 && args[0] == "compare")
         return Compare(args[1]);
-    std::cerr << "usage: decider_cpp generate COUNT SEED WORK [--break=glued|undecided|nothing] | compare WORK\n";
+    std::cerr << "usage: decider_cpp generate COUNT SEED WORK [--break=glued|push_pop|undecided|nothing] | compare WORK\n";
     return 2;
 }

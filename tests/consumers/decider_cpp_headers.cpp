@@ -17,7 +17,9 @@
 // <cassert>), of a header found nowhere (behind __has_include, as g++
 // would stop at it), computed includes ("#define HDR1 \"comp0.h\"" /
 // "#include HDR1") of headers that define, #undef or redefine project
-// names, and test blocks:
+// names, headers of "_Pragma(\"once\")", of push_macro and pop_macro around
+// a redefinition, and of "#pragma once" with an #undef, each included again
+// around the file's own changes (category pragma), and test blocks:
 //     #if CONDITION
 //     int mark_CASE_BLOCK_a;
 //     #else
@@ -34,13 +36,16 @@
 // Writes WORK/case_N/... and prints, one a line:
 //     case_N BLOCK VERDICT CATEGORY
 // CATEGORY says what the block tests: cmdline, forced, imacros, project,
-// guarded, library, missing, computed, has_include, compiler, file (the
+// guarded, library, missing, computed, has_include, compiler, pragma, file (the
 // file's own #define and #undef), undefined (nothing sets it): what set
 // the name last, unless a header not read stands between (library: the
 // compiler's or the fake library's; missing; computed), then that.
 // BREAK "unread" puts a known wrong rule back: a header the reader doesn't
 // read (the compiler's, a library's) is taken to define nothing, as an
-// empty file of the project's would; "nothing" prints no verdict.
+// empty file of the project's would; "operator_once", "push_pop",
+// "pragma_once": the project's "_Pragma(\"once\")", its push_macro and
+// pop_macro, its "#pragma once" read as nothing; "undef_as_u": the
+// entry's -undef read as "-u ndef"; "nothing" prints no verdict.
 #include "reading/cppbuild/CompileCommands.h"
 #include "reading/text/SourceStructure.h"
 #include "programs/ProgramGroups.h"
@@ -225,6 +230,17 @@ Case MakeCase(Random& random, int index)
     c.files["guard.h"] = "#ifndef GUARD_H\n#define GUARD_H\n#define " + guardedName + " 1\n#endif\n";
     const std::string onceName = PickOf(random, kProjectNames);
     c.files["once.h"] = "#pragma once\n#define " + onceName + " 1\n";
+    // The pragmas a header keeps its macros with: "_Pragma(\"once\")", a
+    // macro pushed, redefined and popped, and a "#pragma once" header that
+    // undefines, each included again around the file's own changes.
+    const std::string operatorOnceName = PickOf(random, kProjectNames);
+    c.files["once_op.h"] = "  _Pragma ( \"once\" )\n#define " + operatorOnceName + " 2\n";
+    const std::string pushedName = PickOf(random, kProjectNames);
+    c.files["pushed.h"] = "#pragma push_macro(\"" + pushedName + "\")\n#undef " + pushedName + "\n" +
+                          (Chance(random, 50) ? "#define " + pushedName + " 3\n" : "") + "#pragma pop_macro(\"" +
+                          pushedName + "\")\n";
+    const std::string undefOnceName = PickOf(random, kProjectNames);
+    c.files["undef_once.h"] = "#pragma once\n#undef " + undefOnceName + "\n";
 
     std::vector<std::string> lines;
     int computedHeaders = 0;
@@ -239,6 +255,11 @@ Case MakeCase(Random& random, int index)
         lines.push_back("int " + mark + "_b;");
         lines.push_back("#endif");
     };
+    // -undef: a test of the compiler's names first, which the option
+    // leaves undefined (read as "-u ndef", they would stand).
+    if (c.flags.find(" -undef") != std::string::npos)
+        for (int i = 0; i < 3; ++i)
+            block(PickOf(random, kCompilerTests), "compiler");
     // Often first, a test of a name the forced file sets.
     if (c.files.count("forced.h") && !imacros && Chance(random, 60)) {
         const std::string& text = c.files["forced.h"];
@@ -247,7 +268,7 @@ Case MakeCase(Random& random, int index)
         block(Chance(random, 50) ? "defined " + name : "!defined(" + name + ")", origins.of[name]);
     }
     for (int item = 0, items = 6 + static_cast<int>(Pick(random, 10)); item < items; ++item) {
-        switch (Pick(random, 13)) {
+        switch (Pick(random, 14)) {
         case 0: {
             const std::string name = PickOf(random, kProjectNames);
             lines.push_back("#define " + name + " " + std::to_string(Pick(random, 4)));
@@ -320,6 +341,38 @@ Case MakeCase(Random& random, int index)
             break;
         case 8:
             block(PickOf(random, kCompilerTests), "compiler");
+            break;
+        case 13:
+            switch (Pick(random, 3)) {
+            case 0:
+            // Included, undefined, included again: the compiler reads it
+            // no more.
+            lines.push_back("#include \"once_op.h\"");
+            lines.push_back("#undef " + operatorOnceName);
+            lines.push_back("#include \"once_op.h\"");
+            origins.Set(operatorOnceName, "pragma");
+            block(Chance(random, 50) ? "defined(" + operatorOnceName + ")" : operatorOnceName + " == 2", "pragma");
+            break;
+            case 1:
+            // What stood before stands after.
+            if (Chance(random, 50))
+                lines.push_back("#define " + pushedName + " " + std::to_string(Pick(random, 4)));
+            lines.push_back("#include \"pushed.h\"");
+            origins.Set(pushedName, "pragma");
+            block(Chance(random, 50) ? "defined " + pushedName : pushedName + " == 3", "pragma");
+            break;
+            default:
+            // Another header included again between, itself of "#pragma
+            // once" too.
+            lines.push_back("#include \"undef_once.h\"");
+            lines.push_back("#define " + undefOnceName + " 1");
+            if (Chance(random, 50))
+                lines.push_back("#include \"once.h\"");
+            lines.push_back("#include \"undef_once.h\"");
+            origins.Set(undefOnceName, "pragma");
+            block("defined(" + undefOnceName + ")", "pragma");
+            break;
+            }
             break;
         case 9: {
             const std::string name = PickOf(random, kProjectNames);
@@ -408,6 +461,23 @@ IncludedFiles UnreadDefinesNothing(const IncludedFiles& build)
     return broken;
 }
 
+// The included files as the build finds them, but the lines of the
+// project's headers that hold `word` taken as blank: the rule that reads
+// that pragma, put back.
+IncludedFiles PragmaIgnored(const IncludedFiles& build, const wxString& word)
+{
+    return build.WithAccess([build](const wxString& including,
+                                    const wxString& written) { return build.Find(including, written); },
+                            [build, word](const wxString& path, SourceLines* lines) {
+                                if (!build(path, lines))
+                                    return false;
+                                for (wxString& line : *lines)
+                                    if (line.Contains(word))
+                                        line.clear();
+                                return true;
+                            });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -457,14 +527,26 @@ int main(int argc, char** argv)
             Write(folder + "/" + path, text);
         Write(folder + "/flags", c.flags + "\n");
         Write(folder + "/compiler", c.compiler + "\n");
+        // The entry the reader reads: "undef_as_u" writes -undef as
+        // "-u ndef" there (an option of the linker's, which changes no
+        // macro), g++ still given -undef.
+        std::string entryFlags = c.flags;
+        if (const size_t undef = entryFlags.find(" -undef"); brk == "undef_as_u" && undef != std::string::npos)
+            entryFlags.replace(undef, 7, " -u ndef");
         Write(folder + "/build/compile_commands.json",
               "[{\"directory\": \"" + folder + "\", \"file\": \"" + folder + "/main.cpp\", \"command\": \"" +
-                  c.compiler + " " + c.flags + " -c main.cpp\"}]\n");
+                  c.compiler + " " + entryFlags + " -c main.cpp\"}]\n");
         if (brk == "nothing")
             continue;
         IncludedFiles included = IncludedFilesOfBuild(wxString::FromUTF8(folder + "/main.cpp"));
         if (brk == "unread")
             included = UnreadDefinesNothing(included);
+        if (brk == "operator_once")
+            included = PragmaIgnored(included, "_Pragma");
+        if (brk == "push_pop")
+            included = PragmaIgnored(included, "_macro(");
+        if (brk == "pragma_once")
+            included = PragmaIgnored(included, "#pragma once");
         const SourceStructure read = ReadCppStructure(LinesOf(c.main), included, MakeCppIncludedReadings());
         for (size_t b = 0; b < c.blockLines.size(); ++b) {
             const int line = c.blockLines[b];

@@ -332,12 +332,11 @@ TEST(CppCompilerMacros, AskedOverTheFilesLinesUpToAPlace)
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(CompilerMacroLinesAt(flags, "/src/a.cpp", SourceLines{"#include <wx/wx.h>"}));
     EXPECT_EQ(runs, 2);
-    // Lines that stop inside a header's guard and an #if: the copy ends
-    // them, as the compiler fails at an #if left open.
-    EXPECT_TRUE(CompilerMacroLinesAt(
-        flags, "/src/a.cpp",
-        SourceLines{"#ifndef SHOP_H", "#define SHOP_H", "#if X", "#endif", "  # ifdef Y", "#include <wx/wx.h>"}));
-    EXPECT_EQ(copy, "#ifndef SHOP_H\n#define SHOP_H\n#if X\n#endif\n  # ifdef Y\n#include <wx/wx.h>\n#endif\n#endif\n");
+    // The lines as given: the reader ends the #ifs open at the place, as
+    // its own reading of the directives finds them (an "#if" in a comment
+    // is none).
+    EXPECT_TRUE(CompilerMacroLinesAt(flags, "/src/a.cpp", SourceLines{"/*", "#if X", "*/", "#include <wx/wx.h>"}));
+    EXPECT_EQ(copy, "/*\n#if X\n*/\n#include <wx/wx.h>\n");
     SetCompilerMacrosForTesting({});
 }
 

@@ -33,23 +33,6 @@ wxString IncludeWritten(const wxString& line)
     return close == wxString::npos ? wxString() : line.Mid(open, close - open + 1);
 }
 
-// Whether a line of the file is "#pragma once".
-bool PragmaOnce(const SourceLines& lines)
-{
-    for (const wxString& line : lines) {
-        if (line.Find(wxS("once")) == wxNOT_FOUND || line.Find(wxS("pragma")) == wxNOT_FOUND)
-            continue;
-        const std::string text = line.utf8_string();
-        std::string words;
-        for (char c : text)
-            if (!IsBlankByte(c))
-                words += c;
-        if (words == "#pragmaonce")
-            return true;
-    }
-    return false;
-}
-
 // Files nested deeper than any project nests its own headers are not read
 // (each level is a reader on the stack).
 const size_t kMaxDepth = 64;
@@ -236,6 +219,7 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
     // Unless it is read whole below, what it defines is unknown, and so
     // is what it undefines or redefines (MacrosMayChange).
     const bool unreadBefore = m_budget->unreadAbove;
+    const bool unsettledBefore = m_budget->unsettledAbove;
     m_budget->unreadAbove = true;
     struct Unread
     {
@@ -289,22 +273,39 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
     } else if (found) {
         // A file of "#pragma once" included again: the compiler reads none
         // of it, though the reader reads it anew (its declarations count
-        // where each #include stands); what it changes of the macros is
-        // not known for sure then (a "#pragma once" may stand in a branch
-        // the build drops).
-        const bool once = PragmaOnce(*shared);
-        m_includedAgain = once && m_budget->onceRead.count(path) != 0;
-        if (once)
+        // where each #include stands). What it changes of the macros is
+        // none where the compiler read its "#pragma once" for sure, and
+        // else not known for sure (it may stand in a branch the build
+        // drops).
+        m_includedAgain = m_budget->onceSure.count(path) != 0   ? kIncludedAgainSure
+                          : m_budget->onceRead.count(path) != 0 ? kIncludedAgainMaybe
+                                                                : 0;
+        m_budget->includedAgain += m_includedAgain != 0;
+        const int againBefore = m_budget->includedAgain;
+        const size_t onceLogBefore = m_budget->onceLog.size();
+        // Its own "#pragma once", once it is read: the compiler reads it
+        // for sure where the build's way leads here for sure.
+        const auto readOnce = [this, &path, line](int pragmaOnce) {
+            if (pragmaOnce == kNoPragmaOnce)
+                return;
+            const bool sure = pragmaOnce == kPragmaOnceSure && m_sureWay && line >= 0 && OnBuildsWay();
             m_budget->onceRead.insert(path);
+            if (sure)
+                m_budget->onceSure.insert(path);
+            m_budget->onceLog.emplace_back(path, sure);
+        };
         // The file counted in the budget, which is given back as it was
         // where the file read's include can't be finished (the budget not
         // run out here, it is not run out then), and kept on every other way.
         const bool mayAbandon = ofFileRead && Unexhausted();
+        const std::shared_ptr<const std::set<std::string>> saidEntering =
+            CompilerSaid() ? m_budget->compilerSaid : nullptr;
         IncludeBudgetScope budget(*m_budget, shared->size());
         m_budget->unreadAbove = unreadBefore;
         if (const KeptInclude* kept = TakeKept(path, shared)) {
             budget.Keep();
             m_budget->unreadAbove = unreadBefore || kept->leftUnread;
+            m_budget->unreads += kept->leftUnread;
             m_budget->unsettledAbove = m_budget->unsettledAbove || kept->leftUnsettled;
             Macros macros = std::move(m_state.macros);
             m_state.macros.clear();
@@ -326,14 +327,25 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
                     uncertain[name] = *companions ? std::make_shared<const std::set<std::string>>(**companions)
                                                   : Companions();
             }
+            // The files of "#pragma once" it read, as its reading read them.
+            for (const auto& [read, sure] : kept->onces) {
+                const bool sureHere = sure && m_sureWay && line >= 0 && OnBuildsWay();
+                m_budget->onceRead.insert(read);
+                if (sureHere)
+                    m_budget->onceSure.insert(read);
+                m_budget->onceLog.emplace_back(read, sureHere);
+            }
+            const int pragmaOnce = kept->pragmaOnce;
             EndIncluded(path, line, kept->lines, std::make_shared<SourceStructure>(kept->structure), std::move(macros),
                         std::move(uncertain), changed, kept->namespaceNames, kept->classNames);
+            readOnce(pragmaOnce);
             unread.whole = true;
         } else {
             std::vector<wxString> chain = m_chain;
             chain.push_back(path);
             CppStructureReader other(*shared, m_included, std::move(chain), m_shared);
             other.m_budget = m_budget;
+            other.m_sureWay = m_sureWay && line >= 0 && OnBuildsWay();
             // The compiler is asked over a copy of the lines above, whose
             // quoted #includes it finds from the source's folder: a header
             // elsewhere would find its own otherwise.
@@ -343,6 +355,7 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
             if (other.m_aboveKnown) {
                 other.m_above = m_above;
                 other.m_above.emplace_back(&m_lines, static_cast<size_t>(line));
+                other.m_openAbove = m_openAbove + m_conditionals.size();
             }
             // The table itself, handed back when it is read: what it
             // changes is noted as it goes.
@@ -364,14 +377,18 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
                 EndIncluded(path, line, shared, read, std::move(other.m_state.macros),
                             std::move(other.m_state.uncertain), other.m_macrosChanged, other.m_namespaceNames,
                             other.m_classNames, true);
+                readOnce(other.m_pragmaOnce);
+                m_includedAgain = 0;
                 return;
             }
             budget.Keep();
             const size_t enteringSize = enteringMacros + m_state.uncertain.size();
             // Not one whose macros the compiler settled: that was of the
             // way to this place alone.
+            // Nor one that read a file of "#pragma once" again: what that
+            // changed is of the files read before it.
             if (keeps && Unexhausted() && m_budget->refused == began.refused &&
-                m_budget->compilerAsks == began.compilerAsks &&
+                m_budget->compilerAsks == began.compilerAsks && m_budget->includedAgain == againBefore &&
                 m_shared->keptMacros + enteringSize <= CppIncludedReadings::kMaxKeptMacros) {
                 KeptInclude kept;
                 kept.lines = shared;
@@ -415,6 +432,10 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
                         kept.uncertainChanges.emplace_back(name, std::nullopt);
                 kept.namespaceNames = other.m_namespaceNames;
                 kept.classNames = other.m_classNames;
+                kept.pragmaOnce = other.m_pragmaOnce;
+                kept.compilerSaid = saidEntering;
+                kept.onces.assign(m_budget->onceLog.begin() + static_cast<std::ptrdiff_t>(onceLogBefore),
+                                  m_budget->onceLog.end());
                 std::vector<KeptInclude>& keptOfPath = m_shared->kept[path];
                 if (keptOfPath.size() < kMaxKeptPerFile) {
                     keptOfPath.push_back(std::move(kept));
@@ -423,8 +444,16 @@ void CppStructureReader::ReadIncluded(const wxString& path, int line, std::share
             }
             EndIncluded(path, line, shared, read, std::move(other.m_state.macros), std::move(other.m_state.uncertain),
                         other.m_macrosChanged, other.m_namespaceNames, other.m_classNames);
+            readOnce(other.m_pragmaOnce);
             unread.whole = true;
         }
+        // The compiler read none of it: what the reading of its lines
+        // found unread is none the build met.
+        if (m_includedAgain == kIncludedAgainSure) {
+            m_budget->unreadAbove = unreadBefore;
+            m_budget->unsettledAbove = unsettledBefore;
+        }
+        m_includedAgain = 0;
     }
     DoubtExhausted(line);
 }
@@ -466,8 +495,14 @@ const KeptInclude* CppStructureReader::TakeKept(const wxString& path, const std:
                           m_budget->expanded + kept.expanded < ReadingBudget::kMaxExpanded &&
                           m_budget->copied + kept.copied < ReadingBudget::kMaxCopied &&
                           m_budget->conditions + kept.conditions < ReadingBudget::kMaxConditions;
-        if (!room || (kept.lines != lines && *kept.lines != *lines) || !SameMacros(kept.macros, m_state.macros) ||
+        // The files of "#pragma once" it read, read before now: the
+        // compiler reads them no more, and the reading may differ.
+        const bool onceRead = std::any_of(kept.onces.begin(), kept.onces.end(), [this](const auto& once) {
+            return m_budget->onceRead.count(once.first) != 0;
+        });
+        if (onceRead || !room || (kept.lines != lines && *kept.lines != *lines) || !SameMacros(kept.macros, m_state.macros) ||
             !SameUncertain(kept.uncertain, m_state.uncertain) || kept.buildMacros != m_included.MacrosKnown() ||
+            kept.compilerSaid.get() != CompilerSaid() ||
             kept.unreadAbove != m_budget->unreadAbove)
             continue;
         const bool chained = std::any_of(kept.visits.begin(), kept.visits.end(), [&](const auto& visit) {
@@ -513,8 +548,20 @@ void CppStructureReader::EndIncluded(const wxString& path, int line, std::shared
     // Those it defined anew take names a new class can't have; each is a
     // change of this reading too, from what it stood for here before.
     t_includeMacroWork += changed.size();
-    const bool again = m_includedAgain;
-    m_includedAgain = false;
+    const bool again = m_includedAgain != 0;
+    if (m_includedAgain == kIncludedAgainSure) {
+        // The compiler reads none of it: every macro stands as before.
+        for (const auto& [name, before] : changed) {
+            if (before)
+                macros[name] = before;
+            else
+                macros.erase(name);
+        }
+        m_state.macros = std::move(macros);
+        m_namespaceNames.Include(namespaceNames);
+        m_classNames.Include(classNames);
+        return;
+    }
     for (const auto& [name, before] : changed) {
         const auto after = macros.find(name);
         // Known for sure no more, as a header it includes wasn't read: no

@@ -26,10 +26,24 @@ bool CppStructureReader::MacrosKnown() const
     return m_included.MacrosKnown() && !m_budget->unreadAbove;
 }
 
+const std::set<std::string>* CppStructureReader::CompilerSaid() const
+{
+    if (!m_included.MacrosKnown() || !m_budget->compilerSaid || m_budget->saidUnreads != m_budget->unreads)
+        return nullptr;
+    return m_budget->compilerSaid.get();
+}
+
 bool CppStructureReader::UndefinedForSure(const std::string& name, const CppReadState& state) const
 {
-    if (!MacrosKnown() || state.macros.count(name) != 0 || state.uncertain.count(name) != 0)
+    if (state.macros.count(name) != 0 || state.uncertain.count(name) != 0)
         return false;
+    // Below a header not read: what the compiler said there, every macro
+    // that stands.
+    if (!MacrosKnown()) {
+        const std::set<std::string>* said = CompilerSaid();
+        if (!said || said->count(name) != 0)
+            return false;
+    }
     const bool toolkit = name.compare(0, 2, "wx") == 0 || name.compare(0, 2, "WX") == 0;
     if (toolkit)
         return false;
@@ -69,6 +83,7 @@ void CppStructureReader::MacrosMayChange(bool named)
     // them. A header written by name is a library's or the compiler's,
     // which leave the compiler's own macros as the compiler set them; a
     // computed one may be any file.
+    ++m_budget->unreads;
     for (auto& [name, macro] : m_state.macros) {
         if (macro->unsettled || (named && macro->builtIn))
             continue;
@@ -82,15 +97,18 @@ void CppStructureReader::MacrosMayChange(bool named)
     CountTokenWork(m_state.macros.size());
 }
 
-void CppStructureReader::SettleFromCompiler(int line)
+bool CppStructureReader::SettleFromCompiler(int line, bool undefinedToo)
 {
     // The file read's own lines, and only where every #if around is one
     // whose branch the build takes for sure: the compiler's answer is of
     // the way the build takes.
-    if (!m_aboveKnown || !m_budget->unsettledAbove || !m_included.MacrosAt() || line <= 0 ||
-        static_cast<size_t>(line) > m_lines.size() || !OnBuildsWay())
-        return;
+    const bool undefinedUnknown = undefinedToo && m_included.MacrosKnown() && m_budget->unreads > 0 &&
+                                  m_budget->saidUnreads != m_budget->unreads;
+    if (!m_aboveKnown || (!m_budget->unsettledAbove && !undefinedUnknown) || !m_included.MacrosAt() ||
+        line <= 0 || static_cast<size_t>(line) > m_lines.size() || !OnBuildsWay())
+        return false;
     m_budget->unsettledAbove = false;
+    m_budget->saidUnreads = m_budget->unreads;
     ++m_budget->compilerAsks;
     // An included file's lines after its includers' up to its #include:
     // the text the compiler reads up to here.
@@ -98,11 +116,15 @@ void CppStructureReader::SettleFromCompiler(int line)
     for (const auto& [lines, upTo] : m_above)
         above.insert(above.end(), lines->begin(), lines->begin() + static_cast<std::ptrdiff_t>(upTo));
     above.insert(above.end(), m_lines.begin(), m_lines.begin() + line);
+    // The #ifs open there, as this reading of the directives found them,
+    // ended: the compiler fails at one left open.
+    above.insert(above.end(), m_openAbove + m_conditionals.size(), wxString("#endif"));
     wxString missing;
     const std::optional<SourceLines> answer = m_included.MacrosAt()(above, &missing);
     if (!answer) {
         m_budget->compilerUnsaid = missing.empty() ? _("it gave no answer") : missing;
-        return;
+        m_budget->compilerSaid.reset();
+        return false;
     }
     // A name said twice is none the answer settles: clang's -dM has been
     // seen to list a macro a header redefined and then undefined, with
@@ -118,6 +140,10 @@ void CppStructureReader::SettleFromCompiler(int line)
                 at->second.reset();
         }
     }
+    auto names = std::make_shared<std::set<std::string>>();
+    for (const auto& entry : said)
+        names->insert(names->end(), entry.first);
+    m_budget->compilerSaid = std::move(names);
     // Every macro known: what the compiler says is the build's, the
     // defaults of a header read above ("#ifndef P4" / "#define P4 2") too.
     CountTokenWork(said.size() + m_state.macros.size());
@@ -153,6 +179,7 @@ void CppStructureReader::SettleFromCompiler(int line)
         it->second = std::make_shared<const cppread::Macro>(std::move(settled));
         ++it;
     }
+    return true;
 }
 
 wxString CppStructureReader::WithCompilerUnsaid(const wxString& reason) const

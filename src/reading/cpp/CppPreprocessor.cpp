@@ -4,11 +4,13 @@
 // Objective-C sections of a branch for macOS. An "#include" is read in
 // CppIncludes.cpp, and what the macro table knows in CppMacroTable.cpp.
 #include "reading/cpp/CppStructureReader.h"
+#include "reading/text/CharClasses.h"
 #include "reading/text/WordLists.h"
 
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace cppread {
 
@@ -228,6 +230,129 @@ void CppStructureReader::Directive(const std::string& text, int line, int last)
         m_structure.undefines.push_back({FromUtf8(cppread::DirectiveName(text)), line});
     } else if (word == "include" || word == "include_next" || word == "import") {
         Include(word, line);
+    } else if (word == "pragma") {
+        const size_t at = text.find("pragma");
+        Pragma(text.substr(at + 6));
+    }
+}
+
+namespace {
+
+// The name of `"NAME"` in parentheses, from `at` in `text` ("(\"P\")",
+// blanks between), or empty.
+std::string PragmaMacroName(const std::string& text, size_t at)
+{
+    const auto skipBlanks = [&text](size_t from) {
+        while (from < text.size() && IsBlankByte(text[from]))
+            ++from;
+        return from;
+    };
+    at = skipBlanks(at);
+    if (at >= text.size() || text[at] != '(')
+        return std::string();
+    at = skipBlanks(at + 1);
+    if (at >= text.size() || text[at] != '"')
+        return std::string();
+    const size_t end = text.find('"', at + 1);
+    if (end == std::string::npos)
+        return std::string();
+    const std::string name = text.substr(at + 1, end - at - 1);
+    at = skipBlanks(end + 1);
+    if (at >= text.size() || text[at] != ')' || name.empty() || !std::all_of(name.begin(), name.end(), IsNameByte))
+        return std::string();
+    return name;
+}
+
+// The text of the string literal at `at` in `bytes`, its escapes undone as
+// "_Pragma" undoes them, and where it ends; nullopt where none stands there.
+std::optional<std::string> DestringizedAt(const std::string& bytes, size_t* at)
+{
+    size_t from = *at;
+    if (from < bytes.size() && bytes[from] == 'L')
+        ++from;
+    if (from >= bytes.size() || bytes[from] != '"')
+        return std::nullopt;
+    std::string text;
+    for (size_t i = from + 1; i < bytes.size(); ++i) {
+        if (bytes[i] == '"') {
+            *at = i + 1;
+            return text;
+        }
+        if (bytes[i] == '\\' && i + 1 < bytes.size() && (bytes[i + 1] == '"' || bytes[i + 1] == '\\'))
+            ++i;
+        text += bytes[i];
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void CppStructureReader::Pragma(const std::string& text)
+{
+    size_t at = 0;
+    while (at < text.size() && IsBlankByte(text[at]))
+        ++at;
+    size_t end = at;
+    while (end < text.size() && IsNameByte(text[end]))
+        ++end;
+    const std::string word = text.substr(at, end - at);
+    if (word == "once") {
+        // Where the build reads it for sure, it reads the file no more.
+        const int here = OnBuildsWay() ? kPragmaOnceSure : kPragmaOnceInBranch;
+        m_pragmaOnce = std::max(m_pragmaOnce, here);
+        return;
+    }
+    if (word != "push_macro" && word != "pop_macro")
+        return;
+    const std::string name = PragmaMacroName(text, end);
+    if (name.empty())
+        return;
+    if (word == "push_macro") {
+        PushedMacro pushed;
+        if (const auto found = m_state.macros.find(name); found != m_state.macros.end())
+            pushed.macro = found->second;
+        if (const auto found = m_state.uncertain.find(name); found != m_state.uncertain.end())
+            pushed.uncertain = found->second;
+        m_pushed[name].push_back(std::move(pushed));
+        return;
+    }
+    // A pop with none pushed changes nothing, as with the compiler.
+    const auto stack = m_pushed.find(name);
+    if (stack == m_pushed.end() || stack->second.empty())
+        return;
+    PushedMacro pushed = std::move(stack->second.back());
+    stack->second.pop_back();
+    ChangingMacro(name);
+    if (pushed.macro)
+        m_state.macros[name] = std::move(pushed.macro);
+    else
+        m_state.macros.erase(name);
+    if (pushed.uncertain)
+        m_state.uncertain[name] = std::move(*pushed.uncertain);
+    else
+        m_state.uncertain.erase(name);
+}
+
+void CppStructureReader::PragmaOperators(const std::string& bytes, const std::string& code)
+{
+    // Literals are blank in the code: a "_Pragma" there is no string's.
+    for (size_t at = code.find("_Pragma"); at != std::string::npos; at = code.find("_Pragma", at + 7)) {
+        if ((at > 0 && IsNameByte(code[at - 1])) || (at + 7 < code.size() && IsNameByte(code[at + 7])) ||
+            bytes.compare(at, 7, "_Pragma") != 0)
+            continue;
+        size_t from = at + 7;
+        while (from < bytes.size() && IsBlankByte(bytes[from]))
+            ++from;
+        if (from >= bytes.size() || bytes[from] != '(')
+            continue;
+        ++from;
+        while (from < bytes.size() && IsBlankByte(bytes[from]))
+            ++from;
+        const std::optional<std::string> text = DestringizedAt(bytes, &from);
+        while (from < bytes.size() && IsBlankByte(bytes[from]))
+            ++from;
+        if (text && from < bytes.size() && bytes[from] == ')')
+            Pragma(*text);
     }
 }
 
@@ -247,7 +372,13 @@ void CppStructureReader::OpenConditional(const std::string& text, int line, int 
     open.line = line;
     open.before = m_state;
     const bool guardPlace = m_conditionals.empty() && m_lastLine < 0 && m_call.empty();
-    const int value = Condition(text, line, m_state, guardPlace);
+    int value = Condition(text, line, m_state, guardPlace);
+    // Undecided below a header not read: the compiler, asked there, says
+    // which names stand, and those it doesn't are none.
+    if (value < 0 && SettleFromCompiler(line, true)) {
+        open.before = m_state;
+        value = Condition(text, line, m_state, guardPlace);
+    }
     open.dead = value == 0;
     open.settled = value == 1;
     open.deadFrom = open.dead ? last + 1 : -1;

@@ -331,6 +331,8 @@ void CppStructureReader::ReadLines()
         }
         if (Dead())
             continue;
+        if (text.find("_Pragma") != std::string::npos)
+            PragmaOperators(bytes, text);
         for (const cppread::Token& token : cppread::LineTokens(text, line))
             Take(token);
     }

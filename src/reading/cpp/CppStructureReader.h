@@ -86,6 +86,18 @@ inline CppScope MakeCppScope(CppScope::Kind kind)
 using Companions = std::shared_ptr<const std::set<std::string>>;
 using Uncertain = std::map<std::string, Companions>;
 
+// Where a file holds "#pragma once": nowhere, in a branch the build may not
+// take, or where the build reads it for sure.
+enum PragmaOnceAt
+{
+    kNoPragmaOnce = 0,
+    kPragmaOnceInBranch = 1,
+    kPragmaOnceSure = 2,
+};
+// A file of "#pragma once" included again (CppStructureReader::m_includedAgain).
+const int kIncludedAgainMaybe = 1;
+const int kIncludedAgainSure = 2;
+
 // Of each macro name a reading changed (defined, undefined or defined
 // otherwise, in any branch): what it stood for where the reading began
 // (nullptr: nothing). Every other name stands for what it stood for then,
@@ -213,8 +225,16 @@ struct ReadingBudget
     std::vector<Ask> asks;
     std::vector<std::pair<wxString, size_t>> visits;
     int refused = 0;
-    // The files of "#pragma once" read so far (CppStructureReader::ReadIncluded).
+    // The files of "#pragma once" read so far (CppStructureReader::ReadIncluded),
+    // and those of them whose "#pragma once" the compiler read for sure (on
+    // the build's way, as was each #include that led there): it reads
+    // none of these again. Each as it was added, for a reading kept
+    // (KeptInclude::onces), whether for sure with it; and how many
+    // files were included again.
     std::set<wxString> onceRead;
+    std::set<wxString> onceSure;
+    std::vector<std::pair<wxString, bool>> onceLog;
+    int includedAgain = 0;
     // An #include of the file read was left unfinished, its work given
     // back: the file read reads none of its later includes, so that the
     // whole reading costs no more than twice the budget.
@@ -234,6 +254,13 @@ struct ReadingBudget
     // Why the compiler, asked, didn't settle them ("g++ failed, saying
     // ..."): a doubt they leave says it.
     wxString compilerUnsaid;
+    // How many headers not read were met (CppStructureReader::MacrosMayChange);
+    // the names the compiler last said stood (every macro there), and how
+    // many such headers were met then: while none has been since, a name
+    // it didn't say is undefined where the build's command line is known.
+    int unreads = 0;
+    std::shared_ptr<const std::set<std::string>> compilerSaid;
+    int saidUnreads = -1;
 };
 
 // The names of the namespaces, or of the classes, that a file and the
@@ -286,6 +313,13 @@ struct KeptInclude
     bool leftUnread = false;
     // Whether a header it didn't read left macros not known for sure.
     bool leftUnsettled = false;
+    // The names the compiler said that held entering (ReadingBudget::compilerSaid),
+    // or none.
+    std::shared_ptr<const std::set<std::string>> compilerSaid;
+    // Whether it is a file of "#pragma once" (PragmaOnceAt), and the files
+    // of "#pragma once" its reading read (none of them read before).
+    int pragmaOnce = 0;
+    std::vector<std::pair<wxString, bool>> onces;
 };
 
 }  // namespace cppread
@@ -327,6 +361,12 @@ private:
     // `last`: the directive's last line (it goes on over those ending in
     // a backslash).
     void Directive(const std::string& text, int line, int last);
+    // "#pragma" or "_Pragma(...)": `text` its words after "pragma"
+    // ("once", "push_macro(\"P\")").
+    void Pragma(const std::string& text);
+    // The "_Pragma(...)" of a line of code, `bytes` as written and `code`
+    // with its literals blank.
+    void PragmaOperators(const std::string& bytes, const std::string& code);
     void OpenConditional(const std::string& text, int line, int last);
     // What the condition of the directive comes to (KnownCondition) with
     // the macros of `state` (those at the "#if"), or where it tests one
@@ -366,8 +406,13 @@ private:
     // At an #if of the file read, on the way the build takes, where a
     // header not read above left macros not known for sure: what the
     // build's compiler says stands there (IncludedFiles::MacrosAt) settles
-    // them, each as it says, or none.
-    void SettleFromCompiler(int line);
+    // them, each as it says, or none. `undefinedToo`: asked also where a
+    // header not read since it was last asked left only the names it
+    // doesn't list unknown (an #if that tests one). Whether it answered.
+    bool SettleFromCompiler(int line, bool undefinedToo = false);
+    // The names the compiler last said, where they still hold: no header
+    // not read stands between, and the build's command line is known whole.
+    const std::set<std::string>* CompilerSaid() const;
     // `reason` for a doubt an #if on macros left unsettled raises, with
     // why the compiler didn't settle them where it was asked.
     wxString WithCompilerUnsaid(const wxString& reason) const;
@@ -441,6 +486,8 @@ private:
     // through a branch the build may not take, or for the command line's.
     std::vector<std::pair<const SourceLines*, size_t>> m_above;
     bool m_aboveKnown = true;
+    // How many #ifs of those files stand open at their #include.
+    size_t m_openAbove = 0;
     std::shared_ptr<ReadingBudget> m_budget = std::make_shared<ReadingBudget>();
     SourceStructure m_structure;
     CppReadState m_state;
@@ -474,8 +521,24 @@ private:
     // declare so far ("class Shop;"): a qualifier's first part that names
     // no namespace must name one of them to be read as a class.
     DeclaredNameSet m_classNames;
-    // The included file being ended is one of "#pragma once" read before.
-    bool m_includedAgain = false;
+    // The included file being ended is one of "#pragma once" read before:
+    // kIncludedAgainMaybe, or kIncludedAgainSure where the compiler read its
+    // "#pragma once" for sure, and so reads none of it now.
+    int m_includedAgain = 0;
+    // Whether each #include that led here stands where the build's way
+    // goes for sure (CppStructureReader::OnBuildsWay).
+    bool m_sureWay = true;
+    // Whether the file holds "#pragma once" (PragmaOnceAt).
+    int m_pragmaOnce = 0;
+    // The macros pushed by "#pragma push_macro", each name's last on top:
+    // what it stood for then (none: undefined), and whether it was one the
+    // branches of an #if define otherwise.
+    struct PushedMacro
+    {
+        std::shared_ptr<const Macro> macro;
+        std::optional<Companions> uncertain;
+    };
+    std::map<std::string, std::vector<PushedMacro>> m_pushed;
     // The classes and namespaces later branches of an "#if" read again.
     std::vector<BranchCopy> m_classCopies;
     std::vector<BranchCopy> m_namespaceCopies;

@@ -7,7 +7,6 @@
 
 #include <wx/intl.h>
 
-#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -348,28 +347,14 @@ std::optional<SourceLines> CompilerMacroLinesAt(const CompileFlags& flags, const
     const std::vector<std::string> argv = CompilerMacroArgvAt(flags, file, compilermacros::kCopyPlace);
     if (argv.empty())
         return std::nullopt;
-    // The lines stop inside the #ifs around the place (a header's guard
-    // among them), which the copy ends, or the compiler would fail at
-    // each: "unterminated #ifndef".
+    // The lines as given: the reader ends the #ifs open at the place
+    // (a header's guard among them), as its reading of the directives
+    // finds them, comments and continued lines too.
     std::string text;
-    int open = 0;
     for (const wxString& line : lines) {
-        const std::string utf8 = line.utf8_string();
-        text += utf8;
+        text += line.utf8_string();
         text += '\n';
-        size_t at = utf8.find_first_not_of(" \t");
-        if (at == std::string::npos || utf8[at] != '#')
-            continue;
-        at = utf8.find_first_not_of(" \t", at + 1);
-        const std::string word = at == std::string::npos ? std::string() : utf8.substr(at, 6);
-        if (word.rfind("if", 0) == 0 && (word.size() == 2 || !std::isalnum(static_cast<unsigned char>(word[2])) ||
-                                         word.rfind("ifdef", 0) == 0 || word.rfind("ifndef", 0) == 0))
-            ++open;
-        else if (word.rfind("endif", 0) == 0 && open > 0)
-            --open;
     }
-    for (; open > 0; --open)
-        text += "#endif\n";
     // Kept by the words and the lines' text, told apart by its hash and
     // size: a file's first thousand lines are no key to keep.
     std::vector<std::string> key = argv;

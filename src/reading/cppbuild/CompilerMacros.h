@@ -39,8 +39,9 @@ std::vector<std::string> CompilerMacroArgvAt(const CompileFlags& flags, const wx
 
 // The "#define" lines of every macro that stands after `lines`, the first
 // lines of `file` up to a place in it, as the flags' compiler says them:
-// asked over a copy of those lines (the #ifs open at the place ended after
-// them), in a folder of its own that is removed after. Each (flags, file, lines) is asked once, on a thread of its own,
+// asked over a copy of those lines (which end the #ifs open at the place:
+// the caller's reading of the directives knows them), in a folder of its
+// own that is removed after. Each (flags, file, lines) is asked once, on a thread of its own,
 // and waited for as CompilerMacroLines is; nullopt where there is no
 // compiler to ask, it failed, or it didn't answer within the wait (and
 // `missing`, where given, says which, as CompilerMacroLines does).

@@ -253,6 +253,16 @@ public:
     {
     }
 
+    // These files found and read otherwise, all else the same: the
+    // command line, the compiler's macros and its answers over the lines.
+    IncludedFiles WithAccess(Finder find, Reader read) const
+    {
+        IncludedFiles other = *this;
+        other.m_find = std::move(find);
+        other.m_read = std::move(read);
+        return other;
+    }
+
     explicit operator bool() const { return static_cast<bool>(m_read); }
     bool operator()(const wxString& path, SourceLines* lines) const { return m_read && m_read(path, lines); }
     IncludeFound Find(const wxString& including, const wxString& written) const;
@@ -295,8 +305,9 @@ public:
     // build's compiler says them ("#define" lines, every one there;
     // reading/cppbuild/CompilerMacros.h, CompilerMacroLinesAt): where a header the
     // reader doesn't read stands above, what the build's -D and the file
-    // defined is known again from it. Empty where there is none to ask;
-    // the answer is nullopt where none came, `missing` saying why.
+    // defined is known again from it. The lines given end the #ifs open
+    // there. Empty where there is none to ask; the answer is nullopt where
+    // none came, `missing` saying why.
     using MacrosAsk = std::function<std::optional<SourceLines>(const SourceLines& lines, wxString* missing)>;
     const MacrosAsk& MacrosAt() const { return m_macrosAt; }
     void SetMacrosAt(MacrosAsk ask) { m_macrosAt = std::move(ask); }

@@ -310,14 +310,16 @@ TEST(CppDroppedBranch, ADefaultWhereAnyMacroMayBeDefinedIsNoValueForSure)
 namespace {
 
 // A header of "#pragma once" included again after the file undefined what
-// it defines: the compiler reads none of it, the reader reads it anew for
-// its declarations, and takes its macros as not known for sure.
+// it defines, its "#pragma once" in a branch the reader can't decide (of a
+// macro of the compiler's, whose macros are not known): the compiler may
+// read none of it, the reader reads it anew for its declarations, and
+// takes its macros as not known for sure.
 TEST(CppDroppedBranch, AHeaderOfPragmaOnceIncludedAgainDefinesNothingForSure)
 {
     IncludedFiles included = [](const wxString& path, SourceLines* lines) {
         if (path != "once.h")
             return false;
-        *lines = TextLines("#pragma once\n#define P2 1\n");
+        *lines = TextLines("#ifdef __GNUC__\n#pragma once\n#endif\n#define P2 1\n");
         return true;
     };
     included.SetMacrosKnown(true);
@@ -328,15 +330,16 @@ TEST(CppDroppedBranch, AHeaderOfPragmaOnceIncludedAgainDefinesNothingForSure)
 }
 
 // A header of "#pragma once" that undefines a macro, included a third
-// time after the file defined it again: the compiler reads none of the
-// later ones, so the macro may well be defined; each reading but the first
-// leaves it not known for sure, even where the one before already had.
+// time after the file defined it again, its "#pragma once" in a branch the
+// reader can't decide: the compiler may read none of the later ones, so
+// the macro may well be defined; each reading but the first leaves it not
+// known for sure, even where the one before already had.
 TEST(CppDroppedBranch, AHeaderOfPragmaOnceIncludedAgainUndefinesNothingForSure)
 {
     IncludedFiles included = [](const wxString& path, SourceLines* lines) {
         if (path != "config.h")
             return false;
-        *lines = TextLines("#pragma once\n#ifndef P1\n#define P1 2\n#endif\n#undef P1\n");
+        *lines = TextLines("#ifdef __GNUC__\n#pragma once\n#endif\n#ifndef P1\n#define P1 2\n#endif\n#undef P1\n");
         return true;
     };
     included.SetMacrosKnown(true);
@@ -345,6 +348,65 @@ TEST(CppDroppedBranch, AHeaderOfPragmaOnceIncludedAgainUndefinesNothingForSure)
                             "#ifdef P1\n#include \"a.h\"\n#else\n#include \"b.h\"\n#endif\n"),
                   included)),
               "\"config.h\"@1 \"config.h\"@3 \"config.h\"@4 \"a.h\"@6 \"b.h\"@8");
+}
+
+// The pragmas a header uses to keep its macros to itself, read as the
+// compiler reads them: "_Pragma(\"once\")" is "#pragma once"; a macro
+// pushed and popped around a redefinition stands as it did before; and a
+// header of "#pragma once" read on the build's way for sure is read by the
+// compiler no more, so that what it defines or undefines holds no more
+// when it is included again. "a.h" is the first branch of the test, "b.h"
+// its #else.
+TEST(CppDroppedBranch, ThePragmasAHeaderKeepsItsMacrosWithAreReadAsTheCompilerReadsThem)
+{
+    struct Row
+    {
+        const char* what;
+        const char* header;  // h.h
+        const char* source;  // the lines above the test
+        const char* test;
+        const char* read;    // of "a.h" and "b.h"
+    };
+    const Row rows[] = {
+        {"_Pragma(\"once\") included again after an #undef", "_Pragma(\"once\")\n#define P2 1\n",
+         "#include \"h.h\"\n#undef P2\n#include \"h.h\"\n", "#ifdef P2", "b.h"},
+        {"_Pragma with blanks, included again", "  _Pragma ( \"once\" )\n#define P2 1\n",
+         "#include \"h.h\"\n#undef P2\n#include \"h.h\"\n", "#ifdef P2", "b.h"},
+        {"#pragma once after a comment, included again", "/* shop */ #pragma once // kept\n#define P2 1\n",
+         "#include \"h.h\"\n#undef P2\n#include \"h.h\"\n", "#ifdef P2", "b.h"},
+        {"#pragma once, an #undef of it included again", "#pragma once\n#undef P1\n",
+         "#include \"h.h\"\n#define P1 1\n#include \"h.h\"\n#include \"h.h\"\n", "#ifdef P1", "a.h"},
+        {"#pragma once around the inclusions of another", "#pragma once\n#include \"g.h\"\n#undef P1\n",
+         "#include \"h.h\"\n#define P1 1\n#include \"g.h\"\n#include \"h.h\"\n", "#if P1 == 1", "a.h"},
+        {"push, #undef, pop", "#pragma push_macro(\"P1\")\n#undef P1\n#pragma pop_macro(\"P1\")\n",
+         "#define P1 1\n#include \"h.h\"\n", "#ifdef P1", "a.h"},
+        {"push, redefined, pop", "#pragma push_macro( \"P1\" )\n#undef P1\n#define P1 2\n#pragma pop_macro(\"P1\")\n",
+         "#define P1 1\n#include \"h.h\"\n", "#if P1 == 1", "a.h"},
+        {"push of none, defined, pop", "#pragma push_macro(\"P1\")\n#define P1 2\n#pragma pop_macro(\"P1\")\n",
+         "#include \"h.h\"\n", "#ifdef P1", "b.h"},
+        {"pushed twice, popped once", "#pragma push_macro(\"P1\")\n#define P1 2\n#pragma push_macro(\"P1\")\n"
+         "#define P1 3\n#pragma pop_macro(\"P1\")\n", "#include \"h.h\"\n", "#if P1 == 2", "a.h"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string header = row.header;
+        IncludedFiles included = [header](const wxString& path, SourceLines* lines) {
+            if (path == "h.h")
+                *lines = TextLines(header);
+            else if (path == "g.h")
+                *lines = TextLines("#pragma once\n#include \"h.h\"\nint g;\n");
+            else
+                return false;
+            return true;
+        };
+        included.SetMacrosKnown(true);
+        const std::string source = std::string(row.source) + row.test + "\n#include \"a.h\"\n#else\n#include \"b.h\"\n#endif\n";
+        std::string read;
+        for (const std::string name : {"a.h", "b.h"})
+            if (IncludesRead(ReadCppStructure(TextLines(source), included)).find("\"" + name + "\"") != std::string::npos)
+                read += (read.empty() ? "" : " ") + name;
+        EXPECT_EQ(read, row.read);
+    }
 }
 
 }  // namespace
@@ -446,7 +508,8 @@ TEST(CppDroppedBranch, TheCompilerSaysWhatAHeaderNotReadLeft)
         {"the -D as it was", "#include <lib.h>\n", "#define FOO 1", "#ifdef FOO", "\"a.h\"", 1},
         {"the file's, redefined", "#define BAR 1\n#include <lib.h>\n", "#define FOO 1\n#define BAR 2", "#if BAR == 1",
          "\"b.h\"", 1},
-        {"undefined by the header", "#include <lib.h>\n", "#define OTHER 1", "#ifdef FOO", "\"a.h\" \"b.h\"", 1},
+        // Every macro that stands is said: one not said is none.
+        {"undefined by the header", "#include <lib.h>\n", "#define OTHER 1", "#ifdef FOO", "\"b.h\"", 1},
         {"no answer", "#include <lib.h>\n", nullptr, "#ifdef FOO", "\"a.h\" \"b.h\"", 1},
         {"said twice: not settled", "#include <lib.h>\n", "#define FOO 1\n#define FOO 0", "#if FOO == 1",
          "\"a.h\" \"b.h\"", 1},
@@ -498,6 +561,87 @@ TEST(CppDroppedBranch, TheCompilerSaysWhatAHeaderNotReadLeft)
 // the header stands beside the file (its quoted #includes are found as
 // from the file's folder, where the copy's are); a header in another
 // folder would find its own elsewhere: not asked.
+// A name the compiler, asked below a header not read, doesn't list is one
+// the build leaves undefined there ("#ifdef NDEBUG" of a Debug build below
+// <wx/defs.h>), where the build's command line is known whole: asked even
+// where no macro read above was left unsure. Without an answer, or without
+// the command line, both branches are read.
+TEST(CppDroppedBranch, ANameTheCompilerDoesntListBelowAHeaderNotReadIsUndefined)
+{
+    struct Case
+    {
+        const char* what;
+        const char* commandLine;
+        bool known;         // the command line is known whole
+        const char* said;   // nullptr: no answer
+        const char* read;
+    };
+    const Case cases[] = {
+        {"a Debug build, nothing of its own", "", true, "#define __GNUC__ 12", "\"b.h\""},
+        {"a Debug build with a -D", "#define SHOP 1", true, "#define SHOP 1", "\"b.h\""},
+        {"a Release build", "#define NDEBUG 1", true, "#define NDEBUG 1", "\"a.h\""},
+        // Defined where the reader doesn't know what it stands for: both.
+        {"the header defines it", "", true, "#define NDEBUG 1", "\"a.h\" \"b.h\""},
+        {"no answer", "", true, nullptr, "\"a.h\" \"b.h\""},
+        {"the command line not known whole", "", false, "#define __GNUC__ 12", "\"a.h\" \"b.h\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        IncludedFiles included(
+            [](const wxString&, const wxString& written) {
+                IncludeFound found;
+                found.outside = written.StartsWith("<");
+                return found;
+            },
+            [](const wxString&, SourceLines*) { return false; });
+        included.SetMacrosKnown(c.known);
+        included.SetCommandLine(TextLines(c.commandLine));
+        included.SetMacrosAt([&](const SourceLines&, wxString*) -> std::optional<SourceLines> {
+            if (!c.said)
+                return std::nullopt;
+            return TextLines(c.said);
+        });
+        const std::string file = "#include <wx/defs.h>\n#ifdef NDEBUG\n#include \"a.h\"\n#else\n#include \"b.h\"\n#endif\n";
+        std::string read;
+        for (const DeclaredName& include : ReadCppStructure(TextLines(file), included).includes)
+            if (include.name == "\"a.h\"" || include.name == "\"b.h\"")
+                read += (read.empty() ? "" : " ") + include.name.utf8_string();
+        EXPECT_EQ(read, c.read);
+    }
+}
+
+// The compiler is asked over the lines above the place with the #ifs
+// open there ended, as the reader's own reading of the directives finds
+// them: not one in a comment, one whose word a backslash continues, those
+// of the file that includes a header as well as the header's.
+TEST(CppDroppedBranch, TheLinesTheCompilerIsAskedOverEndTheIfsOpenThere)
+{
+    IncludedFiles included(
+        [](const wxString&, const wxString& written) {
+            IncludeFound found;
+            found.outside = written.StartsWith("<");
+            if (written == "\"shop.h\"")
+                found.path = "shop.h";
+            return found;
+        },
+        [](const wxString& path, SourceLines* lines) {
+            if (path != "shop.h")
+                return false;
+            *lines = TextLines("#ifndef SHOP_H\n#define SHOP_H\n/* #if X\n#ifdef Y */\n#include <lib.h>\n#if FOO\n#endif\n#endif\n");
+            return true;
+        });
+    included.SetMacrosKnown(true);
+    included.SetCommandLine(TextLines("#define FOO 1"));
+    SourceLines asked;
+    included.SetMacrosAt([&](const SourceLines& lines, wxString*) -> std::optional<SourceLines> {
+        asked = lines;
+        return TextLines("#define FOO 1");
+    });
+    ReadCppStructure(TextLines("# \\\n  ifdef FOO // a test\n#include \"shop.h\"\n#endif\n"), included);
+    EXPECT_EQ(asked, TextLines("# \\\n  ifdef FOO // a test\n#ifndef SHOP_H\n#define SHOP_H\n/* #if X\n#ifdef Y */\n"
+                               "#include <lib.h>\n#endif\n#endif"));
+}
+
 TEST(CppDroppedBranch, TheCompilerIsAskedInAHeaderOnlyBesideTheFile)
 {
     struct Case
