@@ -84,7 +84,14 @@ members_check() {
     done
 
     for fake in silent always; do
-        if members_run "fake_$fake" -- "$work/${fake}_compiler"; then
+        # A check that puts its fakes first on PATH ($work/path_<fake>)
+        # runs its own command with them.
+        if [ -d "$work/path_$fake" ]; then
+            PATH="$work/path_$fake:$PATH" members_run "fake_$fake" -- "$@"
+        else
+            members_run "fake_$fake" -- "$work/${fake}_compiler"
+        fi
+        if [ $? -eq 0 ]; then
             fail "$oracle that answers $fake passed the comparison"
         else
             echo "$oracle that answers $fake fails the comparison: $(grep '^FAIL' "$work/fake_$fake/compare.txt" | grep -v '^FAIL: case' | head -1)"
