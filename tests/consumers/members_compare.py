@@ -145,6 +145,10 @@ def main():
             if number is None or number not in pending:
                 continue
             duplicate = (CS_DUPLICATE if language == "csharp" else CPP_DUPLICATE).search(line)
+            # A base's virtual hidden by another member of the class than
+            # the name asked (one its own lines declared) says nothing of it.
+            if duplicate and "hidden" in line and not re.search(r"::%s\(" % re.escape(cases[number]["name"]), line):
+                duplicate = None
             if duplicate:
                 named[number] = "duplicate"
             else:
