@@ -69,7 +69,7 @@ members_check() {
     shift 3
     members_run main -- "$@"
     status=$?
-    grep -E '^(FAIL|decisions|compiler runs|  )' "$work/main/compare.txt" | head -80
+    grep -E '^(FAIL|decisions|compiler runs|refused though|  )' "$work/main/compare.txt" | head -80
     [ "$status" -eq 0 ] || fail "the wizards' decisions disagree with ${oracle#* } (see above)"
 
     for rule in $rules; do

@@ -115,13 +115,21 @@ std::vector<wxString> CppTemplateParameters(const SourceLines& lines, const Decl
     // the last "template" there, with its "<...>" ending right before
     // "class"/"struct".
     const cppread::Tokens tokens = CodeTokens(lines, declared.head - kMaxTemplateLines, declared.head + 1, false);
+    // The head's "class": the one before the class's name (an export
+    // macro may stand between), not a parameter's ("template <class T>
+    // class Keyed").
     size_t head = tokens.size();
-    for (size_t i = 0; i < tokens.size(); ++i)
-        if (tokens[i].line == declared.head &&
-            (tokens[i].text == "class" || tokens[i].text == "struct" || tokens[i].text == "union")) {
-            head = i;
-            break;
-        }
+    const std::string name = declared.name.utf8_string();
+    const auto isKey = [&](size_t i) {
+        return tokens[i].text == "class" || tokens[i].text == "struct" || tokens[i].text == "union";
+    };
+    for (size_t i = 1; i < tokens.size() && head == tokens.size(); ++i)
+        if (tokens[i].line == declared.head && tokens[i].text == name)
+            for (size_t back = 1; back <= 2 && back <= i; ++back)
+                if (isKey(i - back)) {
+                    head = i - back;
+                    break;
+                }
     if (head == tokens.size() || head == 0 || tokens[head - 1].text != ">")
         return parameters;
     // Back to the "<" that the ">" closes.
