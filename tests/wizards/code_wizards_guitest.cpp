@@ -816,6 +816,38 @@ TEST_F(CodeWizardsTest, ANamesRefusalNamesTheFilesLineAndOffersTheHelpOnNames)
     EXPECT_EQ(Text(view->GetHeaderEditor()), headerText);
 }
 
+// A name the class gets from the toolkit's class it derives from (read
+// from the toolkit's headers) is refused through the window, naming that
+// class, and nothing changes.
+TEST_F(CodeWizardsTest, AToolkitBasesMethodIsRefusedNamingItsClass)
+{
+    const SkeletonNames names{dir + "/mydialog.cpp", dir + "/mydialog.h", "app"};
+    const std::string headerText = FileWithClass(MarkerFile::CppHeader, names);
+    ASSERT_NE(headerText.find("public wxDialog"), std::string::npos);
+    SourceFrame* frame = OpenCpp(FileWithClass(MarkerFile::CppSource, names), headerText);
+    CppSourceView* view = frame->GetView();
+    EditorCommandContext context{*view, view, *frame};
+    std::unique_ptr<HandlerDialog> wizard = OpenHandlerWizard(context);
+    ASSERT_NE(wizard, nullptr);
+    wizard->SetControlType("wxButton", true);
+    wxDynamicCast(wizard->FindWindow(ID_HANDLER_CONTROL_ID), wxTextCtrl)->SetValue("ID_SEND");
+    wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("SetTitle");
+    ASSERT_TRUE(ShowWizard(wizard.get()));
+    ExpectModalCall(
+        [&](wxDialog* dialog) {
+            auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
+            EXPECT_TRUE(box && box->GetMessage().Contains("already gets a method SetTitle from wxDialog::SetTitle"))
+                << (box ? box->GetMessage() : dialog->GetTitle());
+            return int(wxID_OK);
+        },
+        "the refusal of the toolkit's method");
+    EXPECT_FALSE(wizard->Add());
+    CheckModalExpectations();
+    wizard.reset();
+    EXPECT_FALSE(view->IsModified());
+    EXPECT_EQ(Text(view->GetHeaderEditor()), headerText);
+}
+
 // In a C++ file whose class stands in a namespace, the handler wizard's
 // preview shows each line as its file gets it, indentation included: the declaration as the
 // class body holds it, the event table's entry and the body's head naming
