@@ -47,6 +47,7 @@ struct ToolkitHeaders
     // The class names each header defines (a "class NAME :" or "class
     // NAME {" head), and the headers that define each.
     std::map<wxString, std::vector<wxString>> definedIn;
+    bool indexed = false;
     std::map<wxString, std::shared_ptr<const ToolkitClassMembers>> read;
     // Each header's lines and reading, read once.
     std::map<wxString, std::pair<SourceLines, std::shared_ptr<const SourceStructure>>> files;
@@ -113,6 +114,16 @@ ToolkitHeaders& Headers()
     if (headers.folder.empty())
         return headers;
     headers.version = HeadersVersion(headers.folder);
+    return headers;
+}
+
+// Which headers define each class: read once, and only where a class's
+// members were not kept.
+void IndexHeaders(ToolkitHeaders& headers)
+{
+    if (headers.indexed)
+        return;
+    headers.indexed = true;
     // A class's definition: its head on one line, "class [EXPORT] NAME"
     // followed by ":" or "{" or nothing (the base list on the next line).
     wxRegEx head("^[ \t]*(class|struct)[ \t]+(WXDLLIMPEXP_[A-Z_]+[ \t]+)?(wx[A-Za-z0-9_]+)[ \t]*(:[^:]|\\{|$|final)",
@@ -140,7 +151,6 @@ ToolkitHeaders& Headers()
             }
         }
     }
-    return headers;
 }
 
 const std::pair<SourceLines, std::shared_ptr<const SourceStructure>>& HeaderReading(ToolkitHeaders& headers,
@@ -217,7 +227,8 @@ bool AddClass(Walk& walk, const wxString& written, const std::vector<wxString>& 
 
 std::string KeptKey(const ToolkitHeaders& headers, const wxString& className)
 {
-    return ("toolkit headers " + headers.folder + " " + headers.version + " members of " + className).utf8_string();
+    return ("toolkit headers, members read 1, " + headers.folder + " " + headers.version + " members of " + className)
+        .utf8_string();
 }
 
 std::string KeptText(const ToolkitClassMembers& read)
@@ -278,6 +289,7 @@ ToolkitClassMembers CppToolkitClassMembers(const wxString& written, const std::v
         if (const std::optional<std::string> text = ReadKeptAnswer(key))
             read = FromKept(*text);
     if (!read) {
+        IndexHeaders(headers);
         Walk walk{headers, {}, {}, {}, 0};
         if (!AddClass(walk, written, arguments)) {
             answer.missing = wxString::Format(_("no header of the toolkit in %s defines a class %s"),

@@ -188,10 +188,9 @@ TEST_P(CppInheritedMembers, RefusesWhatTheClassGetsAndSaysWhere)
 INSTANTIATE_TEST_SUITE_P(Shapes, CppInheritedMembers, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<InheritedCase>& info) { return info.param.shape; });
 
-// A method under an #if that config.h's #undef drops is no member. Not
-// read so yet without the build's command line: the reader knows a macro
-// undefined for sure only where the build database gives it.
-TEST(CppInheritedMembers, DISABLED_AMethodTheBuildDropsIsNoMember)
+// A method under an #if that config.h's #undef drops is no member, the
+// build's command line unknown as well.
+TEST(CppInheritedMembers, AMethodTheBuildDropsIsNoMember)
 {
     const MergeTexts texts = Texts(Header("#include \"config.h\"\n", "public wxDialog",
                                           "#if KIOSK_WITH_GIFT\n    void OnGift( wxCommandEvent &event );\n#endif\n"));

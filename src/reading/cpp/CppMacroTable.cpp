@@ -28,8 +28,16 @@ bool CppStructureReader::MacrosKnown() const
 
 bool CppStructureReader::UndefinedForSure(const std::string& name, const CppReadState& state) const
 {
-    if (!MacrosKnown() || state.macros.count(name) != 0 || state.uncertain.count(name) != 0)
+    if (state.macros.count(name) != 0 || state.uncertain.count(name) != 0)
         return false;
+    // Without the build's command line: a name that a file read above
+    // #undefs on the build's way, with no header left unread since and
+    // nothing read since defining it ("#undef KIOSK_WITH_GIFT" in
+    // the project's config.h), as the command line's -D is undone there.
+    // Asked in the file read only: an included file's reading is shared by
+    // its includers, whatever they undid above it.
+    if (!MacrosKnown())
+        return m_chain.empty() && m_budget->undefinedSinceUnread.count(name) != 0;
     const bool toolkit = name.compare(0, 2, "wx") == 0 || name.compare(0, 2, "WX") == 0;
     if (toolkit)
         return false;
@@ -61,6 +69,7 @@ void CppStructureReader::ChangingMacro(const std::string& name)
 
 void CppStructureReader::MacrosMayChange(bool named)
 {
+    m_budget->undefinedSinceUnread.clear();
     // A header the reader doesn't read may #undef or redefine what the
     // build's -D, the file and the headers read above defined ("#undef
     // min", a library's "#undef NDEBUG"), as well as define anything: an
