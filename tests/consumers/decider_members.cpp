@@ -21,7 +21,15 @@
 // declare: defined in the header, with pasting, object-like, nesting
 // another, defined in a header the header includes by a quoted path, under
 // #if, the toolkit's own, and a macro from a header the wizards don't read
-// (the class is then refused as one they can't read).
+// (the class is then refused as one they can't read); bases in other
+// headers of the program (ShopBase, over ShopRoot, beside a CRTP Persist)
+// with virtuals, protected fields, private methods and types; an unknown
+// macro written without ";" before an attribute. C++ asks three names of
+// each class drawn (its own members', its bases', the toolkit's members of
+// wxDialog and its bases, names none has), each of a copy of its own, and
+// writes k<n>_probe.cpp beside: a using-declaration of the name in a class
+// derived from the class as it was, which compiles exactly where the class
+// or a base has the name.
 //
 // Each class is a compile unit of its own (C#: its namespace K<n>; C++: its
 // class BuyDialog<n> and macros SHOP<n>_*), so that one compiler run takes
@@ -39,7 +47,8 @@
 // the wizards read, to show that the check catches it: "method", "field",
 // "property", "event", "type" (every member of that kind), "part" (the
 // program's other files unread: the third part's members), "macro" (C++:
-// the members a macro's call declares).
+// the members a macro's call declares), "base" (C++: the wizards are shown
+// a head naming only wxDialog, so the program's bases go unread).
 #include "reading/csharp/CSharpNames.h"
 #include "reading/text/SourceStructure.h"
 #include "wizards/GetterMerge.h"
