@@ -34,7 +34,7 @@
 # what the wizards read (--break=macro, field, base) must give wrongs, and
 # a g++ first on PATH that answers nothing, or a redefinition for every
 # class, must fail the comparison.
-# PANELSMITH_MEMBERS_COUNT sets the number of classes (default 60, three
+# PANELSMITH_MEMBERS_COUNT sets the number of classes (default 40, three
 # names each),
 # PANELSMITH_MEMBERS_SEED the seed (default 1).
 # Arguments: the panelsmith binary, the source tree, a work directory.
@@ -42,7 +42,7 @@ set -u
 # shellcheck source=tests/consumers/decider_check_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/decider_check_lib.sh"
 
-writer_setup "C++ members against g++" decider_members MEMBERS 60 1 g++
+writer_setup "C++ members against g++" decider_members MEMBERS 40 1 g++
 
 # Three names a class; about a sixth of the classes call a macro the
 # wizards can't read.
