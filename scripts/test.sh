@@ -103,15 +103,35 @@ phase "Unit tests of the input-reading code with AddressSanitizer and UBSan (bui
 # The two tables that end a copy of the test program by every end signal
 # read no input: they run in the plain build only (under the sanitizers a
 # copy's end is also the leak check's, and the tables take minutes there).
+# The tests are split into one shard per processor, run side by side (a
+# single test program would use one processor of the machine's).
+shards=$jobs
+rm -rf build-asan/shards
+mkdir -p build-asan/shards
+for ((shard = 0; shard < shards; shard++)); do
+    (rc=0
+     ASAN_OPTIONS="abort_on_error=0:detect_leaks=1:strict_string_checks=1" \
+     UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+     PANELSMITH_TEST_SOURCE="$root" GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard \
+         build-asan/tests/input_tests --gtest_brief=1 \
+         --gtest_filter='-CompilerSearchAsk.AProgramStillAskedWhenTheProcessEndsIsKilled:CompilerSearchAsk.AsANamespacesInitTheProcessEndsAtTheSignal' \
+         >"build-asan/shards/$shard.log" 2>&1 || rc=$?
+     echo "$rc" >"build-asan/shards/$shard.status") &
+done
+wait
 asan_status=0
-ASAN_OPTIONS="abort_on_error=0:detect_leaks=1:strict_string_checks=1" \
-UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-PANELSMITH_TEST_SOURCE="$root" \
-    build-asan/tests/input_tests --gtest_brief=1 \
-    --gtest_filter='-CompilerSearchAsk.AProgramStillAskedWhenTheProcessEndsIsKilled:CompilerSearchAsk.AsANamespacesInitTheProcessEndsAtTheSignal' \
-    || asan_status=$?
+for ((shard = 0; shard < shards; shard++)); do
+    rc=$(cat "build-asan/shards/$shard.status" 2>/dev/null || echo 1)
+    if [ "$rc" != 0 ] && [ "$rc" != 77 ]; then
+        echo "-- shard $shard of $shards (exit status $rc):"
+        cat "build-asan/shards/$shard.log"
+        asan_status=1
+    elif [ "$rc" = 77 ] && [ "$asan_status" = 0 ]; then
+        asan_status=77
+    fi
+done
 if [ "$asan_status" -eq 0 ]; then
-    echo "ASan/UBSan unit tests passed"
+    echo "ASan/UBSan unit tests passed ($shards shards: $(cat build-asan/shards/*.log | grep -o '[0-9]* tests\? from [0-9]* test suites\? ran' | awk '{ n += $1 } END { print n + 0 }') tests)"
 elif [ "$asan_status" -eq 77 ]; then
     echo "ASan/UBSan unit tests skipped: they wrote expected files anew"
 else

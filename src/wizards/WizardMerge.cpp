@@ -1,5 +1,6 @@
 #include "wizards/WizardMerge.h"
 
+#include "wizards/CSharpInheritedMembers.h"
 #include "wizards/InheritedMembers.h"
 
 #include "wizards/CppTranslationUnit.h"
@@ -763,7 +764,9 @@ MergeResult NewMethodRefusal(const MergeTexts& texts, const wxString& className,
                 continue;
             const wxString owner = method.Mid(strlen(accessor.prefix));
             const int line = FindExistingMethod(texts, className, owner, &fileName, &kind);
-            if (line >= 0 && kind == accessor.kind)
+            // A get-only property has no set_ accessor.
+            if (line >= 0 && kind == accessor.kind &&
+                (strcmp(accessor.prefix, "set_") != 0 || CSharpOwnPropertyHasSetter(texts, className, owner)))
                 return MergeResult::RefusedName(
                     wxString::Format(_("The class %s already has %s %s (%s, line %d), whose accessor is the method "
                                        "%s. Choose another method name."),

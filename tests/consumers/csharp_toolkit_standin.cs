@@ -77,11 +77,16 @@ namespace wx
         }
         public virtual bool Show(bool show) { return true; }
         public void Close() { }
+        public void Layout() { }
+        public void Fit() { }
+        public bool Destroy() { return true; }
+        public string Name { get; set; }
     }
     public class Dialog : Window
     {
         public Dialog(Window parent, int id, string title, Point pos, Size size, uint style) : base(parent, id) { }
         public int ShowModal() { return 0; }
+        public void EndModal(int code) { }
     }
     public class Frame : Window
     {

@@ -5,15 +5,8 @@
 // files against mcs and g++, whose redefinition errors say which names the
 // class already has.
 //
-// C#: a partial class in three parts (two in the file, one in another file
-// of the program that the wizards read), with methods (plain, generic,
-// expression-bodied, of the handler's own parameters), properties (auto,
-// expression-bodied, initialised, an indexer's "Item" or the name its
-// IndexerName attribute gives; their accessors get_ and set_), fields
-// (several declarators, const, static readonly), events (field-like with
-// several names, with accessors; their add_ and remove_), nested types (class, enum, delegate), explicit
-// interface implementations, members under #if / #else, "@name", and
-// members of its own base class. C++: a class with methods (templates
+// C# classes are written by decider_members_csharp.cpp, with bases in
+// other files and several names asked of each. C++: a class with methods (templates
 // too), fields (several declarators, initialised, bit-fields, arrays,
 // function pointers, an anonymous union's), statics, typedefs and aliases,
 // nested types and enumerators, friends and the fields of an unnamed
@@ -100,39 +93,6 @@ struct Form
     const char* defined;   // C++: the definition above the class ("" none); "$" is the case's number
     const char* name;      // the name, where the form fixes it ("Item"); else nullptr
     Place place;
-};
-
-// ---- C# ---------------------------------------------------------------------------
-
-const Form kCSharpForms[] = {
-    {"method", "public void @(object sender, Event e) { }", "", nullptr, Place::Class},
-    {"method0", "public int @() { return 0; }", "", nullptr, Place::Class},
-    {"generic", "public T @<T>(T x) { return x; }", "", nullptr, Place::Class},
-    {"generic_handler", "public void @<T>(object sender, Event e) { }", "", nullptr, Place::Class},
-    {"expression_method", "int @() => 1;", "", nullptr, Place::Class},
-    {"auto_property", "public int @ { get; set; }", "", nullptr, Place::Class},
-    {"expression_property", "public int @ => 2;", "", nullptr, Place::Class},
-    {"initialised_property", "public string @ { get; } = \"x\";", "", nullptr, Place::Class},
-    {"indexer", "public int this[int i] { get { return i; } }", "", "Item", Place::Class},
-    {"fields", "private int %, @;", "", nullptr, Place::Class},
-    {"initialised_fields", "private int @ = 1, % = 2;", "", nullptr, Place::Class},
-    {"const", "public const int %= 1, @ = 2;", "", nullptr, Place::Class},
-    {"static_readonly", "static readonly int @ = 3;", "", nullptr, Place::Class},
-    {"events", "public event EventHandler %, @;", "", nullptr, Place::Class},
-    {"event_accessors", "public event EventHandler @ { add { } remove { } }", "", nullptr, Place::Class},
-    {"nested_class", "public class @ { }", "", nullptr, Place::Class},
-    {"nested_enum", "enum @ { Small, Large }", "", nullptr, Place::Class},
-    {"delegate", "public delegate void @(int code);", "", nullptr, Place::Class},
-    {"explicit", "void IShop.@() { }", "", nullptr, Place::Class},
-    {"named_indexer", "[System.Runtime.CompilerServices.IndexerName(\"@\")] public int this[int i] => i;", "", nullptr,
-     Place::Class},
-    {"if_undefined", "#if SHOP_TRACE\n        public int @;\n#endif", "", nullptr, Place::Class},
-    {"if_not", "#if !SHOP_TRACE\n        public int @;\n#endif", "", nullptr, Place::Class},
-    {"else_branch", "#if SHOP_TRACE\n        int %;\n#else\n        public void @(object sender, Event e) { }\n#endif",
-     "", nullptr, Place::Class},
-    {"escaped", "public void ^@() { }", "", nullptr, Place::Class},
-    {"base_method", "public void @(object sender, Event e) { }", "", nullptr, Place::Base},
-    {"base_field", "protected int @;", "", nullptr, Place::Base},
 };
 
 const char* const kNames[] = {"Gift", "Basket", "OnBuy", "Total", "Opened", "Count", "Voucher", "Receipt",
@@ -282,132 +242,11 @@ void BreakReading(MergeTexts* texts, MarkerFile file, const std::function<bool(i
     texts->SetReadLines(file, texts->Lines(file), std::move(structure), markers);
 }
 
-std::string CSharpPart(const std::vector<Member>& members, int part, const std::string& number)
-{
-    std::string text;
-    for (const Member& member : members)
-        if (member.part == part && member.form->place == Place::Class)
-            text += "        " + Filled(member.form->text, member, number) + "\n";
-    return text;
-}
-
 struct CaseFiles
 {
     // name, lines, as written
     std::vector<std::pair<std::string, SourceLines>> files;
 };
-
-int WriteCSharp(const std::string& dir, int count, unsigned seed)
-{
-    std::ofstream cases(dir + "/cases.txt");
-    std::ofstream(dir + "/shop.cs") << "public static class ShopPnx\n{\n    public const int ID_BUY = 10100;\n"
-                                       "    public static void BuyDialogFunc(wx.Window parent, bool call) { }\n}\n";
-    std::mt19937 random(seed);
-    const size_t formCount = std::size(kCSharpForms);
-    for (int index = 0; index < count; ++index) {
-        const std::string number = std::to_string(index);
-        const std::string space = "K" + number;
-        const std::vector<Member> members = Members(random, kCSharpForms, formCount, 3);
-        std::string base, interfaceText;
-        for (const Member& member : members) {
-            if (member.form->place == Place::Base)
-                base += "        " + Filled(member.form->text, member, number) + "\n";
-            if (std::string(member.form->key) == "explicit")
-                interfaceText += " void " + member.name + "();";
-        }
-        const std::string file =
-            "// case " + number + "\nusing System;\nusing wx;\n\nnamespace " + space + "\n{\n" +
-            "    public interface IShop {" + interfaceText + " }\n\n" +
-            "    public class ShopBase : Dialog\n    {\n"
-            "        public ShopBase(Window parent) : base(parent, -1, \"Buy\", Window.wxDefaultPosition, "
-            "Window.wxDefaultSize, 0) { }\n" +
-            base + "    }\n\n" +
-            "    public partial class BuyDialog : ShopBase, IShop\n    {\n"
-            "        public BuyDialog(Window parent)\n            : base(parent)\n        {\n"
-            "            // PNX: dialog function BuyDialogFunc for BuyDialog\n"
-            "            global::ShopPnx.BuyDialogFunc(this, true);\n            \n"
-            "            // PNX: handler declarations for BuyDialog\n        }\n\n" +
-            CSharpPart(members, 0, number) +
-            "        \n        // PNX: methods for BuyDialog\n        \n"
-            "        // PNX: handler implementations for BuyDialog\n\n    }\n\n"
-            "    public partial class BuyDialog\n    {\n" +
-            CSharpPart(members, 1, number) + "    }\n}\n";
-        const std::string other = "// case " + number + ", another file\nusing System;\nusing wx;\n\nnamespace " +
-                                  space + "\n{\n    public partial class BuyDialog\n    {\n" +
-                                  CSharpPart(members, 2, number) + "    }\n}\n";
-        const std::string name = "k" + number + ".cs";
-        const std::string otherName = "k" + number + ".part.cs";
-        // The name asked: one a form declares, mostly; else a fresh one.
-        Asked asked;
-        const char* const wizards[] = {"handler", "menu", "getter"};
-        asked.wizard = wizards[Below(random, 3)];
-        if (Chance(random, 85)) {
-            const Member& member = members[Below(random, members.size())];
-            const bool second = std::string(member.form->text).find('%') != std::string::npos && Chance(random, 30);
-            asked.name = second ? member.second : member.name;
-            asked.form = std::string(member.form->key) + (second ? "_second" : "");
-            // A property's and an event's accessors are methods of the class.
-            const std::string key = member.form->key;
-            if (!second && Chance(random, 30) &&
-                (key.find("property") != std::string::npos || key.find("event") != std::string::npos ||
-                 key == "indexer")) {
-                const bool event = key.find("event") != std::string::npos;
-                asked.name = (event ? (Chance(random, 50) ? "add_" : "remove_") : (Chance(random, 50) ? "get_" : "set_")) +
-                             asked.name;
-                asked.form += "_accessor";
-            }
-        } else {
-            asked.name = "Fresh" + number;
-            asked.form = "fresh";
-        }
-        MergeTexts texts;
-        texts.language = CodeLanguage::CSharp;
-        texts.sourceName = name;
-        texts.SetLines(MarkerFile::CSharp, ToLines(file));
-        const bool partRead = breakRule != "part";
-        texts.csharpProgram = [other, otherName, partRead] {
-            CSharpProgram program;
-            if (partRead)
-                program.files.push_back({otherName, ToLines(other), CSharpFileRole::Compiled});
-            return program;
-        };
-        if (!breakRule.empty() && breakRule != "part") {
-            BreakReading(&texts, MarkerFile::CSharp, nullptr);
-            if (auto read = texts.CSharpProgramRead()) {
-                CSharpProgramNames broken = *read;
-                for (CSharpTypeMembers& type : broken.types)
-                    DropKind(&type.members, BrokenKind());
-                texts.SetCSharpProgramRead(std::make_shared<const CSharpProgramNames>(std::move(broken)));
-            }
-        }
-        MergeResult result = Ask(texts, asked.wizard, "BuyDialog", asked.name, "ShopPnx");
-        std::string decision = "applied";
-        SourceLines merged;
-        if (!result.Ok()) {
-            decision = result.nameRefused ? "forced" : result.message.Contains("IndexerName") ? "doubt" : "other";
-            if (result.nameRefused) {
-                const wxString fresh = "Zq" + number + "Fresh";
-                result = Ask(texts, asked.wizard, "BuyDialog", fresh, "ShopPnx");
-                if (!result.Ok())
-                    decision = "other";
-                else
-                    merged = Renamed(AppliedLines(texts.Source(), MarkerFile::CSharp, result), fresh, asked.name);
-            }
-        } else {
-            merged = AppliedLines(texts.Source(), MarkerFile::CSharp, result);
-        }
-        cases << number << " " << asked.wizard << " " << asked.form << " " << asked.name << " " << decision;
-        if (!merged.empty()) {
-            WriteLines(dir + "/" + name, merged);
-            std::ofstream(dir + "/" + otherName) << other;
-            cases << " " << name << " " << otherName;
-        } else {
-            std::ofstream(dir + "/refused" + number + ".txt") << result.message.utf8_string() << "\n";
-        }
-        cases << "\n";
-    }
-    return 0;
-}
 
 // ---- C++ --------------------------------------------------------------------------
 
@@ -735,8 +574,6 @@ int main(int argc, char** argv)
     breakRule = arguments.broken;
     const std::string language = argv[1];
     writer_arguments::MakeFolder(arguments.folder);
-    if (language == "csharp")
-        return WriteCSharp(arguments.folder, arguments.count, arguments.seed);
     if (language == "cpp")
         return WriteCpp(arguments.folder, arguments.count, arguments.seed);
     std::cerr << "unknown language " << language << "\n";

@@ -14,11 +14,22 @@
 // the "has" of Moose, Moo and Mouse with each option that makes a method
 // (and "has '+NAME'" of an attribute a base declares), Moose's and Mouse's
 // meta->add_method; and perhaps a base: a class of the file before it.
+// Beside the files, DIR/lib holds modules the classes take from as perl
+// finds them (lib/ beside the program): bases one and two levels deep and
+// diamonds of them, a Class::Accessor base, roles of Moo, Moose, Mouse and
+// Role::Tiny (attributes with readers named, lazy ones, subs), and modules
+// whose @EXPORT a "use MODULE;" imports (as Carp's does). Every class is
+// also asked for UNIVERSAL's methods and its builder's (Class::Accessor's,
+// Moose::Object's, Mouse::Object's, Moo::Object's); with --toolkit, plain
+// classes may derive from wxPerl's windows and are asked for the
+// toolkit's methods (Show, Close, SetTitle, ...) and names like them. A
+// Moo class may take a role as the file runs (Role::Tiny's
+// apply_roles_to_package), which leaves it alone.
 // Each form names the methods it makes (the candidates, which perl should
 // find) and names like them it doesn't make (which perl shouldn't); a
 // class also asks for the candidates of the bases it inherits.
 //
-// Usage: decider_members_perl DIR COUNT SEED [--break=FORM]
+// Usage: decider_members_perl DIR COUNT SEED [--break=FORM] [--toolkit]
 // Writes DIR/NNNNN.pl, DIR/candidates.txt ("FILE PACKAGE NAME" a line, for
 // perl) and DIR/verdicts.txt (DIR/verdicts-FORM.txt with --break): "FILE
 // PACKAGE NAME FORM MADE DECISION" a line, MADE 1 where the form makes the
@@ -72,6 +83,102 @@ struct Statement
     std::string text;
 };
 
+// A module of DIR/lib: its name, the statement that takes it, and the
+// names a class that takes it gets from it (and names like them it
+// doesn't).
+struct LibModule
+{
+    std::string name;
+    std::string kind;  // "base", "moo", "moose", "mouse", "tiny", "export"
+    std::string text;
+    std::vector<Candidate> candidates;
+};
+
+// The modules of DIR/lib: bases (roots, middles on one root each,
+// diamonds of two middles on one root, a Class::Accessor base), roles of
+// each builder, and exporters.
+std::vector<LibModule> LibModules()
+{
+    std::vector<LibModule> modules;
+    const auto add = [&](const std::string& name, const std::string& kind, const std::string& body,
+                         std::vector<Candidate> candidates, const std::vector<std::string>& bases = {}) {
+        LibModule module{name, kind, "package " + name + ";\nuse strict;\n" + body + "1;\n", std::move(candidates)};
+        for (const std::string& base : bases)
+            for (const LibModule& earlier : modules)
+                if (earlier.name == base)
+                    for (const Candidate& inherited : earlier.candidates)
+                        if (std::find_if(module.candidates.begin(), module.candidates.end(), [&](const Candidate& c) {
+                                return c.name == inherited.name;
+                            }) == module.candidates.end())
+                            module.candidates.push_back(inherited);
+        modules.push_back(std::move(module));
+    };
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i);
+        add("GenLib::Root" + n, "base", "sub root" + n + "_a { 1 }\nsub root" + n + "_b { 1 }\n",
+            {{"root" + n + "_a", "lib_base", true}, {"root" + n + "_b", "lib_base", true},
+             {"root" + n + "_c", "lib_base", false}});
+    }
+    for (int i = 0; i < 6; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string root = "GenLib::Root" + std::to_string(i % 3);
+        add("GenLib::Mid" + n, "base", "use parent '" + root + "';\nsub mid" + n + "_a { 1 }\n",
+            {{"mid" + n + "_a", "lib_base", true}, {"mid" + n + "_b", "lib_base", false}}, {root});
+    }
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i);
+        // Mid i and Mid i+3 share Root i: a diamond.
+        const std::string left = "GenLib::Mid" + n;
+        const std::string right = "GenLib::Mid" + std::to_string(i + 3);
+        add("GenLib::Diamond" + n, "base",
+            "use parent -norequire, '" + left + "';\nuse parent '" + right + "';\nsub diamond" + n + "_a { 1 }\n",
+            {{"diamond" + n + "_a", "lib_base", true}}, {left, right});
+    }
+    add("GenLib::Accessors", "base",
+        "use base 'Class::Accessor';\n__PACKAGE__->mk_accessors(qw(lib_till));\nsub lib_help { 1 }\n",
+        {{"lib_till", "lib_base", true},
+         {"_lib_till_accessor", "lib_base", true},
+         {"lib_help", "lib_base", true},
+         {"mk_accessors", "lib_base", true},
+         {"get_lib_till", "lib_base", false}});
+    const char* const roleKinds[][2] = {{"moo", "Moo::Role"}, {"moose", "Moose::Role"}, {"mouse", "Mouse::Role"}};
+    for (const auto& role : roleKinds)
+        for (int i = 0; i < 2; ++i) {
+            const std::string n = std::string(role[0]) + std::to_string(i);
+            const bool moo = std::string(role[0]) == "moo";
+            add("GenLib::Role" + n, role[0],
+                std::string("use ") + role[1] + ";\nhas " + n + "_dialog => (is => '" + (moo ? "lazy" : "ro") +
+                    "'" + (moo ? "" : ", lazy => 1, builder => '_build_" + n + "_dialog'") + ");\nsub _build_" + n +
+                    "_dialog { 1 }\nhas " + n + "_panel => (is => 'ro');\nhas " + n + "_cart => (is => 'ro', reader => 'get_" +
+                    n + "_cart');\nsub " + n + "_describe { 1 }\n",
+                {{n + "_dialog", "lib_role", true},
+                 {"_build_" + n + "_dialog", "lib_role", true},
+                 {n + "_panel", "lib_role", true},
+                 {n + "_cart", "lib_role", false},
+                 {"get_" + n + "_cart", "lib_role", true},
+                 {n + "_describe", "lib_role", true},
+                 {n + "_nothing", "lib_role", false}});
+        }
+    add("GenLib::RoleTiny", "tiny", "use Role::Tiny;\nsub tiny_describe { 1 }\n",
+        {{"tiny_describe", "lib_role", true}, {"tiny_nothing", "lib_role", false}});
+    for (int i = 0; i < 2; ++i) {
+        const std::string n = std::to_string(i);
+        add("GenLib::Export" + n, "export",
+            "use Exporter 'import';\nour @EXPORT = qw(export" + n + "_a export" + n + "_b);\nour @EXPORT_OK = qw(export" +
+                n + "_c);\nsub export" + n + "_a { 1 }\nsub export" + n + "_b { 1 }\nsub export" + n + "_c { 1 }\n",
+            {{"export" + n + "_a", "lib_export", true},
+             {"export" + n + "_b", "lib_export", true},
+             {"export" + n + "_c", "lib_export", false}});
+    }
+    return modules;
+}
+
+// The toolkit's windows a plain class may derive from, and names asked of
+// it: the toolkit's own and names like them.
+const char* const kToolkitBases[] = {"Wx::Dialog", "Wx::Frame", "Wx::Panel"};
+const char* const kToolkitNames[] = {"Show", "Close", "SetTitle", "GetTitle", "Layout", "Centre", "FindWindow",
+                                     "Destroy", "Fit", "SetSizer", "ShowBuy", "CloseTill", "GetTitleText"};
+
 struct ClassText
 {
     std::string name;
@@ -83,6 +190,8 @@ struct ClassText
     // after Class::Accessor's own name makers, which its own "use base"
     // puts first)
     bool bestPractice = false;
+    // "our @ISA = ..." replaced what "use parent" gave it as perl compiled.
+    bool isaSet = false;
 };
 
 bool Sugar(const std::string& kind)
@@ -98,7 +207,9 @@ bool Accessor(const std::string& kind)
 class Writer
 {
 public:
-    explicit Writer(unsigned seed) : m_random(seed) {}
+    Writer(unsigned seed, bool toolkit) : m_random(seed), m_toolkit(toolkit), m_lib(LibModules()) {}
+
+    const std::vector<LibModule>& Lib() const { return m_lib; }
 
     // A class of the file after `earlier` (which it may inherit from).
     ClassText Class(const std::string& name, const std::vector<ClassText>& earlier)
@@ -130,7 +241,10 @@ public:
                 case 0: Add("bases", "use parent -norequire, '" + base->name + "';"); break;
                 case 1: Add("bases", "push @" + name + "::ISA, '" + base->name + "';"); break;
                 case 2: Add("bases", "use base '" + base->name + "';"); break;
-                default: Add("bases", "our @ISA = ('" + base->name + "', 'GenMaker');"); break;
+                default:
+                    Add("bases", "our @ISA = ('" + base->name + "', 'GenMaker');");
+                    out.isaSet = true;
+                    break;
                 }
         } else {
             Add("setup", std::string("use ") + (out.kind == "moose" ? "Moose" : out.kind == "moo" ? "Moo" : "Mouse") +
@@ -154,6 +268,7 @@ public:
         const int forms = std::uniform_int_distribution<int>(2, 5)(m_random);
         for (int i = 0; i < forms; ++i)
             Form(out, base, i == 0 && Chance(m_random, 50));
+        Outside(out, base != nullptr);
         // Names nothing makes.
         Expect("none", "zz_" + name + "_none", false);
         Expect("none", "OnNothing" + std::to_string(m_count++), false);
@@ -162,6 +277,67 @@ public:
     }
 
 private:
+    // What the class takes from outside its file: a base or a role of
+    // lib/, an exporter's default imports, the toolkit's window; and the
+    // names of UNIVERSAL and of its builder's object class it is asked.
+    void Outside(ClassText& out, bool based)
+    {
+        const std::string& kind = out.kind;
+        std::vector<const LibModule*> takes;
+        for (const LibModule& module : m_lib) {
+            const bool fits = module.kind == "base" ? !Sugar(kind) && !out.isaSet
+                              : module.kind == "export" ? true
+                              : module.kind == "tiny"   ? kind == "moo"
+                                                        : module.kind == kind;
+            if (fits)
+                takes.push_back(&module);
+        }
+        for (int picks = std::uniform_int_distribution<int>(0, 2)(m_random); picks > 0 && !takes.empty(); --picks) {
+            const LibModule& module = *takes[std::uniform_int_distribution<size_t>(0, takes.size() - 1)(m_random)];
+            if (module.kind == "base") {
+                Add("lib_base", Chance(m_random, 50) ? "use parent '" + module.name + "';"
+                                                     : "use base '" + module.name + "';");
+                for (const Candidate& candidate : module.candidates)
+                    Expect("lib_base", candidate.name, candidate.made);
+            } else if (module.kind == "export") {
+                const bool none = Chance(m_random, 30);
+                Add("lib_export", "use " + module.name + (none ? " ();" : ";"));
+                for (const Candidate& candidate : module.candidates)
+                    Expect("lib_export", candidate.name, candidate.made && !none);
+            } else {
+                Add("lib_role", "with '" + module.name + "';");
+                for (const Candidate& candidate : module.candidates)
+                    Expect("lib_role", candidate.name, candidate.made);
+            }
+        }
+        // A role applied as the file runs: the class is left alone.
+        if (kind == "moo" && Chance(m_random, 10)) {
+            Add("runtime_role", "Role::Tiny->apply_roles_to_package(__PACKAGE__, 'GenLib::RoleTiny');");
+            Expect("runtime_role", "tiny_describe", true);
+        }
+        if (Chance(m_random, 30)) {
+            const bool none = Chance(m_random, 30);
+            Add("carp", none ? "use Carp ();" : "use Carp;");
+            for (const char* name : {"croak", "confess", "carp", "cluck"})
+                Expect("carp", name, !none && std::string(name) != "cluck");
+        }
+        if (m_toolkit && kind == "plain" && !based && !out.isaSet && Chance(m_random, 40)) {
+            Add("toolkit", std::string("use parent -norequire, '") + Pick(m_random, kToolkitBases) + "';");
+            for (const char* name : kToolkitNames)
+                Expect("toolkit", name, std::string(name).find_first_of("BT", 4) == std::string::npos);
+        }
+        for (const char* name : {"can", "isa", "DOES", "VERSION"})
+            Expect("universal", name, true);
+        Expect("universal", "cannot", false);
+        if (Accessor(kind))
+            for (const char* name : {"new", "mk_accessors", "follow_best_practice", "mutator_name_for", "get", "set"})
+                Expect("builder", name, true);
+        if (Sugar(kind))
+            for (const char* name : {"new", "does", "BUILDARGS", "BUILDALL", "DEMOLISHALL", "DESTROY"})
+                Expect("builder", name, true);
+        Expect("builder", "BUILDARGS_none", false);
+    }
+
     static bool Compatible(const std::string& kind, const std::string& base)
     {
         if (Sugar(kind))
@@ -352,6 +528,8 @@ private:
     }
 
     std::mt19937 m_random;
+    bool m_toolkit;
+    std::vector<LibModule> m_lib;
     ClassText* m_class = nullptr;
     int m_count = 0;
 };
@@ -381,7 +559,17 @@ int main(int argc, char** argv)
     wxInitializer initializer;
     const std::string& dir = arguments.folder;
     const int count = arguments.count;
-    Writer writer(arguments.seed);
+    bool toolkit = false;
+    for (int i = 1; i < argc; ++i)
+        toolkit = toolkit || std::string(argv[i]) == "--toolkit";
+    Writer writer(arguments.seed, toolkit);
+    for (const LibModule& module : writer.Lib()) {
+        std::string path = module.name;
+        for (size_t at = path.find("::"); at != std::string::npos; at = path.find("::"))
+            path.replace(at, 2, "/");
+        writer_arguments::MakeFolder(wxFileName(wxString::FromUTF8(dir + "/lib/" + path + ".pm")).GetPath().utf8_string());
+        std::ofstream(dir + "/lib/" + path + ".pm") << module.text;
+    }
     const std::string& broken = arguments.broken;
     std::ofstream candidates(dir + "/candidates.txt");
     std::ofstream verdicts(dir + (broken.empty() ? "/verdicts.txt" : "/verdicts-" + broken + ".txt"));
@@ -416,6 +604,7 @@ int main(int argc, char** argv)
         texts.language = CodeLanguage::Perl;
         texts.SetLines(texts.SourceFile(), SourceTextLines(seen));
         texts.sourceName = fileName;
+        texts.perlPath = wxString::FromUTF8(dir + "/" + fileName);
         for (const ClassText& declared : classes)
             for (const Candidate& candidate : declared.candidates) {
                 candidates << fileName << " " << declared.name << " " << candidate.name << "\n";

@@ -4,7 +4,10 @@
 # differ), then each class is asked ->can(NAME) of each name. Prints "FILE
 # PACKAGE NAME 0|1" a name, or "DIED FILE MESSAGE" for a file that did not
 # load.
-# Usage: perl members_perl_can.pl DIR (DIR/candidates.txt lists the names)
+# DIR/lib is in @INC (the modules the classes take from); with --toolkit,
+# wxPerl is loaded too (which needs a display).
+# Usage: perl members_perl_can.pl DIR [--toolkit] (DIR/candidates.txt
+# lists the names)
 use strict;
 use warnings;
 require Moose;
@@ -16,6 +19,10 @@ require Class::Accessor::Faster;
 require Class::Accessor::Lite;
 
 my $dir = shift @ARGV;
+unshift @INC, "$dir/lib";
+if (grep { $_ eq '--toolkit' } @ARGV) {
+    require Wx;
+}
 my (%names, @files);
 open(my $list, '<', "$dir/candidates.txt") or die "no candidates in $dir: $!\n";
 while (my $line = <$list>) {

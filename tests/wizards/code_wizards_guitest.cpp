@@ -479,12 +479,12 @@ TEST_F(CodeWizardsTest, ScriptFramesMergeInTheirLanguage)
         ASSERT_NE(getter, nullptr);
         wxDynamicCast(getter->FindWindow(ID_HANDLER_CONTROL_TYPE), wxTextCtrl)->SetValue("wxTextCtrl");
         wxDynamicCast(getter->FindWindow(ID_HANDLER_CONTROL_ID), wxTextCtrl)->SetValue("ID_NAME");
-        wxDynamicCast(getter->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("GetName");
+        wxDynamicCast(getter->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("GetNameText");
         EXPECT_TRUE(getter->Add());
         EXPECT_NE(Text(view->GetEditor()).find(c.getter), std::string::npos) << Text(view->GetEditor());
         // The same getter twice is refused with a message.
-        wxDynamicCast(getter->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("GetName");
-        ExpectModal(wxID_OK, "already has a method GetName");
+        wxDynamicCast(getter->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("GetNameText");
+        ExpectModal(wxID_OK, "already has a method GetNameText");
         EXPECT_FALSE(getter->Add());
         getter.reset();
         handler.reset();

@@ -10,7 +10,8 @@
 // dialog says so under its preview, naming the import's line, as it does
 // for a "global using static" of a type no file declares; the toolkit's
 // class imported so leaves the names plain (pictures go to
-// PANELSMITH_SCREENSHOT_DIR when it is set).
+// PANELSMITH_SCREENSHOT_DIR when it is set). The getter wizard refuses a
+// name the class's base declares in another file of the program.
 #include "codegen/FileWriters.h"
 #include "editor/EditorFrames.h"
 #include "editor/EditorWizards.h"
@@ -26,6 +27,7 @@
 #include "wizards/ClassDialog.h"
 #include "wizards/ClassWizard.h"
 #include "wizards/CodeWizardCommands.h"
+#include "wizards/GetterDialog.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/MergeEditors.h"
 #include "wizards/wizard_notes_checks.h"
@@ -159,6 +161,51 @@ TEST(CSharpProgramWizards, ReadTheProgramsOtherFilesFromTheDisk)
     frame->GetView()->GetEditor()->DiscardEdits();
     frame->Destroy();
     PumpEvents();
+}
+
+// A getter named as a method of the class's base, which another file of
+// the program declares, would hide it: the window says where the base's
+// method is, and writes nothing; another name goes in.
+TEST(CSharpProgramWizards, TheGetterWizardRefusesANameTheBaseInAnotherFileHas)
+{
+    const wxString dir = TempDir() + "/program-base";
+    ASSERT_TRUE(wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ResourceDocument document;
+    document.path = dir + "/app.pnx";
+    AddDialog(document, "MyDialogFunc", nullptr);
+    ASSERT_TRUE(WriteFileBytes(dir + "/app.csproj", "<Project Sdk=\"Microsoft.NET.Sdk\">\n</Project>\n"));
+    ASSERT_TRUE(WriteFileBytes(dir + "/ShopBase.cs", "using wx;\n\npublic class ShopBase : Dialog\n{\n"
+                                                     "    public Button GetOk() { return null; }\n}\n"));
+    const wxString path = dir + "/mydialog.cs";
+    std::string skeleton;
+    for (const wxString& line : fixtures::SkeletonWithClass(MarkerFile::CSharp, {path, "", "app"}))
+        skeleton += (line == "public class MyDialog: Dialog" ? wxString("public class MyDialog: ShopBase") : line)
+                        .ToStdString() +
+                    "\n";
+    ASSERT_TRUE(WriteFileBytes(path, skeleton));
+    ScriptFrame* frame =
+        OpenScriptFrame(&document, "mydialog.cs", path, CodeLanguage::CSharp, true, wxRect(20, 20, 700, 600));
+    ASSERT_NE(frame, nullptr);
+    EditorCommandContext context{*frame->GetView(), nullptr, *frame};
+    std::unique_ptr<GetterDialog> getter = OpenGetterWizard(context);
+    ASSERT_NE(getter, nullptr);
+    wxDynamicCast(getter->FindWindow(ID_HANDLER_CONTROL_TYPE), wxTextCtrl)->SetValue("wxButton");
+    wxDynamicCast(getter->FindWindow(ID_HANDLER_CONTROL_ID), wxTextCtrl)->SetValue("ID_OK");
+    wxDynamicCast(getter->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("GetOk");
+    const SourceEditor* editor = frame->GetView()->GetEditor();
+    const auto text = [&] { return std::string(editor->GetCharacterPointer(), static_cast<size_t>(editor->GetLength())); };
+    const std::string loaded = text();
+    ExpectModal(wxID_OK, "The class MyDialog already gets a method GetOk from ShopBase.cs, line 5.");
+    EXPECT_FALSE(getter->Add());
+    CheckModalExpectations();
+    EXPECT_EQ(text(), loaded);
+    wxDynamicCast(getter->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("GetOkButton");
+    EXPECT_TRUE(getter->Add());
+    EXPECT_NE(text().find("GetOkButton()"), std::string::npos);
+
+    getter.reset();
+    frame->GetView()->GetEditor()->DiscardEdits();
+    DestroyTopLevelWindows();
 }
 
 TEST(CSharpProgramWizards, TheClassWizardReadsTheProgramToo)

@@ -528,7 +528,8 @@ TEST(CSharpPartialClass, MembersOfItsPartsInOtherFilesAreTaken)
 
 // C#: a property's, an indexer's and an event's accessors are the class's
 // methods get_NAME, set_NAME, add_NAME and remove_NAME (mcs: CS0082, "already
-// reserved"); a field's name reserves none.
+// reserved"); a get-only property has no set_NAME, a field's name reserves
+// none.
 TEST(CSharpAccessorNames, AreTheClasssMethods)
 {
     struct Case
@@ -540,7 +541,8 @@ TEST(CSharpAccessorNames, AreTheClasssMethods)
     const Case cases[] = {
         {"    public int Count { get; set; }", "get_Count",
          "already has a property Count (app.src, line 17), whose accessor is the method get_Count"},
-        {"    public int Count => 1;", "set_Count", "whose accessor is the method set_Count"},
+        {"    public int Count => 1;", "get_Count", "whose accessor is the method get_Count"},
+        {"    public int Count => 1;", "set_Count", ""},
         {"    public int this[int i] => i;", "get_Item", "already has a property Item"},
         {"    public event EventHandler Sold;", "add_Sold", "already has an event Sold"},
         {"    event EventHandler Sold { add { } remove { } }", "remove_Sold", "already has an event Sold"},

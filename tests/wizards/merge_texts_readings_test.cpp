@@ -65,7 +65,8 @@ TEST(MergeTextsReadings, EachWizardReadsTheFileOnce)
     const Case cases[] = {
         {CodeLanguage::CSharp, 3, 3},
         {CodeLanguage::Python, 3, 3},
-        {CodeLanguage::Perl, 3, 3},
+        // Perl: and what its classes get from outside the file.
+        {CodeLanguage::Perl, 4, 4},
     };
     for (const Case& c : cases) {
         const std::string what = "language " + std::to_string(static_cast<int>(c.language));

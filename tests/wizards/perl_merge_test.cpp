@@ -5,6 +5,7 @@
 // these shapes.)
 #include "reading/text/SourceDecoding.h"
 #include "reading/structure_test_lines.h"
+#include "support/TestSupport.h"
 #include "wizards/ClassGenerator.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/HandlerMerge.h"
@@ -13,13 +14,33 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <wx/filename.h>
 #include <wx/regex.h>
 
 namespace {
+
+// The program's path: shop.pl beside the lib/ that holds the modules the
+// rows' classes name (a role, bases of no window), as perl finds them.
+wxString ShopProgramPath()
+{
+    static const wxString path = [] {
+        const wxString root = TempDir() + "/perl_merge_program";
+        const auto write = [&](const wxString& below, const std::string& text) {
+            wxFileName::Mkdir(wxFileName(root + "/" + below).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+            std::ofstream((root + "/" + below).fn_str().data(), std::ios::binary) << text;
+        };
+        write("lib/Shop/Role/Dialog.pm", "package Shop::Role::Dialog;\nuse Moo::Role;\nhas dialog => (is => 'lazy');\n1;\n");
+        write("lib/Shop/Plain.pm", "package Shop::Plain;\nsub plain { 1 }\n1;\n");
+        write("lib/Shop/Window.pm", "package Shop::Window;\nsub plain { 1 }\n1;\n");
+        return root + "/shop.pl";
+    }();
+    return path;
+}
 
 // The class BuyDialog whose constructor starts with `head` (the lines up to
 // the window's first use), its handler declarations marker below it.
@@ -62,6 +83,7 @@ std::string BindingWritten(const std::string& file, bool menu)
     texts.language = CodeLanguage::Perl;
     texts.SetLines(texts.SourceFile(), SourceTextLines(file));
     texts.sourceName = "shop.pl";
+    texts.perlPath = ShopProgramPath();
     HandlerChoices choices;
     if (menu) {
         choices = MenuHandlerChoices("BuyDialog", "ID_OPEN", 0, "OnOpen", "");
@@ -284,7 +306,7 @@ TEST(PerlHandlerBinding, RunsOnTheClassesObject)
          AttributeClassFile("Moo", "has other => (is => 'rwp');", "$self->_set_dialog($dialog);"), "$dialog",
          "$self", "refused: shop.pl, line 12: the window the handlers are bound to, $dialog, is neither"},
         {"a has that is no Moo's",
-         AttributeClassFile("parent -norequire, 'Base'", "has dialog => (is => 'rwp');",
+         AttributeClassFile("parent -norequire, 'Shop::Plain'", "has dialog => (is => 'rwp');",
                             "$self->_set_dialog($dialog);"),
          "$dialog", "$self", "refused: shop.pl, line 12: the window the handlers are bound to, $dialog, is neither"},
         {"an attribute of another package",
@@ -356,6 +378,7 @@ std::string GetterWritten(const std::string& file)
     texts.language = CodeLanguage::Perl;
     texts.SetLines(texts.SourceFile(), TextLines(file));
     texts.sourceName = "shop.pl";
+    texts.perlPath = ShopProgramPath();
     const MergeResult result = MergeGetter(texts, {"BuyDialog", "wxTextCtrl", "ID_NOTE", "GetNote", ""});
     if (!result.Ok())
         return "refused: " + result.message.ToStdString();
@@ -832,6 +855,26 @@ TEST(PerlHandlerBinding, BindsOnTheObjectOnlyWhereItIsAWindow)
                           "    my $dialog = $self->dialog;\n" + kDialogMark + "    main::BuyDialogFunc($dialog, 1);\n"),
          "$dialog, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
          "$dialog, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }", throughReader},
+        {"a role of the file whose lazy attribute the class builds",
+         "package Shop::Role::Dialog;\nuse Moo::Role;\nhas dialog => (is => 'lazy');\n\n" +
+             MooClassFile("with 'Shop::Role::Dialog';\n", DialogBuilder("undef"), "    my $dialog = $self->dialog;\n"),
+         "$dialog, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$dialog, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }", throughReader},
+        {"a role of the file whose lazy attribute its own builder fills",
+         "package Shop::Role::Dialog;\nuse Moo::Role;\nhas dialog => (is => 'lazy');\n" + DialogBuilder("undef") +
+             "\n" + MooClassFile("with 'Shop::Role::Dialog';\n", "", "    my $dialog = $self->dialog;\n"),
+         "$dialog, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$dialog, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }", throughReader},
+        {"a role of the file whose lazy attribute its own builder fills, not read above the mark",
+         "package Shop::Role::Dialog;\nuse Moo::Role;\nhas dialog => (is => 'lazy');\n" + DialogBuilder("undef") +
+             "\n" + MooClassFile("with 'Shop::Role::Dialog';\n", "", ""),
+         "$self->dialog, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$self->dialog, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }", throughReader},
+        {"a role of the file whose lazy attribute the class builds, not read above the mark",
+         "package Shop::Role::Dialog;\nuse Moo::Role;\nhas dialog => (is => 'lazy');\n\n" +
+             MooClassFile("with 'Shop::Role::Dialog';\n", DialogBuilder("undef"), ""),
+         "$self->dialog, Wx::wxID_OK(), sub { $self->OnBuy( $_[1] ) }",
+         "$self->dialog, $main::ID_OPEN, sub { $self->OnOpen( $_[1] ) }", throughReader},
         // A sub of the name may make a new window each call.
         {"a role of the file whose method makes the window",
          "package Shop::Role::Dialog;\nuse Moo::Role;\nsub dialog { Wx::Dialog->new(undef, -1, 'Buy') }\n\n" +

@@ -175,7 +175,7 @@ TEST_F(PerlUsedModuleWizards, AModuleTheProgramUsesLoadsTheGeneratedCode)
                     return int(wxID_CANCEL);
                 SetField(wizard, ID_HANDLER_CONTROL_TYPE, "wxTextCtrl");
                 SetField(wizard, ID_HANDLER_CONTROL_ID, "ID_NAME");
-                SetField(wizard, ID_HANDLER_METHOD, "GetName");
+                SetField(wizard, ID_HANDLER_METHOD, "GetNameText");
                 got = wizard->Add();
                 return int(wxID_CANCEL);
             },
@@ -195,4 +195,51 @@ TEST_F(PerlUsedModuleWizards, AModuleTheProgramUsesLoadsTheGeneratedCode)
         frame->Destroy();
         PumpEvents();
     }
+}
+
+// A role of the distribution's lib/ gives the class an attribute: the
+// handler wizard, as the editor frame runs it, refuses its accessor's name
+// naming the role's file and line, and writes nothing. Failing first: the
+// handler "panel" went in over the role's accessor.
+TEST_F(PerlUsedModuleWizards, AHandlerRefusesARolesAccessor)
+{
+    const wxString dist = TempDir() + "/perl_used/role";
+    ASSERT_TRUE(wxFileName::Mkdir(dist + "/lib/Shop/Role", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    document.path = dist + "/shop.pnx";
+    ASSERT_TRUE(WriteFileBytes(dist + "/lib/Shop/Role/HasDialog.pm",
+                               "package Shop::Role::HasDialog;\nuse Moo::Role;\n\nhas dialog => (is => 'lazy');\n"
+                               "has panel => (is => 'ro');\n1;\n"));
+    const std::string program =
+        "#!/usr/bin/perl\nuse strict;\nuse warnings;\nuse Wx;\n\n# PNX: classes\n\npackage BuyDialog;\nuse Moo;\n"
+        "extends 'Wx::Dialog';\nwith 'Shop::Role::HasDialog';\n\nsub new {\n    my $self = shift->SUPER::new(@_);\n"
+        "    # PNX: handler declarations for BuyDialog\n    return $self;\n}\n\n# PNX: methods for BuyDialog\n\n"
+        "# PNX: handler implementations for BuyDialog\n\npackage main;\n1;\n";
+    const wxString path = dist + "/shop.pl";
+    ASSERT_TRUE(WriteFileBytes(path, program));
+    ScriptFrame* frame = OpenScriptFrame(&document, "shop.pl", path, CodeLanguage::Perl, true, wxRect(20, 20, 700, 600));
+    ASSERT_NE(frame, nullptr);
+
+    bool added = true;
+    ExpectModalCall(
+        [&](wxDialog* dialog) {
+            auto* wizard = dynamic_cast<HandlerDialog*>(dialog);
+            EXPECT_NE(wizard, nullptr);
+            if (!wizard)
+                return int(wxID_CANCEL);
+            wizard->SetControlType("wxButton", true);
+            SetField(wizard, ID_HANDLER_CONTROL_ID, "ID_BUY");
+            SetField(wizard, ID_HANDLER_METHOD, "panel");
+            ExpectModal(wxID_OK, "a method panel from Shop/Role/HasDialog.pm, line 5");
+            added = wizard->Add();
+            return int(wxID_CANCEL);
+        },
+        "handler wizard");
+    SendMenuCommand(frame, EdAddScriptHandler);
+    CheckModalExpectations();
+    EXPECT_FALSE(added);
+    SourceEditor* editor = frame->GetView()->GetEditor();
+    EXPECT_EQ(editor->GetText().utf8_string(), program);
+    editor->DiscardEdits();
+    frame->Destroy();
+    PumpEvents();
 }

@@ -166,7 +166,7 @@ std::vector<std::string> RunOnShapedFiles(const ShapeWizardCase& c, const Wizard
             texts.SetLines(MarkerFile::CppHeader, fileOf(MarkerFile::CppHeader)->Lines());
         MergeResult result;
         if (c.wizard == ShapeWizard::Getter) {
-            result = MergeGetter(texts, {"MyDialog", "wxTextCtrl", "ID_NAME", "GetNameCtrl", "docPnxClass"});
+            result = MergeGetter(texts, {"MyDialog", "wxTextCtrl", "ID_NAME", "GetNameText", "docPnxClass"});
         } else if (c.wizard == ShapeWizard::MenuHandler) {
             result = MergeHandler(texts, MenuHandlerChoices("MyDialog", "ID_OPEN", 0, "OnOpen", "docPnxClass"));
         } else {
@@ -299,14 +299,14 @@ TEST_P(WizardUnderMarker, SplitsNoMethodOfTheUsers)
 
     const MergeTexts texts = ShapeTexts(c.language, lines);
     const MergeResult result = c.getter
-                                   ? MergeGetter(texts, {"MyDialog", "wxTextCtrl", "ID_NAME", "GetNameCtrl", "docPnxClass"})
+                                   ? MergeGetter(texts, {"MyDialog", "wxTextCtrl", "ID_NAME", "GetNameText", "docPnxClass"})
                                    : MergeHandler(texts, ShapeButtonHandler("MyDialog", "OnSend"));
     ASSERT_TRUE(result.Ok()) << result.message;
     const SourceLines merged = ShapeApplied(texts, result);
     // Below the marker: the new method first (its head names the new name).
     const size_t newMarkerLine = markerLine + (c.getter ? 0 : 1);  // a handler's binding goes in above
     ASSERT_TRUE(merged.at(newMarkerLine).Contains(marker));
-    EXPECT_TRUE(merged.at(newMarkerLine + 1).Contains(c.getter ? "GetNameCtrl" : "OnSend")) << merged[newMarkerLine + 1];
+    EXPECT_TRUE(merged.at(newMarkerLine + 1).Contains(c.getter ? "GetNameText" : "OnSend")) << merged[newMarkerLine + 1];
     // The user's method is whole: its lines still stand together.
     const auto head = std::find(merged.begin(), merged.end(), wxString(c.userMethod.front()));
     ASSERT_NE(head, merged.end());

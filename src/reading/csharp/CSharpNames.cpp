@@ -645,8 +645,12 @@ CSharpProgramNames ReadCSharpProgramNames(const CSharpProgram& program)
         std::vector<CSharpTypeHead> heads = ReadTypeHeads(build->tokens);
         names.heads.insert(names.heads.end(), heads.begin(), heads.end());
         const SourceStructure structure = ReadCSharpStructure(*build);
-        for (const DeclaredClass& type : structure.classes)
-            names.types.push_back({type.name, type.members, file.path, file.role, type.partial, type.space});
+        std::vector<CSharpTypeShape> shapes = ReadCSharpTypeShapes(*build, structure);
+        for (size_t i = 0; i < structure.classes.size(); ++i) {
+            const DeclaredClass& type = structure.classes[i];
+            names.types.push_back(
+                {type.name, type.members, file.path, file.role, type.partial, type.space, std::move(shapes[i])});
+        }
         // A doubt of what the file declares (not of one member's body)
         // leaves the program's names unknown.
         for (const StructureDoubt& doubt : structure.doubts)

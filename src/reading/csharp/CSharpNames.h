@@ -6,6 +6,7 @@
 // from it (wizards/CSharpNameSpelling.cpp).
 #pragma once
 
+#include "reading/csharp/CSharpTypeShapes.h"
 #include "reading/text/SourceStructure.h"
 
 #include <functional>
@@ -165,6 +166,9 @@ struct CSharpTypeMembers
     // outer types (DeclaredClass::space).
     bool partial = false;
     wxString space = wxString();
+    // What a class deriving from it gets of it: its bases, its members'
+    // visibility and accessors.
+    CSharpTypeShape shape = CSharpTypeShape();
 };
 
 // What the program's other files declare that a name in the file can

@@ -112,11 +112,17 @@ public:
         for (size_t at = 0; at < m_tokens.size(); ++at)
             if (PerlStatementStartsAfter(at == 0 ? nullptr : &m_tokens[at - 1]))
                 ReadStatement(at);
+        if (m_links)
+            return;
         for (const AccessorCall& call : m_accessorCalls)
             MakeAccessors(call);
         Apply();
         Inherit();
     }
+
+    // Read() records the packages' links in `links` instead of adding
+    // members.
+    void KeepLinks(std::unordered_map<std::string, PerlPackageLinks>* links) { m_links = links; }
 
 private:
     bool Is(size_t at, const char* text) const { return at < m_tokens.size() && m_tokens[at].text == text; }
@@ -281,16 +287,78 @@ private:
         const std::string& text = first.text;
         if (text == "use" && IsWord(at + 1))
             ReadUse(at);
+        else if (text == "no" && IsWord(at + 1))
+            ReadNo(at);
         else if (text == "has" && !Key(at))
             ReadHas(at);
         else if ((text == "extends" || text == "with") && !Key(at))
-            ReadBases(at, at, StatementEnd(at), false);
+            ReadBases(at, at, StatementEnd(at), false, std::string(), text == "with");
         else if (text == "our")
             ReadIsaSet(at, at + 1);
         else if (text == "push" || text == "unshift")
             ReadIsaPush(at);
         else if (Is(at + 1, "->") && IsWord(at + 2))
             ReadCall(at);
+        if (m_links)
+            ReadRunTimeRoles(at);
+    }
+
+    // A statement that applies roles at run time: the package in effect,
+    // and each package its strings name, may get any method from it.
+    void ReadRunTimeRoles(size_t at)
+    {
+        static const char* const kAppliers[] = {"apply_roles_to_package", "apply_roles_to_object", "apply_all_roles",
+                                                "apply_role", "create_class_with_roles", "add_role",
+                                                "ensure_all_roles", "apply_single_role"};
+        const size_t end = StatementEnd(at);
+        size_t found = end;
+        for (size_t i = at; i < end && found == end; ++i)
+            for (const char* applier : kAppliers)
+                if (IsWord(i) && m_tokens[i].text == applier)
+                    found = i;
+        if (found == end)
+            return;
+        int stretch = -1;
+        const int line = m_tokens[found].line;
+        const auto mark = [&](const std::string& package) {
+            int& runTime = (*m_links)[package].runTimeRoles;
+            if (runTime < 0)
+                runTime = line;
+        };
+        mark(PackageAt(at, &stretch));
+        std::vector<std::string> names;
+        StringNames(at, end, &names);
+        for (const std::string& name : names)
+            mark(name);
+        for (size_t i = at; i < end; ++i)
+            if (IsWord(i) && m_packages.count(m_tokens[i].text) != 0)
+                mark(m_tokens[i].text);
+    }
+
+    // "no Moose;": the subs its "use" put in the package are taken away
+    // (all but "meta", and Mouse's "blessed" and "confess"); a "has" after
+    // it declares nothing.
+    void ReadNo(size_t at)
+    {
+        const std::string& module = m_tokens[at + 1].text;
+        const SugarRow* sugar = SugarModule(module);
+        if (!sugar || module == "Role::Tiny" || module == "Mojo::Base")
+            return;
+        int stretch = -1;
+        const std::string package = PackageAt(at, &stretch);
+        const bool mouse = module.compare(0, 5, "Mouse") == 0;
+        const std::string exports = std::string(" ") + sugar->exports + " ";
+        m_made.erase(std::remove_if(m_made.begin(), m_made.end(),
+                                    [&](const MadeMethod& made) {
+                                        return made.package == package && made.kind == MemberKind::Unknown &&
+                                               made.name != "meta" &&
+                                               !(mouse && (made.name == "blessed" || made.name == "confess")) &&
+                                               exports.find(" " + made.name + " ") != std::string::npos;
+                                    }),
+                     m_made.end());
+        m_unsugared.insert(package);
+        if (m_links && (*m_links)[package].sugar == module)
+            (*m_links)[package].sugar.clear();
     }
 
     // Whether the word at `at` is a hash's key or a method's name ("has =>
@@ -305,7 +373,8 @@ private:
     }
 
     // The bases a statement names for the package in effect, or `package`.
-    void ReadBases(size_t statement, size_t open, size_t close, bool options, std::string package = std::string())
+    void ReadBases(size_t statement, size_t open, size_t close, bool options, std::string package = std::string(),
+                   bool role = false)
     {
         int stretch = -1;
         const std::string current = PackageAt(statement, &stretch);
@@ -313,8 +382,14 @@ private:
         StringNames(open, close, &names);
         if (options)
             names.erase(std::remove(names.begin(), names.end(), "-norequire"), names.end());
-        for (const std::string& name : names)
-            m_bases[package.empty() ? current : package].push_back(name);
+        const std::string& owner = package.empty() ? current : package;
+        for (const std::string& name : names) {
+            m_bases[owner].push_back(name);
+            if (m_links)
+                (*m_links)[owner].parents.push_back({name, role, m_tokens[statement].line});
+        }
+        if (m_links && Is(statement, "extends"))
+            (*m_links)[owner].extends = true;
     }
 
     // "@ISA = ...", "our @ISA = ...", "@Shop::ISA = ..." (the array at
@@ -357,11 +432,25 @@ private:
             m_sugar = true;
             int stretch = -1;
             const std::string package = PackageAt(at, &stretch);
+            m_unsugared.erase(package);
+            if (m_links && (module == "Moose" || module == "Mouse" || module == "Moo"))
+                (*m_links)[package].sugar = module;
             const std::string exports = sugar->exports;
             for (size_t from = 0; from < exports.size();) {
                 const size_t space = std::min(exports.find(' ', from), exports.size());
                 Make(package, exports.substr(from, space - from), m_tokens[at].line, stretch, MemberKind::Unknown);
                 from = space + 1;
+            }
+        }
+        if (m_links && !module.empty() && module[0] >= 'A' && module[0] <= 'Z' && !SugarModule(module)) {
+            // "use Carp;" (perhaps with a version): the module's @EXPORT.
+            size_t after = at + 2;
+            if (after < end && IsDigitStart(m_tokens[after].text))
+                ++after;
+            const std::string gap = Gap(after - 1, std::min(end, m_tokens.size() - 1));
+            if (after == end && end < m_tokens.size() && gap.find_first_not_of(" \t\r\n") == std::string::npos) {
+                int stretch = -1;
+                (*m_links)[PackageAt(at, &stretch)].imports.push_back({module, m_tokens[at].line});
             }
         }
         if (module == "base" || module == "parent") {
@@ -566,6 +655,8 @@ private:
             PerlGapNames(m_tokens[from + 1].text + plain(Gap(from + 1, from + 2)), false, &names);
             separator = from + 2;
         }
+        if (m_unsugared.count(package) != 0)
+            return;
         if (names.empty()) {
             if (m_sugar)
                 Doubt(package, stretch, line, _("an attribute is declared here with a name made at run time"));
@@ -598,8 +689,25 @@ private:
             return found == options.end() ? nullptr : &found->second;
         };
         const OptionValue* is = option("is");
+        const auto given = [&](const char* key) {
+            const OptionValue* value = option(key);
+            return value && !(value->literal && (value->text.empty() || value->text == "0"));
+        };
+        // The accessor of the attribute's own name, as Moose, Mouse and Moo
+        // make it: "ro" (Moo's "lazy", "rwp") reads through it unless a
+        // reader is named; "rw" unless an accessor is named, or a reader
+        // and a writer both are.
+        bool own = is && !is->literal;
+        if (is && is->literal) {
+            if (is->text == "ro" || is->text == "lazy" || is->text == "rwp")
+                own = !given("reader");
+            else if (is->text == "rw")
+                own = !given("accessor") && !(given("reader") && given("writer"));
+            else
+                own = is->text != "bare";
+        }
         for (const std::string& name : names) {
-            if (inherited || unread || (is && (!is->literal || is->text != "bare")))
+            if (inherited || unread || own)
                 Make(package, name, line, stretch);
             if (is && is->text == "rwp")
                 Make(package, "_set_" + name, line, stretch);
@@ -767,6 +875,8 @@ private:
     std::unordered_set<std::string> m_packages;  // the packages the file declares
     std::unordered_map<std::string, int> m_first;  // the first class of each
     bool m_sugar = false;                        // the file uses Moo, Moose, Mouse or kin: "has" is theirs
+    std::unordered_set<std::string> m_unsugared;  // packages whose sugar a "no Moose" took away
+    std::unordered_map<std::string, PerlPackageLinks>* m_links = nullptr;
     std::vector<MadeMethod> m_made;
     std::vector<AccessorCall> m_accessorCalls;
     std::vector<BestPractice> m_bestPractice;
@@ -778,4 +888,16 @@ private:
 void AddPerlMadeMembers(const SourceLines& lines, const std::vector<PerlToken>& tokens, SourceStructure* structure)
 {
     MemberReader(lines, tokens, *structure).Read();
+}
+
+std::unordered_map<std::string, PerlPackageLinks> ReadPerlPackageLinks(const SourceLines& lines,
+                                                                       const std::vector<PerlToken>& tokens,
+                                                                       const SourceStructure& structure)
+{
+    std::unordered_map<std::string, PerlPackageLinks> links;
+    SourceStructure copy = structure;
+    MemberReader reader(lines, tokens, copy);
+    reader.KeepLinks(&links);
+    reader.Read();
+    return links;
 }

@@ -7,6 +7,8 @@
 #include "reading/perl/PerlTokens.h"
 #include "reading/text/SourceStructure.h"
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 // Adds to the structure's classes (ReadPerlStructure's reading of the
@@ -30,7 +32,9 @@
 //   "clear_NAME" of "clearer => 1" ("_hasNAME", "_clearNAME" for a name
 //   that starts with "_"), those of Moose's "lazy_build => 1", and the
 //   names "handles" lists (an array, or a hash's keys); "has [qw(a b)]"
-//   declares each; "has '+NAME'" takes NAME, which a base has;
+//   declares each; "has '+NAME'" takes NAME, which a base has; the subs
+//   "use Moose" (Mouse, Moo and their roles) puts in the package, until
+//   a "no Moose" takes them away (a "has" after it is no attribute);
 // - any other method called on the package with a list of literal names
 //   ("__PACKAGE__->mk_group_accessors(simple => qw(a b))"), and the names
 //   "use MODULE LIST" imports into it: each string's name may be a method,
@@ -42,3 +46,38 @@
 // "has $name => ...") may make any method: a doubt of the package; a doubt
 // of such a base of the file is one of the package too.
 void AddPerlMadeMembers(const SourceLines& lines, const std::vector<PerlToken>& tokens, SourceStructure* structure);
+
+// What the statements of a Perl file say of where each of its packages
+// gets methods from outside the package (as AddPerlMadeMembers reads
+// them): its bases and roles, the modules whose default imports it takes,
+// the class sugar it uses, and where a role is applied at run time.
+struct PerlPackageLinks
+{
+    struct Parent
+    {
+        std::string name;
+        bool role = false;  // "with": composed into the package, not inherited
+        int line = -1;
+    };
+    std::vector<Parent> parents;  // in perl's order
+    // "use Moose;", "use Mouse;", "use Moo;" (not taken back by "no"):
+    // the package inherits the sugar's object class unless it "extends".
+    std::string sugar;
+    bool extends = false;
+    // "use MODULE;" without a list: MODULE's @EXPORT is imported.
+    struct Import
+    {
+        std::string module;
+        int line = -1;
+    };
+    std::vector<Import> imports;
+    // The line of a statement that applies a role to the package at run
+    // time ("Role::Tiny->apply_roles_to_package(__PACKAGE__, ...)"), or -1.
+    int runTimeRoles = -1;
+};
+
+// The links of each package the file names, by package name ("main" for
+// the top level).
+std::unordered_map<std::string, PerlPackageLinks> ReadPerlPackageLinks(const SourceLines& lines,
+                                                                       const std::vector<PerlToken>& tokens,
+                                                                       const SourceStructure& structure);

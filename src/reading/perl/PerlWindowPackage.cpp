@@ -1,5 +1,6 @@
 #include "reading/perl/PerlWindowPackage.h"
 
+#include "reading/perl/PerlMembers.h"
 #include "reading/perl/PerlPackageBases.h"
 #include "reading/perl/PerlWindowStatements.h"
 #include "reading/text/ReadingWork.h"
@@ -294,6 +295,22 @@ const std::vector<PerlAttribute>& MarkedPackage::Attributes()
     if (starts.empty())
         return m_attributes;
     PerlPackageWalk walk(Structure());
+    // The packages of the file the package takes as roles, whose
+    // attributes (with their builders, subs of the role) join its own.
+    std::vector<wxString> fileRoles;
+    {
+        const auto links = ReadPerlPackageLinks(m_lines, m_tokens, Structure());
+        const auto own = links.find(Name().utf8_string());
+        if (own != links.end())
+            for (const PerlPackageLinks::Parent& parent : own->second.parents) {
+                const wxString role = wxString::FromUTF8(parent.name);
+                if (parent.role && role != Name() &&
+                    std::any_of(Structure().classes.begin(), Structure().classes.end(),
+                                [&](const DeclaredClass& declared) { return declared.name == role; }))
+                    fileRoles.push_back(role);
+            }
+    }
+    std::vector<PerlAttribute> roleAttributes;
     bool moo = false;
     bool roles = false;         // "with": a role's attributes join the package's
     bool bestPractice = false;  // Class::Accessor's get_NAME and set_NAME
@@ -301,8 +318,25 @@ const std::vector<PerlAttribute>& MarkedPackage::Attributes()
     for (size_t k = 0; k < starts.size(); ++k) {
         AddPerlWindowWork(1);
         const size_t at = starts[k];
-        if (walk.At(m_tokens[at].line) != Name())
+        const wxString package = walk.At(m_tokens[at].line);
+        if (package != Name()) {
+            if (m_tokens[at].text == "has" &&
+                std::find(fileRoles.begin(), fileRoles.end(), package) != fileRoles.end()) {
+                const size_t stop = k + 1 < starts.size() ? starts[k + 1] : m_tokens.size();
+                PerlAttribute attribute;
+                if (ReadHas(m_lines, m_tokens, at, stop, &attribute)) {
+                    // Its builder by name is the role's sub.
+                    if (attribute.valueSub == 0 && !attribute.builder.empty()) {
+                        PerlPackageWalk subs(Structure());
+                        for (const PerlSub& sub : m_subs)
+                            if (sub.name == attribute.builder && subs.At(m_tokens[sub.head].line) == package)
+                                attribute.valueSub = sub.head;
+                    }
+                    roleAttributes.push_back(std::move(attribute));
+                }
+            }
             continue;
+        }
         if (m_tokens[at].text == "use") {
             const std::string used = at + 1 < m_tokens.size() ? m_tokens[at + 1].text : std::string();
             moo = moo || used == "Moo" || used == "Moose" || used == "Mouse";
@@ -326,6 +360,9 @@ const std::vector<PerlAttribute>& MarkedPackage::Attributes()
         if (ReadHas(m_lines, m_tokens, at, stop, &attribute))
             m_attributes.push_back(std::move(attribute));
     }
+    // The package's own attributes come after its roles' (the last of a
+    // name is the one kept).
+    m_attributes.insert(m_attributes.begin(), roleAttributes.begin(), roleAttributes.end());
     if (!moo)
         m_attributes.clear();
     m_takesRoles = moo && roles;
