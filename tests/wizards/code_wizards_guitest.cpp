@@ -249,6 +249,8 @@ TEST_F(CodeWizardsTest, HandlerMenuHandlerAndGetterGoIntoTheClassAndTheSavedSour
             ClickOn(text);
             EXPECT_TRUE(PumpUntil([&] { return wizard->Choices().method == "GetName"; }));
             EXPECT_EQ(wizard->Choices().controlType, "wxTextCtrl");
+            // wxWindow has a GetName of its own: the getter takes another.
+            wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("GetNameText");
             ScreenshotIfAsked(wizard, "getter-wizard");
             PressAdd(wizard);
             getterDone = PumpUntil([&] { return wizard->Choices().method.empty(); });
@@ -258,7 +260,7 @@ TEST_F(CodeWizardsTest, HandlerMenuHandlerAndGetterGoIntoTheClassAndTheSavedSour
     SendMenuCommand(frame, EdAddCppGetter);
     ASSERT_TRUE(getterDone);
     EXPECT_NE(Text(view->GetHeaderEditor())
-                  .find("    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }\n"),
+                  .find("    wxTextCtrl* GetNameText()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }\n"),
               std::string::npos);
     ScreenshotIfAsked(frame, "wizards-frame");
 
@@ -528,7 +530,10 @@ TEST_F(CodeWizardsTest, KeysTypedAfterAWizardGoInAtItsCaret)
         if (!wizard)
             return false;
         wizard->OnControlPicked(name);
-        return wizard->Choices().method == "GetName" && wizard->Add();
+        if (wizard->Choices().method != "GetName")
+            return false;
+        wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("GetNameText");
+        return wizard->Add();
     };
     const auto newClass = [](wxDialog* dialog) {
         auto* wizard = dynamic_cast<ClassDialog*>(dialog);
