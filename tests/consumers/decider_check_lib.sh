@@ -69,7 +69,7 @@ members_check() {
     shift 3
     members_run main -- "$@"
     status=$?
-    grep -E '^(FAIL|decisions|compiler runs|  )' "$work/main/compare.txt" | head -80
+    grep -E '^(FAIL|decisions|compiler runs|refused though|  )' "$work/main/compare.txt" | head -80
     [ "$status" -eq 0 ] || fail "the wizards' decisions disagree with ${oracle#* } (see above)"
 
     for rule in $rules; do
@@ -84,7 +84,14 @@ members_check() {
     done
 
     for fake in silent always; do
-        if members_run "fake_$fake" -- "$work/${fake}_compiler"; then
+        # A check that puts its fakes first on PATH ($work/path_<fake>)
+        # runs its own command with them.
+        if [ -d "$work/path_$fake" ]; then
+            PATH="$work/path_$fake:$PATH" members_run "fake_$fake" -- "$@"
+        else
+            members_run "fake_$fake" -- "$work/${fake}_compiler"
+        fi
+        if [ $? -eq 0 ]; then
             fail "$oracle that answers $fake passed the comparison"
         else
             echo "$oracle that answers $fake fails the comparison: $(grep '^FAIL' "$work/fake_$fake/compare.txt" | grep -v '^FAIL: case' | head -1)"

@@ -14,7 +14,15 @@
 // declare: defined in the header, with pasting, object-like, nesting
 // another, defined in a header the header includes by a quoted path, under
 // #if, the toolkit's own, and a macro from a header the wizards don't read
-// (the class is then refused as one they can't read).
+// (the class is then refused as one they can't read); bases in other
+// headers of the program (ShopBase, over ShopRoot, beside a CRTP Persist)
+// with virtuals, protected fields, private methods and types; an unknown
+// macro written without ";" before an attribute. C++ asks three names of
+// each class drawn (its own members', its bases', the toolkit's members of
+// wxDialog and its bases, names none has), each of a copy of its own, and
+// writes k<n>_probe.cpp beside: a using-declaration of the name in a class
+// derived from the class as it was, which compiles exactly where the class
+// or a base has the name.
 //
 // Each class is a compile unit of its own (C#: its namespace K<n>; C++: its
 // class BuyDialog<n> and macros SHOP<n>_*), so that one compiler run takes
@@ -32,7 +40,8 @@
 // the wizards read, to show that the check catches it: "method", "field",
 // "property", "event", "type" (every member of that kind), "part" (the
 // program's other files unread: the third part's members), "macro" (C++:
-// the members a macro's call declares).
+// the members a macro's call declares), "base" (C++: the wizards are shown
+// a head naming only wxDialog, so the program's bases go unread).
 #include "reading/csharp/CSharpNames.h"
 #include "reading/text/SourceStructure.h"
 #include "wizards/GetterMerge.h"
@@ -284,9 +293,42 @@ const Form kCppForms[] = {
     {"toolkit_table", "", "", "sm_eventTable", Place::Class},
 };
 
+// The members a base of the program declares: in k<n>_base.h (ShopBase),
+// k<n>_root.h (ShopRoot, a second level) or a CRTP template (Persist).
+struct BaseForm
+{
+    const char* key;
+    const char* text;  // "@" the name
+    int level;         // 1 ShopBase, 2 ShopRoot, 3 Persist
+};
+
+const BaseForm kCppBaseForms[] = {
+    {"base_virtual", "    virtual void @( wxCommandEvent &event );", 1},
+    {"base_method", "    int @() const;", 1},
+    {"base_protected_field", "protected:\n    int @;\npublic:", 1},
+    {"base_private_method", "private:\n    void @();\npublic:", 1},
+    {"base_type", "    typedef long @;", 1},
+    {"root_virtual", "    virtual bool @();", 2},
+    {"root_field", "protected:\n    long @;\npublic:", 2},
+    {"crtp_method", "    void @() { }", 3},
+};
+
+// Members of the toolkit's classes (wxDialog and its bases), and names
+// none of them has.
+const char* const kToolkitNames[] = {"Show", "SetTitle", "GetTitle", "Layout", "Close", "Fit", "Enable", "Destroy",
+                                     "Raise", "Centre", "SetSize", "GetSizer", "Bind", "Refresh", "ShowModal",
+                                     "EndModal", "GetReturnCode", "IsModal", "SetFocus", "Hide", "GetParent",
+                                     "GetLabel", "Maximize", "Iconize", "ProcessEvent", "GetClassInfo", "UnRef",
+                                     "SetEscapeId", "GetChildren", "Validate"};
+const char* const kAbsentNames[] = {"OnBuyNow", "GetVoucherButton", "OnQueue", "GetTotalLabel", "OnShownAgain"};
+
+const char* const kBaseNames[] = {"OnHelp", "GetOk", "m_count", "Recount", "Kind", "Reload", "m_rootId",
+                                  "RestoreState", "SaveState", "OnAbout", "Touch", "m_total"};
+
 int WriteCpp(const std::string& dir, int count, unsigned seed)
 {
     std::ofstream cases(dir + "/cases.txt");
+    std::ofstream probes(dir + "/probes.txt");
     wxFileName::Mkdir(dir + "/outside", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     // A header the wizards don't read (found through -I only): its macro
     // declares members they can't know.
@@ -296,124 +338,226 @@ int WriteCpp(const std::string& dir, int count, unsigned seed)
     std::ofstream all(dir + "/all.cpp");
     std::mt19937 random(seed);
     const size_t formCount = std::size(kCppForms);
-    for (int index = 0; index < count; ++index) {
-        const std::string number = std::to_string(index);
-        const std::string className = "BuyDialog" + number;
+    const int namesPerClass = 3;
+    for (int drawn = 0; drawn < count; ++drawn) {
         std::vector<Member> members = Members(random, kCppForms, formCount, 1);
-        std::string defined, body, macrosHeader;
-        bool outside = false;
-        for (const Member& member : members) {
-            const std::string key = member.form->key;
-            if (key == "macro_header")
-                macrosHeader += Filled("#define SHOP$_HEADER(n) int n; void n##Shown();\n", member, number);
-            if (key == "macro_unknown")
-                outside = true;
-            if (*member.form->defined)
-                defined += Filled(member.form->defined, member, number) + "\n";
-            if (*member.form->text)
-                body += "    " + Filled(member.form->text, member, number) + "\n";
-        }
-        const std::string header = "k" + number + ".h";
-        const std::string source = "k" + number + ".cpp";
-        const std::string macros = "k" + number + "_macros.h";
-        std::string headerText = "// case " + number + "\n#pragma once\n#include <wx/wx.h>\n#include \"shop_ids.h\"\n";
-        if (!macrosHeader.empty())
-            headerText += "#include \"" + macros + "\"\n";
-        if (outside)
-            headerText += "#include <shop_outside.h>\n";
-        headerText += defined + "\n// PNX: class declarations\n\nclass " + className + ": public wxDialog\n{\npublic:\n    " +
-                      className +
-                      "( wxWindow *parent, wxWindowID id, const wxString &title,\n"
-                      "        const wxPoint& pos = wxDefaultPosition,\n        const wxSize& size = wxDefaultSize,\n"
-                      "        long style = wxDEFAULT_DIALOG_STYLE );\n" +
-                      body +
-                      "    \n    // PNX: method declarations for " + className + "\n    \nprivate:\n"
-                      "    // PNX: member variable declarations for " + className + "\n    \nprivate:\n"
-                      "    // PNX: handler declarations for " + className + "\n\nprivate:\n"
-                      "    wxDECLARE_EVENT_TABLE();\n};\n";
-        const std::string sourceText =
-            "// case " + number + "\n#include \"" + header + "\"\n\n// PNX: class implementations\n\n"
-            "// PNX: event table for " + className + "\n\nwxBEGIN_EVENT_TABLE(" + className + ",wxDialog)\n"
-            "wxEND_EVENT_TABLE()\n\n" +
-            className + "::" + className + "( wxWindow *parent, wxWindowID id, const wxString &title,\n"
-            "    const wxPoint &position, const wxSize& size, long style ) :\n"
-            "    wxDialog( parent, id, title, position, size, style )\n{\n}\n\n"
-            "// PNX: handler implementations for " + className + "\n\n";
-        Asked asked;
-        const char* const wizards[] = {"handler", "menu", "getter"};
-        asked.wizard = wizards[Below(random, 3)];
-        if (Chance(random, 70)) {
-            const Member& member = members[Below(random, members.size())];
-            const std::string text = std::string(member.form->text) + member.form->defined;
-            const bool second = text.find('%') != std::string::npos && Chance(random, 30);
-            asked.name = second ? member.second : member.name;
-            const std::string key = member.form->key;
-            if (key == "macro_paste" && !second)
-                asked.name = "Get" + member.name;
-            if ((key == "macro_nested" || key == "macro_header") && Chance(random, 50))
-                asked.name = member.name + (key == "macro_nested" ? "Done" : "Shown");
-            asked.form = key + (second ? "_second" : "");
-        } else {
-            asked.name = "Fresh" + number;
-            asked.form = "fresh";
-        }
-        std::map<std::string, SourceLines> files = {{header, ToLines(headerText)},
-                                                    {source, ToLines(sourceText)}};
-        if (!macrosHeader.empty())
-            files[macros] = ToLines("#pragma once\n" + macrosHeader);
-        MergeTexts texts;
-        texts.language = CodeLanguage::Cpp;
-        texts.headerName = header;
-        texts.sourceName = source;
-        texts.SetLines(MarkerFile::CppHeader, files[header]);
-        texts.SetLines(MarkerFile::CppSource, files[source]);
-        texts.included = IncludedFiles([files](const wxString& path, SourceLines* lines) {
-            const std::string name = wxFileName(path).GetFullName().utf8_string();
-            const auto found = files.find(name);
-            if (found == files.end())
-                return false;
-            *lines = found->second;
-            return true;
-        });
-        if (!breakRule.empty()) {
-            // "macro": the members on the lines of a macro's call.
-            std::function<bool(int)> dropped;
-            if (breakRule == "macro") {
-                const SourceLines lines = files[header];
-                dropped = [lines](int line) {
-                    return line >= 0 && static_cast<size_t>(line) < lines.size() &&
-                           wxString(lines[static_cast<size_t>(line)]).Trim(false).StartsWith("SHOP");
-                };
+        // The bases: none of the program's (wxDialog itself), ShopBase,
+        // or ShopBase over ShopRoot; a CRTP Persist beside them.
+        const int levels = static_cast<int>(Below(random, 3));
+        const bool crtp = Chance(random, 40);
+        std::vector<std::pair<const BaseForm*, std::string>> baseMembers;
+        std::vector<std::string> baseNames(std::begin(kBaseNames), std::end(kBaseNames));
+        std::shuffle(baseNames.begin(), baseNames.end(), random);
+        for (const BaseForm& form : kCppBaseForms)
+            if (((form.level <= levels && form.level < 3) || (form.level == 3 && crtp)) && Chance(random, 50))
+                baseMembers.push_back({&form, baseNames[baseMembers.size()]});
+        // An unknown macro without ";" before an attribute.
+        const bool attributeAfterMacro = Chance(random, 5);
+        // Each name asked of a class of its own: the same lines each time.
+        std::vector<Asked> asks;
+        for (int j = 0; j < namesPerClass; ++j) {
+            Asked asked;
+            const char* const wizards[] = {"handler", "menu", "getter"};
+            asked.wizard = wizards[Below(random, 3)];
+            const int pick = static_cast<int>(Below(random, 100));
+            if (pick < 45) {
+                const Member& member = members[Below(random, members.size())];
+                const std::string text = std::string(member.form->text) + member.form->defined;
+                const bool second = text.find('%') != std::string::npos && Chance(random, 30);
+                asked.name = second ? member.second : member.name;
+                const std::string key = member.form->key;
+                if (key == "macro_paste" && !second)
+                    asked.name = "Get" + member.name;
+                if ((key == "macro_nested" || key == "macro_header") && Chance(random, 50))
+                    asked.name = member.name + (key == "macro_nested" ? "Done" : "Shown");
+                asked.form = key + (second ? "_second" : "");
+            } else if (pick < 65 && !baseMembers.empty()) {
+                const auto& member = baseMembers[Below(random, baseMembers.size())];
+                asked.name = member.second;
+                asked.form = member.first->key;
+            } else if (pick < 85) {
+                asked.name = kToolkitNames[Below(random, std::size(kToolkitNames))];
+                asked.form = "toolkit";
+            } else if (pick < 92) {
+                asked.name = kAbsentNames[Below(random, std::size(kAbsentNames))];
+                asked.form = "absent";
+            } else {
+                asked.form = "fresh";
             }
-            BreakReading(&texts, MarkerFile::CppHeader, dropped);
+            asks.push_back(asked);
         }
-        MergeResult result = Ask(texts, asked.wizard, className, asked.name, "");
-        std::string decision = "applied";
-        const wxString fresh = "Zq" + number + "Fresh";
-        if (!result.Ok()) {
-            decision = result.nameRefused ? "forced" : result.message.Contains("macro") ? "doubt" : "other";
-            if (result.nameRefused) {
-                result = Ask(texts, asked.wizard, className, fresh, "");
-                if (!result.Ok())
-                    decision = "other";
+        for (Asked& asked : asks) {
+            const int index = drawn * namesPerClass + static_cast<int>(&asked - asks.data());
+            const std::string number = std::to_string(index);
+            if (asked.form == "fresh")
+                asked.name = "Fresh" + number;
+            const std::string className = "BuyDialog" + number;
+            std::string defined, body, macrosHeader;
+            bool outside = attributeAfterMacro;
+            for (const Member& member : members) {
+                const std::string key = member.form->key;
+                if (key == "macro_header")
+                    macrosHeader += Filled("#define SHOP$_HEADER(n) int n; void n##Shown();\n", member, number);
+                if (key == "macro_unknown")
+                    outside = true;
+                if (*member.form->defined)
+                    defined += Filled(member.form->defined, member, number) + "\n";
+                if (*member.form->text)
+                    body += "    " + Filled(member.form->text, member, number) + "\n";
             }
-        }
-        cases << number << " " << asked.wizard << " " << asked.form << " " << asked.name << " " << decision;
-        if (decision == "applied" || decision == "forced") {
-            for (const MarkerFile file : {MarkerFile::CppHeader, MarkerFile::CppSource}) {
-                SourceLines merged = AppliedLines(texts.Lines(file), file, result);
-                if (decision == "forced")
-                    merged = Renamed(merged, fresh, asked.name);
-                files[file == MarkerFile::CppHeader ? header : source] = merged;
+            if (attributeAfterMacro)
+                body += "    SHOP_OUTSIDE(Magic" + number + ")\n    [[nodiscard]] int Size" + number +
+                        "() const { return 2; }\n";
+            const std::string header = "k" + number + ".h";
+            const std::string source = "k" + number + ".cpp";
+            const std::string macros = "k" + number + "_macros.h";
+            const std::string baseHeader = "k" + number + "_base.h";
+            const std::string rootHeader = "k" + number + "_root.h";
+            const std::string probe = "k" + number + "_probe.cpp";
+            std::map<std::string, SourceLines> files;
+            // The bases' headers, and the bases the class's head names.
+            std::vector<std::string> bases;
+            const auto baseLines = [&](int level) {
+                std::string text;
+                for (const auto& [form, name] : baseMembers)
+                    if (form->level == level)
+                        text += Filled(form->text, Member{nullptr, name, "", 0}, number) + "\n";
+                return text;
+            };
+            std::string baseText = "#pragma once\n#include <wx/wx.h>\n";
+            if (levels == 2) {
+                files[rootHeader] = ToLines("#pragma once\n#include <wx/wx.h>\nnamespace shop {\nclass ShopRoot" +
+                                            number + " : public wxDialog\n{\npublic:\n    ShopRoot" + number +
+                                            "( wxWindow *parent ) : wxDialog( parent, -1, \"Buy\" ) { }\n" +
+                                            baseLines(2) + "};\n}\n");
+                baseText += "#include \"" + rootHeader + "\"\n";
             }
-            for (const auto& [path, lines] : files)
-                WriteLines(dir + "/" + path, lines);
-            all << "#include \"" << source << "\"\n";
-            cases << " " << header << " " << source;
-        } else {
-            std::ofstream(dir + "/refused" + number + ".txt") << result.message.utf8_string() << "\n";
+            if (levels >= 1) {
+                const std::string parent = levels == 2 ? "ShopRoot" + number : "wxDialog";
+                baseText += "namespace shop {\nclass ShopBase" + number + " : public " + parent + "\n{\npublic:\n"
+                            "    ShopBase" + number + "( wxWindow *parent ) : " + parent +
+                            "( parent" + (levels == 2 ? "" : ", -1, \"Buy\"") + " ) { }\n" + baseLines(1) + "};\n}\n";
+                bases.push_back("shop::ShopBase" + number);
+            } else {
+                bases.push_back("wxDialog");
+            }
+            if (crtp) {
+                baseText += "template <class T>\nclass Persist" + number + "\n{\npublic:\n" + baseLines(3) + "};\n";
+                bases.push_back("Persist" + number + "<" + className + ">");
+            }
+            const bool baseFile = levels >= 1 || crtp;
+            if (baseFile)
+                files[baseHeader] = ToLines(baseText);
+            std::string headList;
+            for (const std::string& base : bases)
+                headList += (headList.empty() ? "" : ", ") + std::string("public ") + base;
+            std::string headerText =
+                "// case " + number + "\n#pragma once\n#include <wx/wx.h>\n#include \"shop_ids.h\"\n";
+            if (baseFile)
+                headerText += "#include \"" + baseHeader + "\"\n";
+            if (!macrosHeader.empty())
+                headerText += "#include \"" + macros + "\"\n";
+            if (outside)
+                headerText += "#include <shop_outside.h>\n";
+            headerText += defined + "\n// PNX: class declarations\n\nclass " + className + ": " + headList +
+                          "\n{\npublic:\n    " + className +
+                          "( wxWindow *parent, wxWindowID id, const wxString &title,\n"
+                          "        const wxPoint& pos = wxDefaultPosition,\n        const wxSize& size = wxDefaultSize,\n"
+                          "        long style = wxDEFAULT_DIALOG_STYLE );\n" +
+                          body + "    \n    // PNX: method declarations for " + className +
+                          "\n    \nprivate:\n"
+                          "    // PNX: member variable declarations for " + className + "\n    \nprivate:\n"
+                          "    // PNX: handler declarations for " + className + "\n\nprivate:\n"
+                          "    wxDECLARE_EVENT_TABLE();\n};\n";
+            const std::string init = levels >= 1 ? "    shop::ShopBase" + number + "( parent )"
+                                                  : "    wxDialog( parent, id, title, position, size, style )";
+            const std::string sourceText =
+                "// case " + number + "\n#include \"" + header + "\"\n\n// PNX: class implementations\n\n"
+                "// PNX: event table for " + className + "\n\nwxBEGIN_EVENT_TABLE(" + className + ",wxDialog)\n"
+                "wxEND_EVENT_TABLE()\n\n" +
+                className + "::" + className + "( wxWindow *parent, wxWindowID id, const wxString &title,\n"
+                "    const wxPoint &position, const wxSize& size, long style ) :\n" + init + "\n{\n}\n\n"
+                "// PNX: handler implementations for " + className + "\n\n";
+            files[header] = ToLines(headerText);
+            files[source] = ToLines(sourceText);
+            if (!macrosHeader.empty())
+                files[macros] = ToLines("#pragma once\n" + macrosHeader);
+            MergeTexts texts;
+            texts.language = CodeLanguage::Cpp;
+            texts.headerName = header;
+            texts.sourceName = source;
+            texts.SetLines(MarkerFile::CppHeader, files[header]);
+            texts.SetLines(MarkerFile::CppSource, files[source]);
+            texts.included = IncludedFiles([files](const wxString& path, SourceLines* lines) {
+                const std::string name = wxFileName(path).GetFullName().utf8_string();
+                const auto found = files.find(name);
+                if (found == files.end())
+                    return false;
+                *lines = found->second;
+                return true;
+            });
+            // "base": the wizards are shown a head that names the toolkit's
+            // class alone (the lines stay where they are).
+            if (breakRule == "base") {
+                SourceLines shown = files[header];
+                for (wxString& line : shown)
+                    if (line.StartsWith("class " + className + ":"))
+                        line = "class " + className + ": public wxDialog";
+                texts.SetLines(MarkerFile::CppHeader, shown);
+            }
+            if (!breakRule.empty() && breakRule != "base") {
+                // "macro": the members on the lines of a macro's call.
+                std::function<bool(int)> dropped;
+                if (breakRule == "macro") {
+                    const SourceLines lines = files[header];
+                    dropped = [lines](int line) {
+                        return line >= 0 && static_cast<size_t>(line) < lines.size() &&
+                               wxString(lines[static_cast<size_t>(line)]).Trim(false).StartsWith("SHOP");
+                    };
+                }
+                BreakReading(&texts, MarkerFile::CppHeader, dropped);
+            }
+            MergeResult result = Ask(texts, asked.wizard, className, asked.name, "");
+            std::string decision = "applied";
+            const wxString fresh = "Zq" + number + "Fresh";
+            if (!result.Ok()) {
+                decision = result.nameRefused ? "forced" : result.message.Contains("macro") ? "doubt" : "other";
+                if (result.nameRefused) {
+                    result = Ask(texts, asked.wizard, className, fresh, "");
+                    if (!result.Ok())
+                        decision = "other";
+                }
+            }
+            cases << number << " " << asked.wizard << " " << asked.form << " " << asked.name << " " << decision;
+            if (decision == "applied" || decision == "forced") {
+                for (const MarkerFile file : {MarkerFile::CppHeader, MarkerFile::CppSource}) {
+                    SourceLines merged = AppliedLines(files[file == MarkerFile::CppHeader ? header : source], file, result);
+                    if (decision == "forced")
+                        merged = Renamed(merged, fresh, asked.name);
+                    files[file == MarkerFile::CppHeader ? header : source] = merged;
+                }
+                // Whether the class as it was, with its bases, has the name,
+                // as the compiler finds it: a using-declaration of it in a
+                // class derived from it compiles (or is refused only for
+                // its access) exactly then.
+                const std::string original = "k" + number + "_orig.h";
+                std::ofstream(dir + "/" + original) << headerText;
+                const std::string space = "zq" + number;
+                const std::string probeText = "#include \"" + header + "\"\nnamespace " + space + " {\n#include \"" +
+                                              original + "\"\n}\nstruct Probe" + number + " : public " + space +
+                                              "::" + className + " { using " + space + "::" + className +
+                                              "::" + asked.name + "; };\n";
+                files[probe] = ToLines(probeText);
+                for (const auto& [path, lines] : files)
+                    WriteLines(dir + "/" + path, lines);
+                all << "#include \"" << source << "\"\n";
+                probes << number << " " << probe << " 1\n";
+                cases << " " << header << " " << source;
+            } else {
+                std::ofstream(dir + "/refused" + number + ".txt") << result.message.utf8_string() << "\n";
+            }
+            cases << "\n";
         }
-        cases << "\n";
     }
     return 0;
 }

@@ -30,8 +30,48 @@ import sys
 CS_DUPLICATE = re.compile(r"error CS(0082|0102|0111)\b")
 CPP_DUPLICATE = re.compile(
     r"cannot be overloaded|conflicts with a previous declaration|redeclared|redeclaration of|changes meaning|"
-    r"duplicate member|has a previous declaration")
-CASE_FILE = re.compile(r"(?:^|/)k(\d+)(?:\.part)?(?:_macros)?\.(?:cs|h|cpp)\b")
+    r"duplicate member|has a previous declaration|was hidden|overloaded-virtual")
+CASE_FILE = re.compile(r"(?:^|/)k(\d+)(?:\.part)?(?:_macros|_base|_root)?\.(?:cs|h|cpp)\b")
+# C++: a base has the name where a using-declaration of it compiles (or is
+# refused only for its access): k<n>_probe.cpp holds one per base.
+PROBE_FILE = re.compile(r"(?:^|/)k(\d+)_probe\.cpp\b")
+CPP_NOT_MEMBER = re.compile(r"is not a member of|has not been declared|no member named|does not name")
+
+
+def cpp_base_members(folder, compiler, cases):
+    """The cases whose bases have the name asked, by one compiler run over
+    their probes; None where the run fails naming no probe."""
+    probes = {}
+    path = os.path.join(folder, "probes.txt")
+    if not os.path.exists(path):
+        return {}
+    for line in open(path, encoding="utf-8"):
+        number, name, bases = line.split()
+        if number in cases:
+            probes[number] = (name, int(bases))
+    if not probes:
+        return {}
+    with open(os.path.join(folder, "probes.cpp"), "w", encoding="utf-8") as unit:
+        for number in sorted(probes, key=int):
+            unit.write('#include "%s"\n' % probes[number][0])
+    try:
+        done = subprocess.run(compiler + [os.path.join(folder, "probes.cpp")], stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, timeout=600)
+    except (OSError, subprocess.TimeoutExpired) as error:
+        print("FAIL: the compiler could not be run to its end on the probes: %s" % error)
+        return None
+    absent = collections.Counter()
+    named = set()
+    for line in done.stdout.decode("utf-8", "replace").splitlines():
+        found = PROBE_FILE.search(line)
+        if found and "error" in line:
+            named.add(found.group(1))
+            if CPP_NOT_MEMBER.search(line):
+                absent[found.group(1)] += 1
+    if done.returncode != 0 and not named:
+        print("FAIL: the compiler failed on the probes naming none (exit %d)" % done.returncode)
+        return None
+    return {number: absent[number] < bases for number, (_, bases) in probes.items()}
 
 
 def main():
@@ -105,6 +145,10 @@ def main():
             if number is None or number not in pending:
                 continue
             duplicate = (CS_DUPLICATE if language == "csharp" else CPP_DUPLICATE).search(line)
+            # A base's virtual hidden by another member of the class than
+            # the name asked (one its own lines declared) says nothing of it.
+            if duplicate and "hidden" in line and not re.search(r"::%s\(" % re.escape(cases[number]["name"]), line):
+                duplicate = None
             if duplicate:
                 named[number] = "duplicate"
             else:
@@ -122,6 +166,11 @@ def main():
         for number, answer in named.items():
             answers[number] = answer
             pending.discard(number)
+    in_base = {}
+    if language == "cpp":
+        in_base = cpp_base_members(folder, compiler, cases)
+        if in_base is None:
+            return 1
     tally = collections.Counter()
     per_form = collections.defaultdict(collections.Counter)
     wrong = 0
@@ -133,13 +182,14 @@ def main():
             print("note: case %s (%s %s %s) not compared: %s" % (number, case["wizard"], case["form"], case["name"],
                                                                 answer))
         elif case["decision"] == "applied":
-            verdict = "wrong" if answer == "duplicate" else "written"
+            verdict = "wrong" if answer == "duplicate" or in_base.get(number) else "written"
         else:
-            verdict = "confirmed" if answer == "duplicate" else "overcautious"
+            verdict = "confirmed" if answer == "duplicate" or in_base.get(number) else "overcautious"
         if verdict == "wrong":
             wrong += 1
-            print("FAIL: case %s: the %s named %s (%s) was written, and the compiler reports a redefinition" %
-                  (number, case["wizard"], case["name"], case["form"]))
+            print("FAIL: case %s: the %s named %s (%s) was written, and the compiler reports a redefinition%s" %
+                  (number, case["wizard"], case["name"], case["form"],
+                   " or a base's member of that name" if language == "cpp" else ""))
         tally[verdict] += 1
         per_form[case["form"]][verdict] += 1
     compared = tally["written"] + tally["wrong"] + tally["confirmed"] + tally["overcautious"]
@@ -147,6 +197,10 @@ def main():
     print("compiler runs %d; compared %d: written and compiled %d, wrong %d, refused and confirmed %d, "
           "refused where the compiler takes the name %d; not compared %d" %
           (runs, compared, tally["written"], wrong, tally["confirmed"], tally["overcautious"], tally["uncompared"]))
+    absent = tally["written"] + tally["overcautious"]
+    if absent:
+        print("refused though absent: %d of %d names the class lacks (%.2f %%)" %
+              (tally["overcautious"], absent, 100.0 * tally["overcautious"] / absent))
     for form in sorted(per_form):
         print("  %-28s %s" % (form, ", ".join("%s %d" % item for item in sorted(per_form[form].items()))))
     failed = wrong > 0

@@ -249,6 +249,8 @@ TEST_F(CodeWizardsTest, HandlerMenuHandlerAndGetterGoIntoTheClassAndTheSavedSour
             ClickOn(text);
             EXPECT_TRUE(PumpUntil([&] { return wizard->Choices().method == "GetName"; }));
             EXPECT_EQ(wizard->Choices().controlType, "wxTextCtrl");
+            // wxWindow has a GetName of its own: the getter takes another.
+            wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("GetNameText");
             ScreenshotIfAsked(wizard, "getter-wizard");
             PressAdd(wizard);
             getterDone = PumpUntil([&] { return wizard->Choices().method.empty(); });
@@ -258,7 +260,7 @@ TEST_F(CodeWizardsTest, HandlerMenuHandlerAndGetterGoIntoTheClassAndTheSavedSour
     SendMenuCommand(frame, EdAddCppGetter);
     ASSERT_TRUE(getterDone);
     EXPECT_NE(Text(view->GetHeaderEditor())
-                  .find("    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }\n"),
+                  .find("    wxTextCtrl* GetNameText()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }\n"),
               std::string::npos);
     ScreenshotIfAsked(frame, "wizards-frame");
 
@@ -528,7 +530,10 @@ TEST_F(CodeWizardsTest, KeysTypedAfterAWizardGoInAtItsCaret)
         if (!wizard)
             return false;
         wizard->OnControlPicked(name);
-        return wizard->Choices().method == "GetName" && wizard->Add();
+        if (wizard->Choices().method != "GetName")
+            return false;
+        wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("GetNameText");
+        return wizard->Add();
     };
     const auto newClass = [](wxDialog* dialog) {
         auto* wizard = dynamic_cast<ClassDialog*>(dialog);
@@ -813,6 +818,38 @@ TEST_F(CodeWizardsTest, ANamesRefusalNamesTheFilesLineAndOffersTheHelpOnNames)
     CheckModalExpectations();
     wizard.reset();
     EXPECT_EQ(shownHelp, (std::vector<wxString>{kWizardNamesHelpPage, kWizardNamesHelpPage}));
+    EXPECT_EQ(Text(view->GetHeaderEditor()), headerText);
+}
+
+// A name the class gets from the toolkit's class it derives from (read
+// from the toolkit's headers) is refused through the window, naming that
+// class, and nothing changes.
+TEST_F(CodeWizardsTest, AToolkitBasesMethodIsRefusedNamingItsClass)
+{
+    const SkeletonNames names{dir + "/mydialog.cpp", dir + "/mydialog.h", "app"};
+    const std::string headerText = FileWithClass(MarkerFile::CppHeader, names);
+    ASSERT_NE(headerText.find("public wxDialog"), std::string::npos);
+    SourceFrame* frame = OpenCpp(FileWithClass(MarkerFile::CppSource, names), headerText);
+    CppSourceView* view = frame->GetView();
+    EditorCommandContext context{*view, view, *frame};
+    std::unique_ptr<HandlerDialog> wizard = OpenHandlerWizard(context);
+    ASSERT_NE(wizard, nullptr);
+    wizard->SetControlType("wxButton", true);
+    wxDynamicCast(wizard->FindWindow(ID_HANDLER_CONTROL_ID), wxTextCtrl)->SetValue("ID_SEND");
+    wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("SetTitle");
+    ASSERT_TRUE(ShowWizard(wizard.get()));
+    ExpectModalCall(
+        [&](wxDialog* dialog) {
+            auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
+            EXPECT_TRUE(box && box->GetMessage().Contains("already gets a method SetTitle from wxDialog::SetTitle"))
+                << (box ? box->GetMessage() : dialog->GetTitle());
+            return int(wxID_OK);
+        },
+        "the refusal of the toolkit's method");
+    EXPECT_FALSE(wizard->Add());
+    CheckModalExpectations();
+    wizard.reset();
+    EXPECT_FALSE(view->IsModified());
     EXPECT_EQ(Text(view->GetHeaderEditor()), headerText);
 }
 

@@ -417,20 +417,17 @@ const HandlerSpellingCase kCppUnprovenHandlers[] = {
      {"#include <wx/wx.h>\n#include \"widgets/ShopDialogBase.h\"\n{class}",
       "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "BuyDialog", "ShopDialogBase"},
      kBuy,
-     {"    void OnBuy( ::wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
-      "void BuyDialog::OnBuy( ::wxCommandEvent &event )"}},
+     {"! buy.h, line 3: BuyDialog derives from ShopDialogBase, which no file the wizards read defines"}},
     {"a base class in a header included by angle brackets",
      {"#include <wx/wx.h>\n#include <common/FrameBase.h>\n{class}",
       "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "BuyDialog", "FrameBase"},
      kBuy,
-     {"    void OnBuy( ::wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
-      "void BuyDialog::OnBuy( ::wxCommandEvent &event )"}},
+     {"! buy.h, line 3: BuyDialog derives from FrameBase, which no file the wizards read defines"}},
     {"a base class the unit doesn't declare",
      {"#include <wx/wx.h>\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "BuyDialog",
       "ShopDialogBase"},
      kBuy,
-     {"    void OnBuy( ::wxCommandEvent &event );", "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )",
-      "void BuyDialog::OnBuy( ::wxCommandEvent &event )"}},
+     {"! buy.h, line 2: BuyDialog derives from ShopDialogBase, which no file the wizards read defines"}},
     {"the dialog nested in a class that declares the name",
      {"#include <wx/wx.h>\nclass Shop\n{\npublic:\n    enum { ID_BUY = 3 };\n{class}};\n",
       "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}", "Shop::BuyDialog"},
@@ -655,16 +652,16 @@ struct GetterSpellingCase
 const GetterSpellingCase kCppSpellingGetters[] = {
     {"the class header includes the generated header",
      {"#include \"shop_pnx.h\"\n{class}", "#include \"buy.h\"\n{source}"},
-     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
+     {"    wxTextCtrl* GetNameCtrl()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
     {"the class header includes it inside a namespace",
      {"#include <wx/wx.h>\nnamespace shop_ids {\n#include \"shop_pnx.h\"\n}\n{class}", "#include \"buy.h\"\n{source}"},
-     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( shop_ids::ID_NAME ); }"}},
+     {"    wxTextCtrl* GetNameCtrl()  { return (wxTextCtrl*) FindWindow( shop_ids::ID_NAME ); }"}},
     {"through a header of the user's",
      {"#include <wx/wx.h>\n#include \"shop_ids.h\"\n{class}", "#include \"buy.h\"\n{source}"},
-     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( shop_ids::ID_NAME ); }"}},
+     {"    wxTextCtrl* GetNameCtrl()  { return (wxTextCtrl*) FindWindow( shop_ids::ID_NAME ); }"}},
     {"only the source includes the generated header, above the class header",
      {"#include <wx/wx.h>\n{class}", "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}"},
-     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
+     {"    wxTextCtrl* GetNameCtrl()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
     {"only the source includes the generated header, below the class header",
      {"#include <wx/wx.h>\n{class}", "#include \"buy.h\"\n#include \"gen/shop_pnx.h\"\n{source}"},
      {"! buy.h, line 5: nothing above this line declares ID_NAME, neither the file nor a header it includes "
@@ -676,15 +673,15 @@ const GetterSpellingCase kCppSpellingGetters[] = {
     {"an enum member of the class itself",
      {"#include \"shop_pnx.h\"\n{class}", "#include \"buy.h\"\n{source}", "BuyDialog", "wxDialog",
       "    enum { ID_NAME = wxID_HIGHEST + 1 };\n"},
-     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
+     {"    wxTextCtrl* GetNameCtrl()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
     {"a protected enum of a base class a quoted header declares",
      {"#include \"shop_pnx.h\"\n#include \"shop_base.h\"\n{class}", "#include \"buy.h\"\n{source}", "BuyDialog",
       "ShopBase"},
-     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
+     {"    wxTextCtrl* GetNameCtrl()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
     {"a base class the source declares above its include of the header",
      {"#include \"shop_pnx.h\"\n{class}", "#include \"shop_base.h\"\n#include \"buy.h\"\n{source}", "BuyDialog",
       "ShopBase"},
-     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
+     {"    wxTextCtrl* GetNameCtrl()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
     {"a macro the source defines above its include of the header",
      {"#include \"shop_pnx.h\"\n{class}", "#define ID_NAME 3\n#include \"buy.h\"\n{source}"},
      {"! buy.cpp, line 1 defines ID_NAME as a macro, which replaces the generated code's ID_NAME in the code written "
@@ -698,39 +695,39 @@ const GetterSpellingCase kCppSpellingGetters[] = {
      {"#include <wx/wx.h>\nnamespace other_ids {\nenum { ID_NAME = 7 };\n}\nnamespace shop {\n"
       "using other_ids::ID_NAME;\n{class}}\n",
       "#include \"stdafx.h\"\n#include \"buy.h\"\n{source}", "shop::BuyDialog"},
-     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
+     {"    wxTextCtrl* GetNameCtrl()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
     {"a precompiled header, stdafx.h, above the source's include of the header",
      {"#include <wx/dialog.h>\n{class}", "#include \"stdafx.h\"\n#include \"buy.h\"\n{source}"},
-     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
+     {"    wxTextCtrl* GetNameCtrl()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
     {"a precompiled header, pch.h, above the source's include of the header",
      {"#include <wx/dialog.h>\n{class}", "#include \"pch.h\"\n#include \"buy.h\"\n{source}"},
-     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
+     {"    wxTextCtrl* GetNameCtrl()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
     {"the toolkit's precompiled preamble above the source's include of the header",
      {"#include <wx/dialog.h>\n{class}", WXPREC_PREAMBLE "#include \"shop_pnx.h\"\n#include \"buy.h\"\n{source}"},
-     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
+     {"    wxTextCtrl* GetNameCtrl()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
     {"a using-directive in the namespace around the class",
      {"#include \"shop_pnx.h\"\nnamespace shop {\nnamespace keys { enum { ID_NAME = 2 }; }\nusing namespace keys;\n"
       "{class}}\n",
       "#include \"buy.h\"\n{source}", "shop::BuyDialog"},
-     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
+     {"    wxTextCtrl* GetNameCtrl()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
     {"an inline namespace in the namespace around the class",
      {"#include \"shop_pnx.h\"\nnamespace shop {\ninline namespace v2 { enum { ID_NAME = 2 }; }\n{class}}\n",
       "#include \"buy.h\"\n{source}", "shop::BuyDialog"},
-     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
+     {"    wxTextCtrl* GetNameCtrl()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
     {"a base class in a header found only through the compiler's search path",
      {"#include \"shop_pnx.h\"\n#include \"widgets/ShopDialogBase.h\"\n{class}", "#include \"buy.h\"\n{source}",
       "BuyDialog", "ShopDialogBase"},
-     {"    ::wxTextCtrl* GetName()  { return (::wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
+     {"! buy.h, line 3: BuyDialog derives from ShopDialogBase, which no file the wizards read defines"}},
     {"a header with no include at all",
      {"{class}", "#include <wx/wx.h>\n#include \"buy.h\"\n{source}"},
-     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
+     {"    wxTextCtrl* GetNameCtrl()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
     {"the generated header not written yet, a base's enum of the name",
      {"#include \"gen/unwritten_pnx.h\"\n#include \"shop_base.h\"\n{class}", "#include \"buy.h\"\n{source}",
       "BuyDialog", "ShopBase"},
-     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
+     {"    wxTextCtrl* GetNameCtrl()  { return (wxTextCtrl*) FindWindow( ::ID_NAME ); }"}},
     {"the generated header not written yet, beside a standard header",
      {"#include <vector>\n#include \"gen/unwritten_pnx.h\"\n{class}", "#include \"buy.h\"\n{source}"},
-     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
+     {"    wxTextCtrl* GetNameCtrl()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
     {"the header's own identifiers of the name, the generated header not written yet included below it by the source",
      {"#include <wx/wx.h>\nnamespace other_ids {\nenum { ID_NAME = 7 };\n}\n{class}",
       "#include \"buy.h\"\n#include \"gen/unwritten_pnx.h\"\n{source}"},
@@ -740,23 +737,21 @@ const GetterSpellingCase kCppSpellingGetters[] = {
     {"a base class found only through the search path, the generated header included below the header by the source",
      {"#include <wx/wx.h>\n#include \"widgets/ShopDialogBase.h\"\n{class}",
       "#include \"buy.h\"\n#include \"gen/unwritten_pnx.h\"\n{source}", "BuyDialog", "ShopDialogBase"},
-     {"! buy.h, line 6: nothing above this line declares ID_NAME, neither the file nor a header it includes "
-      "(the generated header is not among them), so the code written here could not name it. Include "
-      "\"gen/unwritten_pnx.h\" in this file above line 6."}},
+     {"! buy.h, line 3: BuyDialog derives from ShopDialogBase, which no file the wizards read defines"}},
     {"an enum member of the class, a header that can't be read, the generated header included below it by the source",
      {"#include <wx/wx.h>\n#include \"missing.h\"\n{class}", "#include \"buy.h\"\n#include \"gen/unwritten_pnx.h\"\n{source}",
       "BuyDialog", "wxDialog", "    enum { ID_NAME = wxID_HIGHEST + 1 };\n"},
      {"! buy.h, line 7: nothing above this line declares ID_NAME"}},
     {"the toolkit's headers one by one, a text control's among them",
      {"#include <wx/dialog.h>\n#include <wx/textctrl.h>\n#include \"defined_ids.h\"\n{class}", "#include \"buy.h\"\n{source}"},
-     {"    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
+     {"    wxTextCtrl* GetNameCtrl()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }"}},
 };
 
 TEST(CppNameSpelling, GettersWriteNamesTheHeaderReaches)
 {
     for (const GetterSpellingCase& c : kCppSpellingGetters) {
         SCOPED_TRACE(c.what);
-        const MergeResult result = MergeGetter(Texts(c.files), {"BuyDialog", "wxTextCtrl", "ID_NAME", "GetName", ""});
+        const MergeResult result = MergeGetter(Texts(c.files), {"BuyDialog", "wxTextCtrl", "ID_NAME", "GetNameCtrl", ""});
         if (Refusal(c.expected)) {
             EXPECT_TRUE(result.blocks.empty());
             EXPECT_EQ(result.message.ToStdString().rfind(c.expected[0].substr(2), 0), 0u) << result.message;
@@ -1009,13 +1004,13 @@ TEST(CppNameSpelling, AClassTheSourceAloneDeclaresTakesItsLines)
     for (const MergeCaret& caret : handler.carets)
         EXPECT_EQ(caret.file, MarkerFile::CppSource);
 
-    const MergeResult getter = MergeGetter(texts, {"BuyDialog", "wxTextCtrl", "ID_NAME", "GetName", ""});
+    const MergeResult getter = MergeGetter(texts, {"BuyDialog", "wxTextCtrl", "ID_NAME", "GetNameCtrl", ""});
     ASSERT_TRUE(getter.Ok()) << getter.message;
     ASSERT_EQ(getter.blocks.size(), 1u);
     EXPECT_EQ(getter.blocks[0].file, MarkerFile::CppSource);
     EXPECT_EQ(getter.blocks[0].at, 8);
     EXPECT_EQ(getter.blocks[0].lines.at(0),
-              "    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }");
+              "    wxTextCtrl* GetNameCtrl()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }");
 }
 
 // Two classes whose dialog-function markers name one function: the first,

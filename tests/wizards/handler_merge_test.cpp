@@ -176,8 +176,8 @@ void ExpectResult(const HandlerCase& c, const MergeTexts& texts, const MergeResu
     EXPECT_EQ(got, c.expected);
 }
 
-const HandlerChoices kButton = ControlHandler("wxButton", "EVT_BUTTON", "ID_BUTTON", "OnButton");
-const HandlerChoices kSize = ControlHandler("(wxWindow)", "EVT_SIZE", "ID_IGNORED", "OnSize");
+const HandlerChoices kButton = ControlHandler("wxButton", "EVT_BUTTON", "ID_BUTTON", "OnPress");
+const HandlerChoices kSize = ControlHandler("(wxWindow)", "EVT_SIZE", "ID_IGNORED", "OnResize");
 const HandlerChoices kGridClick = ControlHandler("wxGrid", "EVT_GRID_CELL_LEFT_CLICK", "", "OnCell");
 
 HandlerChoices HandlerMergeWith(HandlerChoices choices, const char* id, const char* method)
@@ -190,13 +190,13 @@ HandlerChoices HandlerMergeWith(HandlerChoices choices, const char* id, const ch
 const HandlerCase kHandlerCases[] = {
     // ---- C++ -------------------------------------------------------------------
     {"CppClass", CodeLanguage::Cpp, HandlerMergeText::Class, kButton,
-     {"H22:     void OnButton( wxCommandEvent &event );", "S10:     EVT_BUTTON( ID_BUTTON, MyDialog::OnButton )",
-      "S21: ", "S21: void MyDialog::OnButton( wxCommandEvent &event )", "S21: {", "S21:     ", "S21: }",
-      "caret H22:0 |    void OnButton( wxCommandEvent &event );|", "caret S25:4 |    |"}},
+     {"H22:     void OnPress( wxCommandEvent &event );", "S10:     EVT_BUTTON( ID_BUTTON, MyDialog::OnPress )",
+      "S21: ", "S21: void MyDialog::OnPress( wxCommandEvent &event )", "S21: {", "S21:     ", "S21: }",
+      "caret H22:0 |    void OnPress( wxCommandEvent &event );|", "caret S25:4 |    |"}},
     {"CppWindowEventHasNoId", CodeLanguage::Cpp, HandlerMergeText::Class, kSize,
-     {"H22:     void OnSize( wxSizeEvent &event );", "S10:     EVT_SIZE( MyDialog::OnSize )", "S21: ",
-      "S21: void MyDialog::OnSize( wxSizeEvent &event )", "S21: {", "S21:     ", "S21: }",
-      "caret H22:0 |    void OnSize( wxSizeEvent &event );|", "caret S25:4 |    |"}},
+     {"H22:     void OnResize( wxSizeEvent &event );", "S10:     EVT_SIZE( MyDialog::OnResize )", "S21: ",
+      "S21: void MyDialog::OnResize( wxSizeEvent &event )", "S21: {", "S21:     ", "S21: }",
+      "caret H22:0 |    void OnResize( wxSizeEvent &event );|", "caret S25:4 |    |"}},
     {"CppStockIdAsTyped", CodeLanguage::Cpp, HandlerMergeText::Class, HandlerMergeWith(kButton, "wxID_CANCEL", "OnCancel"),
      {"H22:     void OnCancel( wxCommandEvent &event );", "S10:     EVT_BUTTON( wxID_CANCEL, MyDialog::OnCancel )",
       "S21: ", "S21: void MyDialog::OnCancel( wxCommandEvent &event )", "S21: {", "S21:     ", "S21: }",
@@ -210,15 +210,15 @@ const HandlerCase kHandlerCases[] = {
     {"CppHandlerExists", CodeLanguage::Cpp, HandlerMergeText::Class, HandlerMergeWith(kButton, "wxID_OK", "OnOk"),
      {"! The class MyDialog already has a method OnOk (app.cpp, line 23)"}},
     {"CppOtherClassFirst", CodeLanguage::Cpp, HandlerMergeText::OtherClassFirst, kButton,
-     {"H48:     void OnButton( wxCommandEvent &event );", "S36:     EVT_BUTTON( ID_BUTTON, MyDialog::OnButton )",
-      "S47: ", "S47: void MyDialog::OnButton( wxCommandEvent &event )", "S47: {", "S47:     ", "S47: }",
-      "caret H48:0 |    void OnButton( wxCommandEvent &event );|", "caret S51:4 |    |"}},
+     {"H48:     void OnPress( wxCommandEvent &event );", "S36:     EVT_BUTTON( ID_BUTTON, MyDialog::OnPress )",
+      "S47: ", "S47: void MyDialog::OnPress( wxCommandEvent &event )", "S47: {", "S47:     ", "S47: }",
+      "caret H48:0 |    void OnPress( wxCommandEvent &event );|", "caret S51:4 |    |"}},
     // ---- Perl ------------------------------------------------------------------
     {"PerlClass", CodeLanguage::Perl, HandlerMergeText::Class, kButton,
-     {"S19:     Wx::Event::EVT_BUTTON( $this, do { no warnings 'once'; $main::ID_BUTTON }, \\&OnButton );", "S28: sub OnButton {",
+     {"S19:     Wx::Event::EVT_BUTTON( $this, do { no warnings 'once'; $main::ID_BUTTON }, \\&OnPress );", "S28: sub OnPress {",
       "S28:     my( $this, $event ) = @_;", "S28:     ", "S28: }", "S28: ", "caret S31:4 |    |"}},
     {"PerlWindowEvent", CodeLanguage::Perl, HandlerMergeText::Class, kSize,
-     {"S19:     Wx::Event::EVT_SIZE( $this, \\&OnSize );", "S28: sub OnSize {", "S28:     my( $this, $event ) = @_;",
+     {"S19:     Wx::Event::EVT_SIZE( $this, \\&OnResize );", "S28: sub OnResize {", "S28:     my( $this, $event ) = @_;",
       "S28:     ", "S28: }", "S28: ", "caret S31:4 |    |"}},
     {"PerlStockIdNeedsNoImport", CodeLanguage::Perl, HandlerMergeText::Class, HandlerMergeWith(kButton, "wxID_YES", "OnYes"),
      {"S19:     Wx::Event::EVT_BUTTON( $this, Wx::wxID_YES(), \\&OnYes );", "S28: sub OnYes {",
@@ -234,7 +234,7 @@ const HandlerCase kHandlerCases[] = {
      {"! already has a method OnOk (app.src, line 29)"}},
     // ---- Python ----------------------------------------------------------------
     {"PythonClass", CodeLanguage::Python, HandlerMergeText::Class, kButton,
-     {"S12:         self.Bind(wx.EVT_BUTTON, self.OnButton, id=ID_BUTTON)", "S18:     def OnButton(self, event):",
+     {"S12:         self.Bind(wx.EVT_BUTTON, self.OnPress, id=ID_BUTTON)", "S18:     def OnPress(self, event):",
       "S18:         ", "S18:         event.Skip()", "S18: ", "caret S20:8 |        |"}},
     {"PythonStockId", CodeLanguage::Python, HandlerMergeText::Class, HandlerMergeWith(kButton, "wxID_CANCEL", "OnCancel"),
      {"S12:         self.Bind(wx.EVT_BUTTON, self.OnCancel, id=wx.ID_CANCEL)", "S18:     def OnCancel(self, event):",
@@ -248,14 +248,14 @@ const HandlerCase kHandlerCases[] = {
     {"PythonHandlerExists", CodeLanguage::Python, HandlerMergeText::Class, HandlerMergeWith(kButton, "wxID_OK", "OnOk"),
      {"! already has a method OnOk"}},
     {"PythonOtherClassFirst", CodeLanguage::Python, HandlerMergeText::OtherClassFirst, kButton,
-     {"S32:         self.Bind(wx.EVT_BUTTON, self.OnButton, id=ID_BUTTON)", "S38:     def OnButton(self, event):",
+     {"S32:         self.Bind(wx.EVT_BUTTON, self.OnPress, id=ID_BUTTON)", "S38:     def OnPress(self, event):",
       "S38:         ", "S38:         event.Skip()", "S38: ", "caret S40:8 |        |"}},
     // ---- C# ------------------------------------------------------------------
     // The class alone, without the "using wx;" of the file around it: the
     // toolkit's names with their namespace.
     {"CSharpClass", CodeLanguage::CSharp, HandlerMergeText::Class, kButton,
-     {"S11:         EVT_BUTTON(docPnxClass.ID_BUTTON, new wx.EventListener(OnButton));",
-      "S18:     public void OnButton(object sender, wx.Event e)", "S18:     {", "S18:         ", "S18:     }",
+     {"S11:         EVT_BUTTON(docPnxClass.ID_BUTTON, new wx.EventListener(OnPress));",
+      "S18:     public void OnPress(object sender, wx.Event e)", "S18:     {", "S18:         ", "S18:     }",
       "S18: ", "caret S21:8 |        |"}},
     {"CSharpStockId", CodeLanguage::CSharp, HandlerMergeText::Class, HandlerMergeWith(kButton, "wxID_CANCEL", "OnCancel"),
      {"S11:         EVT_BUTTON(wx.Window.wxID_CANCEL, new wx.EventListener(OnCancel));",
@@ -267,17 +267,17 @@ const HandlerCase kHandlerCases[] = {
     {"CSharpHandlerExists", CodeLanguage::CSharp, HandlerMergeText::Class, HandlerMergeWith(kButton, "wxID_OK", "OnOk"),
      {"! already has a method OnOk"}},
     // ---- Faults of the choices, the same in every language ------------------------
-    {"EmptyIdRefused", CodeLanguage::Cpp, HandlerMergeText::Class, HandlerMergeWith(kButton, "", "OnButton"), {"! ID missing."}},
+    {"EmptyIdRefused", CodeLanguage::Cpp, HandlerMergeText::Class, HandlerMergeWith(kButton, "", "OnPress"), {"! ID missing."}},
     {"EmptyMethodRefused", CodeLanguage::Perl, HandlerMergeText::Class, HandlerMergeWith(kButton, "ID_BUTTON", ""),
      {"! Method name missing."}},
     {"MethodWithBlanksRefused", CodeLanguage::Python, HandlerMergeText::Class, HandlerMergeWith(kButton, "ID_BUTTON", "On Button"),
      {"! On Button"}},
     {"KeywordMethodRefused", CodeLanguage::CSharp, HandlerMergeText::Class, HandlerMergeWith(kButton, "ID_BUTTON", "class"), {"! class"}},
-    {"IdWithBlanksRefused", CodeLanguage::Cpp, HandlerMergeText::Class, HandlerMergeWith(kButton, "ID BUTTON", "OnButton"), {"! ID BUTTON"}},
-    {"ToolkitNameAsIdRefused", CodeLanguage::Perl, HandlerMergeText::Class, HandlerMergeWith(kButton, "wxOK", "OnButton"),
+    {"IdWithBlanksRefused", CodeLanguage::Cpp, HandlerMergeText::Class, HandlerMergeWith(kButton, "ID BUTTON", "OnPress"), {"! ID BUTTON"}},
+    {"ToolkitNameAsIdRefused", CodeLanguage::Perl, HandlerMergeText::Class, HandlerMergeWith(kButton, "wxOK", "OnPress"),
      {"! wxOK"}},
-    {"WindowEventIgnoresId", CodeLanguage::Python, HandlerMergeText::Class, HandlerMergeWith(kSize, "", "OnSize"),
-     {"S12:         self.Bind(wx.EVT_SIZE, self.OnSize)", "S18:     def OnSize(self, event):", "S18:         ",
+    {"WindowEventIgnoresId", CodeLanguage::Python, HandlerMergeText::Class, HandlerMergeWith(kSize, "", "OnResize"),
+     {"S12:         self.Bind(wx.EVT_SIZE, self.OnResize)", "S18:     def OnResize(self, event):", "S18:         ",
       "S18:         event.Skip()", "S18: ", "caret S20:8 |        |"}},
 };
 
@@ -360,12 +360,12 @@ GetterChoices Getter(const char* type, const char* id, const char* method)
 }
 
 const GetterCase kGetterCases[] = {
-    {"CppClass", CodeLanguage::Cpp, HandlerMergeText::Class, Getter("wxTextCtrl", "ID_NAME", "GetName"),
-     {"H16:     wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }",
-      "caret H16:0 |    wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }|"}},
-    {"CSharpClass", CodeLanguage::CSharp, HandlerMergeText::Class, Getter("wxTextCtrl", "ID_NAME", "GetName"),
-     {"S16:     public wx.TextCtrl GetName() { return (wx.TextCtrl) FindWindow( docPnxClass.ID_NAME ); }", "S16: ",
-      "caret S16:0 |    public wx.TextCtrl GetName() { return (wx.TextCtrl) FindWindow( docPnxClass.ID_NAME ); }|"}},
+    {"CppClass", CodeLanguage::Cpp, HandlerMergeText::Class, Getter("wxTextCtrl", "ID_NAME", "GetNameCtrl"),
+     {"H16:     wxTextCtrl* GetNameCtrl()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }",
+      "caret H16:0 |    wxTextCtrl* GetNameCtrl()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }|"}},
+    {"CSharpClass", CodeLanguage::CSharp, HandlerMergeText::Class, Getter("wxTextCtrl", "ID_NAME", "GetNameCtrl"),
+     {"S16:     public wx.TextCtrl GetNameCtrl() { return (wx.TextCtrl) FindWindow( docPnxClass.ID_NAME ); }", "S16: ",
+      "caret S16:0 |    public wx.TextCtrl GetNameCtrl() { return (wx.TextCtrl) FindWindow( docPnxClass.ID_NAME ); }|"}},
     {"PerlStockId", CodeLanguage::Perl, HandlerMergeText::Class, Getter("wxButton", "wxID_OK", "GetOk"),
      {"S26: sub GetOk {", "S26:     $_[0]->FindWindow( Wx::wxID_OK() );", "S26: }", "S26: ",
       "caret S27:0 |    $_[0]->FindWindow( Wx::wxID_OK() );|"}},
@@ -704,14 +704,14 @@ TEST(HandlerMergeApply, SecondHandlerGoesAboveTheFirstAndItsEntryBelow)
     const MergeResult second = MergeHandler(texts, kSize);
     ASSERT_TRUE(second.Ok());
     const SourceLines source = AppliedLines(texts.Source(), MarkerFile::CppSource, second);
-    EXPECT_EQ(source[10], "    EVT_BUTTON( ID_BUTTON, MyDialog::OnButton )");
-    EXPECT_EQ(source[11], "    EVT_SIZE( MyDialog::OnSize )");
+    EXPECT_EQ(source[10], "    EVT_BUTTON( ID_BUTTON, MyDialog::OnPress )");
+    EXPECT_EQ(source[11], "    EVT_SIZE( MyDialog::OnResize )");
     EXPECT_EQ(source[12], "END_EVENT_TABLE()");
-    EXPECT_EQ(source[24], "void MyDialog::OnSize( wxSizeEvent &event )");
-    EXPECT_EQ(source[29], "void MyDialog::OnButton( wxCommandEvent &event )");
+    EXPECT_EQ(source[24], "void MyDialog::OnResize( wxSizeEvent &event )");
+    EXPECT_EQ(source[29], "void MyDialog::OnPress( wxCommandEvent &event )");
     const SourceLines header = AppliedLines(texts.Header(), MarkerFile::CppHeader, second);
-    EXPECT_EQ(header[22], "    void OnSize( wxSizeEvent &event );");
-    EXPECT_EQ(header[23], "    void OnButton( wxCommandEvent &event );");
+    EXPECT_EQ(header[22], "    void OnResize( wxSizeEvent &event );");
+    EXPECT_EQ(header[23], "    void OnPress( wxCommandEvent &event );");
     // The same method once more is refused.
     texts.SetLines(MarkerFile::CppHeader, header);
     texts.SetLines(texts.SourceFile(), source);

@@ -152,7 +152,7 @@ const BlockIndentMergeCase kBlockIndentMergeCases[] = {
       "    self.Bind(wx.EVT_BUTTON, self.OnOk",
       "  # PNX: handler implementations for A\n\n  def OnBuy(self, event):\n    \n    event.Skip()\n\n  def OnOk"}},
     {"PythonTwoBlanksContinuedGetter", CodeLanguage::Python, kPythonTwoContinued, "", BlockWizard::Getter,
-     {"  # PNX: methods for A\n\n  def GetName(self):\n    return self.FindWindow( ID_NAME )\n\n  # PNX: handler"}},
+     {"  # PNX: methods for A\n\n  def GetNameCtrl(self):\n    return self.FindWindow( ID_NAME )\n\n  # PNX: handler"}},
     {"PythonStringInMethodKeepsTheClass", CodeLanguage::Python, kPythonStringInMethod, "", BlockWizard::Handler,
      {"! already has a method OnBuy"}},
     {"PythonDocstringKeepsTheClass", CodeLanguage::Python, kPythonDocstring, "", BlockWizard::Handler,
@@ -164,14 +164,14 @@ const BlockIndentMergeCase kBlockIndentMergeCases[] = {
       "// PNX: handler implementations for A\n\nvoid A::OnBuy( wxCommandEvent &event )\n{\n  \n}\n\nvoid A::OnOk"}},
     {"CppLabelsAtOneMembersAtTwoGetter", CodeLanguage::Cpp, kCppSourceLabels, kCppHeaderLabels,
      BlockWizard::Getter,
-     {"h:  // PNX: method declarations for A\n  wxTextCtrl* GetName()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }\n\n"}},
+     {"h:  // PNX: method declarations for A\n  wxTextCtrl* GetNameCtrl()  { return (wxTextCtrl*) FindWindow( ID_NAME ); }\n\n"}},
     {"CSharpInNamespaceHandler", CodeLanguage::CSharp, kCSharpNamespace, "", BlockWizard::Handler,
      {"            // PNX: handler declarations for A\n"
       "            EVT_BUTTON(docPnxClass.ID_SEND, new EventListener(OnBuy));\n        }",
       "        // PNX: handler implementations for A\n\n        public void OnBuy(object sender, Event e)\n"
       "        {\n            \n        }\n\n    }"}},
     {"CSharpInNamespaceGetter", CodeLanguage::CSharp, kCSharpNamespace, "", BlockWizard::Getter,
-     {"        // PNX: methods for A\n\n        public TextCtrl GetName() { return (TextCtrl) FindWindow( "
+     {"        // PNX: methods for A\n\n        public TextCtrl GetNameCtrl() { return (TextCtrl) FindWindow( "
       "docPnxClass.ID_NAME ); }\n\n"}},
 };
 
@@ -191,7 +191,7 @@ TEST_P(BlockIndentMerge, WritesAtTheDepthAndUnitOfTheBlockItJoins)
     texts.headerName = "header";
     MergeResult result;
     if (c.wizard == BlockWizard::Getter) {
-        result = MergeGetter(texts, {"A", "wxTextCtrl", "ID_NAME", "GetName", "docPnxClass"});
+        result = MergeGetter(texts, {"A", "wxTextCtrl", "ID_NAME", "GetNameCtrl", "docPnxClass"});
     } else {
         HandlerChoices choices;
         choices.className = "A";

@@ -37,9 +37,17 @@ bool CppStructureReader::UndefinedForSure(const std::string& name, const CppRead
 {
     if (state.macros.count(name) != 0 || state.uncertain.count(name) != 0)
         return false;
-    // Below a header not read: what the compiler said there, every macro
-    // that stands.
     if (!MacrosKnown()) {
+        // Without the build's command line: a name that a file read above
+        // #undefs on the build's way, with no header left unread since and
+        // nothing read since defining it ("#undef KIOSK_WITH_GIFT" in
+        // the project's config.h), as the command line's -D is undone there.
+        // Asked in the file read only: an included file's reading is shared by
+        // its includers, whatever they undid above it.
+        if (m_chain.empty() && m_budget->undefinedSinceUnread.count(name) != 0)
+            return true;
+        // Below a header not read: what the compiler said there, every macro
+        // that stands.
         const std::set<std::string>* said = CompilerSaid();
         if (!said || said->count(name) != 0)
             return false;
@@ -75,6 +83,7 @@ void CppStructureReader::ChangingMacro(const std::string& name)
 
 void CppStructureReader::MacrosMayChange(bool named)
 {
+    m_budget->undefinedSinceUnread.clear();
     // A header the reader doesn't read may #undef or redefine what the
     // build's -D, the file and the headers read above defined ("#undef
     // min", a library's "#undef NDEBUG"), as well as define anything: an

@@ -227,6 +227,8 @@ void CppStructureReader::Directive(const std::string& text, int line, int last)
     } else if (word == "undef") {
         ChangingMacro(cppread::DirectiveName(text));
         Undefine(m_state, cppread::DirectiveName(text));
+        if (OnBuildsWay())
+            m_budget->undefinedSinceUnread.insert(cppread::DirectiveName(text));
         m_structure.undefines.push_back({FromUtf8(cppread::DirectiveName(text)), line});
     } else if (word == "include" || word == "include_next" || word == "import") {
         Include(word, line);

@@ -625,8 +625,11 @@ void CppStructureReader::Feed(const cppread::Token& token)
         // "wxDECLARE_EVENT_TABLE()", "wxIMPLEMENT_APP(MyApp)", "Q_OBJECT";
         // nor does a call of the toolkit's table before a declaration on
         // its line, as a macro of the file writes them one after the other.
+        // An attribute that opens the next line ("[[nodiscard]] int
+        // Size();") starts the next declaration: one that stands after a
+        // function's parameters is written on their line.
         if (scope.parens == 0 && cppread::IsMacroCallStatement(scope.statement) &&
-            !cppread::CanFollowParameters(token.text) &&
+            (!cppread::CanFollowParameters(token.text) || (newLine && token.text == "[")) &&
             (newLine || IsTableMacroCall(scope.statement, scope.kind == CppScope::Kind::Class))) {
             EndStatement(scope);
         } else if (newLine && scope.parens == 0 &&

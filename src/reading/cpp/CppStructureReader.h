@@ -244,6 +244,10 @@ struct ReadingBudget
     // compiler's, the toolkit's): it may have defined any macro, so that
     // none is known to be undefined from there on.
     bool unreadAbove = false;
+    // The macros an #undef on the build's way undid since the last header
+    // left unread (which may define any): without the build's command
+    // line, these are the ones known to be undefined.
+    std::set<std::string> undefinedSinceUnread;
     // A header not read since the compiler was last asked left macros not
     // known for sure (CppStructureReader::MacrosMayChange).
     bool unsettledAbove = false;
