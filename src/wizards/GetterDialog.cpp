@@ -33,7 +33,8 @@ void GetterDialog::OnControlPicked(ResourceItem* item)
     if (!window)
         return;
     m_controlId->SetValue(window->GetIdName());
-    const wxString method = SuggestedGetterName(window->GetIdName());
+    const wxString method =
+        SuggestedFreeGetterName(m_target.Read(), m_classChoice->GetStringSelection(), window->GetIdName());
     if (!method.empty()) {
         m_methodName->SetValue(method);
         m_methodName->SetFocus();

@@ -132,6 +132,22 @@ wxString SuggestedGetterName(const wxString& controlId)
     return name;
 }
 
+wxString SuggestedFreeGetterName(const MergeTexts& texts, const wxString& className, const wxString& controlId)
+{
+    const wxString name = SuggestedGetterName(controlId);
+    if (name.empty())
+        return name;
+    // The plain name may be one the class has or gets (the toolkit's
+    // GetName for a control ID_NAME): a word more tells the control's
+    // getter from it. A class left alone is left to its refusal.
+    for (const char* suffix : {"", "Ctrl", "Control", "Window"}) {
+        const MergeResult refused = NewMethodRefusal(texts, className, name + suffix);
+        if (!refused.nameRefused)
+            return name + suffix;
+    }
+    return name;
+}
+
 wxString GetterChoicesFault(CodeLanguage language, const GetterChoices& choices)
 {
     if (choices.className.empty())

@@ -42,6 +42,10 @@ SourceLines GetterMethodLines(CodeLanguage language, const GetterChoices& choice
 // The method name the wizard suggests for a picked identifier: ID_MY_TEXT
 // gives GetMyText; empty when the identifier holds no "ID_".
 wxString SuggestedGetterName(const wxString& controlId);
+// The same, made free of the names the class has or gets from elsewhere
+// ("GetNameCtrl" where the toolkit's GetName stands), as the wizard's
+// dialog proposes it.
+wxString SuggestedFreeGetterName(const MergeTexts& texts, const wxString& className, const wxString& controlId);
 
 // Why the choices cannot make a getter; empty when they can.
 wxString GetterChoicesFault(CodeLanguage language, const GetterChoices& choices);

@@ -247,9 +247,10 @@ TEST_F(CodeWizardsTest, HandlerMenuHandlerAndGetterGoIntoTheClassAndTheSavedSour
             if (!text)
                 return int(wxID_CANCEL);
             ClickOn(text);
-            EXPECT_TRUE(PumpUntil([&] { return wizard->Choices().method == "GetName"; }));
+            // wxWindow has a GetName of its own: the wizard proposes
+            // another name, and the user types one more.
+            EXPECT_TRUE(PumpUntil([&] { return wizard->Choices().method == "GetNameCtrl"; }));
             EXPECT_EQ(wizard->Choices().controlType, "wxTextCtrl");
-            // wxWindow has a GetName of its own: the getter takes another.
             wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("GetNameText");
             ScreenshotIfAsked(wizard, "getter-wizard");
             PressAdd(wizard);
@@ -530,7 +531,7 @@ TEST_F(CodeWizardsTest, KeysTypedAfterAWizardGoInAtItsCaret)
         if (!wizard)
             return false;
         wizard->OnControlPicked(name);
-        if (wizard->Choices().method != "GetName")
+        if (wizard->Choices().method != "GetNameCtrl")
             return false;
         wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("GetNameText");
         return wizard->Add();

@@ -150,7 +150,8 @@ TEST_F(CppBuildMacros, EveryWizardInTheWindowTakesTheBranchTheBuildTakes)
             MergeHandler(target.Read(), MenuHandlerChoices("BuyDialog", "ID_OPEN", 0, "OnOpen", "docPnxClass"));
         ASSERT_TRUE(open.Ok()) << open.message;
         ASSERT_TRUE(target.Apply(open, frame, "menu handler"));
-        const MergeResult getter = MergeGetter(target.Read(), {"BuyDialog", "wxTextCtrl", "ID_NAME", "GetName", ""});
+        const MergeResult getter =
+            MergeGetter(target.Read(), {"BuyDialog", "wxTextCtrl", "ID_NAME", "GetNameText", ""});
         ASSERT_TRUE(getter.Ok()) << getter.message;
         ASSERT_TRUE(target.Apply(getter, frame, "getter"));
         const std::string written = BuildMacrosText(view->GetSourceEditor());
@@ -158,7 +159,7 @@ TEST_F(CppBuildMacros, EveryWizardInTheWindowTakesTheBranchTheBuildTakes)
             EXPECT_NE(written.find("void " + std::string(c.named) + "::" + method + "( wxCommandEvent &event )"),
                       std::string::npos)
                 << written;
-        EXPECT_NE(BuildMacrosText(view->GetHeaderEditor()).find("GetName()"), std::string::npos);
+        EXPECT_NE(BuildMacrosText(view->GetHeaderEditor()).find("GetNameText()"), std::string::npos);
 
         // The class wizard, as its command reads the pair.
         const SourceLines headerLines = EditorLines(*view->GetHeaderEditor());

@@ -941,6 +941,23 @@ TEST(GetterNames, SuggestedFromTheIdentifier)
         EXPECT_EQ(SuggestedGetterName(c.id), c.method) << c.id;
 }
 
+// The name proposed is one the class lacks: a getter of the same control
+// written before takes the plain name.
+TEST(GetterNames, SuggestedFreeOfTheClasssNames)
+{
+    for (CodeLanguage language : {CodeLanguage::Cpp, CodeLanguage::Python, CodeLanguage::Perl, CodeLanguage::CSharp}) {
+        SCOPED_TRACE(int(language));
+        MergeTexts texts = TextsFor(language, HandlerMergeText::Class);
+        EXPECT_EQ(SuggestedFreeGetterName(texts, "MyDialog", "ID_MY_TEXT"), "GetMyText");
+        const MergeResult first = MergeGetter(texts, {"MyDialog", "wxTextCtrl", "ID_MY_TEXT", "GetMyText", ""});
+        ASSERT_TRUE(first.Ok()) << first.message;
+        texts.SetLines(texts.SourceFile(), AppliedLines(texts.Source(), texts.SourceFile(), first));
+        texts.SetLines(MarkerFile::CppHeader, AppliedLines(texts.Header(), MarkerFile::CppHeader, first));
+        EXPECT_EQ(SuggestedFreeGetterName(texts, "MyDialog", "ID_MY_TEXT"), "GetMyTextCtrl");
+        EXPECT_EQ(SuggestedFreeGetterName(texts, "MyDialog", "MY_TEXT"), "");
+    }
+}
+
 // Every name as given; the object the code runs on as the place has it.
 class BindingObjectSpeller : public NameSpeller
 {
