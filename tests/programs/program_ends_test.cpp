@@ -54,7 +54,7 @@ void SleepUntilClosed(int fd)
 // Waits until this process's child `pid` ends, a few minutes at most
 // (only a hang takes that long; it is killed then), and reaps it; its
 // status, -1 where it is no child of this process's.
-int WaitFor(pid_t pid)
+int WaitForEnd(pid_t pid)
 {
     if (child_end_wait::AwaitChildEnd(pid)) {
         siginfo_t info{};
@@ -198,9 +198,9 @@ int StartsNothingOnceTheAskerEnded()
         ::close(fd);
     pid_t program = 0;
     const bool known = asker > 0 && ReadAll(told[0], &program, sizeof program);
-    const int asked = asker > 0 ? WaitFor(asker) : -1;
+    const int asked = asker > 0 ? WaitForEnd(asker) : -1;
     // The program's process is this process's child now.
-    const int status = known ? WaitFor(program) : -1;
+    const int status = known ? WaitForEnd(program) : -1;
     ReapAll();
     if (!known || !WIFSIGNALED(asked) || WTERMSIG(asked) != SIGKILL)
         return kNotMade;
@@ -268,11 +268,11 @@ int KillsAtAStackOverflow()
     ::close(told[1]);
     pid_t leader = 0;
     const bool known = overflows > 0 && ReadAll(told[0], &leader, sizeof leader);
-    const int ended = overflows > 0 ? WaitFor(overflows) : -1;
+    const int ended = overflows > 0 ? WaitForEnd(overflows) : -1;
     // The leader is this process's child now: a leader not killed exits
     // as its descriptor closes, before the watch is let act.
     ::close(group[1]);
-    const int status = known ? WaitFor(leader) : -1;
+    const int status = known ? WaitForEnd(leader) : -1;
     ::close(held[1]);
     ReapAll();
     if (!known || !WIFSIGNALED(ended) || WTERMSIG(ended) != SIGSEGV)

@@ -83,7 +83,7 @@ MergeResult Ask(Wizard wizard, const std::string& own, const std::string& method
     return MergeHandler(texts, choices);
 }
 
-struct InheritedCase
+struct PerlInheritedCase
 {
     const char* name;
     const char* own;  // below "package BuyDialog;"
@@ -93,7 +93,7 @@ struct InheritedCase
     const char* refused;
 };
 
-const InheritedCase kCases[] = {
+const PerlInheritedCase kCases[] = {
     // A role in lib/: its lazy attribute, its plain one, its sub.
     {"a role's lazy attribute", "use Moo;\nextends 'Wx::Dialog';\nwith 'Shop::Role::HasDialog';", Wizard::Getter,
      "dialog", "a method dialog from Shop/Role/HasDialog.pm, line 4"},
@@ -153,7 +153,7 @@ const InheritedCase kCases[] = {
 TEST(PerlInheritedMembers, AWizardRefusesANameTheClassGetsFromOutsideItsFile)
 {
     using namespace perl_inherited_members;
-    for (const InheritedCase& c : kCases) {
+    for (const PerlInheritedCase& c : kCases) {
         SCOPED_TRACE(c.name);
         const MergeResult result = Ask(c.wizard, c.own, c.method);
         const std::string message = result.message.ToStdString();

@@ -44,10 +44,11 @@ bool CppStructureReader::UndefinedForSure(const std::string& name, const CppRead
         // the project's config.h), as the command line's -D is undone there.
         // Asked in the file read only: an included file's reading is shared by
         // its includers, whatever they undid above it.
-        if (m_chain.empty() && m_budget->undefinedSinceUnread.count(name) != 0)
-            return true;
+        if (!m_included.MacrosKnown())
+            return m_chain.empty() && m_budget->undefinedSinceUnread.count(name) != 0;
         // Below a header not read: what the compiler said there, every macro
-        // that stands.
+        // that stands; it, not an #undef read above, says what the build
+        // holds (a header below the #undef, read or not, may define it anew).
         const std::set<std::string>* said = CompilerSaid();
         if (!said || said->count(name) != 0)
             return false;
