@@ -29,18 +29,7 @@ public:
 
     // Past the bracket group that opens at `open`, all brackets counted
     // alike; the end of the tokens where it never closes.
-    size_t GroupEnd(size_t open) const
-    {
-        int depth = 0;
-        for (size_t i = open; i < m_t.size(); ++i) {
-            const std::string& text = m_t[i].text;
-            if (IsOneOf(text, {"(", "[", "{"}))
-                ++depth;
-            else if (IsOneOf(text, {")", "]", "}"}) && --depth == 0)
-                return i + 1;
-        }
-        return m_t.size();
-    }
+    size_t GroupEnd(size_t open) const { return CsGroupEnd(m_t, open); }
 
     // The local functions among the statements of the block whose "{" is
     // at `open`.

@@ -31,20 +31,6 @@ wxString Joined(const wxString& path, const wxString& name)
     return path.empty() ? name : path + "." + name;
 }
 
-// Past the bracket group that opens at `open`, all brackets counted alike.
-size_t GroupEnd(const std::vector<CsToken>& t, size_t open)
-{
-    int depth = 0;
-    for (size_t i = open; i < t.size(); ++i) {
-        const char c = CsByteOf(t[i]);
-        if (c == '(' || c == '[' || c == '{')
-            ++depth;
-        else if ((c == ')' || c == ']' || c == '}') && --depth == 0)
-            return i + 1;
-    }
-    return t.size();
-}
-
 // A dotted name from `i` ("global::wx.Event", "System . Drawing"), as
 // written without "global::"; *end past it.
 wxString DottedName(const std::vector<CsToken>& t, size_t i, size_t* end)
@@ -121,7 +107,7 @@ public:
                     i = end + 1;
                 } else if (At(m_t, end, "{")) {
                     inner.open = m_t[end].line;
-                    inner.close = m_t[GroupEnd(m_t, end) - 1].line;
+                    inner.close = m_t[CsGroupEnd(m_t, end) - 1].line;
                     stack.push_back(inner);
                     i = end + 1;
                 } else {
@@ -138,7 +124,7 @@ public:
             if (IsOneOf(token.text, {"(", "[", "{"})) {
                 // A body of another kind (a top-level statement's block), or
                 // an attribute: skipped whole.
-                i = GroupEnd(m_t, i);
+                i = CsGroupEnd(m_t, i);
                 statementStart = token.text != "(";
                 continue;
             }
@@ -271,9 +257,9 @@ private:
             if (m_t[j].text == ";")
                 return j + 1;
             if (m_t[j].text == "{")
-                return GroupEnd(m_t, j);
+                return CsGroupEnd(m_t, j);
             if (m_t[j].text == "(" || m_t[j].text == "[")
-                j = GroupEnd(m_t, j) - 1;
+                j = CsGroupEnd(m_t, j) - 1;
         }
         return m_t.size();
     }
@@ -392,7 +378,7 @@ void LocalsHolding(const std::vector<CsToken>& t, const std::vector<size_t>& blo
             start = IsOneOf(t[i].text, {";", "{", "}"});
             if (IsOneOf(t[i].text, {"(", "[", "{"})) {
                 const bool inner = t[i].text == "{";
-                i = GroupEnd(t, i);
+                i = CsGroupEnd(t, i);
                 start = start || inner;
             } else {
                 ++i;
@@ -414,7 +400,7 @@ void LocalsHolding(const std::vector<CsToken>& t, const std::vector<size_t>& blo
 // before its "," or ")" or default value ("ref int count = 0": count).
 void AddParameters(const std::vector<CsToken>& t, size_t open, std::vector<DeclaredName>* names)
 {
-    const size_t end = GroupEnd(t, open);
+    const size_t end = CsGroupEnd(t, open);
     int depth = 0;
     const CsToken* last = nullptr;
     bool defaulted = false;
@@ -443,7 +429,7 @@ void AddParameters(const std::vector<CsToken>& t, size_t open, std::vector<Decla
 void AddBlockLocals(const std::vector<CsToken>& t, const std::vector<size_t>& blocks, std::vector<DeclaredName>* names)
 {
     for (const size_t block : blocks) {
-        const size_t end = GroupEnd(t, block) - 1;
+        const size_t end = CsGroupEnd(t, block) - 1;
         bool start = true;
         for (size_t i = block + 1; i < end;) {
             wxString type;
@@ -453,7 +439,7 @@ void AddBlockLocals(const std::vector<CsToken>& t, const std::vector<size_t>& bl
             start = IsOneOf(t[i].text, {";", "{", "}"});
             if (IsOneOf(t[i].text, {"(", "[", "{"})) {
                 start = start || t[i].text == "{";
-                i = GroupEnd(t, i);
+                i = CsGroupEnd(t, i);
             } else {
                 ++i;
             }
@@ -504,7 +490,7 @@ void ReadBracesAt(const std::vector<CsToken>& t, int line, const wxString& local
         if (t[i].text == "(")
             AddParameters(t, i, &out->localNames);
         if (t[i].text == "[")
-            i = GroupEnd(t, i) - 1;  // an attribute
+            i = CsGroupEnd(t, i) - 1;  // an attribute
         if (t[i].text != "(")
             continue;
         size_t before = i;
@@ -529,23 +515,6 @@ void ReadBracesAt(const std::vector<CsToken>& t, int line, const wxString& local
         LocalsHolding(t, blocks, line, localsOf, out);
 }
 
-// Past the "<...>" that opens at `i`; `i` where none does.
-size_t PastTypeArguments(const std::vector<CsToken>& t, size_t i)
-{
-    if (!At(t, i, "<"))
-        return i;
-    int depth = 0;
-    for (; i < t.size(); ++i) {
-        if (t[i].text == "<")
-            ++depth;
-        else if (t[i].text == ">" && --depth == 0)
-            return i + 1;
-        else if (IsOneOf(t[i].text, {"{", "}", ";"}))
-            return i;
-    }
-    return i;
-}
-
 // Every type head: "class NAME<T> : A.B<int>, C where T : D {", a record's
 // "record NAME(int X) : Base(X)". Not a constraint's "class" ("where T :
 // class"), nor the "class" of "record class".
@@ -563,32 +532,9 @@ std::vector<CSharpTypeHead> ReadTypeHeads(const std::vector<CsToken>& t)
         if (!IsWord(t, at) || t[at].text == "where")
             continue;
         CSharpTypeHead head{CsNameOf(t[at]), t[at].line, {}};
-        at = PastTypeArguments(t, at + 1);
-        if (At(t, at, "("))
-            at = GroupEnd(t, at);
-        if (At(t, at, ":")) {
-            ++at;
-            while (IsWord(t, at) && t[at].text != "where") {
-                // One base: its dotted name, type arguments anywhere along it.
-                wxString last;
-                if (t[at].text == "global" && At(t, at + 1, ":") && At(t, at + 2, ":"))
-                    at += 3;
-                while (IsWord(t, at)) {
-                    last = CsNameOf(t[at]);
-                    at = PastTypeArguments(t, at + 1);
-                    if (!At(t, at, ".") || !IsWord(t, at + 1))
-                        break;
-                    ++at;
-                }
-                if (!last.empty())
-                    head.bases.push_back(last);
-                if (At(t, at, "("))
-                    at = GroupEnd(t, at);
-                if (!At(t, at, ","))
-                    break;
-                ++at;
-            }
-        }
+        // A head's base is known by its last part ("wx.Dialog": Dialog).
+        for (const wxString& base : CSharpHeadBases(t, at + 1))
+            head.bases.push_back(base.AfterLast('.'));
         heads.push_back(std::move(head));
     }
     return heads;

@@ -234,6 +234,19 @@ std::vector<CsToken> CsTokens(const std::vector<CsCodeLine>& lines, const std::v
     return tokens;
 }
 
+size_t CsGroupEnd(const std::vector<CsToken>& tokens, size_t open)
+{
+    int depth = 0;
+    for (size_t i = open; i < tokens.size(); ++i) {
+        const char c = CsByteOf(tokens[i]);
+        if (c == '(' || c == '[' || c == '{')
+            ++depth;
+        else if ((c == ')' || c == ']' || c == '}') && --depth == 0)
+            return i + 1;
+    }
+    return tokens.size();
+}
+
 wxString CsNameOf(const CsToken& token)
 {
     const std::string& text = token.text;

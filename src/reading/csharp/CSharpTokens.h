@@ -69,6 +69,11 @@ inline char CsByteOf(const CsToken& token)
     return token.word ? '\0' : token.text[0];
 }
 
+// Past the bracket group that opens at `open` (the index after the bracket
+// that closes it), all brackets counted alike; tokens.size() where it
+// never closes.
+size_t CsGroupEnd(const std::vector<CsToken>& tokens, size_t open);
+
 // The tokens of the lines `active` marks: words (a name's escapes read as
 // the letters they spell, such a word kept as "@" and its letters, as a
 // verbatim name is) and single other bytes.

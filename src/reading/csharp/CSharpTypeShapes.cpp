@@ -19,20 +19,6 @@ bool ShapeWord(const std::vector<CsToken>& t, size_t i)
     return i < t.size() && t[i].word;
 }
 
-// Past the bracket group that opens at `open`, all brackets counted alike.
-size_t ShapeGroupEnd(const std::vector<CsToken>& t, size_t open)
-{
-    int depth = 0;
-    for (size_t i = open; i < t.size(); ++i) {
-        const char c = CsByteOf(t[i]);
-        if (c == '(' || c == '[' || c == '{')
-            ++depth;
-        else if ((c == ')' || c == ']' || c == '}') && --depth == 0)
-            return i + 1;
-    }
-    return t.size();
-}
-
 // Past the type arguments that open at `i` ("<int, List<T>>"), or `i`.
 size_t ShapePastTypeArguments(const std::vector<CsToken>& t, size_t i)
 {
@@ -72,38 +58,6 @@ size_t ShapeNameToken(const std::vector<CsToken>& t, const DeclaredName& member,
     return member.name == "Item" ? indexer : t.size();
 }
 
-// The bases of a type's head, from the token past its name.
-std::vector<wxString> ShapeBases(const std::vector<CsToken>& t, size_t at)
-{
-    std::vector<wxString> bases;
-    at = ShapePastTypeArguments(t, at);
-    if (ShapeAt(t, at, "("))
-        at = ShapeGroupEnd(t, at);
-    if (!ShapeAt(t, at, ":"))
-        return bases;
-    ++at;
-    while (ShapeWord(t, at) && t[at].text != "where") {
-        if (t[at].text == "global" && ShapeAt(t, at + 1, ":") && ShapeAt(t, at + 2, ":"))
-            at += 3;
-        wxString name;
-        while (ShapeWord(t, at)) {
-            name << (name.empty() ? "" : ".") << CsNameOf(t[at]);
-            at = ShapePastTypeArguments(t, at + 1);
-            if (!ShapeAt(t, at, ".") || !ShapeWord(t, at + 1))
-                break;
-            ++at;
-        }
-        if (!name.empty())
-            bases.push_back(name);
-        if (ShapeAt(t, at, "("))
-            at = ShapeGroupEnd(t, at);
-        if (!ShapeAt(t, at, ","))
-            break;
-        ++at;
-    }
-    return bases;
-}
-
 CSharpMemberShape ShapeOfMember(const std::vector<CsToken>& t, const DeclaredName& member, bool inInterface)
 {
     CSharpMemberShape shape{member.name, member.line, member.kind};
@@ -128,9 +82,9 @@ CSharpMemberShape ShapeOfMember(const std::vector<CsToken>& t, const DeclaredNam
     if (member.kind == MemberKind::Property) {
         size_t at = name + 1;
         if (t[name].text == "this" && ShapeAt(t, at, "["))
-            at = ShapeGroupEnd(t, at);
+            at = CsGroupEnd(t, at);
         if (ShapeAt(t, at, "{")) {
-            const size_t end = ShapeGroupEnd(t, at);
+            const size_t end = CsGroupEnd(t, at);
             int depth = 0;
             for (size_t i = at; i < end; ++i) {
                 const char c = CsByteOf(t[i]);
@@ -146,6 +100,37 @@ CSharpMemberShape ShapeOfMember(const std::vector<CsToken>& t, const DeclaredNam
 }
 
 }  // namespace
+
+std::vector<wxString> CSharpHeadBases(const std::vector<CsToken>& t, size_t at)
+{
+    std::vector<wxString> bases;
+    at = ShapePastTypeArguments(t, at);
+    if (ShapeAt(t, at, "("))
+        at = CsGroupEnd(t, at);
+    if (!ShapeAt(t, at, ":"))
+        return bases;
+    ++at;
+    while (ShapeWord(t, at) && t[at].text != "where") {
+        if (t[at].text == "global" && ShapeAt(t, at + 1, ":") && ShapeAt(t, at + 2, ":"))
+            at += 3;
+        wxString name;
+        while (ShapeWord(t, at)) {
+            name << (name.empty() ? "" : ".") << CsNameOf(t[at]);
+            at = ShapePastTypeArguments(t, at + 1);
+            if (!ShapeAt(t, at, ".") || !ShapeWord(t, at + 1))
+                break;
+            ++at;
+        }
+        if (!name.empty())
+            bases.push_back(name);
+        if (ShapeAt(t, at, "("))
+            at = CsGroupEnd(t, at);
+        if (!ShapeAt(t, at, ","))
+            break;
+        ++at;
+    }
+    return bases;
+}
 
 std::vector<CSharpTypeShape> ReadCSharpTypeShapes(const CSharpBuildReading& build, const SourceStructure& structure)
 {
@@ -164,7 +149,7 @@ std::vector<CSharpTypeShape> ReadCSharpTypeShapes(const CSharpBuildReading& buil
             shape.keyword = t[i - 1].text == "class" || t[i - 1].text == "struct"
                                 ? (i >= 2 && t[i - 2].text == "record" ? "record" : t[i - 1].text)
                                 : t[i - 1].text;
-            shape.bases = ShapeBases(t, i + 1);
+            shape.bases = CSharpHeadBases(t, i + 1);
             break;
         }
         // An enum's names are its values, no members a class inherits.

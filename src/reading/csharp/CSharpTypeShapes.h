@@ -15,6 +15,7 @@
 #include <vector>
 
 struct CSharpBuildReading;
+struct CsToken;
 
 struct CSharpMemberShape
 {
@@ -47,3 +48,10 @@ struct CSharpTypeShape
 // Of every type of the structure (in its order), read from the build's
 // tokens.
 std::vector<CSharpTypeShape> ReadCSharpTypeShapes(const CSharpBuildReading& build, const SourceStructure& structure);
+
+// The bases a type's head names, from the token past its name (its type
+// parameters, a record's parameter list, then ": A.B<int>, C where ..."):
+// each dotted as written, without type arguments nor "global::", with a
+// record's base arguments skipped. The structure's type shapes and the
+// program's type heads (ReadCSharpProgramNames) read them alike.
+std::vector<wxString> CSharpHeadBases(const std::vector<CsToken>& tokens, size_t pastName);
