@@ -5,6 +5,8 @@
 
 namespace {
 
+using pyreading::ClosingBracket;
+using pyreading::CommaItems;
 using pyreading::Trimmed;
 using pyreading::WordAt;
 
@@ -32,39 +34,6 @@ std::string DottedName(std::string_view text)
     return name;
 }
 
-// The text between the bracket at `open` and its closing one, or npos
-// where the code doesn't close it.
-size_t ClosingBracket(std::string_view code, size_t open)
-{
-    int depth = 0;
-    for (size_t i = open; i < code.size(); ++i) {
-        if (pyreading::IsOpening(code[i]))
-            ++depth;
-        else if (pyreading::IsClosing(code[i]) && --depth == 0)
-            return i;
-    }
-    return std::string_view::npos;
-}
-
-// The parts of code[from, to) between its top-level commas, each trimmed,
-// with where it starts (an empty last part, after a trailing comma, left
-// out).
-std::vector<std::pair<std::string_view, size_t>> Items(std::string_view code, size_t from, size_t to)
-{
-    std::vector<std::pair<std::string_view, size_t>> items;
-    std::vector<size_t> commas = pyreading::TopLevel(code, ',', from, to);
-    commas.push_back(to);
-    size_t start = from;
-    for (const size_t comma : commas) {
-        const std::string_view raw = code.substr(start, comma - start);
-        const std::string_view item = Trimmed(raw);
-        if (!item.empty())
-            items.emplace_back(item, start + static_cast<size_t>(item.data() - raw.data()));
-        start = comma + 1;
-    }
-    return items;
-}
-
 }  // namespace
 
 PythonClassHead ReadPythonClassHead(std::string_view code)
@@ -90,7 +59,7 @@ PythonClassHead ReadPythonClassHead(std::string_view code)
     const size_t close = ClosingBracket(code, at);
     if (close == std::string_view::npos)
         return head;
-    for (const auto& [item, start] : Items(code, at + 1, close)) {
+    for (const auto& [item, start] : CommaItems(code, at + 1, close)) {
         if (item.substr(0, 1) == "*" && item.substr(0, 2) != "**") {
             head.written.emplace_back();
             continue;
@@ -212,7 +181,7 @@ bool PythonSlotNames(std::string_view code, std::string_view text,
         ++from;
         --to;
     }
-    for (auto [item, at] : Items(code, from, to)) {
+    for (auto [item, at] : CommaItems(code, from, to)) {
         if (dict) {
             const std::vector<size_t> colon = pyreading::TopLevel(item, ':');
             if (colon.empty())
@@ -243,9 +212,7 @@ std::vector<PythonSetattrCall> PythonSetattrCalls(std::string_view code, std::st
             --before;
         if (open >= code.size() || code[open] != '(' || (before > 0 && code[before - 1] == '.'))
             continue;
-        const size_t close = ClosingBracket(code, open);
-        const std::vector<std::pair<std::string_view, size_t>> arguments =
-            Items(code, open + 1, close == std::string_view::npos ? code.size() : close);
+        const std::vector<std::pair<std::string_view, size_t>> arguments = pyreading::CallArguments(code, open);
         PythonSetattrCall call;
         call.at = at;
         if (!arguments.empty()) {

@@ -13,17 +13,6 @@
 
 namespace {
 
-// A name python3 can import a module or a package by.
-bool IsModuleName(const wxString& name)
-{
-    if (name.empty() || (name[0] >= '0' && name[0] <= '9'))
-        return false;
-    for (const wxUniChar c : name)
-        if (!IsNameChar(c))
-            return false;
-    return true;
-}
-
 bool HoldsInit(const wxString& folder)
 {
     return IsRegularFile(wxFileName(folder, "__init__.py").GetFullPath());
@@ -40,7 +29,7 @@ bool ReadProjectFile(const wxString& root, const wxString& top, const wxString& 
     wxFileName file = wxFileName::DirName(root);
     const wxArrayString parts = wxSplit(dotted, '.');
     for (size_t i = 0; i < parts.size(); ++i) {
-        if (!IsModuleName(parts[i]))
+        if (!PythonModuleNamePart(parts[i]))
             return false;
         if (package || i + 1 < parts.size())
             file.AppendDir(parts[i]);
@@ -54,19 +43,37 @@ bool ReadProjectFile(const wxString& root, const wxString& top, const wxString& 
 
 }  // namespace
 
+bool PythonModuleNamePart(const wxString& name)
+{
+    if (name.empty() || (name[0] >= '0' && name[0] <= '9'))
+        return false;
+    for (const wxUniChar c : name)
+        if (!IsNameChar(c))
+            return false;
+    return true;
+}
+
+wxString PythonPackageOfFolder(const wxString& folder, wxString* root)
+{
+    // Up from the folder while each is a package python3 can name.
+    wxFileName above = wxFileName::DirName(folder);
+    wxString package;
+    while (above.GetDirCount() > 0 && PythonModuleNamePart(above.GetDirs().Last()) && HoldsInit(above.GetPath())) {
+        package = package.empty() ? above.GetDirs().Last() : above.GetDirs().Last() + "." + package;
+        above.RemoveLastDir();
+    }
+    *root = above.GetPath();
+    return package;
+}
+
 PythonFolder PythonFolderOf(const wxString& path)
 {
     PythonFolder folder;
     const wxFileName file(path);
     if (!file.IsAbsolute())
         return folder;
-    // Up from the file's folder while each is a package python3 can name.
-    wxFileName above = wxFileName::DirName(file.GetPath());
-    wxString package;
-    while (above.GetDirCount() > 0 && IsModuleName(above.GetDirs().Last()) && HoldsInit(above.GetPath())) {
-        package = package.empty() ? above.GetDirs().Last() : above.GetDirs().Last() + "." + package;
-        above.RemoveLastDir();
-    }
+    wxString root;
+    const wxString package = PythonPackageOfFolder(file.GetPath(), &root);
     if (package.empty())
         return folder;
     folder.package = package;
@@ -77,13 +84,12 @@ PythonFolder PythonFolderOf(const wxString& path)
     for (bool more = dir.IsOpened() && dir.GetFirst(&entry, wxString(), wxDIR_FILES | wxDIR_DIRS);
          more && folder.neighbours.size() < kMostNeighbours; more = dir.GetNext(&entry)) {
         const wxFileName beside(file.GetPath(), entry);
-        if (entry.EndsWith(".py") && entry != "__init__.py" && IsModuleName(entry.BeforeLast('.')) &&
+        if (entry.EndsWith(".py") && entry != "__init__.py" && PythonModuleNamePart(entry.BeforeLast('.')) &&
             IsRegularFile(beside.GetFullPath()))
             folder.neighbours.push_back(entry.BeforeLast('.'));
-        else if (IsModuleName(entry) && wxFileName::DirExists(beside.GetFullPath()) && HoldsInit(beside.GetFullPath()))
+        else if (PythonModuleNamePart(entry) && wxFileName::DirExists(beside.GetFullPath()) && HoldsInit(beside.GetFullPath()))
             folder.neighbours.push_back(entry);
     }
-    const wxString root = above.GetPath();
     const wxString top = package.BeforeFirst('.');
     folder.readInit = [root, top](const wxString& dotted, SourceLines* lines) {
         return ReadProjectFile(root, top, dotted, true, lines);

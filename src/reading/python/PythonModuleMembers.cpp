@@ -18,6 +18,7 @@
 
 namespace {
 
+using pyreading::CommaItems;
 using pyreading::Trimmed;
 
 // A project's bases and mixins nest no deeper than this, and no more
@@ -25,16 +26,6 @@ using pyreading::Trimmed;
 // alone.
 const int kDeepestBase = 12;
 const size_t kMostMemberModules = 64;
-
-bool IsImportableName(const wxString& name)
-{
-    if (name.empty() || (name[0] >= '0' && name[0] <= '9'))
-        return false;
-    for (const wxUniChar c : name)
-        if (!IsNameChar(c))
-            return false;
-    return true;
-}
 
 wxString Text(std::string_view text)
 {
@@ -57,35 +48,6 @@ bool IsBuiltinClass(const wxString& name)
         if (name == builtin)
             return true;
     return false;
-}
-
-// The parts of code[from, to) between its top-level commas, trimmed.
-std::vector<std::pair<std::string_view, size_t>> CommaItems(std::string_view code, size_t from, size_t to)
-{
-    std::vector<std::pair<std::string_view, size_t>> items;
-    std::vector<size_t> commas = pyreading::TopLevel(code, ',', from, to);
-    commas.push_back(to);
-    size_t start = from;
-    for (const size_t comma : commas) {
-        const std::string_view raw = code.substr(start, comma - start);
-        const std::string_view item = Trimmed(raw);
-        if (!item.empty())
-            items.emplace_back(item, start + static_cast<size_t>(item.data() - raw.data()));
-        start = comma + 1;
-    }
-    return items;
-}
-
-size_t ClosingBracketAt(std::string_view code, size_t open)
-{
-    int depth = 0;
-    for (size_t i = open; i < code.size(); ++i) {
-        if (pyreading::IsOpening(code[i]))
-            ++depth;
-        else if (pyreading::IsClosing(code[i]) && --depth == 0)
-            return i;
-    }
-    return std::string_view::npos;
 }
 
 // The statement's code and its text as written, byte for byte alike where
@@ -118,7 +80,7 @@ bool LiteralNames(std::string_view code, std::string_view text, size_t from, siz
         ++from;
     while (to > from && IsBlankByte(code[to - 1]))
         --to;
-    if (from >= to || !pyreading::IsOpening(code[from]) || ClosingBracketAt(code, from) != to - 1)
+    if (from >= to || !pyreading::IsOpening(code[from]) || pyreading::ClosingBracket(code, from) != to - 1)
         return false;
     const bool dict = code[from] == '{';
     for (auto [item, at] : CommaItems(code, from + 1, to - 1)) {
@@ -192,9 +154,7 @@ std::string SetattrNameArgument(std::string_view code, size_t at)
     const size_t open = code.find('(', at);
     if (open == std::string_view::npos)
         return std::string();
-    const size_t close = ClosingBracketAt(code, open);
-    const std::vector<std::pair<std::string_view, size_t>> arguments =
-        CommaItems(code, open + 1, close == std::string_view::npos ? code.size() : close);
+    const std::vector<std::pair<std::string_view, size_t>> arguments = pyreading::CallArguments(code, open);
     if (arguments.size() < 2 || pyreading::WordAt(arguments[1].first, 0) != arguments[1].first)
         return std::string();
     return std::string(arguments[1].first);
@@ -532,21 +492,8 @@ private:
 
 wxString PythonAbsoluteModule(const wxString& package, const wxString& module)
 {
-    if (!module.StartsWith("."))
-        return module;
-    size_t dots = 0;
-    while (dots < module.length() && module[dots] == '.')
-        ++dots;
-    if (package.empty())
-        return wxString();
-    wxString base = package;
-    for (size_t up = 1; up < dots; ++up) {
-        if (base.Find('.') == wxNOT_FOUND)
-            return wxString();
-        base = base.BeforeLast('.');
-    }
-    const wxString rest = module.Mid(dots);
-    return rest.empty() ? base : base + "." + rest;
+    // A relative one resolves as the project's package it names does.
+    return module.StartsWith(".") ? PythonProjectPackage(package, module) : module;
 }
 
 PythonClassSources ReadPythonClassSources(const SourceLines& lines, const wxString& fileName,
@@ -590,16 +537,8 @@ PythonProjectModules PythonProjectModulesOf(const wxString& path)
     if (!file.IsAbsolute())
         return modules;
     const wxString folder = file.GetPath();
-    // Up from the file's folder while each is a package.
-    wxFileName above = wxFileName::DirName(folder);
-    wxString package;
-    while (above.GetDirCount() > 0 && IsImportableName(above.GetDirs().Last()) &&
-           IsRegularFile(wxFileName(above.GetPath(), "__init__.py").GetFullPath())) {
-        package = package.empty() ? above.GetDirs().Last() : above.GetDirs().Last() + "." + package;
-        above.RemoveLastDir();
-    }
-    modules.package = package;
-    const wxString root = above.GetPath();
+    wxString root;
+    modules.package = PythonPackageOfFolder(folder, &root);
     // Each module is read once for the texts that hold the reader (a
     // window merges again at each choice and each key typed).
     struct Read
@@ -619,7 +558,7 @@ PythonProjectModules PythonProjectModulesOf(const wxString& path)
             bool named = true;
             while (named && !rest.empty()) {
                 const wxString part = rest.BeforeFirst('.');
-                named = IsImportableName(part);
+                named = PythonModuleNamePart(part);
                 rest = rest.Find('.') == wxNOT_FOUND ? wxString() : rest.AfterFirst('.');
                 if (!rest.empty()) {
                     found.AppendDir(part);

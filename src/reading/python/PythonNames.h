@@ -293,6 +293,16 @@ enum class PythonNeighbourImports { None, Relative, TopLevel };
 PythonNeighbourImports ReadNeighbourImports(const std::vector<PythonImport>& imports,
                                             const std::vector<wxString>& neighbours);
 
+// Whether python3 can import a module or a package by the name, one part
+// of a dotted one: a name's characters, the first no digit.
+bool PythonModuleNamePart(const wxString& name);
+
+// The dotted name of the package the folder is ("shop.gui"), read from the
+// disk: up from it while each folder is named as python3 names a module
+// and holds an __init__.py that is a regular file; empty for none. *root:
+// the folder above the outermost package (the folder itself for none).
+wxString PythonPackageOfFolder(const wxString& folder, wxString* root);
+
 // The folder of the Python file at the absolute path `path`, read from the
 // disk: the packages up from it (each folder named as Python names a
 // module, holding an __init__.py that is a regular file), the modules

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pyreading {
@@ -104,6 +105,47 @@ inline std::string_view Trimmed(std::string_view text)
     while (!text.empty() && IsBlankByte(text.back()))
         text.remove_suffix(1);
     return text;
+}
+
+// The closing bracket of the one at `open`, all brackets counted alike, or
+// npos where the code doesn't close it.
+inline size_t ClosingBracket(std::string_view code, size_t open)
+{
+    int depth = 0;
+    for (size_t i = open; i < code.size(); ++i) {
+        if (IsOpening(code[i]))
+            ++depth;
+        else if (IsClosing(code[i]) && --depth == 0)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+// The parts of code[from, to) between its top-level commas, each trimmed,
+// with where it starts in the code (an empty part, as after a trailing
+// comma, left out).
+inline std::vector<std::pair<std::string_view, size_t>> CommaItems(std::string_view code, size_t from, size_t to)
+{
+    std::vector<std::pair<std::string_view, size_t>> items;
+    std::vector<size_t> commas = TopLevel(code, ',', from, to);
+    commas.push_back(to);
+    size_t start = from;
+    for (const size_t comma : commas) {
+        const std::string_view raw = code.substr(start, comma - start);
+        const std::string_view item = Trimmed(raw);
+        if (!item.empty())
+            items.emplace_back(item, start + static_cast<size_t>(item.data() - raw.data()));
+        start = comma + 1;
+    }
+    return items;
+}
+
+// The arguments of the call whose "(" stands at `open`, as CommaItems
+// gives them: to its ")", or to the end of the code where it isn't closed.
+inline std::vector<std::pair<std::string_view, size_t>> CallArguments(std::string_view code, size_t open)
+{
+    const size_t close = ClosingBracket(code, open);
+    return CommaItems(code, open + 1, close == std::string_view::npos ? code.size() : close);
 }
 
 }  // namespace pyreading
