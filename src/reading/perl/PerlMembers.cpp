@@ -174,24 +174,7 @@ private:
 
     // The file's text between the end of token `from` and the start of
     // token `to` (the strings the tokens leave out).
-    std::string Gap(size_t from, size_t to) const
-    {
-        std::string text;
-        const Token& first = m_tokens[from];
-        const Token& last = m_tokens[to];
-        for (int line = first.line; line <= last.line; ++line) {
-            if (line < 0 || static_cast<size_t>(line) >= m_lines.size())
-                continue;
-            const wxString& whole = m_lines[static_cast<size_t>(line)];
-            const size_t begin = line == first.line ? std::min(first.end, whole.length()) : 0;
-            const size_t end = line == last.line ? std::min(last.column, whole.length()) : whole.length();
-            if (line != first.line)
-                text += '\n';
-            if (end > begin)
-                text += Utf8String(whole.Mid(begin, end - begin));
-        }
-        return text;
-    }
+    std::string Gap(size_t from, size_t to) const { return PerlTextBetween(m_lines, m_tokens[from], m_tokens[to]); }
 
     // The one name the string between two tokens holds ("'rw'"), or empty.
     std::string GapName(size_t from, size_t to) const

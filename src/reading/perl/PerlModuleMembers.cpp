@@ -43,24 +43,6 @@ const size_t kMostPackages = 256;
 const int kDeepest = 32;
 const size_t kLargestModuleBytes = 1024 * 1024;
 
-// The text between tokens `from` and `to` (the strings they leave out).
-std::string ExportGap(const SourceLines& lines, const PerlToken& first, const PerlToken& last)
-{
-    std::string text;
-    for (int line = first.line; line <= last.line; ++line) {
-        if (line < 0 || static_cast<size_t>(line) >= lines.size())
-            continue;
-        const wxString& whole = lines[static_cast<size_t>(line)];
-        const size_t begin = line == first.line ? std::min(first.end, whole.length()) : 0;
-        const size_t end = line == last.line ? std::min(last.column, whole.length()) : whole.length();
-        if (line != first.line)
-            text += '\n';
-        if (end > begin)
-            text += Utf8String(whole.Mid(begin, end - begin));
-    }
-    return text;
-}
-
 // "our @EXPORT = qw(a b);", "@EXPORT = ('a', 'b');": the names, where the
 // list is written literally.
 std::vector<DeclaredName> LiteralExports(const SourceLines& lines, const std::vector<PerlToken>& tokens)
@@ -79,7 +61,7 @@ std::vector<DeclaredName> LiteralExports(const SourceLines& lines, const std::ve
             const PerlToken& token = tokens[i];
             const bool quote = token.kind == PerlTokenKind::Word && (token.text == "qw" || token.text == "q");
             std::vector<std::string> found;
-            if (PerlGapNames((i > at + 2 && quote ? token.text : std::string()) + ExportGap(lines, token, tokens[i + 1]),
+            if (PerlGapNames((i > at + 2 && quote ? token.text : std::string()) + PerlTextBetween(lines, token, tokens[i + 1]),
                              false, &found))
                 for (const std::string& name : found)
                     names.push_back({wxString::FromUTF8(name), tokens[at].line, MemberKind::Unknown});

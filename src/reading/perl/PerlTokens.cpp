@@ -7,6 +7,8 @@
 
 #include <wx/string.h>
 
+#include <algorithm>
+
 namespace {
 
 using Token = PerlToken;
@@ -252,6 +254,23 @@ bool IsPunct(const std::vector<PerlToken>& tokens, size_t at, const char* text)
 }
 
 }  // namespace
+
+std::string PerlTextBetween(const SourceLines& lines, const PerlToken& first, const PerlToken& last)
+{
+    std::string text;
+    for (int line = first.line; line <= last.line; ++line) {
+        if (line < 0 || static_cast<size_t>(line) >= lines.size())
+            continue;
+        const wxString& whole = lines[static_cast<size_t>(line)];
+        const size_t begin = line == first.line ? std::min(first.end, whole.length()) : 0;
+        const size_t end = line == last.line ? std::min(last.column, whole.length()) : whole.length();
+        if (line != first.line)
+            text += '\n';
+        if (end > begin)
+            text += Utf8String(whole.Mid(begin, end - begin));
+    }
+    return text;
+}
 
 size_t PerlClosingBracket(const std::vector<PerlToken>& tokens, size_t open)
 {

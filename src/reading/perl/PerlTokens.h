@@ -63,6 +63,11 @@ int PerlBracketStep(const PerlToken& token);
 // or tokens.size() when none does.
 size_t PerlClosingBracket(const std::vector<PerlToken>& tokens, size_t open);
 
+// The file's text from the end of token `first` to the start of token
+// `last` (the strings, comments and blanks the tokens leave out), its
+// lines joined by "\n"; `lines` the lines the tokens were read from.
+std::string PerlTextBetween(const SourceLines& lines, const PerlToken& first, const PerlToken& last);
+
 // A sub with a body: "sub NAME {", "sub {" (an anonymous one, empty name),
 // either with a prototype or a signature before its body ("sub new ($class,
 // %args) {").
