@@ -48,7 +48,7 @@
 #include "wizards/HandlerMerge.h"
 #include "wizards/applied_blocks.h"
 
-#include "wizard_shapes_tools.h"
+#include "members_writer.h"
 #include "writer_arguments.h"
 
 #include <wx/filename.h>
@@ -65,17 +65,15 @@
 
 namespace {
 
+using members_writer::Ask;
+using members_writer::Below;
+using members_writer::Chance;
+using members_writer::Filled;
+using members_writer::Renamed;
+using members_writer::ToLines;
+using members_writer::WriteLines;
+
 std::string breakRule;
-
-bool Chance(std::mt19937& random, int percent)
-{
-    return std::uniform_int_distribution<int>(0, 99)(random) < percent;
-}
-
-size_t Below(std::mt19937& random, size_t count)
-{
-    return std::uniform_int_distribution<size_t>(0, count - 1)(random);
-}
 
 // A member form: its lines with "@" for its name and "%" for a second name
 // it declares, where it stands, and what the wizards' reading takes it for.
@@ -106,47 +104,6 @@ struct Member
     int part = 0;  // C#: 0, 1 in the file, 2 in the other file
 };
 
-std::string Filled(const std::string& text, const Member& member, const std::string& number)
-{
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '@')
-            out += member.name;
-        else if (text[i] == '%')
-            out += member.second;
-        else if (text[i] == '$')
-            out += number;
-        else if (text[i] == '^')
-            out += '@';
-        else
-            out += text[i];
-    }
-    return out;
-}
-
-SourceLines ToLines(const std::string& text)
-{
-    SourceLines lines;
-    size_t at = 0;
-    while (at <= text.size()) {
-        const size_t end = text.find('\n', at);
-        lines.push_back(wxString::FromUTF8(text.substr(at, end == std::string::npos ? std::string::npos : end - at)));
-        if (end == std::string::npos)
-            break;
-        at = end + 1;
-    }
-    if (!lines.empty() && lines.back().empty())
-        lines.pop_back();
-    return lines;
-}
-
-void WriteLines(const std::string& path, const SourceLines& lines)
-{
-    std::ofstream out(path);
-    for (const wxString& line : lines)
-        out << line.utf8_string() << "\n";
-}
-
 // The members of a class: two to five forms, each with names of its own.
 std::vector<Member> Members(std::mt19937& random, const Form* forms, size_t formCount, int parts)
 {
@@ -173,7 +130,7 @@ std::vector<Member> Members(std::mt19937& random, const Form* forms, size_t form
     return members;
 }
 
-// What the wizard of the case is asked, and the result.
+// What the wizard of the case is asked.
 struct Asked
 {
     std::string wizard;
@@ -181,57 +138,18 @@ struct Asked
     std::string form;  // the form that declares the name, "fresh" for none
 };
 
-MergeResult Ask(const MergeTexts& texts, const std::string& wizard, const wxString& className, const wxString& name,
-                const wxString& idClass)
-{
-    if (wizard == "getter")
-        return MergeGetter(texts, {className, "wxButton", "ID_BUY", name, idClass});
-    HandlerChoices choices = wizard == "menu" ? MenuHandlerChoices(className, "ID_BUY", 0, name, idClass)
-                                              : ButtonHandlerChoices(className, "ID_BUY", name);
-    choices.csharpClass = idClass;
-    return MergeHandler(texts, choices);
-}
-
-// The lines with every whole word `from` made `to`.
-SourceLines Renamed(SourceLines lines, const wxString& from, const wxString& to)
-{
-    wxRegEx word("\\y" + from + "\\y", wxRE_ADVANCED);
-    for (wxString& line : lines)
-        word.ReplaceAll(&line, to);
-    return lines;
-}
-
-// Takes the members of the broken kind out of a reading.
-MemberKind BrokenKind()
-{
-    static const std::map<std::string, MemberKind> kinds = {{"method", MemberKind::Method},
-                                                            {"field", MemberKind::Field},
-                                                            {"property", MemberKind::Property},
-                                                            {"event", MemberKind::Event},
-                                                            {"type", MemberKind::Type}};
-    const auto found = kinds.find(breakRule);
-    return found == kinds.end() ? MemberKind::Unknown : found->second;
-}
-
-void DropKind(std::vector<DeclaredName>* members, MemberKind kind)
-{
-    members->erase(std::remove_if(members->begin(), members->end(),
-                                  [&](const DeclaredName& member) { return member.kind == kind; }),
-                   members->end());
-}
-
 // With --break, the reading of `file` with one member form left out:
 // those of a kind, or those on lines `dropped` says.
 void BreakReading(MergeTexts* texts, MarkerFile file, const std::function<bool(int line)>& dropped)
 {
-    const MemberKind kind = BrokenKind();
+    const MemberKind kind = members_writer::BrokenKind(breakRule);
     if (kind == MemberKind::Unknown && !dropped)
         return;
     SourceStructure structure = texts->Reading(file);
     const SourceLines markers = texts->MarkerLines(file);
     for (DeclaredClass& declared : structure.classes) {
         if (kind != MemberKind::Unknown)
-            DropKind(&declared.members, kind);
+            members_writer::DropKind(&declared.members, kind);
         if (dropped)
             declared.members.erase(std::remove_if(declared.members.begin(), declared.members.end(),
                                                   [&](const DeclaredName& member) { return dropped(member.line); }),
@@ -241,12 +159,6 @@ void BreakReading(MergeTexts* texts, MarkerFile file, const std::function<bool(i
         structure.definitions.clear();
     texts->SetReadLines(file, texts->Lines(file), std::move(structure), markers);
 }
-
-struct CaseFiles
-{
-    // name, lines, as written
-    std::vector<std::pair<std::string, SourceLines>> files;
-};
 
 // ---- C++ --------------------------------------------------------------------------
 
@@ -397,13 +309,13 @@ int WriteCpp(const std::string& dir, int count, unsigned seed)
             for (const Member& member : members) {
                 const std::string key = member.form->key;
                 if (key == "macro_header")
-                    macrosHeader += Filled("#define SHOP$_HEADER(n) int n; void n##Shown();\n", member, number);
+                    macrosHeader += Filled("#define SHOP$_HEADER(n) int n; void n##Shown();\n", member.name, member.second, number);
                 if (key == "macro_unknown")
                     outside = true;
                 if (*member.form->defined)
-                    defined += Filled(member.form->defined, member, number) + "\n";
+                    defined += Filled(member.form->defined, member.name, member.second, number) + "\n";
                 if (*member.form->text)
-                    body += "    " + Filled(member.form->text, member, number) + "\n";
+                    body += "    " + Filled(member.form->text, member.name, member.second, number) + "\n";
             }
             if (attributeAfterMacro)
                 body += "    SHOP_OUTSIDE(Magic" + number + ")\n    [[nodiscard]] int Size" + number +
@@ -421,7 +333,7 @@ int WriteCpp(const std::string& dir, int count, unsigned seed)
                 std::string text;
                 for (const auto& [form, name] : baseMembers)
                     if (form->level == level)
-                        text += Filled(form->text, Member{nullptr, name, "", 0}, number) + "\n";
+                        text += Filled(form->text, name, "", number) + "\n";
                 return text;
             };
             std::string baseText = "#pragma once\n#include <wx/wx.h>\n";

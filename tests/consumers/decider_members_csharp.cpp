@@ -52,7 +52,7 @@
 #include "wizards/HandlerMerge.h"
 #include "wizards/applied_blocks.h"
 
-#include "wizard_shapes_tools.h"
+#include "members_writer.h"
 #include "writer_arguments.h"
 
 #include <wx/init.h>
@@ -68,17 +68,13 @@
 
 namespace {
 
+using members_writer::Below;
+using members_writer::Chance;
+using members_writer::Renamed;
+using members_writer::ToLines;
+using members_writer::WriteLines;
+
 std::string breakRule;
-
-bool Chance(std::mt19937& random, int percent)
-{
-    return std::uniform_int_distribution<int>(0, 99)(random) < percent;
-}
-
-size_t Below(std::mt19937& random, size_t count)
-{
-    return std::uniform_int_distribution<size_t>(0, count - 1)(random);
-}
 
 // A member form: its lines with "@" for its name and "%" for a second name
 // it declares; `name`, where the form fixes it ("Item").
@@ -154,48 +150,9 @@ struct Member
     int part = 0;  // 0, 1 in the class's file, 2 in the other file
 };
 
-std::string Filled(const std::string& text, const Member& member)
-{
-    std::string out;
-    for (char c : text) {
-        if (c == '@')
-            out += member.name;
-        else if (c == '%')
-            out += member.second;
-        else if (c == '^')
-            out += '@';
-        else
-            out += c;
-    }
-    return out;
-}
-
-SourceLines ToLines(const std::string& text)
-{
-    SourceLines lines;
-    size_t at = 0;
-    while (at <= text.size()) {
-        const size_t end = text.find('\n', at);
-        lines.push_back(wxString::FromUTF8(text.substr(at, end == std::string::npos ? std::string::npos : end - at)));
-        if (end == std::string::npos)
-            break;
-        at = end + 1;
-    }
-    if (!lines.empty() && lines.back().empty())
-        lines.pop_back();
-    return lines;
-}
-
 void WriteText(const std::string& path, const std::string& text)
 {
     std::ofstream(path) << text;
-}
-
-void WriteLines(const std::string& path, const SourceLines& lines)
-{
-    std::ofstream out(path);
-    for (const wxString& line : lines)
-        out << line.utf8_string() << "\n";
 }
 
 // Members of forms, each with names of its own from `names`: one to
@@ -227,7 +184,7 @@ std::string Body(const std::vector<Member>& members, int part)
     std::string text;
     for (const Member& member : members)
         if (part < 0 || member.part == part)
-            text += "        " + Filled(member.form->text, member) + "\n";
+            text += "        " + members_writer::Filled(member.form->text, member.name, member.second, "") + "\n";
     return text;
 }
 
@@ -242,52 +199,22 @@ std::vector<std::string> Accessors(const std::string& key, const std::string& na
     return {};
 }
 
+// The wizard asked for `name` in BuyDialog, the identifiers in ShopPnx.
 MergeResult Ask(const MergeTexts& texts, const std::string& wizard, const wxString& name)
 {
-    if (wizard == "getter")
-        return MergeGetter(texts, {"BuyDialog", "wxButton", "ID_BUY", name, "ShopPnx"});
-    HandlerChoices choices = wizard == "menu" ? MenuHandlerChoices("BuyDialog", "ID_BUY", 0, name, "ShopPnx")
-                                              : ButtonHandlerChoices("BuyDialog", "ID_BUY", name);
-    choices.csharpClass = "ShopPnx";
-    return MergeHandler(texts, choices);
-}
-
-SourceLines Renamed(SourceLines lines, const wxString& from, const wxString& to)
-{
-    wxRegEx word("\\y" + from + "\\y", wxRE_ADVANCED);
-    for (wxString& line : lines)
-        word.ReplaceAll(&line, to);
-    return lines;
-}
-
-MemberKind BrokenKind()
-{
-    static const std::map<std::string, MemberKind> kinds = {{"method", MemberKind::Method},
-                                                            {"field", MemberKind::Field},
-                                                            {"property", MemberKind::Property},
-                                                            {"event", MemberKind::Event},
-                                                            {"type", MemberKind::Type}};
-    const auto found = kinds.find(breakRule);
-    return found == kinds.end() ? MemberKind::Unknown : found->second;
-}
-
-void DropKind(std::vector<DeclaredName>* members, MemberKind kind)
-{
-    members->erase(std::remove_if(members->begin(), members->end(),
-                                  [&](const DeclaredName& member) { return member.kind == kind; }),
-                   members->end());
+    return members_writer::Ask(texts, wizard, "BuyDialog", name, "ShopPnx");
 }
 
 // With --break, the wizards' reading with members left out.
 void BreakReading(MergeTexts* texts)
 {
-    const MemberKind kind = BrokenKind();
+    const MemberKind kind = members_writer::BrokenKind(breakRule);
     if (kind != MemberKind::Unknown) {
         SourceStructure structure = texts->Reading(MarkerFile::CSharp);
         const SourceLines markers = texts->MarkerLines(MarkerFile::CSharp);
         for (DeclaredClass& declared : structure.classes)
             if (declared.name == "BuyDialog")
-                DropKind(&declared.members, kind);
+                members_writer::DropKind(&declared.members, kind);
         texts->SetReadLines(MarkerFile::CSharp, texts->Lines(MarkerFile::CSharp), std::move(structure), markers);
     }
     if (kind == MemberKind::Unknown && breakRule != "base")
@@ -296,7 +223,7 @@ void BreakReading(MergeTexts* texts)
         CSharpProgramNames broken = *read;
         for (CSharpTypeMembers& type : broken.types) {
             if (type.name == "BuyDialog" && kind != MemberKind::Unknown)
-                DropKind(&type.members, kind);
+                members_writer::DropKind(&type.members, kind);
             if (type.name != "BuyDialog" && breakRule == "base")
                 type.shape.members.clear();
         }
