@@ -1,10 +1,13 @@
-// Waiting in a test for its own child process to end, through a pidfd:
-// what follows (reaping it, or killing one that hangs) is the test's.
+// Waiting in a test for its own child process to end, through a pidfd,
+// and reaping it; and whether the sanitizer, not the signal, ends a child
+// that faults in this build.
 #pragma once
 
 #include <poll.h>
+#include <signal.h>
 #include <sys/syscall.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,5 +28,37 @@ inline bool AwaitChildEnd(pid_t pid)
     ::close(ended);
     return true;
 }
+
+// Waits until this process's child `pid` ends, a few minutes at most (only
+// a hang takes that long; it is killed then), and reaps it; its status, -1
+// where it is no child of this process's.
+inline int ReapChild(pid_t pid)
+{
+    if (AwaitChildEnd(pid)) {
+        siginfo_t info{};
+        if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != pid)
+            ::kill(pid, SIGKILL);
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return -1;
+    return status;
+}
+
+// Whether the address sanitizer handles the faults in this build: its
+// handler, there before the program's, runs instead and ends the process
+// its own way.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizerHandlesFaults = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitizerHandlesFaults = true;
+#else
+constexpr bool kSanitizerHandlesFaults = false;
+#endif
+#else
+constexpr bool kSanitizerHandlesFaults = false;
+#endif
 
 }  // namespace child_end_wait

@@ -7,6 +7,7 @@
 #include "programs/ProgramGroups.h"
 #include "programs/ProgramRuns.h"
 #include "child_end_wait.h"
+#include "child_pipe.h"
 
 #include <gtest/gtest.h>
 
@@ -30,18 +31,9 @@ constexpr int kHeld = 0;
 constexpr int kBroken = 1;
 constexpr int kNotMade = 2;  // a step of the scene failed
 
-bool WriteAll(int fd, const void* data, size_t size)
-{
-    return ::write(fd, data, size) == static_cast<ssize_t>(size);
-}
-
-bool ReadAll(int fd, void* data, size_t size)
-{
-    ssize_t got;
-    while ((got = ::read(fd, data, size)) < 0 && errno == EINTR) {
-    }
-    return got == static_cast<ssize_t>(size);
-}
+using child_end_wait::kSanitizerHandlesFaults;
+using child_pipe::ReadAll;
+using child_pipe::WriteAll;
 
 // Sleeps until the descriptor's other end has closed everywhere.
 void SleepUntilClosed(int fd)
@@ -51,22 +43,7 @@ void SleepUntilClosed(int fd)
     }
 }
 
-// Waits until this process's child `pid` ends, a few minutes at most
-// (only a hang takes that long; it is killed then), and reaps it; its
-// status, -1 where it is no child of this process's.
-int WaitForEnd(pid_t pid)
-{
-    if (child_end_wait::AwaitChildEnd(pid)) {
-        siginfo_t info{};
-        if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != pid)
-            ::kill(pid, SIGKILL);
-    }
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR)
-            return -1;
-    return status;
-}
+using child_end_wait::ReapChild;
 
 // Reaps every child left, each once it has ended.
 void ReapAll()
@@ -198,9 +175,9 @@ int StartsNothingOnceTheAskerEnded()
         ::close(fd);
     pid_t program = 0;
     const bool known = asker > 0 && ReadAll(told[0], &program, sizeof program);
-    const int asked = asker > 0 ? WaitForEnd(asker) : -1;
+    const int asked = asker > 0 ? ReapChild(asker) : -1;
     // The program's process is this process's child now.
-    const int status = known ? WaitForEnd(program) : -1;
+    const int status = known ? ReapChild(program) : -1;
     ReapAll();
     if (!known || !WIFSIGNALED(asked) || WTERMSIG(asked) != SIGKILL)
         return kNotMade;
@@ -208,20 +185,6 @@ int StartsNothingOnceTheAskerEnded()
 }
 
 // ---- The handler runs on the thread's own signal stack ---------------------------
-
-// Whether the address sanitizer handles the faults in this build: its
-// handler, there before the program's, runs instead.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitizerHandlesFaults = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitizerHandlesFaults = true;
-#else
-constexpr bool kSanitizerHandlesFaults = false;
-#endif
-#else
-constexpr bool kSanitizerHandlesFaults = false;
-#endif
 
 // Calls itself until the stack is spent (`depth` never goes below 0).
 int Deeper(volatile int* depth)
@@ -268,11 +231,11 @@ int KillsAtAStackOverflow()
     ::close(told[1]);
     pid_t leader = 0;
     const bool known = overflows > 0 && ReadAll(told[0], &leader, sizeof leader);
-    const int ended = overflows > 0 ? WaitForEnd(overflows) : -1;
+    const int ended = overflows > 0 ? ReapChild(overflows) : -1;
     // The leader is this process's child now: a leader not killed exits
     // as its descriptor closes, before the watch is let act.
     ::close(group[1]);
-    const int status = known ? WaitForEnd(leader) : -1;
+    const int status = known ? ReapChild(leader) : -1;
     ::close(held[1]);
     ReapAll();
     if (!known || !WIFSIGNALED(ended) || WTERMSIG(ended) != SIGSEGV)

@@ -6,6 +6,7 @@
 // programs' mains do, and a fork of the process where none was made.
 #include "programs/ProgramGroups.h"
 #include "child_end_wait.h"
+#include "child_pipe.h"
 
 #include <gtest/gtest.h>
 
@@ -34,34 +35,9 @@ constexpr int kKilledAStranger = 1;
 constexpr int kNotMade = 2;       // a step of the scene failed
 constexpr int kNoNamespace = 77;  // root alone can make one
 
-bool WriteAll(int fd, const void* data, size_t size)
-{
-    return ::write(fd, data, size) == static_cast<ssize_t>(size);
-}
-
-bool ReadAll(int fd, void* data, size_t size)
-{
-    ssize_t got;
-    while ((got = ::read(fd, data, size)) < 0 && errno == EINTR) {
-    }
-    return got == static_cast<ssize_t>(size);
-}
-
-// Waits until this process's child `pid` ends, a few minutes at most
-// (only a hang takes that long; it is killed then), and reaps it.
-int WaitFor(pid_t pid)
-{
-    if (child_end_wait::AwaitChildEnd(pid)) {
-        siginfo_t info{};
-        if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != pid)
-            ::kill(pid, SIGKILL);
-    }
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR)
-            return -1;
-    return status;
-}
+using child_end_wait::ReapChild;
+using child_pipe::ReadAll;
+using child_pipe::WriteAll;
 
 // The next process made in this PID namespace gets the number `pid`.
 bool NextNumber(pid_t pid)
@@ -122,12 +98,12 @@ int RunScene()
     if (asker < 0 || !ReadAll(report[0], told, sizeof told))
         return kNotMade;
     const pid_t group = told[0], watch = told[1], holder = told[2];
-    const int asked = WaitFor(asker);
+    const int asked = ReapChild(asker);
     if (!WIFSIGNALED(asked) || WTERMSIG(asked) != SIGTERM)
         return kNotMade;
     // The group's leader, killed by the handler, is this init's to reap;
     // its number is free then.
-    const int leader = WaitFor(group);
+    const int leader = ReapChild(group);
     if (!WIFSIGNALED(leader) || WTERMSIG(leader) != SIGKILL || !NextNumber(group))
         return kNotMade;
     // The stranger answers each byte it is sent while it lives: an answer
@@ -152,20 +128,20 @@ int RunScene()
     if (stranger != group) {
         if (stranger > 0) {
             ::kill(stranger, SIGKILL);
-            WaitFor(stranger);
+            ReapChild(stranger);
         }
         return kNotMade;
     }
     ::setpgid(stranger, stranger);
     // The watch's link closes: it kills what it still holds recorded.
     ::close(hold[1]);
-    WaitFor(holder);
-    WaitFor(watch);
+    ReapChild(holder);
+    ReapChild(watch);
     // Every signal of the watch's was sent before it ended.
     char byte = 'a';
     const bool killed = !WriteAll(ask[1], &byte, 1) || !ReadAll(answer[0], &byte, 1);
     ::kill(stranger, SIGKILL);
-    WaitFor(stranger);
+    ReapChild(stranger);
     return killed ? kKilledAStranger : kKept;
 }
 
@@ -226,7 +202,7 @@ pid_t WatchOfARecord()
     ::kill(-group, SIGKILL);
     ::kill(group, SIGKILL);
     ForgetProgramGroup(group);
-    WaitFor(group);
+    ReapChild(group);
     return watch;
 }
 
@@ -306,7 +282,7 @@ int OutlivesTheEndSignals()
     });
     ::kill(-group, SIGKILL);
     ForgetProgramGroup(group);
-    WaitFor(group);
+    ReapChild(group);
     return endedBy == SIGKILL ? kKept : kKilledAStranger;
 }
 
@@ -327,7 +303,7 @@ TEST(ProgramGroupWatch, KillsNoGroupWhoseNumberWasTakenAgain)
             const pid_t init = ::fork();
             if (init == 0)
                 std::_Exit(RunScene());
-            const int status = WaitFor(init);
+            const int status = ReapChild(init);
             std::_Exit(WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status));
         },
         ::testing::ExitedWithCode(::geteuid() == 0 ? kKept : kNoNamespace), "");

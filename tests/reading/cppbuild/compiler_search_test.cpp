@@ -471,20 +471,7 @@ bool WatchKilledAndReplaced()
     return now == killed || !OwnChild(killed);
 }
 
-// Whether the address sanitizer handles the faults in this build: its
-// handler, there before the program's, runs instead and ends the process
-// its own way.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitizerHandlesFaults = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitizerHandlesFaults = true;
-#else
-constexpr bool kSanitizerHandlesFaults = false;
-#endif
-#else
-constexpr bool kSanitizerHandlesFaults = false;
-#endif
+using child_end_wait::kSanitizerHandlesFaults;
 
 // The process ended as the signal ends it: killed by it, or, for a fault
 // the sanitizer handles, with the sanitizer's failure status.
