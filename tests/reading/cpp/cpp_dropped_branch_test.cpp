@@ -22,6 +22,38 @@ std::string IncludesRead(const SourceStructure& read)
     return out;
 }
 
+// The includes of a project whose one header `header` (quoted by that
+// path, and found there) holds `text`: an angled path stands outside the
+// project, any other is found nowhere. Without a header, none is found.
+IncludedFiles DroppedBranchProject(const wxString& header = wxString(), const std::string& text = std::string())
+{
+    return IncludedFiles(
+        [header](const wxString&, const wxString& written) {
+            IncludeFound found;
+            found.outside = written.StartsWith("<");
+            if (!header.empty() && written == "\"" + header + "\"")
+                found.path = header;
+            return found;
+        },
+        [header, text](const wxString& path, SourceLines* lines) {
+            if (header.empty() || path != header)
+                return false;
+            *lines = TextLines(text);
+            return true;
+        });
+}
+
+// Which of the two branches' #includes ("a.h" and "b.h") were read, as
+// written, in their order.
+std::string DroppedBranchRead(const std::vector<DeclaredName>& includes)
+{
+    std::string read;
+    for (const DeclaredName& include : includes)
+        if (include.name == "\"a.h\"" || include.name == "\"b.h\"")
+            read += (read.empty() ? "" : " ") + include.name.utf8_string();
+    return read;
+}
+
 struct BranchCase
 {
     const char* what;
@@ -117,13 +149,7 @@ TEST(CppDroppedBranch, AHeaderNotReadMayDefineAnyMacro)
 {
     // Angled paths are found in the compiler's or a library's folders,
     // outside the project; quoted ones beside the file.
-    IncludedFiles included(
-        [](const wxString&, const wxString& written) {
-            IncludeFound found;
-            found.outside = written.StartsWith("<");
-            return found;
-        },
-        [](const wxString&, SourceLines*) { return false; });
+    IncludedFiles included = DroppedBranchProject();
     included.SetMacrosKnown(true);
     for (const UnreadHeaderCase& c : kUnreadHeaders) {
         SCOPED_TRACE(c.header);
@@ -195,13 +221,7 @@ TEST(CppDroppedBranch, TheCompilersOwnMacrosDecideAsTheBuildDoes)
         SCOPED_TRACE(c.test);
         const std::string file =
             "#include <cstdio>\n" + std::string(c.test) + "\n#include \"a.h\"\n#else\n#include \"b.h\"\n#endif\n";
-        IncludedFiles included(
-            [](const wxString&, const wxString& written) {
-                IncludeFound found;
-                found.outside = written.StartsWith("<");
-                return found;
-            },
-            [](const wxString&, SourceLines*) { return false; });
+        IncludedFiles included = DroppedBranchProject();
         included.SetMacrosKnown(true);
         EXPECT_EQ(IncludesRead(ReadCppStructure(TextLines(file), included)), "<cstdio>@1 \"a.h\"@3 \"b.h\"@5");
         included.SetCompilerMacros(TextLines("#define __GNUC__ 12\n#define __cplusplus 201703L\n#define __x86_64__ 1\n"
@@ -453,20 +473,7 @@ const ChangedBelowCase kChangedBelow[] = {
 
 TEST(CppDroppedBranch, AHeaderNotReadMayUndefineOrRedefine)
 {
-    IncludedFiles included(
-        [](const wxString&, const wxString& written) {
-            IncludeFound found;
-            found.outside = written.StartsWith("<");
-            if (written == "\"cfg.h\"")
-                found.path = "cfg.h";
-            return found;
-        },
-        [](const wxString& path, SourceLines* lines) {
-            if (path != "cfg.h")
-                return false;
-            *lines = TextLines("#define WITH_GTK 1");
-            return true;
-        });
+    IncludedFiles included = DroppedBranchProject("cfg.h", "#define WITH_GTK 1");
     included.SetMacrosKnown(true);
     included.SetCompilerMacros(TextLines("#define __GNUC__ 12\n#define __x86_64__ 1\n"));
     for (const ChangedBelowCase& c : kChangedBelow) {
@@ -476,11 +483,7 @@ TEST(CppDroppedBranch, AHeaderNotReadMayUndefineOrRedefine)
             build.SetCommandLine(TextLines(c.commandLine));
         const std::string file =
             std::string(c.above) + c.test + "\n#include \"a.h\"\n#else\n#include \"b.h\"\n#endif\n";
-        std::string read;
-        for (const DeclaredName& include : ReadCppStructure(TextLines(file), build).includes)
-            if (include.name == "\"a.h\"" || include.name == "\"b.h\"")
-                read += (read.empty() ? "" : " ") + include.name.utf8_string();
-        EXPECT_EQ(read, c.read);
+        EXPECT_EQ(DroppedBranchRead(ReadCppStructure(TextLines(file), build).includes), c.read);
     }
 }
 
@@ -521,13 +524,7 @@ TEST(CppDroppedBranch, TheCompilerSaysWhatAHeaderNotReadLeft)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        IncludedFiles included(
-            [](const wxString&, const wxString& written) {
-                IncludeFound found;
-                found.outside = written.StartsWith("<");
-                return found;
-            },
-            [](const wxString&, SourceLines*) { return false; });
+        IncludedFiles included = DroppedBranchProject();
         included.SetMacrosKnown(true);
         included.SetCommandLine(TextLines("#define FOO 1"));
         int asks = 0;
@@ -541,11 +538,7 @@ TEST(CppDroppedBranch, TheCompilerSaysWhatAHeaderNotReadLeft)
         });
         const std::string file = std::string(c.above) + c.test + "\n#include \"a.h\"\n#else\n#include \"b.h\"\n#endif\n" +
                                  (std::string(c.above).find("wxUSE_GUI") != std::string::npos ? "#endif\n" : "");
-        std::string read;
-        for (const DeclaredName& include : ReadCppStructure(TextLines(file), included).includes)
-            if (include.name == "\"a.h\"" || include.name == "\"b.h\"")
-                read += (read.empty() ? "" : " ") + include.name.utf8_string();
-        EXPECT_EQ(read, c.read);
+        EXPECT_EQ(DroppedBranchRead(ReadCppStructure(TextLines(file), included).includes), c.read);
         EXPECT_EQ(asks, c.asks);
         // The lines above the first #if it was asked at.
         if (asks == 1 && std::string(c.above).find("#if") == std::string::npos) {
@@ -587,13 +580,7 @@ TEST(CppDroppedBranch, ANameTheCompilerDoesntListBelowAHeaderNotReadIsUndefined)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        IncludedFiles included(
-            [](const wxString&, const wxString& written) {
-                IncludeFound found;
-                found.outside = written.StartsWith("<");
-                return found;
-            },
-            [](const wxString&, SourceLines*) { return false; });
+        IncludedFiles included = DroppedBranchProject();
         included.SetMacrosKnown(c.known);
         included.SetCommandLine(TextLines(c.commandLine));
         included.SetMacrosAt([&](const SourceLines&, wxString*) -> std::optional<SourceLines> {
@@ -602,11 +589,7 @@ TEST(CppDroppedBranch, ANameTheCompilerDoesntListBelowAHeaderNotReadIsUndefined)
             return TextLines(c.said);
         });
         const std::string file = "#include <wx/defs.h>\n#ifdef NDEBUG\n#include \"a.h\"\n#else\n#include \"b.h\"\n#endif\n";
-        std::string read;
-        for (const DeclaredName& include : ReadCppStructure(TextLines(file), included).includes)
-            if (include.name == "\"a.h\"" || include.name == "\"b.h\"")
-                read += (read.empty() ? "" : " ") + include.name.utf8_string();
-        EXPECT_EQ(read, c.read);
+        EXPECT_EQ(DroppedBranchRead(ReadCppStructure(TextLines(file), included).includes), c.read);
     }
 }
 
@@ -616,20 +599,8 @@ TEST(CppDroppedBranch, ANameTheCompilerDoesntListBelowAHeaderNotReadIsUndefined)
 // of the file that includes a header as well as the header's.
 TEST(CppDroppedBranch, TheLinesTheCompilerIsAskedOverEndTheIfsOpenThere)
 {
-    IncludedFiles included(
-        [](const wxString&, const wxString& written) {
-            IncludeFound found;
-            found.outside = written.StartsWith("<");
-            if (written == "\"shop.h\"")
-                found.path = "shop.h";
-            return found;
-        },
-        [](const wxString& path, SourceLines* lines) {
-            if (path != "shop.h")
-                return false;
-            *lines = TextLines("#ifndef SHOP_H\n#define SHOP_H\n/* #if X\n#ifdef Y */\n#include <lib.h>\n#if FOO\n#endif\n#endif\n");
-            return true;
-        });
+    IncludedFiles included = DroppedBranchProject(
+        "shop.h", "#ifndef SHOP_H\n#define SHOP_H\n/* #if X\n#ifdef Y */\n#include <lib.h>\n#if FOO\n#endif\n#endif\n");
     included.SetMacrosKnown(true);
     included.SetCommandLine(TextLines("#define FOO 1"));
     SourceLines asked;
@@ -653,21 +624,8 @@ TEST(CppDroppedBranch, TheCompilerIsAskedInAHeaderOnlyBesideTheFile)
     const Case cases[] = {{"shop.h", "\"a.h\"", 1}, {"sub/shop.h", "\"a.h\" \"b.h\"", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.header);
-        const wxString header = c.header;
-        IncludedFiles included(
-            [header](const wxString&, const wxString& written) {
-                IncludeFound found;
-                found.outside = written.StartsWith("<");
-                if (written == "\"" + header + "\"")
-                    found.path = header;
-                return found;
-            },
-            [header](const wxString& path, SourceLines* lines) {
-                if (path != header)
-                    return false;
-                *lines = TextLines("#include <lib.h>\n#ifdef FOO\n#include \"a.h\"\n#else\n#include \"b.h\"\n#endif\n");
-                return true;
-            });
+        IncludedFiles included = DroppedBranchProject(
+            c.header, "#include <lib.h>\n#ifdef FOO\n#include \"a.h\"\n#else\n#include \"b.h\"\n#endif\n");
         included.SetMacrosKnown(true);
         included.SetCommandLine(TextLines("#define FOO 1"));
         int asks = 0;
@@ -679,10 +637,10 @@ TEST(CppDroppedBranch, TheCompilerIsAskedInAHeaderOnlyBesideTheFile)
         });
         const std::string file = "#include \"" + std::string(c.header) + "\"\nint x;\n";
         std::string read;
-        for (const IncludedReading& reading : ReadCppStructure(TextLines(file), included).includedFiles)
-            for (const DeclaredName& include : reading.structure->includes)
-                if (include.name == "\"a.h\"" || include.name == "\"b.h\"")
-                    read += (read.empty() ? "" : " ") + include.name.utf8_string();
+        for (const IncludedReading& reading : ReadCppStructure(TextLines(file), included).includedFiles) {
+            const std::string header = DroppedBranchRead(reading.structure->includes);
+            read += (read.empty() || header.empty() ? "" : " ") + header;
+        }
         EXPECT_EQ(read, c.read);
         EXPECT_EQ(asks, c.asks);
         // The file's lines above its #include (none), then the header's.
