@@ -131,6 +131,21 @@ protected:
         return OpenSourceFrame(&document, "Panelsmith C++ editor", source, header, wxRect(20, 20, 700, 600));
     }
 
+    // The handler wizard on the C++ frame, a handler `method` of the button
+    // ID_SEND chosen in it, shown; null where it doesn't open or show.
+    static std::unique_ptr<HandlerDialog> ShownButtonHandler(SourceFrame* frame, const wxString& method)
+    {
+        CppSourceView* view = frame->GetView();
+        EditorCommandContext context{*view, view, *frame};
+        std::unique_ptr<HandlerDialog> wizard = OpenHandlerWizard(context);
+        if (!wizard)
+            return nullptr;
+        wizard->SetControlType("wxButton", true);
+        wxDynamicCast(wizard->FindWindow(ID_HANDLER_CONTROL_ID), wxTextCtrl)->SetValue("ID_SEND");
+        wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue(method);
+        return ShowWizard(wizard.get()) ? std::move(wizard) : nullptr;
+    }
+
     // Shows the wizard the hook took while the test works it.
     static bool ShowWizard(wxDialog* dialog)
     {
@@ -712,13 +727,8 @@ TEST_F(CodeWizardsTest, ARefusalOfADoubtedClassNamesItAndOffersTheWizardsHelp)
     const std::string sourceText = FileWithClass(MarkerFile::CppSource, names);
     SourceFrame* frame = OpenCpp(sourceText, headerText);
     CppSourceView* view = frame->GetView();
-    EditorCommandContext context{*view, view, *frame};
-    std::unique_ptr<HandlerDialog> wizard = OpenHandlerWizard(context);
+    std::unique_ptr<HandlerDialog> wizard = ShownButtonHandler(frame, "OnSend");
     ASSERT_NE(wizard, nullptr);
-    wizard->SetControlType("wxButton", true);
-    wxDynamicCast(wizard->FindWindow(ID_HANDLER_CONTROL_ID), wxTextCtrl)->SetValue("ID_SEND");
-    wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("OnSend");
-    ASSERT_TRUE(ShowWizard(wizard.get()));
     const wxString expected = wxString::Format(
         "mydialog.h, line %ld: the class body calls SHOP_GIFT_MEMBERS, a macro whose members the wizards don't "
         "know. The wizards can't be sure how the language reads these lines, so they change nothing in MyDialog.",
@@ -800,13 +810,8 @@ TEST_F(CodeWizardsTest, ANamesRefusalNamesTheFilesLineAndOffersTheHelpOnNames)
 
     // So does the handler wizard's, for a method the class has already.
     CppSourceView* view = frame->GetView();
-    EditorCommandContext context{*view, view, *frame};
-    std::unique_ptr<HandlerDialog> wizard = OpenHandlerWizard(context);
+    std::unique_ptr<HandlerDialog> wizard = ShownButtonHandler(frame, "OnOk");
     ASSERT_NE(wizard, nullptr);
-    wizard->SetControlType("wxButton", true);
-    wxDynamicCast(wizard->FindWindow(ID_HANDLER_CONTROL_ID), wxTextCtrl)->SetValue("ID_SEND");
-    wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("OnOk");
-    ASSERT_TRUE(ShowWizard(wizard.get()));
     ExpectModalCall(
         [&](wxDialog* dialog) {
             auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
@@ -832,13 +837,8 @@ TEST_F(CodeWizardsTest, AToolkitBasesMethodIsRefusedNamingItsClass)
     ASSERT_NE(headerText.find("public wxDialog"), std::string::npos);
     SourceFrame* frame = OpenCpp(FileWithClass(MarkerFile::CppSource, names), headerText);
     CppSourceView* view = frame->GetView();
-    EditorCommandContext context{*view, view, *frame};
-    std::unique_ptr<HandlerDialog> wizard = OpenHandlerWizard(context);
+    std::unique_ptr<HandlerDialog> wizard = ShownButtonHandler(frame, "SetTitle");
     ASSERT_NE(wizard, nullptr);
-    wizard->SetControlType("wxButton", true);
-    wxDynamicCast(wizard->FindWindow(ID_HANDLER_CONTROL_ID), wxTextCtrl)->SetValue("ID_SEND");
-    wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("SetTitle");
-    ASSERT_TRUE(ShowWizard(wizard.get()));
     ExpectModalCall(
         [&](wxDialog* dialog) {
             auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
@@ -871,13 +871,8 @@ TEST_F(CodeWizardsTest, ThePreviewNamesTheClassAsTheSourceWill)
     headerText.insert(classAt, "namespace shop {\n");
     SourceFrame* frame = OpenCpp(FileWithClass(MarkerFile::CppSource, names), headerText);
     CppSourceView* view = frame->GetView();
-    EditorCommandContext context{*view, view, *frame};
-    std::unique_ptr<HandlerDialog> wizard = OpenHandlerWizard(context);
+    std::unique_ptr<HandlerDialog> wizard = ShownButtonHandler(frame, "OnSend");
     ASSERT_NE(wizard, nullptr);
-    wizard->SetControlType("wxButton", true);
-    wxDynamicCast(wizard->FindWindow(ID_HANDLER_CONTROL_ID), wxTextCtrl)->SetValue("ID_SEND");
-    wxDynamicCast(wizard->FindWindow(ID_HANDLER_METHOD), wxTextCtrl)->SetValue("OnSend");
-    ASSERT_TRUE(ShowWizard(wizard.get()));
     const struct
     {
         int id;

@@ -70,6 +70,47 @@ void SetField(wxDialog* wizard, int id, const wxString& text)
     field->SetValue(text);
 }
 
+// Queues the answer to the handler wizard: a handler `method` for the
+// button ID_BUY, Add pressed; *added whether it added one.
+void ExpectHandlerWizard(const char* method, bool* added)
+{
+    ExpectModalCall(
+        [method, added](wxDialog* dialog) {
+            auto* wizard = dynamic_cast<HandlerDialog*>(dialog);
+            EXPECT_NE(wizard, nullptr);
+            if (!wizard)
+                return int(wxID_CANCEL);
+            wizard->SetControlType("wxButton", true);
+            SetField(wizard, ID_HANDLER_CONTROL_ID, "ID_BUY");
+            SetField(wizard, ID_HANDLER_METHOD, method);
+            *added = wizard->Add();
+            return int(wxID_CANCEL);
+        },
+        "handler wizard");
+}
+
+// The editor frame on the distribution's file `file` (below `dist`), the
+// text written there first; the document beside it, in `dist`.
+ScriptFrame* OpenDistributionFile(ResourceDocument* document, const wxString& dist, const char* file,
+                                  const std::string& text)
+{
+    document->path = dist + "/shop.pnx";
+    const wxString path = dist + "/" + file;
+    if (!WriteFileBytes(path, text)) {
+        ADD_FAILURE() << "can't write " << path;
+        return nullptr;
+    }
+    return OpenScriptFrame(document, file, path, CodeLanguage::Perl, true, wxRect(20, 20, 700, 600));
+}
+
+// Closes the frame without saving what the wizards wrote.
+void CloseUnsaved(ScriptFrame* frame)
+{
+    frame->GetView()->GetEditor()->DiscardEdits();
+    frame->Destroy();
+    PumpEvents();
+}
+
 class PerlUsedModuleWizards : public ::testing::Test
 {
 protected:
@@ -123,27 +164,12 @@ TEST_F(PerlUsedModuleWizards, AModuleTheProgramUsesLoadsTheGeneratedCode)
         const wxString dist = TempDir() + wxString::Format("/perl_used/%d", ++row);
         ASSERT_TRUE(wxFileName::Mkdir(dist + "/lib/Shop/UI", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
         ASSERT_TRUE(wxFileName::Mkdir(dist + "/bin", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-        document.path = dist + "/shop.pnx";
         ASSERT_TRUE(WriteFileBytes(dist + "/lib/Shop/UI/Designer.pm", "package main;\nrequire 'Shop/UI/shop_pnx.pl';\n1;\n"));
-        const wxString path = dist + "/" + c.path;
-        ASSERT_TRUE(WriteFileBytes(path, c.text));
-        ScriptFrame* frame = OpenScriptFrame(&document, c.path, path, CodeLanguage::Perl, true, wxRect(20, 20, 700, 600));
+        ScriptFrame* frame = OpenDistributionFile(&document, dist, c.path, c.text);
         ASSERT_NE(frame, nullptr);
 
         bool handled = false;
-        ExpectModalCall(
-            [&](wxDialog* dialog) {
-                auto* wizard = dynamic_cast<HandlerDialog*>(dialog);
-                EXPECT_NE(wizard, nullptr);
-                if (!wizard)
-                    return int(wxID_CANCEL);
-                wizard->SetControlType("wxButton", true);
-                SetField(wizard, ID_HANDLER_CONTROL_ID, "ID_BUY");
-                SetField(wizard, ID_HANDLER_METHOD, "OnBuy");
-                handled = wizard->Add();
-                return int(wxID_CANCEL);
-            },
-            "handler wizard");
+        ExpectHandlerWizard("OnBuy", &handled);
         SendMenuCommand(frame, EdAddScriptHandler);
         CheckModalExpectations();
         EXPECT_TRUE(handled);
@@ -194,9 +220,7 @@ TEST_F(PerlUsedModuleWizards, AModuleTheProgramUsesLoadsTheGeneratedCode)
                   (std::vector<std::string>{"Wx::Event::EVT_MENU( $self, " + spelled("ID_OPEN") + ", \\&OnOpen );",
                                             "Wx::Event::EVT_BUTTON( $self, " + spelled("ID_BUY") + ", \\&OnBuy );",
                                             "$_[0]->FindWindow( " + spelled("ID_NAME") + " );"}));
-        editor->DiscardEdits();
-        frame->Destroy();
-        PumpEvents();
+        CloseUnsaved(frame);
     }
 }
 
@@ -208,7 +232,6 @@ TEST_F(PerlUsedModuleWizards, AHandlerRefusesARolesAccessor)
 {
     const wxString dist = TempDir() + "/perl_used/role";
     ASSERT_TRUE(wxFileName::Mkdir(dist + "/lib/Shop/Role", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-    document.path = dist + "/shop.pnx";
     ASSERT_TRUE(WriteFileBytes(dist + "/lib/Shop/Role/HasDialog.pm",
                                "package Shop::Role::HasDialog;\nuse Moo::Role;\n\nhas dialog => (is => 'lazy');\n"
                                "has panel => (is => 'ro');\n1;\n"));
@@ -217,34 +240,18 @@ TEST_F(PerlUsedModuleWizards, AHandlerRefusesARolesAccessor)
         "extends 'Wx::Dialog';\nwith 'Shop::Role::HasDialog';\n\nsub new {\n    my $self = shift->SUPER::new(@_);\n"
         "    # PNX: handler declarations for BuyDialog\n    return $self;\n}\n\n# PNX: methods for BuyDialog\n\n"
         "# PNX: handler implementations for BuyDialog\n\npackage main;\n1;\n";
-    const wxString path = dist + "/shop.pl";
-    ASSERT_TRUE(WriteFileBytes(path, program));
-    ScriptFrame* frame = OpenScriptFrame(&document, "shop.pl", path, CodeLanguage::Perl, true, wxRect(20, 20, 700, 600));
+    ScriptFrame* frame = OpenDistributionFile(&document, dist, "shop.pl", program);
     ASSERT_NE(frame, nullptr);
 
     bool added = true;
-    ExpectModalCall(
-        [&](wxDialog* dialog) {
-            auto* wizard = dynamic_cast<HandlerDialog*>(dialog);
-            EXPECT_NE(wizard, nullptr);
-            if (!wizard)
-                return int(wxID_CANCEL);
-            wizard->SetControlType("wxButton", true);
-            SetField(wizard, ID_HANDLER_CONTROL_ID, "ID_BUY");
-            SetField(wizard, ID_HANDLER_METHOD, "panel");
-            ExpectModal(wxID_OK, "a method panel from Shop/Role/HasDialog.pm, line 5");
-            added = wizard->Add();
-            return int(wxID_CANCEL);
-        },
-        "handler wizard");
+    ExpectHandlerWizard("panel", &added);
+    // The refusal Add shows, over the wizard.
+    ExpectModal(wxID_OK, "a method panel from Shop/Role/HasDialog.pm, line 5");
     SendMenuCommand(frame, EdAddScriptHandler);
     CheckModalExpectations();
     EXPECT_FALSE(added);
-    SourceEditor* editor = frame->GetView()->GetEditor();
-    EXPECT_EQ(editor->GetText().utf8_string(), program);
-    editor->DiscardEdits();
-    frame->Destroy();
-    PumpEvents();
+    EXPECT_EQ(frame->GetView()->GetEditor()->GetText().utf8_string(), program);
+    CloseUnsaved(frame);
 }
 
 // Failing first: the handler wizard bound the handler on "$self", whose
@@ -272,30 +279,14 @@ TEST_F(PerlUsedModuleWizards, AModuleWhoseImportSetsTheClassesBasesLeavesItNoWin
         const wxString dist = TempDir() + wxString::Format("/perl_module_bases/%d", ++row);
         ASSERT_TRUE(wxFileName::Mkdir(dist + "/lib/Shop", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
         ASSERT_TRUE(wxFileName::Mkdir(dist + "/bin", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-        document.path = dist + "/shop.pnx";
         ASSERT_TRUE(WriteFileBytes(dist + "/lib/Shop/Base.pm", c.module));
         std::string text = PerlProgram("");
         text.replace(text.find("use base 'Wx::Dialog';\n"), 23, "use base 'Wx::Dialog';\nuse Shop::Base;\n");
-        const wxString path = dist + "/bin/shop";
-        ASSERT_TRUE(WriteFileBytes(path, text));
-        ScriptFrame* frame =
-            OpenScriptFrame(&document, "bin/shop", path, CodeLanguage::Perl, true, wxRect(20, 20, 700, 600));
+        ScriptFrame* frame = OpenDistributionFile(&document, dist, "bin/shop", text);
         ASSERT_NE(frame, nullptr);
 
         bool handled = true;
-        ExpectModalCall(
-            [&](wxDialog* dialog) {
-                auto* wizard = dynamic_cast<HandlerDialog*>(dialog);
-                EXPECT_NE(wizard, nullptr);
-                if (!wizard)
-                    return int(wxID_CANCEL);
-                wizard->SetControlType("wxButton", true);
-                SetField(wizard, ID_HANDLER_CONTROL_ID, "ID_BUY");
-                SetField(wizard, ID_HANDLER_METHOD, "OnBuy");
-                handled = wizard->Add();
-                return int(wxID_CANCEL);
-            },
-            "handler wizard");
+        ExpectHandlerWizard("OnBuy", &handled);
         if (!c.bound) {
             ExpectModalCall(
                 [&](wxDialog* dialog) {
@@ -317,8 +308,6 @@ TEST_F(PerlUsedModuleWizards, AModuleWhoseImportSetsTheClassesBasesLeavesItNoWin
         if (c.bound && lines.size() == 1) {
             EXPECT_EQ(lines[0].rfind("Wx::Event::EVT_BUTTON( $self, ", 0), 0u) << lines[0];
         }
-        frame->GetView()->GetEditor()->DiscardEdits();
-        frame->Destroy();
-        PumpEvents();
+        CloseUnsaved(frame);
     }
 }

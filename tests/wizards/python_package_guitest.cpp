@@ -37,7 +37,9 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -66,6 +68,48 @@ std::vector<wxString> Written(const MergeResult& result)
     for (const MergeBlock& block : result.blocks)
         lines.insert(lines.end(), block.lines.begin(), block.lines.end());
     return lines;
+}
+
+// The lines the handler wizard writes for the button ID_SEND's OnSend in
+// the frame's file that name the identifier or the generated module.
+std::vector<std::string> SendHandlerLines(ScriptFrame* frame)
+{
+    const MergeTarget target = MergeTarget::ForScript(*frame->GetView(), CodeLanguage::Python);
+    const std::vector<wxString> lines = Written(MergeHandler(target.Read(), fixtures::ButtonClickChoices("OnSend")));
+    std::vector<std::string> found = LinesWith(lines, "ID_SEND");
+    for (const std::string& line : LinesWith(lines, "demo_pnx"))
+        if (std::find(found.begin(), found.end(), line) == found.end())
+            found.push_back(line);
+    return found;
+}
+
+// The document dir/demo.pnx of a dialog MyDialogFunc holding a button of
+// each identifier and label given, the editor frames' wizards connected
+// for it (DisconnectPackageWizards undoes that).
+void PackageDialogDocument(ResourceDocument* document, const wxString& dir,
+                           std::initializer_list<std::pair<const char*, const char*>> buttons)
+{
+    GetEditorFrameHost().documentBaseName = [] { return wxString("demo"); };
+    ConnectCodeWizards();
+    document->path = dir + "/demo.pnx";
+    auto* root = new SizerItem(desVBoxSizer, nullptr, 0, SizerAll, 5);
+    for (const auto& [id, label] : buttons)
+        root->InsertChild(new ButtonItem(NewControlArgs(root, id).Size(90, 30), label), -1);
+    AddDialogWithRoot(*document, root, "MyDialogFunc", nullptr);
+}
+
+void DisconnectPackageWizards()
+{
+    GetEditorFrameHost() = EditorFrameHost();
+    for (EditorWizardRow& wizard : EditorWizards)
+        wizard.run = nullptr;
+}
+
+// Closes every window, the frame's edits dropped unsaved.
+void DiscardAndClose(ScriptFrame* frame)
+{
+    frame->GetView()->GetEditor()->DiscardEdits();
+    DestroyTopLevelWindows();
 }
 
 const char kDialogFile[] = "import wx\n"
@@ -214,11 +258,8 @@ TEST(PythonPackageWizards, TheClassWizardReadsTheFolderToo)
     EXPECT_EQ(LinesWith(lines, "demo_pnx"),
               (std::vector<std::string>{"from . import demo_pnx", "demo_pnx.MyDialogFunc( self, True )"}));
 
-    frame->GetView()->GetEditor()->DiscardEdits();
-    DestroyTopLevelWindows();
-    GetEditorFrameHost() = EditorFrameHost();
-    for (EditorWizardRow& wizard : EditorWizards)
-        wizard.run = nullptr;
+    DiscardAndClose(frame);
+    DisconnectPackageWizards();
 }
 
 // The notes line of the wizard `command` opens in `frame` ("(hidden)"
@@ -258,48 +299,30 @@ static std::string PythonNotesOf(ScriptFrame* frame, int command, const char* sc
 // line under the preview.
 TEST(PythonPackageWizards, TheDialogsNameThePackagesLineThatKeepsANameLong)
 {
-    GetEditorFrameHost().documentBaseName = [] { return wxString("demo"); };
-    ConnectCodeWizards();
     const wxString dir = TempDir() + "/kiosk";
     ASSERT_TRUE(wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     ResourceDocument document;
-    document.path = dir + "/demo.pnx";
-    auto* root = new SizerItem(desVBoxSizer, nullptr, 0, SizerAll, 5);
-    root->InsertChild(new ButtonItem(NewControlArgs(root, "ID_SEND").Size(90, 30), "Send"), -1);
-    AddDialogWithRoot(document, root, "MyDialogFunc", nullptr);
+    PackageDialogDocument(&document, dir, {{"ID_SEND", "Send"}});
     const wxString path = dir + "/dialogs.py";
     ASSERT_TRUE(WriteFileBytes(path, wxString::Format(kDialogFile, "from . import MyDialogFunc", "MyDialogFunc")
                                          .ToStdString()));
-    const HandlerChoices choices = fixtures::ButtonClickChoices("OnSend");
     const auto open = [&](const std::string& init) {
         EXPECT_TRUE(WriteFileBytes(dir + "/__init__.py", init));
         return OpenScriptFrame(&document, "dialogs.py", path, CodeLanguage::Python, true, wxRect(20, 20, 700, 600));
-    };
-    // The lines the handler wizard writes that name the identifier or the
-    // generated module.
-    const auto written = [&](ScriptFrame* frame) {
-        const MergeTarget target = MergeTarget::ForScript(*frame->GetView(), CodeLanguage::Python);
-        const std::vector<wxString> lines = Written(MergeHandler(target.Read(), choices));
-        std::vector<std::string> found = LinesWith(lines, "ID_SEND");
-        for (const std::string& line : LinesWith(lines, "demo_pnx"))
-            if (std::find(found.begin(), found.end(), line) == found.end())
-                found.push_back(line);
-        return found;
     };
 
     ScriptFrame* frame = open("try:\n    from .demo_pnx import MyDialogFunc, ID_SEND\nexcept ImportError:\n"
                               "    MyDialogFunc = ID_SEND = None\n");
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(written(frame), (std::vector<std::string>{"self.Bind(wx.EVT_BUTTON, self.OnSend, id=ID_SEND)",
+    EXPECT_EQ(SendHandlerLines(frame), (std::vector<std::string>{"self.Bind(wx.EVT_BUTTON, self.OnSend, id=ID_SEND)",
                                                         "from . import MyDialogFunc, ID_SEND"}));
     EXPECT_EQ(PythonNotesOf(frame, EdAddScriptHandler, "python-handler-wizard-try-package", "ID_SEND"), "(hidden)");
-    frame->GetView()->GetEditor()->DiscardEdits();
-    DestroyTopLevelWindows();
+    DiscardAndClose(frame);
 
     frame = open("from .demo_pnx import MyDialogFunc\n\n\ndef __getattr__(name):\n    from . import demo_pnx\n"
                  "    return getattr(demo_pnx, name)\n");
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(written(frame), (std::vector<std::string>{"self.Bind(wx.EVT_BUTTON, self.OnSend, id=demo_pnx.ID_SEND)",
+    EXPECT_EQ(SendHandlerLines(frame), (std::vector<std::string>{"self.Bind(wx.EVT_BUTTON, self.OnSend, id=demo_pnx.ID_SEND)",
                                                         "from . import demo_pnx"}));
     const std::string note = "ID_SEND is written through the module (demo_pnx.ID_SEND), not the package kiosk: "
                              "kiosk/__init__.py, line 4 answers the names the package doesn't bind itself through "
@@ -311,15 +334,14 @@ TEST(PythonPackageWizards, TheDialogsNameThePackagesLineThatKeepsANameLong)
     // The class wizard writes the dialog's function, which the package
     // binds itself: its note would name a name it doesn't write long.
     EXPECT_EQ(PythonNotesOf(frame, EdAddScriptClass, "python-class-wizard-getattr-note"), "(hidden)");
-    frame->GetView()->GetEditor()->DiscardEdits();
-    DestroyTopLevelWindows();
+    DiscardAndClose(frame);
 
     // Code that binds names no statement spells may bind any of them: they
     // go through the module, and its line is named (an annotation without a
     // value, which binds nothing, is not).
     frame = open("from .demo_pnx import *\nID_SEND: int\nglobals().update(HELPER=1)\n");
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(written(frame), (std::vector<std::string>{"self.Bind(wx.EVT_BUTTON, self.OnSend, id=demo_pnx.ID_SEND)",
+    EXPECT_EQ(SendHandlerLines(frame), (std::vector<std::string>{"self.Bind(wx.EVT_BUTTON, self.OnSend, id=demo_pnx.ID_SEND)",
                                                         "from . import demo_pnx"}));
     EXPECT_EQ(PythonNotesOf(frame, EdAddScriptHandler, "python-handler-wizard-code-note", "ID_SEND"),
               "ID_SEND is written through the module (demo_pnx.ID_SEND), not the package kiosk: kiosk/__init__.py, "
@@ -330,11 +352,8 @@ TEST(PythonPackageWizards, TheDialogsNameThePackagesLineThatKeepsANameLong)
               "kiosk/__init__.py, line 3 binds names by code (globals(), vars(), setattr, exec), which may bind "
               "MyDialogFunc again and isn't read.");
 
-    frame->GetView()->GetEditor()->DiscardEdits();
-    DestroyTopLevelWindows();
-    GetEditorFrameHost() = EditorFrameHost();
-    for (EditorWizardRow& wizard : EditorWizards)
-        wizard.run = nullptr;
+    DiscardAndClose(frame);
+    DisconnectPackageWizards();
 }
 
 // The project's modules that the package's __init__.py or the file imports
@@ -346,54 +365,36 @@ TEST(PythonPackageWizards, TheDialogsNameThePackagesLineThatKeepsANameLong)
 // module's line and only the name the handler writes.
 TEST(PythonPackageWizards, TheWizardsReadTheModulesThePackageAndTheFileRun)
 {
-    GetEditorFrameHost().documentBaseName = [] { return wxString("demo"); };
-    ConnectCodeWizards();
     const wxString dir = TempDir() + "/till";
     ASSERT_TRUE(wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     ResourceDocument document;
-    document.path = dir + "/demo.pnx";
-    auto* root = new SizerItem(desVBoxSizer, nullptr, 0, SizerAll, 5);
-    root->InsertChild(new ButtonItem(NewControlArgs(root, "ID_SEND").Size(90, 30), "Send"), -1);
-    root->InsertChild(new ButtonItem(NewControlArgs(root, "ID_GIFT").Size(90, 30), "Gift"), -1);
-    AddDialogWithRoot(document, root, "MyDialogFunc", nullptr);
+    PackageDialogDocument(&document, dir, {{"ID_SEND", "Send"}, {"ID_GIFT", "Gift"}});
     const wxString path = dir + "/dialogs.py";
     ASSERT_TRUE(WriteFileBytes(dir + "/config.py", "TAX = 0.2\nSHOP = 'till'\n"));
     ASSERT_TRUE(WriteFileBytes(dir + "/helper.py", "import till\ntill.ID_SEND = 40000\n"));
-    const HandlerChoices choices = fixtures::ButtonClickChoices("OnSend");
     const auto open = [&](const char* imports, const std::string& init) {
         EXPECT_TRUE(WriteFileBytes(dir + "/__init__.py", init));
         EXPECT_TRUE(WriteFileBytes(path, wxString::Format(kDialogFile, imports, "MyDialogFunc").ToStdString()));
         return OpenScriptFrame(&document, "dialogs.py", path, CodeLanguage::Python, true, wxRect(20, 20, 700, 600));
-    };
-    const auto written = [&](ScriptFrame* frame) {
-        const MergeTarget target = MergeTarget::ForScript(*frame->GetView(), CodeLanguage::Python);
-        const std::vector<wxString> lines = Written(MergeHandler(target.Read(), choices));
-        std::vector<std::string> found = LinesWith(lines, "ID_SEND");
-        for (const std::string& line : LinesWith(lines, "demo_pnx"))
-            if (std::find(found.begin(), found.end(), line) == found.end())
-                found.push_back(line);
-        return found;
     };
 
     ScriptFrame* frame = open("from . import MyDialogFunc, config",
                               "import importlib\nfrom . import demo_pnx\nimportlib.reload(demo_pnx)\n"
                               "from .demo_pnx import *\nfrom . import config\n");
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(written(frame), (std::vector<std::string>{"self.Bind(wx.EVT_BUTTON, self.OnSend, id=ID_SEND)",
+    EXPECT_EQ(SendHandlerLines(frame), (std::vector<std::string>{"self.Bind(wx.EVT_BUTTON, self.OnSend, id=ID_SEND)",
                                                         "from . import MyDialogFunc, config, ID_SEND"}));
     EXPECT_EQ(PythonNotesOf(frame, EdAddScriptHandler, "python-handler-wizard-config", "ID_SEND"), "(hidden)");
-    frame->GetView()->GetEditor()->DiscardEdits();
-    DestroyTopLevelWindows();
+    DiscardAndClose(frame);
 
     frame = open("from . import MyDialogFunc\nfrom . import helper", "from .demo_pnx import *\n");
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(written(frame), (std::vector<std::string>{"self.Bind(wx.EVT_BUTTON, self.OnSend, id=demo_pnx.ID_SEND)",
+    EXPECT_EQ(SendHandlerLines(frame), (std::vector<std::string>{"self.Bind(wx.EVT_BUTTON, self.OnSend, id=demo_pnx.ID_SEND)",
                                                         "from . import demo_pnx"}));
     EXPECT_EQ(PythonNotesOf(frame, EdAddScriptHandler, "python-handler-wizard-helper", "ID_SEND"),
               "ID_SEND is written through the module (demo_pnx.ID_SEND), not the package till: till/helper.py, line 2 "
               "binds ID_SEND of the package till.");
-    frame->GetView()->GetEditor()->DiscardEdits();
-    DestroyTopLevelWindows();
+    DiscardAndClose(frame);
 
     // A module whose code isn't read keeps every name long: the note names
     // the one the handler writes, not the dialog's other identifiers.
@@ -403,11 +404,8 @@ TEST(PythonPackageWizards, TheWizardsReadTheModulesThePackageAndTheFileRun)
     EXPECT_EQ(PythonNotesOf(frame, EdAddScriptHandler, "python-handler-wizard-unread", "ID_SEND"),
               "ID_SEND is written through the module (demo_pnx.ID_SEND), not the package till: till/helper.py, line 1 "
               "imports requests, whose code isn't read and may bind ID_SEND again.");
-    frame->GetView()->GetEditor()->DiscardEdits();
-    DestroyTopLevelWindows();
-    GetEditorFrameHost() = EditorFrameHost();
-    for (EditorWizardRow& wizard : EditorWizards)
-        wizard.run = nullptr;
+    DiscardAndClose(frame);
+    DisconnectPackageWizards();
 }
 
 // A mixin in a module beside the file, found as python3 finds it from the
