@@ -10,9 +10,15 @@
 // comment a backslash continues too), names of the compiler's, a name
 // pushed and popped around a group ("#pragma push_macro", "_Pragma"); products and
 // shifts that overflow, and now and then a condition of more tokens than
-// the reader reads one to, among the operators. The reader (ReadCppStructure, with the flags' lines as
-// the program makes them and the build's macros known whole) tells which
-// marker lines it drops; g++ -E -P with the same flags tells which it
+// the reader reads one to, among the operators; a computed #include
+// ("#include HDR") of a file that #undefs, defines anew or leaves a name
+// the #if below tests. Some sets of flags give -undef (as a word of its
+// own, through -Wp, or -Xpreprocessor, a -D after it) or its neighbours
+// ("-u -undef", "-Undef"), and their files test a name of the compiler's
+// first. The reader (ReadCppStructure, with the flags' lines as the
+// program makes them, the compiler's own macros for them as g++ says
+// them, and the build's macros known whole) tells which marker lines it
+// drops; g++ -E -P with the same flags tells which it
 // keeps. Every chain has an #else, so that g++ keeps one branch of each:
 // the reader is wrong where it drops a line g++ keeps.
 //
@@ -26,15 +32,19 @@
 // everything answers none.
 //
 // Usage:
-//   decider_cpp generate COUNT SEED WORK [--break=glued|push_pop|undecided|nothing]
+//   decider_cpp generate COUNT SEED WORK
+//                        [--break=glued|push_pop|undef|computed|undecided|nothing]
 //     writes WORK/chains/cN.cpp (each file as the reader reads it),
-//     WORK/batches/bK.cpp and bK.flags (g++'s input and flags, one a line)
-//     and WORK/verdicts.txt. --break puts a wrong rule back for the check
+//     WORK/batches/bK.cpp and bK.flags (g++'s input and flags, one a line),
+//     the files the computed #includes name beside both, and
+//     WORK/verdicts.txt. --break puts a wrong rule back for the check
 //     to catch: "glued" drops the branch of "defined X xor 1" as the reader
 //     once did (its test of one name read the words glued, "Xxor1", as a
 //     name nothing defines); "push_pop" reads "push_macro" and "pop_macro"
-//     as nothing; "undecided" decides nothing; "nothing" writes no chain
-//     at all.
+//     as nothing; "undef" reads -undef as the old table did, as the
+//     linker's "-u" of "ndef" (the compiler's macros asked without it);
+//     "computed" takes a computed #include to change no macro; "undecided"
+//     decides nothing; "nothing" writes no chain at all.
 //   decider_cpp compare WORK
 //     reads WORK/batches/bK.out, bK.err and bK.status (g++'s output, errors
 //     and exit status) and prints the counts; exits 1 on a wrong decision
@@ -42,6 +52,7 @@
 //     stopped or failing other than by refusing a chain (status 1 with an
 //     error naming a line), on fewer chains compared than a floor, or a
 //     category with no chain decided.
+#include "reading/cppbuild/CompilerMacros.h"
 #include "reading/cppbuild/CompilerOptions.h"
 #include "reading/text/SourceStructure.h"
 
@@ -61,8 +72,8 @@
 
 namespace {
 
-const char* const kCategories[] = {"operators", "conditional", "literals", "spelled", "defined",
-                                   "function-like", "redefined", "flags", "comments", "compiler"};
+const char* const kCategories[] = {"operators", "conditional", "literals", "spelled", "defined",  "function-like",
+                                   "redefined", "flags",       "comments", "compiler", "computed"};
 constexpr int kCategoryCount = sizeof kCategories / sizeof kCategories[0];
 enum Category
 {
@@ -75,7 +86,8 @@ enum Category
     kRedefined,
     kFlags,
     kComments,
-    kCompiler
+    kCompiler,
+    kComputed
 };
 
 // The names the files define and test. NOPE and MISSING are never
@@ -83,8 +95,21 @@ enum Category
 const char* const kObjectNames[] = {"A", "B", "C", "V", "E"};
 const char* const kFunctionNames[] = {"F", "G", "H", "P"};
 const char* const kCompilerNames[] = {"__GNUC__", "__SIZE_MAX__", "__x86_64__", "unix", "__INT_MAX__"};
-// Sets of flags: the chains go round them.
+// The names of a computed #include's macros ("#include HDR").
+const char* const kIncludeNames[] = {"HDR", "STR", "XSTR", "WHICH"};
+// Sets of flags: the chains go round them. Of each four, the third gives
+// -undef (in one of its spellings, among its neighbours), the fourth only
+// neighbours of it ("-u -undef", whose -undef is the linker's -u's value;
+// "-Undef", a -U): the chains of both test the compiler's names first.
 constexpr int kFlagSets = 12;
+bool UndefSet(int set)
+{
+    return set % 4 == 2;
+}
+bool UndefKinSet(int set)
+{
+    return set % 4 == 2 || set % 4 == 3;
+}
 
 class Generator
 {
@@ -407,7 +432,7 @@ struct Chain
     };
     std::vector<Marker> markers;
     int groups = 0;
-    bool known = true;  // every name it tests is one the reader can know
+    bool known = true;  // every name it tests is one the reader can know (no computed #include read above)
 };
 
 void AddLines(std::vector<std::string>* lines, const std::string& text)
@@ -450,6 +475,137 @@ void AddGroup(Generator& g, Chain& chain, int index, int depth)
     chain.lines.push_back("#endif");
 }
 
+// A group whose branches' markers are top-level ones: "#if CONDITION"
+// (or a directive of its own, "#ifdef NAME"), a marker, "#else", a marker.
+void AddTwoWayGroup(Chain& chain, int index, const std::string& directive, const std::string& condition)
+{
+    const int group = chain.groups++;
+    chain.lines.push_back(directive);
+    for (const char* branch : {"a", "b"}) {
+        const std::string marker = "zzm" + std::to_string(index) + "x" + std::to_string(chain.markers.size());
+        chain.markers.push_back(
+            {static_cast<int>(chain.lines.size()), group, true, marker, branch[0] == 'a' ? condition : ""});
+        chain.lines.push_back(marker);
+        if (branch[0] == 'a')
+            chain.lines.push_back("#else");
+    }
+    chain.lines.push_back("#endif");
+}
+
+// A test of one of the compiler's names, which -undef leaves undefined
+// (and the -D after it may define again).
+void AddCompilerGroup(Generator& g, Chain& chain, int index)
+{
+    static const char* const kNames[] = {"__GNUC__", "__SIZE_MAX__", "__x86_64__", "unix",
+                                         "__INT_MAX__", "__linux__", "linux", "__GNUC_MINOR__"};
+    const std::string name = kNames[g.Pick(8)];
+    switch (g.Pick(6)) {
+    case 0:
+        AddTwoWayGroup(chain, index, "#ifdef " + name, name);
+        break;
+    case 1:
+        AddTwoWayGroup(chain, index, "#ifndef " + name, name);
+        break;
+    case 2:
+        AddTwoWayGroup(chain, index, "#if defined(" + name + ")", "defined(" + name + ")");
+        break;
+    case 3:
+        AddTwoWayGroup(chain, index, "#if " + name, name);
+        break;
+    case 4:
+        AddTwoWayGroup(chain, index, "#if " + name + " > 3", name + " > 3");
+        break;
+    default:
+        AddTwoWayGroup(chain, index, "#if !defined " + name + " || " + name + " == 3",
+                       "!defined " + name + " || " + name + " == 3");
+        break;
+    }
+}
+
+// The compiler's names a computed #include's file changes: a file of the
+// project may #undef one as well.
+const char* const kComputedCompilerNames[] = {"unix", "__x86_64__", "__GNUC__"};
+
+// The files a computed #include names (written beside the chains and
+// g++'s batches): one #undefs a name, one defines it anew, one changes
+// nothing.
+std::vector<std::pair<std::string, std::string>> ComputedHeaders()
+{
+    std::vector<std::pair<std::string, std::string>> files = {{"same.h", "// changes no macro\n"}};
+    std::vector<std::string> names(std::begin(kObjectNames), std::end(kObjectNames));
+    names.insert(names.end(), std::begin(kComputedCompilerNames), std::end(kComputedCompilerNames));
+    for (const std::string& name : names) {
+        files.emplace_back("undef_" + name + ".h", "#undef " + name + "\n");
+        files.emplace_back("define_" + name + ".h", "#undef " + name + "\n#define " + name + " 5\n");
+    }
+    return files;
+}
+
+// A computed #include ("#include HDR", "#include STR(undef_A.h)") of a
+// file that #undefs a name, defines it anew or changes nothing, the name
+// often made defined or undefined for sure just above; then a test of
+// the name. Now and then the #include stands in a branch the build drops.
+// The reader, which doesn't expand the #include's macros, can't know what
+// the file changed: the test below is undecided (or decided as g++
+// decides it, where the #include is dropped).
+void AddComputedInclude(Generator& g, Chain& chain, int index)
+{
+    const bool compilers = g.Chance(15);
+    const std::string name = compilers ? kComputedCompilerNames[g.Pick(3)] : g.ObjectName();
+    // Mostly a file that turns what the line above made sure (the
+    // compiler's names as the flags leave them).
+    const int state = compilers ? 100 : g.Pick(100);
+    const bool defined = state < 45, undefined = state >= 45 && state < 90;
+    if (defined)
+        chain.lines.push_back("#define " + name + " " + g.Number());
+    else if (undefined)
+        chain.lines.push_back("#undef " + name);
+    const int undefs = defined ? 60 : undefined ? 15 : 40;
+    const int defines = defined ? 25 : undefined ? 70 : 40;
+    const int roll = g.Pick(100);
+    const std::string file = roll < undefs             ? "undef_" + name + ".h"
+                             : roll < undefs + defines ? "define_" + name + ".h"
+                             : g.Chance(50)            ? "same.h"
+                                                       : (g.Chance(50) ? "undef_" : "define_") + g.ObjectName() + ".h";
+    const bool dropped = g.Chance(20);
+    if (dropped)
+        chain.lines.push_back(g.Chance(50) ? "#if 0" : "#ifdef NOPE");
+    switch (g.Pick(3)) {
+    case 0:
+        chain.lines.push_back("#define HDR \"" + file + "\"");
+        chain.lines.push_back("#include HDR");
+        break;
+    case 1:
+        chain.lines.push_back("#define STR(x) #x");
+        chain.lines.push_back("#include STR(" + file + ")");
+        break;
+    default:
+        chain.lines.push_back("#define STR(x) #x");
+        chain.lines.push_back("#define XSTR(x) STR(x)");
+        chain.lines.push_back("#define WHICH " + file);
+        chain.lines.push_back("#include XSTR(WHICH)");
+        break;
+    }
+    if (dropped)
+        chain.lines.push_back("#endif");
+    else
+        chain.known = false;
+    switch (g.Pick(4)) {
+    case 0:
+        AddTwoWayGroup(chain, index, "#ifdef " + name, name);
+        break;
+    case 1:
+        AddTwoWayGroup(chain, index, "#if defined " + name, "defined " + name);
+        break;
+    case 2:
+        AddTwoWayGroup(chain, index, "#if " + name + " == 5", name + " == 5");
+        break;
+    default:
+        AddTwoWayGroup(chain, index, "#ifndef " + name, name);
+        break;
+    }
+}
+
 Chain MakeChain(unsigned long long seed, int index)
 {
     Chain chain;
@@ -459,11 +615,17 @@ Chain MakeChain(unsigned long long seed, int index)
     const int definitions = g.Pick(chain.category == kRedefined || chain.category == kFunctionLike ? 5 : 3);
     for (int i = 0; i < definitions; ++i)
         AddLines(&chain.lines, g.Definition());
+    // Where the flags give -undef or its neighbours, first a test of a
+    // name the compiler defines unless -undef.
+    if (UndefKinSet(chain.flagSet))
+        AddCompilerGroup(g, chain, index);
     const int groups = 1 + g.Pick(chain.category == kRedefined ? 3 : 2);
     for (int i = 0; i < groups; ++i) {
         if (i > 0)
             for (int k = g.Pick(3); k > 0; --k)
                 AddLines(&chain.lines, g.Definition());
+        if (chain.category == kComputed && (i == 0 || g.Chance(50)))
+            AddComputedInclude(g, chain, index);
         // Now and then a name pushed, changed and popped around the
         // group ("#pragma push_macro" or its "_Pragma"): the groups after
         // test it as it stood before.
@@ -497,10 +659,6 @@ Chain MakeChain(unsigned long long seed, int index)
         }
         chain.lines.push_back("#endif");
     }
-    for (const std::string& line : chain.lines)
-        for (const char* name : kCompilerNames)
-            if (line.find(name) != std::string::npos)
-                chain.known = false;
     return chain;
 }
 
@@ -517,6 +675,39 @@ std::vector<std::string> FlagSet(unsigned long long seed, int set)
         } else {
             flags.push_back(flag);
         }
+    }
+    if (!UndefKinSet(set))
+        return flags;
+    // -undef's neighbours: the linker's -u, whose value may be "-undef"
+    // itself or a -D (neither of which the compiler then reads as its
+    // own), and -U of "ndef".
+    static const std::vector<std::vector<std::string>> kNeighbours = {
+        {"-u", "sym"}, {"-usym"}, {"-Undef"}, {"-U", "ndef"}, {"-u", "-undef"}, {"-u", "-DA=1"}, {"-u", "-D__GNUC__=3"}};
+    // -undef as the driver takes it, or handed to the preprocessor; now
+    // and then with a -D of a compiler's name after it, which stands.
+    static const std::vector<std::vector<std::string>> kUndefs = {
+        {"-undef"}, {"-undef"}, {"-Wp,-undef"}, {"-Xpreprocessor", "-undef"}, {"-undef", "-D__GNUC__=3"},
+        {"-undef", "-Dunix=2"}, {"-undef", "-D", "__x86_64__"}};
+    // The sets of neighbours only take three each, in turn: every one is
+    // in some set.
+    std::vector<std::vector<std::string>> added;
+    if (UndefSet(set)) {
+        added.push_back(kUndefs[static_cast<size_t>(g.Pick(static_cast<int>(kUndefs.size())))]);
+        if (g.Chance(50))
+            added.push_back(kNeighbours[static_cast<size_t>(g.Pick(static_cast<int>(kNeighbours.size())))]);
+    } else {
+        for (size_t k = 0; k < 3; ++k)
+            added.push_back(kNeighbours[(static_cast<size_t>(set / 4) * 3 + k) % kNeighbours.size()]);
+    }
+    for (const std::vector<std::string>& words : added) {
+        // Not between an option and its value ("-D", "A=1").
+        std::vector<size_t> places;
+        for (size_t at = 0; at <= flags.size(); ++at)
+            if (at == 0 || (flags[at - 1] != "-D" && flags[at - 1] != "-U" && flags[at - 1] != "-u" &&
+                            flags[at - 1] != "-Xpreprocessor"))
+                places.push_back(at);
+        const size_t at = places[static_cast<size_t>(g.Pick(static_cast<int>(places.size())))];
+        flags.insert(flags.begin() + static_cast<std::ptrdiff_t>(at), words.begin(), words.end());
     }
     return flags;
 }
@@ -570,6 +761,33 @@ int Generate(int count, unsigned long long seed, const std::string& work, const 
             flagsFile << flag << "\n";
         batchFiles.emplace_back(batches + "/b" + std::to_string(set) + ".cpp");
     }
+    for (const auto& [name, text] : ComputedHeaders()) {
+        std::ofstream(chains + "/" + name) << text;
+        std::ofstream(batches + "/" + name) << text;
+    }
+    // The breaks of the reader's own rules, put back through its hooks.
+    SetUndefRowLeftOutForTesting(broken == "undef");
+    SetComputedIncludeChangesNothingForTesting(broken == "computed");
+    // The reader's view of each set of flags, as the wizards read a file
+    // whose build's entry is known whole: its -D and -U, and the
+    // compiler's own macros for its options (-undef among them), as g++
+    // says them.
+    std::vector<IncludedFiles> readings;
+    // The compiler's macros read once for each set, not for each file.
+    std::vector<std::shared_ptr<CppIncludedReadings>> shared;
+    for (int set = 0; set < kFlagSets; ++set) {
+        std::vector<std::string> words = {"g++", "-std=gnu++17"};
+        const std::vector<std::string>& flags = flagSets[static_cast<size_t>(set)];
+        words.insert(words.end(), flags.begin(), flags.end());
+        words.insert(words.end(), {"-c", "c.cpp"});
+        const CompileFlags compileFlags = CompileFlagsFromWords(words, "/");
+        IncludedFiles included = [](const wxString&, SourceLines*) { return false; };
+        included.SetCommandLine(CommandLineLines(compileFlags));
+        included.SetCompilerMacros(CompilerMacroLines(compileFlags).value_or(SourceLines()));
+        included.SetMacrosKnown(true);
+        readings.push_back(included);
+        shared.push_back(MakeCppIncludedReadings());
+    }
     std::ofstream verdicts(work + "/verdicts.txt");
     const int written = broken == "nothing" ? 0 : count;
     for (int index = 0; index < written; ++index) {
@@ -582,20 +800,13 @@ int Generate(int count, unsigned long long seed, const std::string& work, const 
         const std::vector<std::string>& flags = flagSets[static_cast<size_t>(chain.flagSet)];
         const std::string text = Joined(chain.lines);
         std::ofstream(chains + "/c" + std::to_string(index) + ".cpp") << text;
-        // The reader, as the wizards read a file whose build's entry is
-        // known whole.
-        std::vector<std::string> words = {"g++"};
-        words.insert(words.end(), flags.begin(), flags.end());
-        words.insert(words.end(), {"-c", "c.cpp"});
-        IncludedFiles included = [](const wxString&, SourceLines*) { return false; };
-        included.SetCommandLine(CommandLineLines(CompileFlagsFromWords(words, "/")));
-        included.SetMacrosKnown(true);
+        const IncludedFiles& included = readings[static_cast<size_t>(chain.flagSet)];
         SourceLines lines;
         for (const std::string& line : chain.lines)
             lines.push_back(broken == "push_pop" && line.find("_macro(") != std::string::npos
                                 ? wxString()
                                 : wxString::FromUTF8(line));
-        const SourceStructure read = ReadCppStructure(lines, included);
+        const SourceStructure read = ReadCppStructure(lines, included, shared[static_cast<size_t>(chain.flagSet)]);
         // g++'s batch: the file between the pushes and pops of every name,
         // and those between the chain's own first and last lines, which
         // g++ keeps whatever it decides: a chain whose last line g++'s
@@ -604,6 +815,8 @@ int Generate(int count, unsigned long long seed, const std::string& work, const 
         int& at = batchLines[static_cast<size_t>(chain.flagSet)];
         std::vector<std::string> names(std::begin(kObjectNames), std::end(kObjectNames));
         names.insert(names.end(), std::begin(kFunctionNames), std::end(kFunctionNames));
+        names.insert(names.end(), std::begin(kIncludeNames), std::end(kIncludeNames));
+        names.insert(names.end(), std::begin(kComputedCompilerNames), std::end(kComputedCompilerNames));
         batch << "zzb" << index << "\n";
         ++at;
         for (const std::string& name : names)
@@ -872,6 +1085,7 @@ int main(int argc, char** argv)
     }
     if (args.size() == 2 && args[0] == "compare")
         return Compare(args[1]);
-    std::cerr << "usage: decider_cpp generate COUNT SEED WORK [--break=glued|push_pop|undecided|nothing] | compare WORK\n";
+    std::cerr << "usage: decider_cpp generate COUNT SEED WORK [--break=glued|push_pop|undef|computed|undecided|nothing]"
+                 " | compare WORK\n";
     return 2;
 }

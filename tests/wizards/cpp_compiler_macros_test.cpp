@@ -202,10 +202,11 @@ TEST(CppCompilerMacros, AsksOnlyAKnownCompilerWithTheOptionsThatChangeItsMacros)
 }
 
 // Every option that changes what the compiler defines reaches the ask, as
-// the command writes it: -undef is no "-u" of "ndef", clang's target is
-// its own in either spelling, the language and version in every spelling
-// the drivers take, those handed to the compiler proper with the option
-// that hands them; -x none is the source's name's language, C++.
+// the command writes it: -undef is no "-u" of "ndef" (nor is the value of
+// a "-u" before it any -undef), clang's target is its own in either
+// spelling, the language and version in every spelling the drivers take,
+// those handed to the compiler proper with the option that hands them;
+// -x none is the source's name's language, C++.
 TEST(CppCompilerMacros, EveryOptionThatChangesTheMacrosReachesTheAsk)
 {
     struct Row
@@ -227,6 +228,7 @@ TEST(CppCompilerMacros, EveryOptionThatChangesTheMacrosReachesTheAsk)
         {{"clang++", "-Xclang", "-fno-rtti", "-Wp,-undef,-DX", "-Xpreprocessor", "-fno-exceptions"},
          {"-Xclang", "-fno-rtti", "-Wp,-undef", "-Xpreprocessor", "-fno-exceptions"}},
         {{"g++", "-u", "ndef", "-usym", "-Xclang", "-fplugin=evil.so", "-DX", "-Ifolder"}, {}},
+        {{"g++", "-u", "-undef", "-Undef", "-c", "a.cpp"}, {}},
         {{"g++", "--sysroot=/sr", "a.cpp"}, {"--sysroot=/sr"}},
     };
     for (const Row& row : rows) {

@@ -12,6 +12,7 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace cppread {
 
@@ -38,6 +39,10 @@ wxString IncludeWritten(const wxString& line)
 const size_t kMaxDepth = 64;
 // Readings of one file kept for entering macros that differ.
 const size_t kMaxKeptPerFile = 8;
+
+// Tests: a computed #include taken to change no macro
+// (SetComputedIncludeChangesNothingForTesting).
+std::atomic<bool> g_computedIncludeChangesNothing{false};
 
 thread_local size_t t_includedLinesRead = 0;
 thread_local size_t t_includeMacroWork = 0;
@@ -160,6 +165,11 @@ bool SameUncertain(const Uncertain& a, const Uncertain& b)
 
 }  // namespace cppread
 
+void SetComputedIncludeChangesNothingForTesting(bool nothing)
+{
+    cppread::g_computedIncludeChangesNothing.store(nothing, std::memory_order_relaxed);
+}
+
 size_t CppIncludedLinesRead()
 {
     return cppread::t_includedLinesRead;
@@ -185,10 +195,12 @@ void CppStructureReader::Include(const std::string& word, int line)
             m_structure.foundIncludes.emplace_back(line, found);
         // A file not read (found nowhere, a library's, the compiler's, the
         // toolkit's) may define any macro: <cstdio> defines EOF, <cmath>
-        // M_PI, the toolkit's setup.h names of every kind.
+        // M_PI, the toolkit's setup.h names of every kind. So may a
+        // computed one ("#include HEADER"), which may be any file: the
+        // reader doesn't expand its macros to find it.
         if (!found.path.empty()) {
             ReadIncluded(found.path, line);
-        } else {
+        } else if (!written.empty() || !g_computedIncludeChangesNothing.load(std::memory_order_relaxed)) {
             m_budget->unreadAbove = true;
             MacrosMayChange(!written.empty());
         }

@@ -7,6 +7,7 @@
 #include <wx/hashmap.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <string_view>
@@ -350,6 +351,9 @@ const OptionIndex& Options()
     return index;
 }
 
+// Tests: the table read without its row of -undef (SetUndefRowLeftOutForTesting).
+std::atomic<bool> g_undefRowLeftOut{false};
+
 // The row of the option the word starts, as the drivers find it: the
 // longest name that the word starts with whose form takes the word (one
 // that takes no joined value must be the whole word); nullptr for none.
@@ -360,6 +364,8 @@ const OptionRow* OptionOf(std::string_view word)
     for (size_t length = std::min(word.size(), index.longest); length > 0; --length) {
         const auto found = index.rows.find(text.substr(0, length));
         if (found == index.rows.end())
+            continue;
+        if (g_undefRowLeftOut.load(std::memory_order_relaxed) && std::string_view(found->second->name) == "-undef")
             continue;
         const Form form = found->second->form;
         if (length == word.size() || (form != Form::Flag && form != Form::Separate))
@@ -906,4 +912,9 @@ std::vector<wxString> CompilerFoldersOf(const CompileFlags& flags, const std::ve
 std::vector<wxString> CommandLineNotes(const CompileFlags& flags, const wxString& database, const wxString& project)
 {
     return ResponseFileNotes(flags.cuts, flags.commandDirectory, database, project);
+}
+
+void SetUndefRowLeftOutForTesting(bool leftOut)
+{
+    g_undefRowLeftOut.store(leftOut, std::memory_order_relaxed);
 }

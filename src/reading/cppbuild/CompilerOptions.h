@@ -118,3 +118,8 @@ std::vector<wxString> CompilerFoldersOf(const CompileFlags& flags, const std::ve
 // the database's name `database`, naming each response file relative to
 // `project` where it is inside it, else to the command's folder.
 std::vector<wxString> CommandLineNotes(const CompileFlags& flags, const wxString& database, const wxString& project);
+
+// Tests (the differential check's break): the options' table read without
+// its row of -undef, so that the word is -u's (the linker's) of the value
+// "ndef", which changes no macro; false puts the row back.
+void SetUndefRowLeftOutForTesting(bool leftOut);

@@ -448,6 +448,11 @@ struct CppIncludedReadings;
 std::shared_ptr<CppIncludedReadings> MakeCppIncludedReadings();
 SourceStructure ReadCppStructure(const SourceLines& lines, const IncludedFiles& included,
                                  std::shared_ptr<CppIncludedReadings> shared);
+// Tests (the differential check's break): an #include whose path a macro
+// gives ("#include HEADER") taken to change no macro, as though the file
+// it names defined and undefined nothing; false reads it as a file that
+// may change any.
+void SetComputedIncludeChangesNothingForTesting(bool nothing);
 SourceStructure ReadCSharpStructure(const SourceLines& lines);
 SourceStructure ReadPerlStructure(const SourceLines& lines);
 SourceStructure ReadPythonStructure(const SourceLines& lines);
