@@ -1,6 +1,7 @@
 #include "wizards/CppBuildNotes.h"
 
 #include "wizards/CppTranslationUnit.h"
+#include "wizards/SourceDeclarations.h"
 #include "wizards/WizardMerge.h"
 
 #include <wx/intl.h>
@@ -89,6 +90,62 @@ void UsingNotes(const CppUnitAbove& unit, const wxString& fileName, std::set<wxS
     }
 }
 
+// Whether `prefix` (non-empty) is where `path` begins.
+bool Begins(const std::vector<wxString>& path, const std::vector<wxString>& prefix)
+{
+    return !prefix.empty() && prefix.size() <= path.size() && std::equal(prefix.begin(), prefix.end(), path.begin());
+}
+
+// The lines that name each #if the reader couldn't decide whose branch
+// declares a generated name in a namespace the file's lines stand in: the
+// name alone there would name that declaration where the build reads the
+// branch, so the wizards write the generated code's from the global
+// namespace, and the note says which #if and why it stays open (the
+// compiler's own macros not had, the command line not known). Each
+// declaration once (`said`).
+void UndecidedNotes(const CppUnitAbove& unit, const SourceStructure& reading, std::set<wxString>* said,
+                    std::vector<wxString>* notes)
+{
+    // The namespaces the file's own lines open, as the lookup sees them.
+    std::vector<std::vector<wxString>> opened;
+    for (const DeclaredNamespace& space : reading.namespaces)
+        opened.push_back(unit.Effective(CppScopesAt(reading, space.head).namespaces));
+    if (opened.empty())
+        return;
+    for (size_t g = 0; g < unit.files.size(); ++g) {
+        const CppUnitFile& generated = unit.files[g];
+        if (!generated.generated || !generated.reading)
+            continue;
+        for (const DeclaredName& top : generated.reading->topNames) {
+            const std::vector<CppUnitName> found = unit.Find(top.name, CppUnitAbove::kNone);
+            const bool global = std::any_of(found.begin(), found.end(), [g](const CppUnitName& name) {
+                return !name.macro && name.file == g && name.namespaces.empty();
+            });
+            if (!global)
+                continue;
+            for (const CppUnitName& other : found) {
+                if (other.macro || other.file == g || unit.files[other.file].generated)
+                    continue;
+                const std::vector<wxString> space = unit.Effective(other.namespaces);
+                if (!std::any_of(opened.begin(), opened.end(),
+                                 [&space](const std::vector<wxString>& path) { return Begins(path, space); }))
+                    continue;
+                size_t in = 0;
+                const UndecidedBranch* branch = unit.UndecidedAround(other.file, other.own, &in);
+                const wxString& file = unit.files[other.file].name;
+                if (!branch || !said->insert(wxString::Format("%s:%d", file, other.own)).second)
+                    continue;
+                const wxString qualified = Joined(space) + "::" + top.name;
+                notes->push_back(wxString::Format(
+                    _("%s is written ::%s because the #if at %s, line %d could not be decided (%s): its branch "
+                      "declares %s (%s, line %d), which %s alone would name in namespace %s."),
+                    top.name, top.name, unit.files[in].name, branch->ifLine + 1, branch->why, qualified, file,
+                    other.own + 1, top.name, Joined(space)));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<wxString> CppBuildNoteLines(const BuildNotes& build, const std::vector<CppNotedFile>& files)
@@ -99,11 +156,14 @@ std::vector<wxString> CppBuildNoteLines(const BuildNotes& build, const std::vect
     bool keptLong = false;
     std::set<wxString> usingsSaid;
     std::vector<wxString> usings;
+    std::set<wxString> undecidedSaid;
+    std::vector<wxString> undecided;
     for (const CppNotedFile& noted : files) {
         if (!noted.lines || !noted.reading)
             continue;
         const CppUnitAbove unit = ReadCppUnit(*noted.lines, *noted.reading, noted.name);
         UsingNotes(unit, noted.name, &usingsSaid, &usings);
+        UndecidedNotes(unit, *noted.reading, &undecidedSaid, &undecided);
         if (unit.firstUnread == CppUnitAbove::kNone)
             continue;
         const CppUnitUnread& unread = unit.unread;
@@ -123,6 +183,7 @@ std::vector<wxString> CppBuildNoteLines(const BuildNotes& build, const std::vect
     if (keptLong)
         notes.insert(notes.end(), build.unknownMacros.begin(), build.unknownMacros.end());
     notes.insert(notes.end(), usings.begin(), usings.end());
+    notes.insert(notes.end(), undecided.begin(), undecided.end());
     return notes;
 }
 

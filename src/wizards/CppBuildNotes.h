@@ -3,8 +3,11 @@
 // name is written longer than the file writes it where a file the unit
 // includes above it can't be read (wizards/CppTranslationUnit.h); the note
 // names that #include, and says why its file wasn't found where that is
-// known (the compiler's own folders not known). Where every file is read,
-// no note says that names are written in full.
+// known (the compiler's own folders not known). A name is written long too
+// where an #if the reader can't decide holds a declaration of it in a
+// namespace the file's lines stand in; the note names that #if and why it
+// stays open. Where every file is read and every #if decided, no note says
+// that names are written in full.
 #pragma once
 
 #include "reading/cppbuild/CompileCommands.h"
@@ -30,7 +33,10 @@ struct CppNotedFile
 // long (an #if that tests them reads both branches' #includes); last, one
 // line for each using-directive that brings a namespace's own declaration
 // of a generated name beside the generated code's, which is then written
-// from the global namespace ("::ID_BUY").
+// from the global namespace ("::ID_BUY"); and one line for each
+// declaration of a generated name in a branch of an #if the reader can't
+// decide (UndecidedBranch), in a namespace the file opens, beside the
+// generated code's, with the #if and why it stays open.
 std::vector<wxString> CppBuildNoteLines(const BuildNotes& build, const std::vector<CppNotedFile>& files);
 
 class MergeTexts;

@@ -14,6 +14,7 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -198,9 +199,20 @@ private:
     // none is found.
     const CppFound* Meant(const std::vector<CppFound>& found) const;
 
-    // The refusals of a name that a macro of the user's replaces, and of a
-    // declaration of the user's that hides the toolkit's name.
-    wxString MacroRefusal(const CppBinding& macro, const wxString& name, const wxString& whose) const;
+    // The innermost branch of an #if the build may drop that holds the
+    // declaration (CppUnitAbove::UndecidedAround); `file` (when given) gets
+    // the name of the file that holds that #if.
+    const UndecidedBranch* UndecidedAround(const CppFound& declared, wxString* file = nullptr) const;
+    // Of the macros found, the first of the user's (`stray` says which):
+    // one whose #define surely stands in the build before one under an #if
+    // the reader can't decide; nullptr where none is.
+    const CppFound* StrayMacro(const std::vector<CppFound>& found,
+                               const std::function<bool(const CppFound&)>& stray) const;
+    // The refusals of a name that a macro of the user's replaces (one whose
+    // #define stands under an #if the reader can't decide may replace it:
+    // said so, with that #if and why), and of a declaration of the user's
+    // that hides the toolkit's name.
+    wxString MacroRefusal(const CppFound& macro, const wxString& name, const wxString& whose) const;
     wxString HidingRefusal(const CppBinding& hiding, const wxString& name, const wxString& how) const;
     // Nothing above the line declares the generated name: the header to
     // include, as this file would write it, where another file of the

@@ -29,8 +29,10 @@
 //     below it: that header is refused);
 //   - nothing: a refusal naming the header to include.
 // A macro can't be got round: a user's macro of the name is refused naming
-// its #define, and a toolkit's name that is a macro is written bare (no
-// declaration can hide it). A user's declaration that hides a toolkit's
+// its #define (one under an #if the reader can't decide, as one that may
+// replace the name, naming that #if and why it stays open), and a
+// toolkit's name that is a macro is written bare (no declaration can hide
+// it). A user's declaration that hides a toolkit's
 // macro is refused naming its line; one in a scope that can't be read may
 // be there, and the macro is written bare.
 //
@@ -179,14 +181,11 @@ wxString CppNameSpeller::Generated(const wxString& name)
     case CppBinding::Kind::Macro:
         // A macro takes the name wherever it stands: one that isn't the
         // generated code's can't be got round.
-        for (const CppFound& macro : first.found)
-            if (!meant || !SameDeclaration(macro, *meant)) {
-                CppBinding stray;
-                stray.file = FileOf(macro);
-                stray.line = LineOf(macro);
-                Refuse(MacroRefusal(stray, name, _("the generated code's")));
-                return wxString();
-            }
+        if (const CppFound* stray = StrayMacro(
+                first.found, [&](const CppFound& macro) { return !meant || !SameDeclaration(macro, *meant); })) {
+            Refuse(MacroRefusal(*stray, name, _("the generated code's")));
+            return wxString();
+        }
         return name;
     case CppBinding::Kind::Unseen:
         return name;
@@ -256,14 +255,11 @@ wxString CppNameSpeller::Toolkit(const wxString& name)
     const CppBinding first = First(lookup);
     switch (first.kind) {
     case CppBinding::Kind::Macro:
-        for (const CppFound& macro : first.found)
-            if (macro.from != CppFound::From::Toolkit) {
-                CppBinding stray;
-                stray.file = FileOf(macro);
-                stray.line = LineOf(macro);
-                Refuse(MacroRefusal(stray, name, _("the toolkit's")));
-                return wxString();
-            }
+        if (const CppFound* stray = StrayMacro(
+                first.found, [](const CppFound& macro) { return macro.from != CppFound::From::Toolkit; })) {
+            Refuse(MacroRefusal(*stray, name, _("the toolkit's")));
+            return wxString();
+        }
         return ToolkitMacro(name);
     case CppBinding::Kind::Doubt:
     case CppBinding::Kind::Unseen:
@@ -359,11 +355,50 @@ const CppFound* CppNameSpeller::Meant(const std::vector<CppFound>& found) const
     return found.empty() ? nullptr : &found.front();
 }
 
-wxString CppNameSpeller::MacroRefusal(const CppBinding& macro, const wxString& name, const wxString& whose) const
+const UndecidedBranch* CppNameSpeller::UndecidedAround(const CppFound& declared, wxString* file) const
 {
+    if (declared.from != CppFound::From::File)
+        return nullptr;
+    const CppUnitAbove& unit = Widest();
+    size_t in = 0;
+    const UndecidedBranch* branch = unit.UndecidedAround(declared.declared.file, declared.declared.own, &in);
+    if (branch && file)
+        *file = unit.files[in].name.empty() ? FileName() : unit.files[in].name;
+    return branch;
+}
+
+const CppFound* CppNameSpeller::StrayMacro(const std::vector<CppFound>& found,
+                                           const std::function<bool(const CppFound&)>& stray) const
+{
+    const CppFound* maybe = nullptr;
+    for (const CppFound& macro : found) {
+        if (!stray(macro))
+            continue;
+        if (!UndecidedAround(macro))
+            return &macro;
+        if (!maybe)
+            maybe = &macro;
+    }
+    return maybe;
+}
+
+wxString CppNameSpeller::MacroRefusal(const CppFound& macro, const wxString& name, const wxString& whose) const
+{
+    const wxString file = FileOf(macro);
+    wxString ifFile;
+    if (const UndecidedBranch* branch = UndecidedAround(macro, &ifFile)) {
+        // The reader can't tell whether the build reads its #define: it
+        // says so, and what it couldn't decide.
+        const wxString where = ifFile == file ? wxString::Format(_("line %d"), branch->ifLine + 1)
+                                              : wxString::Format(_("%s, line %d"), ifFile, branch->ifLine + 1);
+        return wxString::Format(_("%s, line %d may define %s as a macro (under the #if at %s, which the reader "
+                                  "can't decide here: %s), which would replace %s %s in the code written at line %d "
+                                  "of %s. Rename the macro, or #undef it above that line."),
+                                file, LineOf(macro), name, where, branch->why, whose, name, PlaceLine(), FileName());
+    }
     return wxString::Format(_("%s, line %d defines %s as a macro, which replaces %s %s in the code written at "
                               "line %d of %s. Rename the macro, or #undef it above that line."),
-                            macro.file, macro.line, name, whose, name, PlaceLine(), FileName());
+                            file, LineOf(macro), name, whose, name, PlaceLine(), FileName());
 }
 
 wxString CppNameSpeller::HidingRefusal(const CppBinding& hiding, const wxString& name, const wxString& how) const

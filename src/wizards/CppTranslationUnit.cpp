@@ -144,6 +144,8 @@ public:
             header.at = from.LineOf(included.line);
             header.generated = UnitPathFileName(included.path).EndsWith("_pnx.h");
             header.beside = beside;
+            header.includer = includer;
+            header.includedAt = included.line;
             // Read in part (the reader couldn't finish it): what it holds
             // past that is unknown, as a file's that can't be read.
             if (included.unfinished)
@@ -423,6 +425,27 @@ CppUnitAbove ReadCppUnit(const SourceLines& lines, const SourceStructure& readin
             unit.undefined[undefines[index].name].push_back({i, index});
     }
     return unit;
+}
+
+const UndecidedBranch* CppUnitAbove::UndecidedAround(size_t file, int own, size_t* in) const
+{
+    // Up the chain of #includes: a file's own lines first, then the
+    // #include that brings it in (every file is below its includer, so the
+    // walk ends).
+    while (file < files.size()) {
+        const CppUnitFile& at = files[file];
+        if (at.reading)
+            if (const UndecidedBranch* branch = UndecidedBranchAt(*at.reading, own)) {
+                if (in)
+                    *in = file;
+                return branch;
+            }
+        if (at.includer == CppUnitFile::kNoIncluder || at.includer >= file)
+            break;
+        own = at.includedAt;
+        file = at.includer;
+    }
+    return nullptr;
 }
 
 int CppIncludeOfHeader(const SourceStructure& source, const wxString& headerName)

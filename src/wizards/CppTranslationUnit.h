@@ -48,6 +48,12 @@ struct CppUnitFile
     bool generated = false;
     // The source beside a header, or a file that source includes.
     bool beside = false;
+    // The file whose #include reached it (an index into
+    // CppUnitAbove::files) and the line of that #include there; kNoIncluder
+    // for the file read and the source beside a header.
+    static constexpr size_t kNoIncluder = static_cast<size_t>(-1);
+    size_t includer = kNoIncluder;
+    int includedAt = -1;
 
     int LineOf(int own) const { return at == kOwnLines ? own : at; }
 };
@@ -159,6 +165,11 @@ struct CppUnitAbove
     bool ToolkitDeclaresAbove(const wxString& name, int end) const;
     // The last line above `end` that includes a toolkit header, or -1.
     int LastToolkitLineAbove(int end) const;
+    // The innermost branch of an #if the build may drop (UndecidedBranch)
+    // that holds line `own` of file `file`, or the #include that reaches
+    // that file, or the one that reaches its includer, and so on; nullptr
+    // where none does. `in` (when given) gets the file that holds it.
+    const UndecidedBranch* UndecidedAround(size_t file, int own, size_t* in = nullptr) const;
     // The files' using-directives (read when first asked for: most look-ups
     // find no declaration that they could bring in).
     const std::vector<CppUnitDirective>& Directives() const;

@@ -266,3 +266,104 @@ TEST(CompilerNote, SaysWhyTheCompilersMacrosCouldntBeHad)
     SetCompilerMacrosWait(0);
     SetCompilerSearchFoldersForTesting(std::nullopt);
 }
+
+namespace compiler_note {
+
+// A header of the project's whose #if tests the compiler's own macros and
+// holds no #include: where they are known, its branch is dropped (no
+// compiler in use is older than C++14 or newer than gcc 50); where they
+// couldn't be had, it is read, and its shop::ID_BUY stands beside the
+// generated ::ID_BUY in the event table, which namespace shop holds.
+const char kUndecidedIds[] =
+    "#pragma once\nnamespace shop {\n#if __cplusplus < 201402L || __GNUC__ > 50\nenum { ID_BUY = 5 };\n#endif\n}\n";
+const char kUndecidedIncludes[] = "#include <wx/wx.h>\n#include \"shop_pnx.h\"\n#include \"shop_ids.h\"\n";
+// The note's words around why the #if stays open.
+const char kUndecidedNoteHead[] =
+    "ID_BUY is written ::ID_BUY because the #if at shop_ids.h, line 3 could not be decided (";
+const char kUndecidedNoteTail[] =
+    "): its branch declares shop::ID_BUY (shop_ids.h, line 4), which ID_BUY alone would name in namespace shop.";
+
+// What a note of the compiler's macros not had says of why, as
+// CompilerMacroLines gave it ("" where there is none).
+std::string MissingOf(const BuildNotes& build)
+{
+    const std::string head = "The compiler's own macros for this build couldn't be had: ";
+    const std::string tail = ". An #if that tests one is taken both ways";
+    for (const wxString& note : build.unknownMacros) {
+        const std::string text = note.utf8_string();
+        const size_t end = text.find(tail);
+        if (text.rfind(head, 0) == 0 && end != std::string::npos)
+            return text.substr(head.size(), end - head.size());
+    }
+    return std::string();
+}
+
+}  // namespace compiler_note
+
+// The compiler's own macros not had, each way it can fail, and no command
+// line at all: an #if of a project header with no #include under it stays
+// open, the name its branch declares in the class's namespace keeps the
+// generated one long, and a note says which #if and why it stays open:
+// the compiler's answer missing, in its own words. Where the compiler
+// answers, the branch is dropped, the name is plain and no note says
+// otherwise.
+TEST(CompilerNote, AnOpenIfThatKeepsANameLongIsNamedWithWhy)
+{
+    const std::string tree = TempDir().utf8_string() + "/compiler_undecided_note";
+    const std::string programs = tree + "/programs";
+    ::mkdir(tree.c_str(), 0755);
+    ::mkdir(programs.c_str(), 0755);
+    ASSERT_TRUE(compiler_note::WriteHeaders(tree));
+    ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/shop_ids.h"), compiler_note::kUndecidedIds));
+    const std::string source = std::string(compiler_note::kUndecidedIncludes) + compiler_note::kSourceBody;
+    ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/buy.cpp"), source));
+    const compiler_note::PathKept path(programs + ":/usr/bin:/bin");
+    SetCompilerSearchFoldersForTesting(std::vector<wxString>{wxString::FromUTF8(tree + "/sys")});
+    struct Row
+    {
+        const char* what;
+        const compiler_note::MacrosCase* failing;  // nullptr: no build database
+    };
+    std::vector<Row> rows;
+    for (const compiler_note::MacrosCase& c : compiler_note::kMacrosCases)
+        rows.push_back({c.what, &c});
+    rows.push_back({"no build database: the command line is not known", nullptr});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetCompilerMacrosForTesting({});
+        const compiler_note::MacrosCase* c = row.failing;
+        SetCompilerMacrosWait(c && std::string(c->what) == "it hangs" ? 1 : 0);
+        std::remove((tree + "/compile_commands.json").c_str());
+        if (c) {
+            ASSERT_TRUE(compiler_note::FakeProgram(programs + "/g++", c->gxx));
+            ASSERT_TRUE(compiler_note::WriteCommand(tree, std::string(c->compiler) + " " + c->flags + " -c buy.cpp"));
+        }
+        BuildNotes build;
+        const MergeTexts texts = compiler_note::BuyTexts(tree + "/buy.cpp", source, &build);
+        std::string written;
+        ASSERT_TRUE(compiler_note::WrittenLine(texts, &written));
+        const std::string missing = compiler_note::MissingOf(build);
+        const bool answered = c && *c->why == 0;
+        std::vector<std::string> expected;
+        if (!answered) {
+            const std::string why =
+                c ? "the compiler's own macros for this build couldn't be had: " + missing
+                  : std::string("the build's command line for this file is not known, nor the macros it and its "
+                                "compiler define");
+            expected.push_back(compiler_note::kUndecidedNoteHead + why + compiler_note::kUndecidedNoteTail);
+            // The compiler's own words, as the note of its macros says them.
+            if (c) {
+                EXPECT_EQ((missing + ".").substr(0, std::strlen(c->why)), c->why) << missing;
+            }
+        }
+        // Together: what is written, and what the notes say of it.
+        EXPECT_EQ(std::make_pair(written, compiler_note::NoteTexts(build, texts)),
+                  std::make_pair(std::string(answered ? "    EVT_BUTTON( ID_BUY, BuyDialog::OnBuy )"
+                                                      : "    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )"),
+                                 expected));
+    }
+    std::remove((tree + "/compile_commands.json").c_str());
+    SetCompilerMacrosForTesting({});
+    SetCompilerMacrosWait(0);
+    SetCompilerSearchFoldersForTesting(std::nullopt);
+}

@@ -28,7 +28,8 @@ namespace {
 
 // The small toolkit answer for every test of the program (the merge tests
 // of other files derive from wx.Dialog too).
-::testing::Environment* const kToolkit = ::testing::AddGlobalTestEnvironment(new SmallPythonToolkitEnvironment);
+::testing::Environment* const kSmallPythonToolkit =
+    ::testing::AddGlobalTestEnvironment(new SmallPythonToolkitEnvironment);
 
 // The project's modules, by dotted name, as texts.
 PythonProjectModules ModulesOf(const std::string& package, const std::map<std::string, std::string>& files)

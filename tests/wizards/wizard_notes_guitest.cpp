@@ -19,6 +19,7 @@
 #include "wizards/ClassDialog.h"
 #include "wizards/CodeWizardCommands.h"
 #include "wizards/MergeEditors.h"
+#include "wizards/WizardPreviews.h"
 #include "wizards/class_fixtures.h"
 #include "wizards/wizard_notes_checks.h"
 
@@ -300,4 +301,52 @@ TEST_F(WizardNotes, TheCppWizardsNameAResponseFileTheCommandIsReadShortBy)
               "itself; names are written in full.");
     frame->GetView()->GetHeaderEditor()->DiscardEdits();
     frame->GetView()->GetSourceEditor()->DiscardEdits();
+}
+
+// A header of the project's in namespace shop whose #if tests the
+// compiler's own macros, and a compiler that fails as it is asked for
+// them: the #if stays open, its branch declares shop::ID_SEND beside the
+// generated ::ID_SEND, and the handler wizard's dialog says, under what it
+// shows, which #if keeps ID_SEND long and the compiler's own words of why.
+TEST_F(WizardNotes, TheHandlerWizardSaysWhichOpenIfKeepsANameLongAndWhy)
+{
+    ASSERT_TRUE(NotesScript((programs + "/g++").utf8_string(),
+                            "for word; do\n  if [ \"$word\" = -dM ]; then\n"
+                            "    echo 'cc1plus: out of memory' >&2\n    exit 1\n  fi\ndone\n"
+                            "echo '#include <...> search starts here:'\necho ' /fake/include'\n"
+                            "echo 'End of search list.'\n"));
+    ASSERT_TRUE(NotesScript((programs + "/wx-config").utf8_string(), "echo '-I/fake/wx'\n"));
+    const wxString dir = TempDir() + "/notes-open-if";
+    ASSERT_TRUE(wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(WriteFileBytes(dir + "/app_pnx.h", "#pragma once\n#include <wx/wx.h>\nconst int ID_SEND = 10000;\n"));
+    ASSERT_TRUE(WriteFileBytes(dir + "/shop_ids.h", "#pragma once\nnamespace shop {\n"
+                                                    "#if __cplusplus < 201402L || __GNUC__ > 50\n"
+                                                    "enum { ID_SEND = 5 };\n#endif\n}\n"));
+    ASSERT_TRUE(WriteFileBytes(dir + "/send.h", "#include <wx/wx.h>\nnamespace shop {\nclass SendDialog: public "
+                                                "wxDialog\n{\nprivate:\n"
+                                                "    // PNX: handler declarations for SendDialog\n\n"
+                                                "    wxDECLARE_EVENT_TABLE();\n};\n}\n"));
+    ASSERT_TRUE(WriteFileBytes(dir + "/send.cpp", "#include <wx/wx.h>\n#include \"app_pnx.h\"\n"
+                                                  "#include \"shop_ids.h\"\n#include \"send.h\"\nnamespace shop {\n"
+                                                  "// PNX: event table for SendDialog\n\n"
+                                                  "wxBEGIN_EVENT_TABLE(SendDialog, wxDialog)\nwxEND_EVENT_TABLE()\n\n"
+                                                  "// PNX: handler implementations for SendDialog\n\n}\n"));
+    ASSERT_TRUE(WriteFileBytes(dir + "/compile_commands.json",
+                               "[{\"directory\": \"" + dir.utf8_string() +
+                                   "\", \"file\": \"send.cpp\", \"command\": \"g++ -std=gnu++17 -c send.cpp\"}]\n"));
+    document.path = dir + "/app.pnx";
+    SourceFrame* frame =
+        OpenSourceFrame(&document, "send", dir + "/send.cpp", dir + "/send.h", wxRect(20, 20, 700, 600));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(NotesOf(frame, EdAddCppHandler, "handler-wizard-open-if"),
+              "ID_SEND is written ::ID_SEND because the #if at shop_ids.h, line 3 could not be decided (the "
+              "compiler's own macros for this build couldn't be had: g++ failed, saying \"cc1plus: out of memory\"): "
+              "its branch declares shop::ID_SEND (shop_ids.h, line 4), which ID_SEND alone would name in namespace "
+              "shop.");
+    // The name the wizard writes is the one the note speaks of.
+    const MergeTarget target = MergeTarget::ForCpp(*frame->GetView());
+    HandlerChoices choices = fixtures::ButtonClickChoices("OnSend");
+    choices.className = "SendDialog";
+    const HandlerPreviewLines preview = PreviewHandlerLines(target.Read(), choices);
+    EXPECT_EQ(preview.entry, "    EVT_BUTTON( ::ID_SEND, SendDialog::OnSend )");
 }

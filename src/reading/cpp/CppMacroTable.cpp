@@ -201,4 +201,36 @@ wxString CppStructureReader::WithCompilerUnsaid(const wxString& reason) const
                             reason, m_budget->compilerUnsaid);
 }
 
+wxString CppStructureReader::UndecidedWhy() const
+{
+    if (m_budget->conditions > ReadingBudget::kMaxConditions)
+        return _("the file and its headers test more than the reader decides");
+    // The command line known, or the compiler asked, where the macros are
+    // not known: a header read on its own, or a command the reader can't
+    // take whole.
+    if (!m_included.MacrosKnown() && (m_included.CommandLine() || m_included.CompilerMacros() ||
+                                      !m_included.CompilerMacrosMissing().empty()))
+        return _("what the build defines above this file's first line is not known");
+    if (!m_included.MacrosKnown())
+        return _("the build's command line for this file is not known, nor the macros it and its compiler define");
+    if (!m_included.CompilerMacrosMissing().empty())
+        return wxString::Format(_("the compiler's own macros for this build couldn't be had: %s"),
+                                m_included.CompilerMacrosMissing());
+    if (!m_budget->compilerUnsaid.empty())
+        return wxString::Format(_("the build's compiler, asked which macros hold below the headers not read above, "
+                                  "couldn't say: %s"),
+                                m_budget->compilerUnsaid);
+    if (m_budget->unreadAbove)
+        return _("a header included above it is not read, and may define what it tests");
+    return _("the reader can't work out what it tests");
+}
+
+void CppStructureReader::EndUndecidedBranch(CppConditional& open, int line)
+{
+    // A header's guard, taken as such, is read for sure.
+    if (!open.dead && open.undecided && !open.guardSettled && open.liveFrom >= 0 && open.liveFrom < line)
+        m_structure.undecidedBranches.push_back({open.line, open.liveFrom, line, open.why});
+    open.liveFrom = -1;
+}
+
 }  // namespace cppread

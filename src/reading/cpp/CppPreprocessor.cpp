@@ -206,19 +206,26 @@ void CppStructureReader::Directive(const std::string& text, int line, int last)
     if (branch) {
         EndBranch(*open);
         EndDeadBranch(*open, line);
+        EndUndecidedBranch(*open, line);
         open->guarded.clear();
         // Its other branches were dropped as a guard's: it stays taken.
         open->guardSettled = false;
         // Read where the branches above weren't taken: with the macros at
         // the "#if".
         const int value = open->settled ? 0 : word == "else" ? 1 : Condition(text, line, open->before, false);
+        if (value < 0 && !open->undecided) {
+            open->undecided = true;
+            open->why = UndecidedWhy();
+        }
         open->dead = open->settled || value == 0;
         open->settled = open->settled || value == 1;
         open->deadFrom = open->dead ? last + 1 : -1;
+        open->liveFrom = open->dead ? -1 : last + 1;
         m_state = open->before;
     } else if (word == "endif") {
         EndDeadBranch(m_conditionals.back(), line);
         UnsettleDefaultGuard(m_conditionals.back(), line);
+        EndUndecidedBranch(m_conditionals.back(), line);
         CloseConditional();
     } else if (Dead()) {
         return;
@@ -384,6 +391,11 @@ void CppStructureReader::OpenConditional(const std::string& text, int line, int 
     open.dead = value == 0;
     open.settled = value == 1;
     open.deadFrom = open.dead ? last + 1 : -1;
+    if (value < 0) {
+        open.undecided = true;
+        open.why = UndecidedWhy();
+    }
+    open.liveFrom = open.dead ? -1 : last + 1;
     if (cppread::FirstWord(text) == "ifndef") {
         open.guarded = cppread::DirectiveName(text);
         // NAME is none in the first branch, nor any macro defined only

@@ -167,6 +167,12 @@ struct CppConditional
     // The declaration each branch the compiler may read leaves being read
     // in the scope the "#if" stands in (a head the branches spell otherwise).
     std::vector<cppread::Tokens> statements;
+    // A condition of the chain so far couldn't be decided (why: `why`):
+    // the branch being read, from its first line `liveFrom`, may be one the
+    // build drops (SourceStructure::undecidedBranches).
+    bool undecided = false;
+    wxString why;
+    int liveFrom = -1;
 };
 
 // A class or namespace that a later branch of an "#if" opens where the
@@ -420,6 +426,15 @@ private:
     // `reason` for a doubt an #if on macros left unsettled raises, with
     // why the compiler didn't settle them where it was asked.
     wxString WithCompilerUnsaid(const wxString& reason) const;
+    // Why a condition the reader tests can't be decided here, for the user:
+    // the reader's bound, the build's command line not known, the
+    // compiler's own macros not had (IncludedFiles::CompilerMacrosMissing),
+    // the compiler not answering below a header not read, or such a header.
+    wxString UndecidedWhy() const;
+    // The branch of `open` read up to line `line` (its directive), kept
+    // as one the build may drop where a condition of the chain so far
+    // couldn't be decided.
+    void EndUndecidedBranch(CppConditional& open, int line);
     // Whether every #if around is one whose branch the build takes for sure.
     bool OnBuildsWay() const;
     // `given`: its lines, not asked of the included files (the command

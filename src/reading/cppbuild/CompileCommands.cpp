@@ -165,6 +165,8 @@ IncludedFiles IncludedFilesOfBuild(const wxString& source, const IncludedFiles::
         included.SetCompilerMacros(macros.value_or(SourceLines()));
         if (!macros && CompilerMacrosAsking(flags))
             included.SetUnanswered(missing);
+        if (!macros)
+            included.SetCompilerMacrosMissing(missing.empty() ? wxString(_("the compiler gave no answer")) : missing);
         if (!macros && notes && !missing.empty())
             notes->unknownMacros.push_back(wxString::Format(
                 _("The compiler's own macros for this build couldn't be had: %s. An #if that tests one is taken "

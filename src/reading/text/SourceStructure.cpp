@@ -124,6 +124,16 @@ bool LineDropped(const SourceStructure& structure, int line)
     return range != dropped.end() && range->first <= line;
 }
 
+const UndecidedBranch* UndecidedBranchAt(const SourceStructure& structure, int line)
+{
+    // Inner branches end first: the first that holds the line is the
+    // innermost.
+    for (const UndecidedBranch& branch : structure.undecidedBranches)
+        if (branch.first <= line && line < branch.end)
+            return &branch;
+    return nullptr;
+}
+
 namespace {
 
 bool Overlap(int first, int end, int otherFirst, int otherEnd)

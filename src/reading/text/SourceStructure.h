@@ -144,6 +144,22 @@ struct StructureDoubt
     static StructureDoubt InMemberBody(int line, const wxString& reason, int first, int end);
 };
 
+// C++: the lines of a branch of an #if that the build may read or drop, as
+// far as the reader can tell: a condition it couldn't decide, or one after
+// such a condition (the "#else" of it). What stands there may not be in
+// the build; what the reader can't decide, it reads.
+struct UndecidedBranch
+{
+    // The line of the "#if" (of the whole chain, "#elif"s and "#else"
+    // included), and the branch's lines [first, end) after its directive.
+    int ifLine = -1;
+    int first = -1;
+    int end = -1;
+    // Why it couldn't be decided, for the user: "the build's command line
+    // is not known".
+    wxString why;
+};
+
 // C++: the file an #include line names, as the compiler finds it.
 struct IncludeFound
 {
@@ -217,6 +233,9 @@ struct SourceStructure
     // the reader knows (the file's own, those of the files it reads, the
     // build database's -D). The directives themselves are none of them.
     std::vector<std::pair<int, int>> droppedLines;
+    // C++: the branches read that the build may drop (UndecidedBranch), in
+    // the order their ends are met (an inner one before the one around it).
+    std::vector<UndecidedBranch> undecidedBranches;
     // C++: of each #include looked up (IncludedFiles::Find), where its file
     // was found, with the line; an #include missing here was found nowhere
     // (or not looked up: the reader was given no IncludedFiles).
@@ -311,6 +330,13 @@ public:
     using MacrosAsk = std::function<std::optional<SourceLines>(const SourceLines& lines, wxString* missing)>;
     const MacrosAsk& MacrosAt() const { return m_macrosAt; }
     void SetMacrosAt(MacrosAsk ask) { m_macrosAt = std::move(ask); }
+    // Why the compiler's own macros for the build's flags couldn't be had
+    // (reading/cppbuild/CompilerMacros.h, CompilerMacroLines' `missing`),
+    // as a note says it; empty where they were, or not asked for (no
+    // command line known).
+    const wxString& CompilerMacrosMissing() const { return m_compilerMacrosMissing; }
+    void SetCompilerMacrosMissing(const wxString& why) { m_compilerMacrosMissing = why; }
+
     // What the build's programs have not answered yet (the compiler's own
     // macros, its folders), in words for a refusal: "g++ has not answered
     // yet". A macro's members left unknown for want of it may be known
@@ -323,6 +349,7 @@ private:
     Reader m_read;
     std::shared_ptr<const SourceLines> m_commandLine;
     std::shared_ptr<const SourceLines> m_compilerMacros;
+    wxString m_compilerMacrosMissing;
     bool m_macrosKnown = false;
     MacrosAsk m_macrosAt;
     wxString m_unanswered;
@@ -408,6 +435,11 @@ std::vector<wxString> NamespacesAt(const SourceStructure& structure, int line);
 // C++: whether line `line` stands in a branch of an #if that the build
 // drops (SourceStructure::droppedLines).
 bool LineDropped(const SourceStructure& structure, int line);
+
+// C++: the innermost branch the build may drop that holds line `line`
+// (SourceStructure::undecidedBranches), or nullptr where the line stands
+// in none: what it holds stands in the build for sure as far as #ifs go.
+const UndecidedBranch* UndecidedBranchAt(const SourceStructure& structure, int line);
 
 // Whether the doubt leaves uncertain what the file says of the classes
 // named `className`: it covers the whole file, or lines that hold a part of
