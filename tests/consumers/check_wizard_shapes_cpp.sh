@@ -85,8 +85,11 @@ lib_cflags=$(pkg-config --cflags gtk+-3.0) || fail "pkg-config gives no flags fo
 # wxID_OK a macro of the source takes; a class in a namespace that
 # declares wxID_OK, and a getter in a header whose only includes past the
 # include depth might declare what it names, may be refused too; a class
-# whose base stands in a header the wizards don't read, one included by
-# <...> through the build's -I, is left alone: its members can't be told).
+# whose base stands in include/widgets/ in a shape whose build has no
+# database is left alone, as the wizards can't find that header (only the
+# check's g++ is given -Iinclude) and so can't tell its members: six
+# shapes. Where the database names the include folder, the base's header
+# and the one it includes by <...> are read and every wizard writes).
 held_written="handler 58 menu_handler 48 getter 46 toolkit_getter 55 class 34 new_class_handler 34 new_class_getter 25"
 
 # Whether every wizard wrote at least the results held; prints the shortfalls.

@@ -2,7 +2,9 @@
 // they come from: a base in a header of the project (one and two levels
 // down, in a namespace, a CRTP template, a protected field, a virtual the
 // new method would override), and the toolkit's classes' own (read from
-// the installed headers). A base the wizards can't read leaves the class
+// the installed headers). A base's header of the project's that only the
+// build's -I finds, by <...>, is read as a quoted one is. A base the
+// wizards can't read (a header not found, a library's) leaves the class
 // alone, saying which. And what no build has is no member: a method under
 // an #if the build's config.h drops.
 #include "reading/text/SourceStructure.h"
@@ -74,6 +76,29 @@ const char kPersistent[] =
 
 const char kKioskConfig[] = "#pragma once\n#undef KIOSK_WITH_GIFT\n";
 
+// A header of the project's that only the build's -I finds, by <...>.
+const char kFrameBase[] =
+    "#pragma once\n"                                          // 1
+    "#include <wx/dialog.h>\n"                                // 2
+    "namespace common {\n"                                    // 3
+    "class FrameBase : public wxDialog\n"                     // 4
+    "{\n"                                                     // 5
+    "public:\n"                                               // 6
+    "    virtual void OnClose( wxCloseEvent &event );\n"      // 7
+    "    wxPanel* GetBody();\n"                               // 8
+    "};\n"                                                    // 9
+    "}\n";
+// A header beside that includes one of the -I folder's by <...>.
+const char kShopFrame[] =
+    "#pragma once\n"
+    "#include <common/FrameBase.h>\n"
+    "class ShopFrame : public common::FrameBase\n"
+    "{\n"
+    "};\n";
+// A library's header, in a folder the build names with -isystem.
+const char kVendorWidget[] =
+    "#pragma once\nnamespace vendor {\nclass Widget\n{\npublic:\n    void OnFresh();\n};\n}\n";
+
 // The header of BuyDialog: its head's bases, the lines above it, and its
 // members.
 std::string Header(const std::string& above, const std::string& bases, const std::string& members)
@@ -87,19 +112,29 @@ const char kSource[] = "#include \"buy.h\"\n\n// PNX: event table for BuyDialog\
                        "wxBEGIN_EVENT_TABLE(BuyDialog, wxDialog)\nwxEND_EVENT_TABLE()\n\n"
                        "// PNX: handler implementations for BuyDialog\n\n";
 
+// The class's files stand in /shop/src, the project's tree is /shop; the
+// build names /shop/include with -I and /opt/vendor/include with
+// -isystem.
 MergeTexts Texts(const std::string& header, const std::string& source = kSource)
 {
-    static const Files files = {{"shop_base.h", Lines(kShopBase)},
-                                {"shop_root.h", Lines(kShopRoot)},
-                                {"persistent.h", Lines(kPersistent)},
-                                {"config.h", Lines(kKioskConfig)}};
+    static const Files files = {{"/shop/src/shop_base.h", Lines(kShopBase)},
+                                {"/shop/src/shop_root.h", Lines(kShopRoot)},
+                                {"/shop/src/persistent.h", Lines(kPersistent)},
+                                {"/shop/src/config.h", Lines(kKioskConfig)},
+                                {"/shop/src/shop_frame.h", Lines(kShopFrame)},
+                                {"/shop/include/common/FrameBase.h", Lines(kFrameBase)},
+                                {"/opt/vendor/include/vendor/Widget.h", Lines(kVendorWidget)}};
     MergeTexts texts;
     texts.language = CodeLanguage::Cpp;
     texts.headerName = "buy.h";
     texts.sourceName = "buy.cpp";
     texts.SetLines(MarkerFile::CppHeader, Lines(header));
     texts.SetLines(MarkerFile::CppSource, Lines(source));
-    texts.included = IncludedFiles([](const wxString& path, SourceLines* lines) {
+    IncludeSearch search;
+    search.user = {"/shop/include"};
+    search.system = {"/opt/vendor/include"};
+    search.projectTree = "/shop";
+    texts.included = IncludedFilesFound("/shop/src", search, [](const wxString& path, SourceLines* lines) {
         const auto found = files.find(path);
         if (found == files.end())
             return false;
@@ -123,6 +158,8 @@ struct InheritedCase
 
 const std::string kShop = "#include \"shop_base.h\"\n";
 const std::string kPersistentHeader = "#include \"persistent.h\"\n";
+const std::string kFrameByAngle = "#include <common/FrameBase.h>\n";
+const std::string kShopFrameHeader = "#include \"shop_frame.h\"\n";
 
 const InheritedCase kCases[] = {
     {"base_virtual", kShop, "public shop::DialogBase", "", "OnHelp", "override", true},
@@ -155,6 +192,17 @@ const InheritedCase kCases[] = {
      "OnFresh", "boost::noncopyable", false},
     {"base_is_parameter", "template <class T>\nclass Mixin : public T { };\n", "public Mixin<Unknown>", "", "OnFresh",
      "Unknown, which no file", false},
+    {"angled_base_virtual", kFrameByAngle, "public common::FrameBase", "", "OnClose",
+     "FrameBase.h, line 7, which a new method of that name would override", true},
+    {"angled_base_getter", kFrameByAngle, "public common::FrameBase", "", "GetBody", "FrameBase.h, line 8", true},
+    {"angled_base_fresh", kFrameByAngle, "public common::FrameBase", "", "OnFresh", "", false},
+    {"angled_base_toolkit", kFrameByAngle, "public common::FrameBase", "", "Show", "wxDialog::Show", true},
+    {"angled_below_quoted", kShopFrameHeader, "public ShopFrame", "", "OnClose", "FrameBase.h, line 7", true},
+    {"angled_below_quoted_fresh", kShopFrameHeader, "public ShopFrame", "", "OnFresh", "", false},
+    {"angled_not_in_project", "#include <common/Missing.h>\n", "public common::Missing", "", "OnFresh",
+     "common::Missing, which no file the wizards read defines", false},
+    {"angled_library_not_read", "#include <vendor/Widget.h>\n", "public vendor::Widget", "", "OnFresh",
+     "vendor::Widget, which no file the wizards read defines", false},
     {"kept_if", "#define KIOSK_WITH_GIFT 1\n", "public wxDialog",
      "#if KIOSK_WITH_GIFT\n    void OnGift( wxCommandEvent &event );\n#endif\n", "OnGift", "already has", true},
     {"macro_then_attribute", "", "public wxDialog",
