@@ -281,19 +281,24 @@ wait_for_file() {
 # Whether this shell's child $1 (started in the background, not waited
 # for) has not ended (it runs, or is stopped), as bash's own record of its
 # jobs says: the number alone could be another's once bash has reaped the
-# child by itself.
+# child by itself. Starts no process (see wait_for_end).
 runs() {
     local job
-    for job in $(jobs -rp; jobs -sp); do
+    { jobs -rp; jobs -sp; } >"$work/jobs"
+    while read -r job; do
         [ "$job" = "$1" ] && return 0
-    done
+    done <"$work/jobs"
     return 1
 }
 
-# Waits until this shell's child $1 has ended, $end_limit s at most.
+# Waits until this shell's child $1 has ended, $end_limit s at most,
+# starting no process meanwhile: a child of this shell that took the
+# number of one that ended (where numbers are taken again at once) would
+# make bash forget the ended one's status, and a wait for it fail as for
+# no child. Paused on the hold FIFO, where nothing is ever written.
 wait_for_end() {
-    local deadline=$((SECONDS + end_limit))
-    while runs "$1" && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.05; done
+    local deadline=$((SECONDS + end_limit)) nothing
+    while runs "$1" && [ "$SECONDS" -lt "$deadline" ]; do read -r -t 0.05 nothing <&9; done
     ! runs "$1"
 }
 
