@@ -60,16 +60,21 @@ fi
 # and found alive (or a zombie, not reaped) after, so that the number was
 # its own throughout; a process gone by then is left out. Python's command
 # line holds none of the words looked for (they come through the
-# environment).
+# environment). Every part that looks at processes runs these lines first.
 procs_py='
-import os, signal
+import os, select, signal, sys, time
 
 def stat_of(pid):
-    # State, parent and group.
-    with open(f"/proc/{pid}/stat", "rb") as f:
-        stat = f.read()
-    fields = stat[stat.rindex(b")") + 2:].split()
-    return fields[0].decode(), int(fields[1]), int(fields[2])
+    """(state, parent, group) of the process now numbered pid, or None
+    where it is gone: its file can no longer be read, or it reads short or
+    empty, which is no answer either."""
+    try:
+        with open(f"/proc/{pid}/stat", "rb") as f:
+            stat = f.read()
+        fields = stat[stat.rindex(b")") + 2:].split()
+        return fields[0].decode(), int(fields[1]), int(fields[2])
+    except (OSError, ValueError, IndexError):
+        return None
 
 def take(pid):
     """(pidfd, state, parent, group, command line) of the process now
@@ -79,82 +84,20 @@ def take(pid):
     except OSError:
         return None
     try:
-        state, parent, group = stat_of(pid)
+        stat = stat_of(pid)
         with open(f"/proc/{pid}/cmdline", "rb") as f:
             line = f.read()
+        # Still alive after the look: the number was its own all along.
         signal.pidfd_send_signal(fd, 0)
     except OSError:
+        stat = None
+    if stat is None:
         os.close(fd)
         return None
-    return fd, state, parent, group, line
+    return (fd,) + stat + (line,)
 
 def all_pids():
     return [int(name) for name in os.listdir("/proc") if name.isdigit()]
-
-def children(parent):
-    # A thread may end while read: the other threads are read all the same.
-    found = []
-    try:
-        tasks = os.listdir(f"/proc/{parent}/task")
-    except OSError:
-        return found
-    for task in tasks:
-        try:
-            with open(f"/proc/{parent}/task/{task}/children") as f:
-                found += [int(pid) for pid in f.read().split()]
-        except OSError:
-            pass
-    return found
-
-def child_running(parent, word):
-    """The child of parent (alive, not a zombie) whose command line holds
-    word, taken; None where there is none."""
-    for pid in children(parent):
-        taken = take(pid)
-        if taken is None:
-            continue
-        fd, state, ppid, _, line = taken
-        if ppid == parent and state != "Z" and word.encode() in line:
-            return taken
-        os.close(fd)
-    return None
-
-def ended(fd):
-    # Readable once the process has exited.
-    import select
-    poller = select.poll()
-    poller.register(fd, select.POLLIN)
-    return bool(poller.poll(0))
-'
-
-# Whether a fake (or what it started) still runs; with "leaders", a fake
-# that leads its process group (the program asked itself, not its child).
-fakes_run() {
-    FAKES=$fakes LEADERS=${leaders:-} python3 -c "$procs_py"'
-import sys
-fakes = os.environ["FAKES"].encode() + b"/"
-leaders = os.environ["LEADERS"] == "yes"
-for pid in all_pids():
-    taken = take(pid)
-    if taken is None:
-        continue
-    fd, state, _, group, line = taken
-    os.close(fd)
-    if state != "Z" and fakes in line and (not leaders or group == pid):
-        sys.exit(0)
-sys.exit(1)
-'
-}
-
-# Sends the signal $1 to processes, each named by a parent and a word of
-# its command line: "PARENT:WORD" is the child of PARENT whose command line
-# holds WORD. Each is taken through a descriptor of its own, checked to be
-# that child while the descriptor was open, so no number learned earlier
-# reaches another process; all are signalled one after the other once all
-# are taken. Fails where one is not found.
-signal_children() {
-    python3 - "$@" <<'PY'
-import os, signal, sys
 
 def children(parent):
     # A thread or the parent may end while read: what it held is gone, an
@@ -172,41 +115,99 @@ def children(parent):
             pass
     return found
 
-def parent_and_line(pid):
-    try:
-        with open(f"/proc/{pid}/stat", "rb") as f:
-            stat = f.read()
-        with open(f"/proc/{pid}/cmdline", "rb") as f:
-            line = f.read()
-    except OSError:
-        return None, b""
-    return int(stat[stat.rindex(b")") + 2:].split()[1]), line
+def take_child(pid, parent, word):
+    """The process now numbered pid, taken, where it is the child of parent,
+    alive (not a zombie), and its command line holds word; else None."""
+    taken = take(pid)
+    if taken is None:
+        return None
+    fd, state, ppid, _, line = taken
+    if ppid == parent and state != "Z" and word.encode() in line:
+        return taken
+    os.close(fd)
+    return None
 
-sig = getattr(signal, "SIG" + sys.argv[1])
-taken = []
-for spec in sys.argv[2:]:
-    parent, word = spec.split(":", 1)
-    parent = int(parent)
+def child_running(parent, word):
+    """The child of parent (alive, not a zombie) whose command line holds
+    word, taken; None where there is none."""
     for pid in children(parent):
-        try:
-            fd = os.pidfd_open(pid)
-        except OSError:
-            continue
-        ppid, line = parent_and_line(pid)
-        try:
-            # Still alive after the look: the number was its all along.
-            signal.pidfd_send_signal(fd, 0)
-        except OSError:
-            ppid = None
-        if ppid == parent and word.encode() in line:
-            taken.append(fd)
-            break
-        os.close(fd)
-    else:
+        taken = take_child(pid, parent, word)
+        if taken is not None:
+            return taken
+    return None
+
+def asked_by(program, fakes):
+    """The fakes the program asked that run, each the leader of its group
+    (the program asked itself, not its child): pidfds by number."""
+    asked = {}
+    for pid in children(program):
+        taken = take_child(pid, program, fakes)
+        if taken is not None and taken[3] == pid:
+            asked[pid] = taken[0]
+        elif taken is not None:
+            os.close(taken[0])
+    return asked
+
+def ended(fd, seconds=0):
+    """Whether the process has exited, or does within seconds."""
+    poller = select.poll()
+    poller.register(fd, select.POLLIN)
+    return bool(poller.poll(seconds * 1000))
+
+def wait_until(what, done, deadline):
+    """Waits until done() holds; exits saying what where the monotonic
+    deadline passes first."""
+    while not done():
+        if time.monotonic() > deadline:
+            sys.exit(what)
+        time.sleep(0.02)
+
+def asked_yet(work):
+    # A fake says so as it starts.
+    try:
+        return os.path.getsize(f"{work}/asked") > 0
+    except OSError:
+        return False
+'
+
+# Whether a fake (or what it started) still runs; with "leaders", a fake
+# that leads its process group (the program asked itself, not its child).
+fakes_run() {
+    FAKES=$fakes LEADERS=${leaders:-} python3 -c "$procs_py"'
+fakes = os.environ["FAKES"].encode() + b"/"
+leaders = os.environ["LEADERS"] == "yes"
+for pid in all_pids():
+    taken = take(pid)
+    if taken is None:
+        continue
+    fd, state, _, group, line = taken
+    os.close(fd)
+    if state != "Z" and fakes in line and (not leaders or group == pid):
+        sys.exit(0)
+sys.exit(1)
+'
+}
+
+# Sends the signal $1 to processes, each named by a parent and a word of
+# its command line: "PARENT:WORD" is the child of PARENT (alive, not a
+# zombie) whose command line holds WORD. Each is taken through a
+# descriptor of its own, checked to be that child while the descriptor was
+# open, so no number learned earlier reaches another process; all are
+# signalled one after the other once all are taken. Fails where one is not
+# found.
+signal_children() {
+    SIGNAL=$1 CHILDREN=$(printf '%s\n' "${@:2}") python3 -c "$procs_py"'
+sig = getattr(signal, "SIG" + os.environ["SIGNAL"])
+taken = []
+for spec in os.environ["CHILDREN"].splitlines():
+    parent, word = spec.split(":", 1)
+    child = child_running(int(parent), word)
+    if child is None:
         sys.exit(f"no child of {parent} runs {word}")
+    taken.append(child[0])
 for fd in taken:
     signal.pidfd_send_signal(fd, sig)
-PY
+'
 }
 
 watch_word=--panelsmith-internal-program-group-watch
@@ -221,30 +222,15 @@ watch_word=--panelsmith-internal-program-group-watch
 # and fails; a hang alone takes $start_limit s.
 watch_replaced_at_once() {
     PARENT=$$ PROGRAM=$1 GUI=$2 FAKES=$fakes WATCH=$watch_word LIMIT=$start_limit WORK=$work python3 -c "$procs_py"'
-import sys, time
 program, limit = int(os.environ["PROGRAM"]), int(os.environ["LIMIT"])
-fakes = os.environ["FAKES"].encode() + b"/"
-asked_file = os.environ["WORK"] + "/asked"
+fakes = os.environ["FAKES"] + "/"
 # The editor is opened meanwhile, $start_limit s at most.
-deadline = time.monotonic() + 2 * limit
-while not (os.path.exists(asked_file) and os.path.getsize(asked_file) > 0):
-    if time.monotonic() > deadline:
-        sys.exit("no program was asked")
-    time.sleep(0.02)
+wait_until("no program was asked", lambda: asked_yet(os.environ["WORK"]), time.monotonic() + 2 * limit)
 # The program, alive at the end too: its children were read all along.
-own = take(program)
-if own is None or own[2] != int(os.environ["PARENT"]) or own[1] == "Z" or os.environ["GUI"].encode() not in own[4]:
+own = take_child(program, int(os.environ["PARENT"]), os.environ["GUI"])
+if own is None:
     sys.exit("the program is not found")
-asked = []
-for pid in children(program):
-    taken = take(pid)
-    if taken is None:
-        continue
-    fd, state, ppid, group, line = taken
-    if ppid == program and state != "Z" and group == pid and fakes in line:
-        asked.append(fd)
-    else:
-        os.close(fd)
+asked = asked_by(program, fakes)
 if not asked:
     sys.exit("no program asked runs")
 killed = child_running(program, os.environ["WATCH"])
@@ -252,20 +238,15 @@ if killed is None:
     sys.exit("the program has no watch")
 signal.pidfd_send_signal(killed[0], signal.SIGKILL)
 deadline = time.monotonic() + limit
-def wait(what, done):
-    while not done():
-        if time.monotonic() > deadline:
-            sys.exit(what)
-        time.sleep(0.05)
 def reaped():
     try:
         signal.pidfd_send_signal(killed[0], 0)
         return False
     except ProcessLookupError:
         return True
-wait("the killed watch is left a zombie", reaped)
-wait("no new watch started", lambda: child_running(program, os.environ["WATCH"]) is not None)
-if any(ended(fd) for fd in asked):
+wait_until("the killed watch is left a zombie", reaped, deadline)
+wait_until("no new watch started", lambda: child_running(program, os.environ["WATCH"]) is not None, deadline)
+if any(ended(fd) for fd in asked.values()):
     sys.exit("a new watch started only once the asks ended, not at once")
 if ended(own[0]):
     sys.exit("the program ended")
@@ -297,11 +278,28 @@ wait_for_file() {
     [ -s "$1" ]
 }
 
-# Waits until the process has ended, $end_limit s at most.
+# Whether this shell's child $1 (started in the background, not waited
+# for) has not ended (it runs, or is stopped), as bash's own record of its
+# jobs says: the number alone could be another's once bash has reaped the
+# child by itself. Starts no process (see wait_for_end).
+runs() {
+    local job
+    { jobs -rp; jobs -sp; } >"$work/jobs"
+    while read -r job; do
+        [ "$job" = "$1" ] && return 0
+    done <"$work/jobs"
+    return 1
+}
+
+# Waits until this shell's child $1 has ended, $end_limit s at most,
+# starting no process meanwhile: a child of this shell that took the
+# number of one that ended (where numbers are taken again at once) would
+# make bash forget the ended one's status, and a wait for it fail as for
+# no child. Paused on the hold FIFO, where nothing is ever written.
 wait_for_end() {
-    local deadline=$((SECONDS + end_limit))
-    while kill -0 "$1" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.05; done
-    ! kill -0 "$1" 2>/dev/null
+    local deadline=$((SECONDS + end_limit)) nothing
+    while runs "$1" && [ "$SECONDS" -lt "$deadline" ]; do read -r -t 0.05 nothing <&9; done
+    ! runs "$1"
 }
 
 # Waits until no fake runs, $end_limit s at most.
@@ -367,12 +365,12 @@ elif start_display; then
         unshare --pid --fork --mount-proc --kill-child "$gui" "$work/sources/demo.pnx" >"$work/init.out" 2>&1 &
     starter=$!
     if open_cpp_editor 1; then
-        init=$(cat "/proc/$starter/task/$starter/children" 2>/dev/null | awk '{print $1}')
-        if [ -z "$init" ]; then
-            fail "namespace init: the program is not found"
+        # unshare waits for the program, the namespace's init, and ends
+        # as it ends.
+        if ! signal_children TERM "$starter:$gui"; then
+            fail "namespace init: the program is not found, or could not be signalled"
         else
-            signal_children TERM "$starter:$gui" || fail "namespace init: the program could not be signalled"
-            wait_for_end "$init" || fail "namespace init: the program runs on after SIGTERM"
+            wait_for_end "$starter" || fail "namespace init: the program runs on after SIGTERM"
             wait_for_fakes || fail "namespace init: a program it asked runs on"
         fi
     else
@@ -392,15 +390,10 @@ fi
 # the strangers. A stranger that answers after the watch has ended was not
 # signalled by it.
 reuse_py='
-import ctypes, select, socket, subprocess, sys, time
+import ctypes, socket, subprocess
 work, limit = os.environ["WORK"], int(os.environ["LIMIT"])
-fakes = os.environ["FAKES"].encode() + b"/"
+fakes = os.environ["FAKES"] + "/"
 deadline = time.monotonic() + limit
-def wait(what, done):
-    while not done():
-        if time.monotonic() > deadline:
-            sys.exit(what)
-        time.sleep(0.05)
 with open(f"{work}/reuse.gui", "wb") as out:
     gui = subprocess.Popen([os.environ["GUI"], os.environ["DOC"]], stdout=out, stderr=subprocess.STDOUT)
 gui_fd = os.pidfd_open(gui.pid)
@@ -409,19 +402,11 @@ with open(f"{work}/reuse_pid.new", "w") as f:
 os.rename(f"{work}/reuse_pid.new", f"{work}/reuse_pid")
 asked = {}
 def find_asked():
-    for pid in children(gui.pid):
-        taken = take(pid)
-        if taken is None:
-            continue
-        fd, state, ppid, group, line = taken
-        if ppid == gui.pid and state != "Z" and group == pid and fakes in line and pid not in asked:
-            asked[pid] = fd
-        else:
-            os.close(fd)
+    asked.update(asked_by(gui.pid, fakes))
     return bool(asked)
 # Asked once a fake has said so (the check opens the editor meanwhile).
-wait("no program was asked", lambda: os.path.getsize(f"{work}/asked") > 0 if os.path.exists(f"{work}/asked") else False)
-wait("no program asked runs", find_asked)
+wait_until("no program was asked", lambda: asked_yet(work), deadline)
+wait_until("no program asked runs", find_asked, deadline)
 watch = child_running(gui.pid, os.environ["WATCH"])
 if watch is None:
     sys.exit("the program has no watch")
@@ -447,9 +432,7 @@ gui.wait()
 # The fakes died with the program; this init reaps them: their numbers
 # are free.
 for pid, fd in asked.items():
-    poller = select.poll()
-    poller.register(fd, select.POLLIN)
-    if not poller.poll(limit * 1000):
+    if not ended(fd, limit):
         sys.exit("a program asked runs on after the program")
     os.waitpid(pid, 0)
 strangers = []
@@ -474,9 +457,7 @@ for pid in sorted(asked):
     strangers.append((stranger, ask[1], answer[0]))
 for link in links:
     link.close()
-poller = select.poll()
-poller.register(watch[0], select.POLLIN)
-if not poller.poll(limit * 1000):
+if not ended(watch[0], limit):
     sys.exit("the watch runs on after the program")
 killed = []
 for stranger, ask, answer in strangers:

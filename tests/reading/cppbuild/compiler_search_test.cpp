@@ -925,6 +925,11 @@ TEST(CompilerSearchAsk, AWizardWaitsNoLongerThanItMay)
         EXPECT_EQ(CompilerSearchAsksStarted(), asked + 2);
         EXPECT_EQ(CompilerSearchAsksUnderWay(), 2);
     }
+    // Each program asked has run by now, however slowly a busy machine
+    // starts it, before the asks are ended: each is then seen asked once.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (LinesIn(dir + "/asked") < 2 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     SetCompilerSearchWait(0);
     SetCompilerSearchLimitForTesting(20);
     SetCompilerSearchFoldersForTesting(std::nullopt);
