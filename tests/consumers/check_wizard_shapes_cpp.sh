@@ -217,22 +217,6 @@ twins_compared() {
     fi
 }
 
-# The comparison with the twins breaks first: dropped, and held against a
-# twin that writes otherwise; each must be caught.
-mkdir -p "$work/twin-off" "$work/twin"
-env -u DISPLAY WIZARD_SHAPES_TWIN=off "$tool" "$work/twin-off" >"$work/twin-off.log" 2>&1
-if said=$(twins_compared "$work/twin-off"); then
-    fail "break twin-off went unnoticed: a writer that compares no shape with its twin passes"
-else
-    echo "break twin-off caught: $said"
-fi
-if env -u DISPLAY "$tool" --break=twin "$work/twin" >"$work/twin.log" 2>&1 ||
-    ! grep -q "changed what it writes" "$work/twin.log"; then
-    fail "break twin went unnoticed: a twin that writes otherwise passes"
-else
-    echo "break twin caught: $(grep -m 1 "changed what it writes" "$work/twin.log")"
-fi
-
 # The wizards as they are: every result builds and runs, or was refused
 # naming a line.
 mkdir -p "$work/right"
@@ -259,6 +243,34 @@ else
 fi
 written_enough "$work/right/written" || fail "the wizards refused more than the results held"
 said=$(twins_compared "$work/right") || fail "$said"
+
+# The breaks below each need a few shapes, not all: the first three (s0
+# for the break "failing", the skeleton's spelling breaks an early one),
+# the first two with a twin, and the first three the wizards refused in.
+# Each break's writer writes only those (WIZARD_SHAPES_ONLY): the wizards'
+# run over every shape was most of the check's time.
+read -r -a twinned <"$work/right/twinned"
+refusing_shapes=$(sed -n 's/^refused: \(s[0-9]*\) .*/\1/p' "$work/right.log" | awk '!seen[$0]++' | head -3)
+few=$(printf '%s\n' s0 s1 s2 "${twinned[@]:0:2}" $refusing_shapes | awk 'NF && !seen[$0]++' | paste -sd' ')
+export WIZARD_SHAPES_ONLY=$few
+echo "the breaks' writers write the shapes $few"
+
+# The comparison with the twins: dropped, and held against a twin that
+# writes otherwise; each must be caught.
+mkdir -p "$work/twin-off" "$work/twin"
+env -u DISPLAY WIZARD_SHAPES_TWIN=off "$tool" "$work/twin-off" >"$work/twin-off.log" 2>&1
+if said=$(twins_compared "$work/twin-off"); then
+    fail "break twin-off went unnoticed: a writer that compares no shape with its twin passes"
+else
+    echo "break twin-off caught: $said"
+fi
+if env -u DISPLAY "$tool" --break=twin "$work/twin" >"$work/twin.log" 2>&1 ||
+    ! grep -q "changed what it writes" "$work/twin.log"; then
+    fail "break twin went unnoticed: a twin that writes otherwise passes"
+else
+    echo "break twin caught: $(grep -m 1 "changed what it writes" "$work/twin.log")"
+fi
+
 said=$(refusals_need_a_line unlined) || fail "$said"
 
 # Spelled as a skeleton spells (bare identifiers, the class as chosen): g++
@@ -313,14 +325,17 @@ else
     fail "break driver not tried: the shapes' program wasn't built"
 fi
 
-# Writes the shapes with the break $1 into $work/$1; prints the files that
-# differ from the right shapes' (the driver's main.cpp and the counts aside).
+# Writes the shapes with the break $1 into $work/$1 (the few the breaks
+# take); prints the files of those shapes that differ from the right
+# shapes', or that either run lacks.
 write_broken() {
-    local how=$1
+    local how=$1 shape
     mkdir -p "$work/$how"
     env -u DISPLAY "$tool" --break="$how" "$work/$how" >"$work/$how.log" 2>&1
-    diff -rq -x '*.o' -x '*.log' -x shapes -x written -x main.cpp "$work/right" "$work/$how" 2>&1 |
-        awk '{ print $2 }' | sed "s|^$work/right/||" | paste -sd' '
+    for shape in $WIZARD_SHAPES_ONLY; do
+        diff -rq -x '*.o' -x '*.log' "$work/right/$shape" "$work/$how/$shape" 2>&1
+    done | awk '/^Files / { print $2 } /^Only in / { d = $3; sub(/:$/, "", d); print d "/" $4 }' |
+        sed -e "s|^$work/right/||" -e "s|^$work/$how/||" | paste -sd' '
 }
 
 # Compares nothing: a driver that runs no shape and says it counted

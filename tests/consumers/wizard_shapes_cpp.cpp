@@ -124,7 +124,10 @@
 //     with a twin (see CompareWithTwin) is held against a twin that writes
 //     one line more, which the comparison must notice.
 // WIZARD_SHAPES_TWIN=off drops the twins' comparison (the check must notice
-// from the numbers in "twins").
+// from the numbers in "twins"). WIZARD_SHAPES_ONLY="s0 s4 ..." writes only
+// the shapes of those tags (each keeps its tag and axes), and "twinned"
+// lists the tags of those with a twin: the check's breaks each need only a
+// few shapes, and every run of the wizards over all of them is costly.
 #include "editor/SourceEditing.h"
 #include "items/ControlEvents.h"
 #include "wizards/ClassGenerator.h"
@@ -1223,12 +1226,18 @@ int main(int argc, char** argv)
     std::ofstream values(dir + "/axes");
     std::error_code error;
     const std::string root = std::filesystem::absolute(dir, error).lexically_normal().string();
-    for (const std::vector<size_t>& axes : covering) {
+    const char* only = std::getenv("WIZARD_SHAPES_ONLY");
+    const std::string chosen = only ? " " + std::string(only) + " " : std::string();
+    std::string twinnedTags;
+    for (size_t index = 0; index < covering.size(); ++index) {
+        const std::vector<size_t>& axes = covering[index];
         auto shape = std::make_unique<Shape>();
-        shape->tag = "s" + std::to_string(shapes.size());
+        shape->tag = "s" + std::to_string(index);
+        if (only && chosen.find(" " + shape->tag + " ") == std::string::npos)
+            continue;
         shape->axes = axes;
         shape->root = root;
-        shape->presetsDatabase = shapes.size() == presetsShape;
+        shape->presetsDatabase = index == presetsShape;
         shape->mustWrite = axes[kNamespace] == kNestedInline || axes[kNamespace] == kBuildVersion;
         if (axes[kNamespace] == kBuildVersion)
             shape->defines.push_back(kVersionDefine);
@@ -1243,6 +1252,8 @@ int main(int argc, char** argv)
             return 2;
         RunWizards(*shape);
         CompareWithTwin(*shape, into);
+        if (HasTwin(*shape))
+            twinnedTags += (twinnedTags.empty() ? "" : " ") + shape->tag;
         if (axes[kNamespace] == kInlineVersion)
             MoveInlineVersion(*shape);
         // The database names the run's own folder: the self-test compares
@@ -1275,7 +1286,8 @@ int main(int argc, char** argv)
     if (!(std::ofstream(dir + "/unprecompiled") << unprecompiled << "\n") ||
         !(std::ofstream(dir + "/defines") << defines))
         return 2;
-    if (!(std::ofstream(dir + "/twins") << twinned << " " << compared << " " << comparedLines << "\n"))
+    if (!(std::ofstream(dir + "/twins") << twinned << " " << compared << " " << comparedLines << "\n") ||
+        !(std::ofstream(dir + "/twinned") << twinnedTags << "\n"))
         return 2;
     std::ofstream counts(dir + "/written");
     for (const char* wizard : kWizards)

@@ -148,6 +148,8 @@ bool SameMacro(const std::shared_ptr<const cppread::Macro>& a, const std::shared
 
 bool SameMacros(const cppread::Macros& a, const cppread::Macros& b)
 {
+    if (a.SharedWith(b))
+        return true;
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
                return x.first == y.first && SameMacro(x.second, y.second);
            });

@@ -94,7 +94,7 @@ void CppStructureReader::MacrosMayChange(bool named)
     // which leave the compiler's own macros as the compiler set them; a
     // computed one may be any file.
     ++m_budget->unreads;
-    for (auto& [name, macro] : m_state.macros) {
+    for (auto& [name, macro] : m_state.macros.Own()) {
         if (macro->unsettled || (named && macro->builtIn))
             continue;
         ++m_budget->unsettlings;
@@ -157,7 +157,8 @@ bool CppStructureReader::SettleFromCompiler(int line, bool undefinedToo)
     // Every macro known: what the compiler says is the build's, the
     // defaults of a header read above ("#ifndef P4" / "#define P4 2") too.
     CountTokenWork(said.size() + m_state.macros.size());
-    for (auto it = m_state.macros.begin(); it != m_state.macros.end();) {
+    cppread::Macros::Map& macros = m_state.macros.Own();
+    for (auto it = macros.begin(); it != macros.end();) {
         const auto found = said.find(it->first);
         if (found != said.end() && !found->second) {
             if (!it->second->unsettled) {
@@ -180,7 +181,7 @@ bool CppStructureReader::SettleFromCompiler(int line, bool undefinedToo)
         ChangingMacro(it->first);
         if (found == said.end()) {
             // None there: a header above undefined it.
-            it = m_state.macros.erase(it);
+            it = macros.erase(it);
             continue;
         }
         cppread::Macro settled = SameButSettled(*it->second, *found->second) ? *it->second : *found->second;

@@ -134,7 +134,7 @@ void KeepGuardedDefaults(CppConditional& open, bool macrosKnown)
     // otherwise: NAME is defined, as what is not known.
     const bool guardWasNone = macrosKnown && open.before.macros.count(open.guarded) == 0 &&
                               open.before.uncertain.count(open.guarded) == 0;
-    for (auto& [name, macro] : open.afterLive->macros) {
+    for (auto& [name, macro] : open.afterLive->macros.Own()) {
         const auto found = open.before.macros.find(name);
         if (found != open.before.macros.end() && found->second == macro)
             continue;
@@ -622,7 +622,7 @@ void CppStructureReader::CloseConditional()
         ChangingMacro(name);
         auto unsettled = std::make_shared<cppread::Macro>(*found->second);
         unsettled->unsettled = true;
-        found->second = std::move(unsettled);
+        m_state.macros[name] = std::move(unsettled);
     }
     // After it, unless the file defined them there, those "#ifndef NAME"
     // made none are what they were.

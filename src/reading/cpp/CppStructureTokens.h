@@ -223,7 +223,51 @@ struct Macro
     // One of the compiler's own (IncludedFiles::kCompilerMacrosPath).
     bool builtIn = false;
 };
-using Macros = std::map<std::string, std::shared_ptr<const Macro>>;
+// The macros known at a place. Shared between the places that keep them
+// (an #if's start, the ends of its branches, a header read once) until one
+// of them changes the table: most keep it unchanged, and the toolkit's
+// headers define thousands of macros under thousands of #ifs. Read through
+// const iterators only; a change goes through Own(), which copies a shared
+// table first, so an iterator taken before a change may be the other
+// sharer's.
+class Macros
+{
+public:
+    using Map = std::map<std::string, std::shared_ptr<const Macro>>;
+    using const_iterator = Map::const_iterator;
+    using value_type = Map::value_type;
+
+    const_iterator begin() const { return Read().begin(); }
+    const_iterator end() const { return Read().end(); }
+    const_iterator find(const std::string& name) const { return Read().find(name); }
+    size_t count(const std::string& name) const { return m_map ? m_map->count(name) : 0; }
+    size_t size() const { return m_map ? m_map->size() : 0; }
+    bool empty() const { return size() == 0; }
+
+    // The table to change, this place's own.
+    Map& Own()
+    {
+        if (!m_map)
+            m_map = std::make_shared<Map>();
+        else if (m_map.use_count() > 1)
+            m_map = std::make_shared<Map>(*m_map);
+        return *m_map;
+    }
+    std::shared_ptr<const Macro>& operator[](const std::string& name) { return Own()[name]; }
+    size_t erase(const std::string& name) { return count(name) != 0 ? Own().erase(name) : 0; }
+    void clear() { m_map.reset(); }
+    // Whether the two are one table, unchanged since shared.
+    bool SharedWith(const Macros& other) const { return m_map == other.m_map; }
+
+private:
+    const Map& Read() const
+    {
+        static const Map none;
+        return m_map ? *m_map : none;
+    }
+
+    std::shared_ptr<Map> m_map;
+};
 
 // What the condition of an "#if", "#elif", "#ifdef" ... (the directive's
 // text after its "#") comes to, given the macros known where it stands
