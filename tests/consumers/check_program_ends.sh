@@ -413,7 +413,13 @@ if watch is None:
 # The program end of the link: its packet socket, taken as its own.
 libc = ctypes.CDLL(None, use_errno=True)
 links = []
-for name in os.listdir(f"/proc/{gui.pid}/fd"):
+# The program may end while its descriptors are listed or one closed
+# meanwhile: an answer (no link taken), not an error of the check itself.
+try:
+    names = os.listdir(f"/proc/{gui.pid}/fd")
+except OSError:
+    sys.exit("the program ended before its link could be taken")
+for name in names:
     fd = libc.syscall(438, gui_fd, int(name), 0)  # pidfd_getfd
     if fd < 0:
         continue
