@@ -96,20 +96,54 @@ bool Begins(const std::vector<wxString>& path, const std::vector<wxString>& pref
     return !prefix.empty() && prefix.size() <= path.size() && std::equal(prefix.begin(), prefix.end(), path.begin());
 }
 
-// The lines that name each #if the reader couldn't decide whose branch
-// declares a generated name in a namespace the file's lines stand in: the
-// name alone there would name that declaration where the build reads the
-// branch, so the wizards write the generated code's from the global
-// namespace, and the note says which #if and why it stays open (the
-// compiler's own macros not had, the command line not known). Each
-// declaration once (`said`).
-void UndecidedNotes(const CppUnitAbove& unit, const SourceStructure& reading, std::set<wxString>* said,
-                    std::vector<wxString>* notes)
+// The namespaces the file's own lines open, as the lookup sees them.
+std::vector<std::vector<wxString>> OpenedNamespaces(const CppUnitAbove& unit, const SourceStructure& reading)
 {
-    // The namespaces the file's own lines open, as the lookup sees them.
     std::vector<std::vector<wxString>> opened;
     for (const DeclaredNamespace& space : reading.namespaces)
         opened.push_back(unit.Effective(CppScopesAt(reading, space.head).namespaces));
+    return opened;
+}
+
+// The line for each declaration of the generated name `name` (which the
+// generated code declares in the global namespace) in a branch of an #if
+// the reader couldn't decide, in a namespace the file's lines stand in
+// (`opened`): the name alone there would name that declaration where the
+// build reads the branch, so the wizards write the generated code's from
+// the global namespace, and the note says which #if and why it stays open
+// (the compiler's own macros not had, the command line not known). `own`:
+// the generated file of the unit that declares it (kNone: one not read).
+// Each declaration once (`said`).
+void UndecidedNotesOf(const CppUnitAbove& unit, const std::vector<std::vector<wxString>>& opened,
+                      const wxString& name, size_t own, std::set<wxString>* said, std::vector<wxString>* notes)
+{
+    for (const CppUnitName& other : unit.Find(name, CppUnitAbove::kNone)) {
+        if (other.macro || other.file == own || unit.files[other.file].generated)
+            continue;
+        const std::vector<wxString> space = unit.Effective(other.namespaces);
+        if (!std::any_of(opened.begin(), opened.end(),
+                         [&space](const std::vector<wxString>& path) { return Begins(path, space); }))
+            continue;
+        size_t in = 0;
+        const UndecidedBranch* branch = unit.UndecidedAround(other.file, other.own, &in);
+        const wxString& file = unit.files[other.file].name;
+        if (!branch || !said->insert(wxString::Format("%s:%d", file, other.own)).second)
+            continue;
+        const wxString qualified = Joined(space) + "::" + name;
+        notes->push_back(wxString::Format(
+            _("%s is written ::%s because the #if at %s, line %d could not be decided (%s): its branch "
+              "declares %s (%s, line %d), which %s alone would name in namespace %s."),
+            name, name, unit.files[in].name, branch->ifLine + 1, branch->why, qualified, file, other.own + 1, name,
+            Joined(space)));
+    }
+}
+
+// UndecidedNotesOf for each name the unit's generated headers declare in
+// the global namespace.
+void UndecidedNotes(const CppUnitAbove& unit, const SourceStructure& reading, std::set<wxString>* said,
+                    std::vector<wxString>* notes)
+{
+    const std::vector<std::vector<wxString>> opened = OpenedNamespaces(unit, reading);
     if (opened.empty())
         return;
     for (size_t g = 0; g < unit.files.size(); ++g) {
@@ -121,29 +155,19 @@ void UndecidedNotes(const CppUnitAbove& unit, const SourceStructure& reading, st
             const bool global = std::any_of(found.begin(), found.end(), [g](const CppUnitName& name) {
                 return !name.macro && name.file == g && name.namespaces.empty();
             });
-            if (!global)
-                continue;
-            for (const CppUnitName& other : found) {
-                if (other.macro || other.file == g || unit.files[other.file].generated)
-                    continue;
-                const std::vector<wxString> space = unit.Effective(other.namespaces);
-                if (!std::any_of(opened.begin(), opened.end(),
-                                 [&space](const std::vector<wxString>& path) { return Begins(path, space); }))
-                    continue;
-                size_t in = 0;
-                const UndecidedBranch* branch = unit.UndecidedAround(other.file, other.own, &in);
-                const wxString& file = unit.files[other.file].name;
-                if (!branch || !said->insert(wxString::Format("%s:%d", file, other.own)).second)
-                    continue;
-                const wxString qualified = Joined(space) + "::" + top.name;
-                notes->push_back(wxString::Format(
-                    _("%s is written ::%s because the #if at %s, line %d could not be decided (%s): its branch "
-                      "declares %s (%s, line %d), which %s alone would name in namespace %s."),
-                    top.name, top.name, unit.files[in].name, branch->ifLine + 1, branch->why, qualified, file,
-                    other.own + 1, top.name, Joined(space)));
-            }
+            if (global)
+                UndecidedNotesOf(unit, opened, top.name, g, said, notes);
         }
     }
+}
+
+// The files of a C++ pair: its source, and its header where it has one.
+std::vector<CppNotedFile> PairNotedFiles(const MergeTexts& texts)
+{
+    std::vector<CppNotedFile> files = {{texts.sourceName, &texts.Source(), &texts.Reading(MarkerFile::CppSource)}};
+    if (!texts.Header().empty())
+        files.push_back({texts.headerName, &texts.Header(), &texts.Reading(MarkerFile::CppHeader)});
+    return files;
 }
 
 }  // namespace
@@ -189,8 +213,35 @@ std::vector<wxString> CppBuildNoteLines(const BuildNotes& build, const std::vect
 
 std::vector<wxString> CppPairNoteLines(const BuildNotes& build, const MergeTexts& texts)
 {
-    std::vector<CppNotedFile> files = {{texts.sourceName, &texts.Source(), &texts.Reading(MarkerFile::CppSource)}};
-    if (!texts.Header().empty())
-        files.push_back({texts.headerName, &texts.Header(), &texts.Reading(MarkerFile::CppHeader)});
-    return CppBuildNoteLines(build, files);
+    return CppBuildNoteLines(build, PairNotedFiles(texts));
+}
+
+std::vector<wxString> CppUnreadGeneratedNoteLines(const std::vector<CppNotedFile>& files,
+                                                  const std::vector<wxString>& generatedNames)
+{
+    std::vector<wxString> notes;
+    std::set<wxString> said;
+    for (const CppNotedFile& noted : files) {
+        if (!noted.lines || !noted.reading || generatedNames.empty())
+            continue;
+        const CppUnitAbove unit = ReadCppUnit(*noted.lines, *noted.reading, noted.name);
+        // Only an #include in the global namespace declares the names
+        // there; one inside a namespace puts them in it.
+        const bool global = std::any_of(unit.unreadGenerated.begin(), unit.unreadGenerated.end(),
+                                        [](const CppUnitUnreadGenerated& include) { return include.outer.empty(); });
+        if (!global)
+            continue;
+        const std::vector<std::vector<wxString>> opened = OpenedNamespaces(unit, *noted.reading);
+        if (opened.empty())
+            continue;
+        for (const wxString& name : generatedNames)
+            UndecidedNotesOf(unit, opened, name, CppUnitAbove::kNone, &said, &notes);
+    }
+    return notes;
+}
+
+std::vector<wxString> CppPairUnreadGeneratedNoteLines(const MergeTexts& texts,
+                                                      const std::vector<wxString>& generatedNames)
+{
+    return CppUnreadGeneratedNoteLines(PairNotedFiles(texts), generatedNames);
 }

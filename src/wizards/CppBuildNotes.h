@@ -43,3 +43,14 @@ class MergeTexts;
 // The same for the files of a C++ pair: its source, and its header where
 // it has one.
 std::vector<wxString> CppPairNoteLines(const BuildNotes& build, const MergeTexts& texts);
+
+// Where an #include of the generated header can't be read yet (the
+// generated code not written), the unit holds no generated names: the
+// lines of the last kind above for `generatedNames` (the generated names
+// the wizard writes), which the generated code will declare in the global
+// namespace where that #include stands there.
+std::vector<wxString> CppUnreadGeneratedNoteLines(const std::vector<CppNotedFile>& files,
+                                                  const std::vector<wxString>& generatedNames);
+// The same for the files of a C++ pair.
+std::vector<wxString> CppPairUnreadGeneratedNoteLines(const MergeTexts& texts,
+                                                      const std::vector<wxString>& generatedNames);

@@ -198,9 +198,10 @@ struct MergeTarget::Kept
     // files are read.
     BuildNotes build;
     bool cppNoted = false;
-    // Python: the notes with those on each set of generated names the
-    // window writes, made at its first ask of them.
-    std::map<std::vector<wxString>, std::vector<wxString>> pythonNotes;
+    // Python, and C++ where the generated header isn't written yet: the
+    // notes with those on each set of generated names the window writes,
+    // made at its first ask of them.
+    std::map<std::vector<wxString>, std::vector<wxString>> namedNotes;
     // C++: the header as the included files' reader hands it out.
     std::shared_ptr<CppPairHeader> header;
 };
@@ -293,14 +294,14 @@ const std::vector<wxString>& MergeTarget::Notes(const std::vector<wxString>& gen
         m_kept->cppNoted = true;
         m_kept->notes = CppPairNoteLines(m_kept->build, texts);
     }
-    if (m_language == CodeLanguage::Python) {
-        const auto [kept, added] = m_kept->pythonNotes.try_emplace(generatedNames, m_kept->notes);
-        if (added)
-            for (const wxString& note : PythonGeneratedNameNotes(texts, generatedNames))
-                kept->second.push_back(note);
-        return kept->second;
-    }
-    return m_kept->notes;
+    if (generatedNames.empty() || (m_language != CodeLanguage::Python && !m_cpp))
+        return m_kept->notes;
+    const auto [kept, added] = m_kept->namedNotes.try_emplace(generatedNames, m_kept->notes);
+    if (added)
+        for (const wxString& note : m_cpp ? CppPairUnreadGeneratedNoteLines(texts, generatedNames)
+                                          : PythonGeneratedNameNotes(texts, generatedNames))
+            kept->second.push_back(note);
+    return kept->second;
 }
 
 void MergeTarget::ReadEditors(const MergeResult& applied) const

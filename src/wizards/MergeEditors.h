@@ -59,8 +59,9 @@ public:
     // read or ask, and for C++ each #include that keeps names long
     // (wizards/CppBuildNotes.h), and for Python each line of a package that
     // keeps one of `generatedNames` (the generated module's names the
-    // window writes) long: the window shows them. What the first call
-    // makes is kept (for Python, for each set of names).
+    // window writes) long, and for C++ each #if that keeps one of them long
+    // where the generated header isn't written yet: the window shows them.
+    // What the first call makes is kept (for each set of names).
     const std::vector<wxString>& Notes(const std::vector<wxString>& generatedNames = {}) const;
     // Shows a refusal (caption: the wizard's title) and returns false, or
     // applies the result and returns true.

@@ -24,6 +24,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace compiler_note {
@@ -366,4 +367,46 @@ TEST(CompilerNote, AnOpenIfThatKeepsANameLongIsNamedWithWhy)
     SetCompilerMacrosForTesting({});
     SetCompilerMacrosWait(0);
     SetCompilerSearchFoldersForTesting(std::nullopt);
+}
+
+// The same #if where the generated header isn't written yet (the user
+// generates the code later): the unit holds no generated names, so the
+// note comes from the names the wizard writes. Without them, nothing says
+// why ::ID_BUY is long.
+TEST(CompilerNote, AnOpenIfIsNamedBeforeTheGeneratedHeaderIsWritten)
+{
+    const std::string tree = TempDir().utf8_string() + "/compiler_undecided_unwritten";
+    ::mkdir(tree.c_str(), 0755);
+    ASSERT_TRUE(compiler_note::WriteHeaders(tree));
+    std::remove((tree + "/shop_pnx.h").c_str());
+    std::remove((tree + "/compile_commands.json").c_str());
+    ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/shop_ids.h"), compiler_note::kUndecidedIds));
+    const std::string source = std::string(compiler_note::kUndecidedIncludes) + compiler_note::kSourceBody;
+    ASSERT_TRUE(WriteFileBytes(wxString::FromUTF8(tree + "/buy.cpp"), source));
+    SetCompilerMacrosForTesting({});
+    BuildNotes build;
+    const MergeTexts texts = compiler_note::BuyTexts(tree + "/buy.cpp", source, &build);
+    std::string written;
+    ASSERT_TRUE(compiler_note::WrittenLine(texts, &written));
+    std::vector<std::string> named;
+    for (const wxString& note : CppPairUnreadGeneratedNoteLines(texts, {"ID_BUY"}))
+        named.push_back(note.utf8_string());
+    std::vector<std::string> unnamed;
+    for (const wxString& note : CppPairUnreadGeneratedNoteLines(texts, {"ID_OTHER"}))
+        unnamed.push_back(note.utf8_string());
+    const std::string note = std::string(compiler_note::kUndecidedNoteHead) +
+                             "the build's command line for this file is not known, nor the macros it and its "
+                             "compiler define" +
+                             compiler_note::kUndecidedNoteTail;
+    EXPECT_EQ(std::make_tuple(written, named, unnamed),
+              std::make_tuple(std::string("    EVT_BUTTON( ::ID_BUY, BuyDialog::OnBuy )"),
+                              std::vector<std::string>{note}, std::vector<std::string>{}));
+    // The generated header written, the note comes from its reading alone,
+    // and the names add none twice.
+    ASSERT_TRUE(compiler_note::WriteHeaders(tree));
+    BuildNotes read;
+    const MergeTexts writtenTexts = compiler_note::BuyTexts(tree + "/buy.cpp", source, &read);
+    EXPECT_EQ(compiler_note::NoteTexts(read, writtenTexts), std::vector<std::string>{note});
+    EXPECT_TRUE(CppPairUnreadGeneratedNoteLines(writtenTexts, {"ID_BUY"}).empty());
+    SetCompilerMacrosForTesting({});
 }

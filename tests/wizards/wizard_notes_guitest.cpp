@@ -29,6 +29,8 @@
 #include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,14 +120,27 @@ protected:
 
     // The notes line of the wizard the command opens, or "(hidden)".
     // `widen`: the dialog is then made that much wider, and its notes are
-    // read whole again, on fewer lines.
-    std::string NotesOf(EditorFrame* frame, int command, const char* screenshot, int widen = 0)
+    // read whole again, on fewer lines. `typed`: typed first into the
+    // control's identifier, as a user does, until the field holds it.
+    std::string NotesOf(EditorFrame* frame, int command, const char* screenshot, int widen = 0,
+                        const char* typed = nullptr)
     {
         std::string shown = "(no wizard)";
         ExpectModalCall(
             [&](wxDialog* dialog) {
                 dialog->Show();
                 WaitForDrawn(dialog);
+                if (typed) {
+                    auto* id = wxDynamicCast(dialog->FindWindow(ID_HANDLER_CONTROL_ID), wxTextCtrl);
+                    EXPECT_NE(id, nullptr);
+                    if (id) {
+                        id->SetFocus();
+                        EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == id; }));
+                        wxUIActionSimulator().Text(typed);
+                        EXPECT_TRUE(PumpUntil([&] { return id->GetValue() == typed; })) << id->GetValue();
+                        PumpEvents();
+                    }
+                }
                 auto* notes = wxDynamicCast(dialog->FindWindow(ID_WIZARD_NOTES), wxStaticText);
                 EXPECT_NE(notes, nullptr);
                 shown = !notes             ? "(none)"
@@ -308,6 +323,8 @@ TEST_F(WizardNotes, TheCppWizardsNameAResponseFileTheCommandIsReadShortBy)
 // them: the #if stays open, its branch declares shop::ID_SEND beside the
 // generated ::ID_SEND, and the handler wizard's dialog says, under what it
 // shows, which #if keeps ID_SEND long and the compiler's own words of why.
+// The same before the generated header is written (the user generates the
+// code later): the note comes from the name the wizard writes.
 TEST_F(WizardNotes, TheHandlerWizardSaysWhichOpenIfKeepsANameLongAndWhy)
 {
     ASSERT_TRUE(NotesScript((programs + "/g++").utf8_string(),
@@ -316,37 +333,49 @@ TEST_F(WizardNotes, TheHandlerWizardSaysWhichOpenIfKeepsANameLongAndWhy)
                             "echo '#include <...> search starts here:'\necho ' /fake/include'\n"
                             "echo 'End of search list.'\n"));
     ASSERT_TRUE(NotesScript((programs + "/wx-config").utf8_string(), "echo '-I/fake/wx'\n"));
-    const wxString dir = TempDir() + "/notes-open-if";
-    ASSERT_TRUE(wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-    ASSERT_TRUE(WriteFileBytes(dir + "/app_pnx.h", "#pragma once\n#include <wx/wx.h>\nconst int ID_SEND = 10000;\n"));
-    ASSERT_TRUE(WriteFileBytes(dir + "/shop_ids.h", "#pragma once\nnamespace shop {\n"
-                                                    "#if __cplusplus < 201402L || __GNUC__ > 50\n"
-                                                    "enum { ID_SEND = 5 };\n#endif\n}\n"));
-    ASSERT_TRUE(WriteFileBytes(dir + "/send.h", "#include <wx/wx.h>\nnamespace shop {\nclass SendDialog: public "
-                                                "wxDialog\n{\nprivate:\n"
-                                                "    // PNX: handler declarations for SendDialog\n\n"
-                                                "    wxDECLARE_EVENT_TABLE();\n};\n}\n"));
-    ASSERT_TRUE(WriteFileBytes(dir + "/send.cpp", "#include <wx/wx.h>\n#include \"app_pnx.h\"\n"
-                                                  "#include \"shop_ids.h\"\n#include \"send.h\"\nnamespace shop {\n"
-                                                  "// PNX: event table for SendDialog\n\n"
-                                                  "wxBEGIN_EVENT_TABLE(SendDialog, wxDialog)\nwxEND_EVENT_TABLE()\n\n"
-                                                  "// PNX: handler implementations for SendDialog\n\n}\n"));
-    ASSERT_TRUE(WriteFileBytes(dir + "/compile_commands.json",
-                               "[{\"directory\": \"" + dir.utf8_string() +
-                                   "\", \"file\": \"send.cpp\", \"command\": \"g++ -std=gnu++17 -c send.cpp\"}]\n"));
-    document.path = dir + "/app.pnx";
-    SourceFrame* frame =
-        OpenSourceFrame(&document, "send", dir + "/send.cpp", dir + "/send.h", wxRect(20, 20, 700, 600));
-    ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(NotesOf(frame, EdAddCppHandler, "handler-wizard-open-if"),
-              "ID_SEND is written ::ID_SEND because the #if at shop_ids.h, line 3 could not be decided (the "
-              "compiler's own macros for this build couldn't be had: g++ failed, saying \"cc1plus: out of memory\"): "
-              "its branch declares shop::ID_SEND (shop_ids.h, line 4), which ID_SEND alone would name in namespace "
-              "shop.");
-    // The name the wizard writes is the one the note speaks of.
-    const MergeTarget target = MergeTarget::ForCpp(*frame->GetView());
-    HandlerChoices choices = fixtures::ButtonClickChoices("OnSend");
-    choices.className = "SendDialog";
-    const HandlerPreviewLines preview = PreviewHandlerLines(target.Read(), choices);
-    EXPECT_EQ(preview.entry, "    EVT_BUTTON( ::ID_SEND, SendDialog::OnSend )");
+    for (const bool generated : {true, false}) {
+        SCOPED_TRACE(generated ? "the generated header written" : "the generated header not written yet");
+        const wxString dir = TempDir() + (generated ? "/notes-open-if" : "/notes-open-if-unwritten");
+        ASSERT_TRUE(wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        if (generated) {
+            ASSERT_TRUE(
+                WriteFileBytes(dir + "/app_pnx.h", "#pragma once\n#include <wx/wx.h>\nconst int ID_SEND = 10000;\n"));
+        }
+        ASSERT_TRUE(WriteFileBytes(dir + "/shop_ids.h", "#pragma once\nnamespace shop {\n"
+                                                        "#if __cplusplus < 201402L || __GNUC__ > 50\n"
+                                                        "enum { ID_SEND = 5 };\n#endif\n}\n"));
+        ASSERT_TRUE(WriteFileBytes(dir + "/send.h", "#include <wx/wx.h>\nnamespace shop {\nclass SendDialog: public "
+                                                    "wxDialog\n{\nprivate:\n"
+                                                    "    // PNX: handler declarations for SendDialog\n\n"
+                                                    "    wxDECLARE_EVENT_TABLE();\n};\n}\n"));
+        ASSERT_TRUE(WriteFileBytes(dir + "/send.cpp", "#include <wx/wx.h>\n#include \"app_pnx.h\"\n"
+                                                      "#include \"shop_ids.h\"\n#include \"send.h\"\nnamespace shop {\n"
+                                                      "// PNX: event table for SendDialog\n\n"
+                                                      "wxBEGIN_EVENT_TABLE(SendDialog, wxDialog)\n"
+                                                      "wxEND_EVENT_TABLE()\n\n"
+                                                      "// PNX: handler implementations for SendDialog\n\n}\n"));
+        ASSERT_TRUE(WriteFileBytes(dir + "/compile_commands.json",
+                                   "[{\"directory\": \"" + dir.utf8_string() +
+                                       "\", \"file\": \"send.cpp\", "
+                                       "\"command\": \"g++ -std=gnu++17 -c send.cpp\"}]\n"));
+        document.path = dir + "/app.pnx";
+        SourceFrame* frame =
+            OpenSourceFrame(&document, "send", dir + "/send.cpp", dir + "/send.h", wxRect(20, 20, 700, 600));
+        ASSERT_NE(frame, nullptr);
+        // The identifier typed as the dialog's control: before the header is
+        // written only the name the wizard writes tells the note's name.
+        EXPECT_EQ(NotesOf(frame, EdAddCppHandler,
+                          generated ? "handler-wizard-open-if" : "handler-wizard-open-if-unwritten", 0, "ID_SEND"),
+                  "ID_SEND is written ::ID_SEND because the #if at shop_ids.h, line 3 could not be decided (the "
+                  "compiler's own macros for this build couldn't be had: g++ failed, saying \"cc1plus: out of "
+                  "memory\"): its branch declares shop::ID_SEND (shop_ids.h, line 4), which ID_SEND alone would "
+                  "name in namespace shop.");
+        // The name the wizard writes is the one the note speaks of.
+        const MergeTarget target = MergeTarget::ForCpp(*frame->GetView());
+        HandlerChoices choices = fixtures::ButtonClickChoices("OnSend");
+        choices.className = "SendDialog";
+        const HandlerPreviewLines preview = PreviewHandlerLines(target.Read(), choices);
+        EXPECT_EQ(preview.entry, "    EVT_BUTTON( ::ID_SEND, SendDialog::OnSend )");
+        DestroyTopLevelWindows();
+    }
 }
