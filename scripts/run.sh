@@ -9,7 +9,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=scripts/common.sh
 . "$root/scripts/common.sh"
 
-panelsmith_ensure_packages cmake g++ make libwxgtk3.2-dev libgtk-3-dev libpng-dev libjpeg-dev libgif-dev libtiff-dev libexpat1-dev nlohmann-json3-dev \
+panelsmith_ensure_packages cmake g++ make lld libwxgtk3.2-dev libgtk-3-dev libpng-dev libjpeg-dev libgif-dev libtiff-dev libexpat1-dev nlohmann-json3-dev \
     pkg-config
 
 {

@@ -13,7 +13,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 . "$root/scripts/common.sh"
 cd "$root"
 
-panelsmith_ensure_packages cmake g++ make libwxgtk3.2-dev libgtk-3-dev libpng-dev libjpeg-dev libgif-dev libtiff-dev libexpat1-dev nlohmann-json3-dev \
+panelsmith_ensure_packages cmake g++ make lld libwxgtk3.2-dev libgtk-3-dev libpng-dev libjpeg-dev libgif-dev libtiff-dev libexpat1-dev nlohmann-json3-dev \
     pkg-config xvfb xauth fonts-dejavu-core libx11-dev libxtst-dev \
     libgtest-dev libbenchmark-dev imagemagick python3-wxgtk4.0 libwx-perl libmoo-perl libmoose-perl libmouse-perl libclass-accessor-perl libclass-accessor-lite-perl mono-mcs wx3.2-doc \
     clang libclang-rt-14-dev llvm wx3.2-examples libppi-perl python3-clang-14 perl-modules-5.36 perl-base libperl5.36 \
