@@ -103,9 +103,11 @@ phase "Unit tests of the input-reading code with AddressSanitizer and UBSan (bui
 # The two tables that end a copy of the test program by every end signal
 # read no input: they run in the plain build only (under the sanitizers a
 # copy's end is also the leak check's, and the tables take minutes there).
-# The tests are split into one shard per processor, run side by side (a
-# single test program would use one processor of the machine's).
-shards=$jobs
+# The tests are split into two shards per processor, run side by side (a
+# single test program would use one processor of the machine's): some rows
+# wait for a program or a limit, and a shard at work fills the processor
+# another leaves idle meanwhile.
+shards=$((jobs * 2))
 rm -rf build-asan/shards
 mkdir -p build-asan/shards
 for ((shard = 0; shard < shards; shard++)); do
