@@ -275,15 +275,24 @@ said=$(refusals_need_a_line unlined) || fail "$said"
 
 # Spelled as a skeleton spells (bare identifiers, the class as chosen): g++
 # must reject some shape, else the check can't tell a wrong spelling.
-# The shapes are read one by one until g++ rejects one.
+# The shapes are read one by one until g++ rejects one; as the right
+# shapes are, after the precompiled <wx/wx.h> but those the writer listed
+# in "unprecompiled" (the others include <wx/wx.h> themselves, so it
+# declares nothing they lack; a shape it could only make compile would
+# leave the spelling unnoticed, which fails the check).
 mkdir -p "$work/skeleton"
 env -u DISPLAY "$tool" --skeleton-spelling "$work/skeleton" >"$work/skeleton.log" 2>&1
 noticed=""
 read -r -a shapes <"$work/skeleton/shapes"
 for shape in "${shapes[@]}"; do
     defines=$(awk -v s="$shape" '$1 == s { $1 = ""; print }' "$work/skeleton/defines")
+    first=""
+    case " $(cat "$work/skeleton/unprecompiled" 2>/dev/null) " in
+    *" $shape "*) ;;
+    *) [ -f "$wx_header.gch" ] && first="-include $wx_header" ;;
+    esac
     # shellcheck disable=SC2086
-    if ! (cd "$work/skeleton" && g++ -std=c++17 -fsyntax-only -I. -Iinclude $defines "$shape/$shape.cpp" $wx_cxxflags $lib_cflags) >"$work/skeleton_$shape.log" 2>&1; then
+    if ! (cd "$work/skeleton" && g++ -std=c++17 $first -fsyntax-only -I. -Iinclude $defines "$shape/$shape.cpp" $wx_cxxflags $lib_cflags $extra_flags) >"$work/skeleton_$shape.log" 2>&1; then
         noticed=$shape
         break
     fi
