@@ -8,6 +8,28 @@ set -u
 
 prepare_documents || finish "C++"
 
+# Each group's driver begins with #include <wx/wx.h>, most of its compile
+# time: that header is compiled once, as a precompiled header the compiler
+# finds in a folder searched first (wx/wx.h.gch, beside a link to the real
+# header for the later includes its guard skips). Only a source whose own
+# first include is <wx/wx.h> takes it, exactly as if it read the text: the
+# generated sources begin with "wx/wxprec.h" and read every header as
+# text, so that a missing include still fails. Where the header can't be
+# made or used, the compiler reads its text: slower, the same program.
+pch_dir=$work/pch
+wx_h=""
+for flag in $wx_cxxflags; do
+    case $flag in -I*) [ -z "$wx_h" ] && [ -f "${flag#-I}/wx/wx.h" ] && wx_h=${flag#-I}/wx/wx.h ;; esac
+done
+mkdir -p "$pch_dir/wx"
+if [ -n "$wx_h" ]; then
+    ln -s "$wx_h" "$pch_dir/wx/wx.h"
+    # shellcheck disable=SC2086
+    g++ -std=c++17 -x c++-header "$wx_h" -o "$pch_dir/wx/wx.h.gch" $wx_cxxflags $extra_flags \
+        >"$work/pch.log" 2>&1 &
+    pch_job=$!
+fi
+
 # Generates a group's code and writes its driver's inputs, and the list of
 # its generated sources into sources.list.
 prepare_group() {
@@ -48,7 +70,7 @@ compile_group() {
     local group=$1 name sources
     name=$(basename "$group")
     mapfile -t sources <"$group/sources.list"
-    (cd "$group" && compile_program driver cpp_driver.cpp "${sources[@]}" -I.) >"$work/$name.compile" 2>&1
+    (cd "$group" && compile_program driver -I"$pch_dir" cpp_driver.cpp "${sources[@]}" -I.) >"$work/$name.compile" 2>&1
     echo $? >"$work/$name.status"
 }
 
@@ -58,6 +80,11 @@ while read -r group; do
     groups+=("$group")
 done < <(document_groups)
 
+if [ -n "$wx_h" ] && ! wait "$pch_job"; then
+    echo "note: no precompiled <wx/wx.h>: $(head -3 "$work/pch.log")"
+    rm -f "$pch_dir/wx/wx.h.gch"
+fi
+
 # The groups compile side by side, as many at once as there are processors.
 for group in "${groups[@]}"; do
     while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do
@@ -66,6 +93,8 @@ for group in "${groups[@]}"; do
     compile_group "$group" &
 done
 wait
+# A hundred and fifty megabytes, of no use once the drivers are built.
+rm -f "$pch_dir/wx/wx.h.gch"
 
 for group in "${groups[@]}"; do
     name=$(basename "$group")

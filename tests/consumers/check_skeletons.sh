@@ -74,7 +74,8 @@ check_run() {
     echo "$label: $expected"
 }
 
-# The C++ driver is compiled once; the projects build side by side.
+# The C++ driver is compiled once; the projects' sources compile side by
+# side.
 prepare_wx_header "$work/wx_header" >"$work/wx_header.log" 2>&1 ||
     echo "note: no precompiled <wx/wx.h>: $(head -3 "$work/wx_header.log")"
 # shellcheck disable=SC2086
@@ -82,18 +83,85 @@ if ! g++ -std=c++17 -include "$wx_header" -c -o "$work/skeleton_driver.o" "$cons
     $wx_cxxflags $extra_flags; then
     fail "cannot build the C++ driver"
 fi
-build_cpp() {
-    local dir=$1
+# Compiles a source of a project's folder into an object beside it (as
+# NAME.o, its messages in NAME.log, the compiler's status in NAME.status,
+# the files it read in NAME.d).
+compile_unit() {
+    local dir=$1 source=$2
+    local base=${source%.cpp}
     # shellcheck disable=SC2086
-    (cd "$dir" && g++ -std=c++17 -Wall -Wno-unused-parameter -include "$wx_header" -o program demo.cpp demo_pnx.cpp \
-        "$work/skeleton_driver.o" $wx_cxxflags $extra_flags $wx_libs >build.log 2>&1
-     echo $? >build.status)
+    (cd "$dir" && g++ -std=c++17 -Wall -Wno-unused-parameter -include "$wx_header" -c -o "$base.o" "$source" \
+        -MD -MF "$base.d" $wx_cxxflags $extra_flags >"$base.log" 2>&1
+     echo $? >"$base.status")
 }
+# Whether the files of its own folder that the compile of demo_pnx.cpp in
+# folder `first` read stand byte for byte the same in folder `dir`: then
+# the compile in `dir` reads the same text and makes the same object.
+same_generated_unit() {
+    local first=$1 dir=$2 read_file
+    [ "$(cat "$first/demo_pnx.status")" = 0 ] || return 1
+    while read -r read_file; do
+        case $read_file in
+        /*) [[ $read_file == "$first"/* ]] || continue; read_file=${read_file#"$first"/} ;;
+        esac
+        case $read_file in "" | *..*) return 1 ;; esac
+        cmp -s "$first/$read_file" "$dir/$read_file" || return 1
+    done < <(sed -e 's/^[^:]*://' -e 's/\\$//' "$first/demo_pnx.d" | tr -s ' \t' '\n' | sed '/^$/d')
+}
+# The options change the skeleton more often than the generated file: a
+# generated source the same as an earlier project's, reading the same files
+# of its folder, is compiled once; each project that shares it gets its
+# messages in its own build log, as if it had compiled it itself.
 jobs=$(compile_jobs)
+jobs_running=0
+declare -A first_with=()
+shared_from=()
+while read -r language dir _ _; do
+    [ "$language" = cpp ] || continue
+    units=(demo.cpp)
+    key=$(md5sum <"$dir/demo_pnx.cpp")
+    if [ -n "${first_with[$key]:-}" ]; then
+        shared_from+=("$dir ${first_with[$key]}")
+    else
+        first_with[$key]=$dir
+        units+=(demo_pnx.cpp)
+    fi
+    for unit in "${units[@]}"; do
+        compile_unit "$dir" "$unit" &
+        jobs_running=$((jobs_running + 1))
+        if [ "$jobs_running" -ge "$jobs" ]; then
+            wait -n
+            jobs_running=$((jobs_running - 1))
+        fi
+    done
+done <"$work/projects.list"
+wait
+declare -A unit_dir=()
+for pair in "${shared_from[@]}"; do
+    read -r dir first <<<"$pair"
+    if same_generated_unit "$first" "$dir"; then
+        unit_dir[$dir]=$first
+    else
+        compile_unit "$dir" demo_pnx.cpp
+    fi
+done
+build_cpp() {
+    local dir=$1 from=$2
+    {
+        cat "$dir/demo.log" "$from/demo_pnx.log"
+        if [ "$(cat "$dir/demo.status")" = 0 ] && [ "$(cat "$from/demo_pnx.status")" = 0 ]; then
+            # shellcheck disable=SC2086
+            g++ -o "$dir/program" "$dir/demo.o" "$from/demo_pnx.o" "$work/skeleton_driver.o" $extra_flags $wx_libs 2>&1
+            echo $? >"$dir/build.status"
+        else
+            echo 1 >"$dir/build.status"
+        fi
+    } >"$dir/build.log"
+}
 jobs_running=0
 while read -r language dir _ _; do
     [ "$language" = cpp ] || continue
-    build_cpp "$dir" &
+    build_cpp "$dir" "${unit_dir[$dir]:-$dir}" &
     jobs_running=$((jobs_running + 1))
     if [ "$jobs_running" -ge "$jobs" ]; then
         wait -n

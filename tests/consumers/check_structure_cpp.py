@@ -733,17 +733,27 @@ def reader_readings(dump, work, files):
     return {entry["file"]: entry for entry in map(json.loads, output.splitlines())}
 
 
-def clang_readings(jobs, flags):
+def clang_readings(jobs, pool):
     """source -> (the first error, the readings of the files asked about
     that it includes, those files)."""
     # The longest first, so that no long one is left for the end: the
     # reading of a precompiled header's files, then by the source's size.
     jobs = sorted(jobs, key=lambda job: (not job[4], -os.path.getsize(job[1])))
     results = {}
-    with multiprocessing.Pool(os.cpu_count(), initializer=init_worker, initargs=(flags,)) as pool:
-        for source, error, readings, included in pool.imap_unordered(clang_reading, jobs):
-            results[source] = (error, readings, included)
+    for source, error, readings, included in pool.imap_unordered(clang_reading, jobs):
+        results[source] = (error, readings, included)
     return results
+
+
+def worker_count(jobs):
+    """As many workers as the processors this process may run on (not all
+    of the machine's), and no more than there are jobs: each worker loads
+    libclang anew."""
+    try:
+        processors = len(os.sched_getaffinity(0))
+    except AttributeError:
+        processors = os.cpu_count() or 1
+    return max(1, min(processors, len(jobs)))
 
 
 def holders_of(jobs):
@@ -820,9 +830,12 @@ def main():
                 jobs[corpus["name"]] = plan(corpus, files, work, ahead[corpus["name"]])
     for corpus in corpora:
         flags[corpus["name"]] += ["-include-pch", ahead[corpus["name"]]]
-    results = clang_readings([job for each in jobs.values() for job in each], flags)
-    alone = {name: alone_jobs(each, results) for name, each in jobs.items()}
-    results.update(clang_readings([job for each in alone.values() for job in each], flags))
+    # One pool of workers for both rounds.
+    first = [job for each in jobs.values() for job in each]
+    with multiprocessing.Pool(worker_count(first), initializer=init_worker, initargs=(flags,)) as pool:
+        results = clang_readings(first, pool)
+        alone = {name: alone_jobs(each, results) for name, each in jobs.items()}
+        results.update(clang_readings([job for each in alone.values() for job in each], pool))
     for name, each in alone.items():
         jobs[name] += each
 

@@ -193,7 +193,7 @@ wizards=(handler menu_handler getter toolkit_getter class new_class_handler new_
 refusals_need_a_line() {
     local how=$1 dir=$work/$1 unlined refusals status=0
     mkdir -p "$dir"
-    if env -u DISPLAY "$tool" --break="$how" "$dir" >"$dir.log" 2>&1; then
+    if env -u DISPLAY WIZARD_SHAPES_ONLY="$refusing_shapes" "$tool" --break="$how" "$dir" >"$dir.log" 2>&1; then
         echo "the writer passes refusals without a line;"
         status=1
     fi
@@ -244,27 +244,35 @@ fi
 written_enough "$work/right/written" || fail "the wizards refused more than the results held"
 said=$(twins_compared "$work/right") || fail "$said"
 
-# The breaks below each need a few shapes, not all: the first three (s0
-# for the break "failing", the skeleton's spelling breaks an early one),
-# the first two with a twin, and the first three the wizards refused in.
-# Each break's writer writes only those (WIZARD_SHAPES_ONLY): the wizards'
-# run over every shape was most of the check's time.
+# The breaks below each need a few shapes, not all, and each break's
+# writer writes only those it needs (WIZARD_SHAPES_ONLY): the wizards' run
+# over every shape was most of the check's time. The twins' breaks: the
+# first two shapes with a twin; the refusals' breaks: the first three the
+# wizards refused in; the skeleton's spelling and the refusing wizards: the
+# first three (the spelling breaks an early one); the break "nothing": s0
+# (it must change nothing the writer writes); the break "failing": s0 and
+# the first other shape compiled after the precompiled header (it spoils
+# the first other shape's handler, and compiles again what it changes).
 read -r -a twinned <"$work/right/twinned"
-refusing_shapes=$(sed -n 's/^refused: \(s[0-9]*\) .*/\1/p' "$work/right.log" | awk '!seen[$0]++' | head -3)
-few=$(printf '%s\n' s0 s1 s2 "${twinned[@]:0:2}" $refusing_shapes | awk 'NF && !seen[$0]++' | paste -sd' ')
-export WIZARD_SHAPES_ONLY=$few
-echo "the breaks' writers write the shapes $few"
+twin_shapes="${twinned[*]:0:2}"
+refusing_shapes=$(sed -n 's/^refused: \(s[0-9]*\) .*/\1/p' "$work/right.log" | awk '!seen[$0]++' | head -3 | paste -sd' ')
+first_shapes="s0 s1 s2"
+# (The shapes' list is linked over: the axes' file has a line a shape.)
+failing_shapes="s0 $(awk -v skip=" s0 $(cat "$work/right/unprecompiled" 2>/dev/null) " \
+    'index(skip, " " $1 " ") == 0 { print $1; exit }' "$work/right/axes")"
+echo "the breaks' writers write the shapes: twins' $twin_shapes; refusals' $refusing_shapes;" \
+    "skeleton's and refusing's $first_shapes; nothing's s0; failing's $failing_shapes"
 
 # The comparison with the twins: dropped, and held against a twin that
 # writes otherwise; each must be caught.
 mkdir -p "$work/twin-off" "$work/twin"
-env -u DISPLAY WIZARD_SHAPES_TWIN=off "$tool" "$work/twin-off" >"$work/twin-off.log" 2>&1
+env -u DISPLAY WIZARD_SHAPES_ONLY="$twin_shapes" WIZARD_SHAPES_TWIN=off "$tool" "$work/twin-off" >"$work/twin-off.log" 2>&1
 if said=$(twins_compared "$work/twin-off"); then
     fail "break twin-off went unnoticed: a writer that compares no shape with its twin passes"
 else
     echo "break twin-off caught: $said"
 fi
-if env -u DISPLAY "$tool" --break=twin "$work/twin" >"$work/twin.log" 2>&1 ||
+if env -u DISPLAY WIZARD_SHAPES_ONLY="$twin_shapes" "$tool" --break=twin "$work/twin" >"$work/twin.log" 2>&1 ||
     ! grep -q "changed what it writes" "$work/twin.log"; then
     fail "break twin went unnoticed: a twin that writes otherwise passes"
 else
@@ -275,15 +283,24 @@ said=$(refusals_need_a_line unlined) || fail "$said"
 
 # Spelled as a skeleton spells (bare identifiers, the class as chosen): g++
 # must reject some shape, else the check can't tell a wrong spelling.
-# The shapes are read one by one until g++ rejects one.
+# The shapes are read one by one until g++ rejects one; as the right
+# shapes are, after the precompiled <wx/wx.h> but those the writer listed
+# in "unprecompiled" (the others include <wx/wx.h> themselves, so it
+# declares nothing they lack; a shape it could only make compile would
+# leave the spelling unnoticed, which fails the check).
 mkdir -p "$work/skeleton"
-env -u DISPLAY "$tool" --skeleton-spelling "$work/skeleton" >"$work/skeleton.log" 2>&1
+env -u DISPLAY WIZARD_SHAPES_ONLY="$first_shapes" "$tool" --skeleton-spelling "$work/skeleton" >"$work/skeleton.log" 2>&1
 noticed=""
 read -r -a shapes <"$work/skeleton/shapes"
 for shape in "${shapes[@]}"; do
     defines=$(awk -v s="$shape" '$1 == s { $1 = ""; print }' "$work/skeleton/defines")
+    first=""
+    case " $(cat "$work/skeleton/unprecompiled" 2>/dev/null) " in
+    *" $shape "*) ;;
+    *) [ -f "$wx_header.gch" ] && first="-include $wx_header" ;;
+    esac
     # shellcheck disable=SC2086
-    if ! (cd "$work/skeleton" && g++ -std=c++17 -fsyntax-only -I. -Iinclude $defines "$shape/$shape.cpp" $wx_cxxflags $lib_cflags) >"$work/skeleton_$shape.log" 2>&1; then
+    if ! (cd "$work/skeleton" && g++ -std=c++17 $first -fsyntax-only -I. -Iinclude $defines "$shape/$shape.cpp" $wx_cxxflags $lib_cflags $extra_flags) >"$work/skeleton_$shape.log" 2>&1; then
         noticed=$shape
         break
     fi
@@ -297,7 +314,7 @@ fi
 
 # Wizards that refuse everything must fall short of the results held.
 mkdir -p "$work/refusing"
-env -u DISPLAY "$tool" --refuse-all "$work/refusing" >"$work/refusing.log" 2>&1
+env -u DISPLAY WIZARD_SHAPES_ONLY="$first_shapes" "$tool" --refuse-all "$work/refusing" >"$work/refusing.log" 2>&1
 if written_enough "$work/refusing/written" >/dev/null; then
     fail "wizards that refuse every shape went unnoticed"
 fi
@@ -309,7 +326,7 @@ else
     echo "break noline caught: $said"
 fi
 mkdir -p "$work/axis"
-if env -u DISPLAY "$tool" --break=axis "$work/axis" >"$work/axis.log" 2>&1; then
+if env -u DISPLAY WIZARD_SHAPES_ONLY="$first_shapes" "$tool" --break=axis "$work/axis" >"$work/axis.log" 2>&1; then
     fail "break axis went unnoticed: the writer wrote shapes with an axis value dropped"
 else
     echo "break axis caught: the writer refused, $(grep -c "no shape takes" "$work/axis.log") values and pairs untaken:"
@@ -325,14 +342,13 @@ else
     fail "break driver not tried: the shapes' program wasn't built"
 fi
 
-# Writes the shapes with the break $1 into $work/$1 (the few the breaks
-# take); prints the files of those shapes that differ from the right
-# shapes', or that either run lacks.
+# Writes the shapes $2 with the break $1 into $work/$1; prints the files of
+# those shapes that differ from the right shapes', or that either run lacks.
 write_broken() {
-    local how=$1 shape
+    local how=$1 only=$2 shape
     mkdir -p "$work/$how"
-    env -u DISPLAY "$tool" --break="$how" "$work/$how" >"$work/$how.log" 2>&1
-    for shape in $WIZARD_SHAPES_ONLY; do
+    env -u DISPLAY WIZARD_SHAPES_ONLY="$only" "$tool" --break="$how" "$work/$how" >"$work/$how.log" 2>&1
+    for shape in $only; do
         diff -rq -x '*.o' -x '*.log' "$work/right/$shape" "$work/$how/$shape" 2>&1
     done | awk '/^Files / { print $2 } /^Only in / { d = $3; sub(/:$/, "", d); print d "/" $4 }' |
         sed -e "s|^$work/right/||" -e "s|^$work/$how/||" | paste -sd' '
@@ -340,7 +356,7 @@ write_broken() {
 
 # Compares nothing: a driver that runs no shape and says it counted
 # nothing, held against results written that are counted as none.
-changed=$(write_broken nothing)
+changed=$(write_broken nothing s0)
 if [ -n "$changed" ]; then
     fail "break nothing not tried: it changed $changed"
 elif [ ! -x "$work/right/shapes" ]; then
@@ -355,7 +371,7 @@ fi
 # runs without counting, and the driver says it found no fault. Each must
 # be caught: the build of s0 (its last object built stands in for it, so
 # that the rest is run), and the run.
-changed=$(write_broken failing)
+changed=$(write_broken failing "$failing_shapes")
 spoiled=${changed#s0/s0.cpp }
 if [ "$changed" != "s0/s0.cpp $spoiled" ] || [ -z "$spoiled" ] || [ "$spoiled" != "${spoiled%% *}" ]; then
     fail "break failing not tried: it changed ${changed:-nothing}, not s0/s0.cpp and one other source"
