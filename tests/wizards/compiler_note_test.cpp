@@ -124,8 +124,9 @@ bool WriteCommand(const std::string& tree, const std::string& command)
 
 }  // namespace compiler_note
 
-// A g++ that hangs (its limit set to a second) and no wx-config: each row's
-// notes and written line are taken from one wizard's reading.
+// A g++ that hangs (its limits set to a second, for its folders and for
+// its macros) and no wx-config: each row's notes and written line are
+// taken from one wizard's reading.
 TEST(CompilerNote, TheNotesSayWhichNamesAreWrittenInFullAndWhy)
 {
     const std::string tree = TempDir().utf8_string() + "/compiler_note";
@@ -136,6 +137,7 @@ TEST(CompilerNote, TheNotesSayWhichNamesAreWrittenInFullAndWhy)
     ASSERT_TRUE(compiler_note::WriteHeaders(tree));
     const compiler_note::PathKept path(programs);
     SetCompilerSearchLimitForTesting(1);
+    SetCompilerMacrosLimitForTesting(1);
     for (const compiler_note::NoteCase& c : compiler_note::kCases) {
         SCOPED_TRACE(c.what);
         // Each row asks anew, as the first wizard of a process does.
@@ -174,6 +176,8 @@ TEST(CompilerNote, TheNotesSayWhichNamesAreWrittenInFullAndWhy)
     }
     std::remove((tree + "/compile_commands.json").c_str());
     SetCompilerSearchLimitForTesting(20);
+    SetCompilerMacrosLimitForTesting(0);
+    SetCompilerMacrosForTesting({});
     SetCompilerSearchFoldersForTesting(std::nullopt);
 }
 

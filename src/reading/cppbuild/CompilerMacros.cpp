@@ -21,8 +21,8 @@
 namespace compilermacros {
 namespace {
 
-// The longest a compiler is given to answer, in seconds, and the most it
-// may write (g++ writes some 20 KiB).
+// The longest a compiler is given to answer, in seconds (unless a test
+// sets it), and the most it may write (g++ writes some 20 KiB).
 const int kAskLimit = 20;
 const size_t kMaxAnswerBytes = 1024 * 1024;
 
@@ -58,9 +58,10 @@ struct MacroAsk
     bool underWay = false;
     std::optional<SourceLines> lines;  // the answer, once there
     // How the last ask that failed ended, and the first line it wrote (the
-    // compiler's own word on what it refused).
+    // compiler's own word on what it refused); its limit, in seconds.
     std::optional<ProgramEnd> failed;
     std::string said;
+    int seconds = kAskLimit;
 };
 
 struct MacroAsks
@@ -72,6 +73,7 @@ struct MacroAsks
     int generation = 0;
     int started = 0;
     int wait = 0;
+    int limit = kAskLimit;
     std::function<std::optional<std::string>(const std::vector<std::string>&)> answer;
 };
 
@@ -102,7 +104,7 @@ const char kCopyPlace[] = "\n<copy>";
 // Runs `argv` (or the test's answer); where `copy` is given, over a copy of
 // those lines written in a folder of its own for the run, whose path
 // stands in for kCopyPlace.
-std::optional<std::string> RunAsk(std::vector<std::string> argv, const std::optional<std::string>& copy,
+std::optional<std::string> RunAsk(std::vector<std::string> argv, int seconds, const std::optional<std::string>& copy,
                                   const std::string& copyName,
                                   const std::function<std::optional<std::string>(const std::vector<std::string>&)>& answer,
                                   ProgramEnd* end, std::string* said)
@@ -135,7 +137,7 @@ std::optional<std::string> RunAsk(std::vector<std::string> argv, const std::opti
         output = answer(argv);
     } else {
         std::string text;
-        if (RunProgramOutput(argv, kAskLimit, kMaxAnswerBytes, &text, end, {}, said))
+        if (RunProgramOutput(argv, seconds, kMaxAnswerBytes, &text, end, {}, said))
             output = std::move(text);
     }
     if (copy) {
@@ -163,11 +165,12 @@ void StartLocked(MacroAsks& asks, const std::vector<std::string>& argv, const st
     ask.underWay = true;
     ++asks.started;
     const int generation = asks.generation;
+    const int seconds = asks.limit;
     const auto answer = asks.answer;
-    std::thread([argv, kept, copy, copyName, generation, answer]() {
+    std::thread([argv, kept, copy, copyName, generation, seconds, answer]() {
         ProgramEnd end = ProgramEnd::Failed;
         std::string said;
-        const std::optional<std::string> output = RunAsk(argv, copy, copyName, answer, &end, &said);
+        const std::optional<std::string> output = RunAsk(argv, seconds, copy, copyName, answer, &end, &said);
         MacroAsks& asks = Asks();
         std::lock_guard<std::mutex> lock(asks.mutex);
         if (asks.generation != generation)
@@ -176,6 +179,7 @@ void StartLocked(MacroAsks& asks, const std::vector<std::string>& argv, const st
         ask.underWay = false;
         ask.failed.reset();
         ask.said.clear();
+        ask.seconds = seconds;
         if (output) {
             SourceLines lines = DefineLines(*output);
             // An answer without a macro is no compiler's.
@@ -202,7 +206,7 @@ void StartLocked(MacroAsks& asks, const std::vector<std::string>& argv, const st
 std::optional<SourceLines> WaitLocked(MacroAsks& asks, std::unique_lock<std::mutex>& lock,
                                       const std::vector<std::string>& key)
 {
-    const int seconds = asks.wait > 0 ? asks.wait : kAskLimit + 5;
+    const int seconds = asks.wait > 0 ? asks.wait : asks.limit + 5;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     const int generation = asks.generation;
     asks.changed.wait_until(lock, until, [&]() {
@@ -226,7 +230,7 @@ wxString MissingLocked(const MacroAsk& ask, const std::vector<std::string>& argv
     case ProgramEnd::NotRun:
         return wxString::Format(_("%s could not be run"), name);
     case ProgramEnd::TimedOut:
-        return wxString::Format(_("%s did not answer in %d s"), name, kAskLimit);
+        return wxString::Format(_("%s did not answer in %d s"), name, ask.seconds);
     case ProgramEnd::TooLong:
         return wxString::Format(_("%s wrote more than a compiler's macros (over %d KiB)"), name,
                                 static_cast<int>(kMaxAnswerBytes / 1024));
@@ -406,6 +410,13 @@ void SetCompilerMacrosWait(int seconds)
     compilermacros::MacroAsks& asks = compilermacros::Asks();
     std::lock_guard<std::mutex> lock(asks.mutex);
     asks.wait = seconds;
+}
+
+void SetCompilerMacrosLimitForTesting(int seconds)
+{
+    compilermacros::MacroAsks& asks = compilermacros::Asks();
+    std::lock_guard<std::mutex> lock(asks.mutex);
+    asks.limit = seconds > 0 ? seconds : compilermacros::kAskLimit;
 }
 
 int CompilerMacroAsksStarted()

@@ -75,6 +75,10 @@ bool CompilerMacrosAsking(const CompileFlags& flags);
 // sets it as it sets SetCompilerSearchWait.
 void SetCompilerMacrosWait(int seconds);
 
+// Tests: the time limit of each ask started from now on, in seconds (20
+// unless set; 0 sets it back).
+void SetCompilerMacrosLimitForTesting(int seconds);
+
 // How many times a compiler was started to ask it, since the process began.
 int CompilerMacroAsksStarted();
 

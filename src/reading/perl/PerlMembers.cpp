@@ -2,6 +2,7 @@
 
 #include "codegen/Utf8Text.h"
 #include "reading/perl/PerlPackageBases.h"
+#include "reading/text/ReadingWork.h"
 
 #include <wx/intl.h>
 
@@ -105,6 +106,7 @@ public:
             m_packages.insert(name);
             m_first.emplace(name, static_cast<int>(i));
         }
+        FindEnds();
     }
 
     void Read()
@@ -159,17 +161,55 @@ private:
 
     // The index of the token that ends the statement from `at`: its ";",
     // or the "}" of the block it ends; tokens.size() where none does.
-    size_t StatementEnd(size_t at) const
+    // The end of the statement from `at`: its ";" at its own depth, or
+    // the bracket that closes one open before it, whichever comes first;
+    // the end of the file where neither does.
+    size_t StatementEnd(size_t at) const { return at < m_ends.size() ? m_ends[at] : at; }
+
+    // Finds the end of the statement from every token, and the first word
+    // from every token on that applies roles at run time, in one pass
+    // back over the file: a statement's end looked for from its start,
+    // token by token, was the square of the file's length where subs
+    // follow each other (no ";" ends one) or nest.
+    void FindEnds()
     {
-        int depth = 0;
-        for (; at < m_tokens.size(); ++at) {
-            if (depth == 0 && Is(at, ";"))
-                return at;
-            depth += PerlBracketStep(m_tokens[at]);
-            if (depth < 0)
-                return at;
+        const size_t count = m_tokens.size();
+        // The depth before each token, and after the last.
+        std::vector<long> depth(count + 1, 0);
+        for (size_t i = 0; i < count; ++i)
+            depth[i + 1] = depth[i] + PerlBracketStep(m_tokens[i]);
+        const long lowest = *std::min_element(depth.begin(), depth.end());
+        const long highest = *std::max_element(depth.begin(), depth.end());
+        const auto level = [lowest](long d) { return static_cast<size_t>(d - lowest); };
+        // By depth: the first place after the token where the depth is
+        // that, and the first ";" from the token on standing at that depth.
+        std::vector<size_t> reached(static_cast<size_t>(highest - lowest) + 1, count + 1);
+        std::vector<size_t> semicolon(reached.size(), count);
+        m_ends.assign(count, count);
+        m_nextApplier.assign(count + 1, count);
+        for (size_t at = count; at-- > 0;) {
+            reached[level(depth[at + 1])] = at + 1;
+            if (Is(at, ";"))
+                semicolon[level(depth[at])] = at;
+            size_t end = semicolon[level(depth[at])];
+            // The token that takes the depth below the statement's own.
+            if (depth[at] > lowest && reached[level(depth[at] - 1)] < count + 1)
+                end = std::min(end, reached[level(depth[at] - 1)] - 1);
+            m_ends[at] = end;
+            m_nextApplier[at] = IsWord(at) && RunTimeApplier(m_tokens[at].text) ? at : m_nextApplier[at + 1];
         }
-        return at;
+        AddPerlWindowWork(count);
+    }
+
+    static bool RunTimeApplier(const std::string& word)
+    {
+        static const char* const kAppliers[] = {"apply_roles_to_package", "apply_roles_to_object", "apply_all_roles",
+                                                "apply_role", "create_class_with_roles", "add_role",
+                                                "ensure_all_roles", "apply_single_role"};
+        for (const char* applier : kAppliers)
+            if (word == applier)
+                return true;
+        return false;
     }
 
     // The file's text between the end of token `from` and the start of
@@ -290,17 +330,12 @@ private:
     // and each package its strings name, may get any method from it.
     void ReadRunTimeRoles(size_t at)
     {
-        static const char* const kAppliers[] = {"apply_roles_to_package", "apply_roles_to_object", "apply_all_roles",
-                                                "apply_role", "create_class_with_roles", "add_role",
-                                                "ensure_all_roles", "apply_single_role"};
         const size_t end = StatementEnd(at);
-        size_t found = end;
-        for (size_t i = at; i < end && found == end; ++i)
-            for (const char* applier : kAppliers)
-                if (IsWord(i) && m_tokens[i].text == applier)
-                    found = i;
+        const size_t found = std::min(m_nextApplier[at], end);
         if (found == end)
             return;
+        // The tokens looked at, for the window's reading of the links.
+        AddPerlWindowWork(end - at);
         int stretch = -1;
         const int line = m_tokens[found].line;
         const auto mark = [&](const std::string& package) {
@@ -864,6 +899,8 @@ private:
     std::vector<AccessorCall> m_accessorCalls;
     std::vector<BestPractice> m_bestPractice;
     std::unordered_map<std::string, std::vector<std::string>> m_bases;  // as the file names them, in order
+    std::vector<size_t> m_ends;         // the end of the statement from each token (FindEnds)
+    std::vector<size_t> m_nextApplier;  // the first word from each token on that applies roles
 };
 
 }  // namespace

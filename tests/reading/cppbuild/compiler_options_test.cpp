@@ -256,57 +256,63 @@ std::vector<std::pair<std::string, std::string>> Chain(int length, int times)
 
 const size_t kBigFile = commandline::kMaxResponseFileBytes - 64 * 1024;
 
-const BoundCase kBounds[] = {
-    {"a file that names itself twice is read once",
-     {{"self.rsp", "-DSELF @self.rsp @self.rsp\n"}},
-     {"@self.rsp"},
-     1, 1, 4, 1,
-     "names itself self.rsp"},
-    {"two files that name each other, each read once",
-     {{"a.rsp", "-DA @b.rsp\n"}, {"b.rsp", "-DB @./a.rsp -DLAST\n"}},
-     {"@a.rsp"},
-     2, 2, 6, 3,
-     "names itself a.rsp"},
-    {"each file names the next twice: files doubling at each level, read up to the bound of files",
-     Chain(12, 2),
-     {"@l1.rsp"},
-     64, 8, 1 + 64 * 3, 8,
-     "too deep l9.rsp, too many files l8.rsp"},
-    {"a chain deeper than the bound, read to the bound",
-     Chain(12, 1),
-     {"@l1.rsp", "-DAFTER"},
-     8, 8, 2 + 8 * 2, 9,
-     "too deep l9.rsp"},
-    {"2 MB of -D words: read to the bound of words",
-     {{"words.rsp", Repeated("-DX ", 500000)}},
-     {"@words.rsp", "-DAFTER"},
-     1, 1, 50000, 1,
-     "too many words words.rsp"},
-    {"2 MB of -D words naming itself at its end",
-     {{"words.rsp", Repeated("-DX ", 500000) + "@words.rsp\n"}},
-     {"@words.rsp"},
-     1, 1, 50000, 1,
-     "too many words words.rsp"},
-    {"more words than the bound in the command itself",
-     {},
-     std::vector<std::string>(100001, "-DX"),
-     0, 0, 50000, 1,
-     "too many words"},
-    {"files of nearly 4 MB each: read up to the bound of a command's bytes",
-     {{"big1.rsp", std::string(kBigFile, ' ') + "-DB1"},
-      {"big2.rsp", std::string(kBigFile, ' ') + "-DB2"},
-      {"big3.rsp", std::string(kBigFile, ' ') + "-DB3"},
-      {"big4.rsp", std::string(kBigFile, ' ') + "-DB4"},
-      {"big5.rsp", std::string(kBigFile, ' ') + "-DB5"}},
-     {"@big1.rsp", "@big2.rsp", "@big3.rsp", "@big4.rsp", "@big5.rsp"},
-     4, 1, 9, 4,
-     "too large big5.rsp"},
-    {"a thousand missing files: looked for up to the bound of files",
-     {},
-     std::vector<std::string>(1000, "@missing.rsp"),
-     0, 0, 1000, 0,
-     "unreadable missing.rsp, too many files missing.rsp"},
-};
+// Built on first use, not as the program starts: its files are some 30 MB,
+// and every copy of the program a death test starts would build them.
+const std::vector<BoundCase>& Bounds()
+{
+    static const std::vector<BoundCase> cases = {
+        {"a file that names itself twice is read once",
+         {{"self.rsp", "-DSELF @self.rsp @self.rsp\n"}},
+         {"@self.rsp"},
+         1, 1, 4, 1,
+         "names itself self.rsp"},
+        {"two files that name each other, each read once",
+         {{"a.rsp", "-DA @b.rsp\n"}, {"b.rsp", "-DB @./a.rsp -DLAST\n"}},
+         {"@a.rsp"},
+         2, 2, 6, 3,
+         "names itself a.rsp"},
+        {"each file names the next twice: files doubling at each level, read up to the bound of files",
+         Chain(12, 2),
+         {"@l1.rsp"},
+         64, 8, 1 + 64 * 3, 8,
+         "too deep l9.rsp, too many files l8.rsp"},
+        {"a chain deeper than the bound, read to the bound",
+         Chain(12, 1),
+         {"@l1.rsp", "-DAFTER"},
+         8, 8, 2 + 8 * 2, 9,
+         "too deep l9.rsp"},
+        {"2 MB of -D words: read to the bound of words",
+         {{"words.rsp", Repeated("-DX ", 500000)}},
+         {"@words.rsp", "-DAFTER"},
+         1, 1, 50000, 1,
+         "too many words words.rsp"},
+        {"2 MB of -D words naming itself at its end",
+         {{"words.rsp", Repeated("-DX ", 500000) + "@words.rsp\n"}},
+         {"@words.rsp"},
+         1, 1, 50000, 1,
+         "too many words words.rsp"},
+        {"more words than the bound in the command itself",
+         {},
+         std::vector<std::string>(100001, "-DX"),
+         0, 0, 50000, 1,
+         "too many words"},
+        {"files of nearly 4 MB each: read up to the bound of a command's bytes",
+         {{"big1.rsp", std::string(kBigFile, ' ') + "-DB1"},
+          {"big2.rsp", std::string(kBigFile, ' ') + "-DB2"},
+          {"big3.rsp", std::string(kBigFile, ' ') + "-DB3"},
+          {"big4.rsp", std::string(kBigFile, ' ') + "-DB4"},
+          {"big5.rsp", std::string(kBigFile, ' ') + "-DB5"}},
+         {"@big1.rsp", "@big2.rsp", "@big3.rsp", "@big4.rsp", "@big5.rsp"},
+         4, 1, 9, 4,
+         "too large big5.rsp"},
+        {"a thousand missing files: looked for up to the bound of files",
+         {},
+         std::vector<std::string>(1000, "@missing.rsp"),
+         0, 0, 1000, 0,
+         "unreadable missing.rsp, too many files missing.rsp"},
+    };
+    return cases;
+}
 
 // However the response files nest, what is read stays within the bounds,
 // counted (files, depth, bytes, words and the looks at files), so that a
@@ -315,9 +321,9 @@ const BoundCase kBounds[] = {
 // overflow.
 TEST_F(CompilerOptions, ResponseFilesAreBoundedHoweverTheyNest)
 {
-    for (const BoundCase& c : kBounds) {
+    for (const BoundCase& c : Bounds()) {
         SCOPED_TRACE(c.what);
-        const std::string dir = m_tree + "/bounds" + std::to_string(&c - kBounds);
+        const std::string dir = m_tree + "/bounds" + std::to_string(&c - Bounds().data());
         ASSERT_EQ(::mkdir(dir.c_str(), 0755), 0);
         for (const auto& [name, text] : c.files)
             ASSERT_TRUE(WriteFileBytes(dir + "/" + name, text));
@@ -421,43 +427,48 @@ std::vector<std::pair<std::string, std::string>> DeepChain()
     return files;
 }
 
-const NoteCase kNotes[] = {
-    {"a response file read whole: no note", {{"rsp/flags.rsp", "-Iinc -DA\n"}}, "g++ @rsp/flags.rsp -c ../src/a.cpp", {}},
-    {"a chain of response files 10 deep: the file past the bound is named",
-     DeepChain(),
-     "g++ @rsp/c1.rsp -c ../src/a.cpp",
-     {"build/compile_commands.json: the response file build/rsp/c9.rsp is not read: it is nested more than 8 deep; "
-      "names are written in full."}},
-    {"a response file that names itself",
-     {{"rsp/self.rsp", "-DSELF @rsp/self.rsp\n"}},
-     "g++ @rsp/self.rsp -c ../src/a.cpp",
-     {"build/compile_commands.json: the response file build/rsp/self.rsp is read once: it is named again within itself; "
-      "names are written in full."}},
-    {"2 MB of words",
-     {{"words.rsp", Repeated("-DX ", 500000)}},
-     "g++ @words.rsp -c ../src/a.cpp",
-     {"build/compile_commands.json: the response file build/words.rsp is read only in part: the command holds more than "
-      "the 50,000 words the wizards read; names are written in full."}},
-    {"a missing response file and one that is too large, each named",
-     {{"large.rsp", std::string(commandline::kMaxResponseFileBytes + 1, ' ')}},
-     "g++ @gone.rsp @large.rsp -c ../src/a.cpp",
-     {"build/compile_commands.json: the response file build/gone.rsp is not read: it is not there or can't be read; "
-      "names are written in full.",
-      "build/compile_commands.json: the response file build/large.rsp is not read: it is larger than the 4 MB the "
-      "wizards read of one; names are written in full."}},
-    {"a response file with a NUL byte, read up to it as the compiler reads it",
-     {{"rsp/nul.rsp", Bytes("-Iinc\0 -DA\n")}},
-     "g++ @rsp/nul.rsp -c ../src/a.cpp",
-     {"build/compile_commands.json: the response file build/rsp/nul.rsp is read up to the NUL byte it holds, where the "
-      "compiler stops reading it too; what follows is not read."}},
-};
+// Built on first use, as Bounds() is.
+const std::vector<NoteCase>& Notes()
+{
+    static const std::vector<NoteCase> cases = {
+        {"a response file read whole: no note", {{"rsp/flags.rsp", "-Iinc -DA\n"}}, "g++ @rsp/flags.rsp -c ../src/a.cpp", {}},
+        {"a chain of response files 10 deep: the file past the bound is named",
+         DeepChain(),
+         "g++ @rsp/c1.rsp -c ../src/a.cpp",
+         {"build/compile_commands.json: the response file build/rsp/c9.rsp is not read: it is nested more than 8 deep; "
+          "names are written in full."}},
+        {"a response file that names itself",
+         {{"rsp/self.rsp", "-DSELF @rsp/self.rsp\n"}},
+         "g++ @rsp/self.rsp -c ../src/a.cpp",
+         {"build/compile_commands.json: the response file build/rsp/self.rsp is read once: it is named again within itself; "
+          "names are written in full."}},
+        {"2 MB of words",
+         {{"words.rsp", Repeated("-DX ", 500000)}},
+         "g++ @words.rsp -c ../src/a.cpp",
+         {"build/compile_commands.json: the response file build/words.rsp is read only in part: the command holds more than "
+          "the 50,000 words the wizards read; names are written in full."}},
+        {"a missing response file and one that is too large, each named",
+         {{"large.rsp", std::string(commandline::kMaxResponseFileBytes + 1, ' ')}},
+         "g++ @gone.rsp @large.rsp -c ../src/a.cpp",
+         {"build/compile_commands.json: the response file build/gone.rsp is not read: it is not there or can't be read; "
+          "names are written in full.",
+          "build/compile_commands.json: the response file build/large.rsp is not read: it is larger than the 4 MB the "
+          "wizards read of one; names are written in full."}},
+        {"a response file with a NUL byte, read up to it as the compiler reads it",
+         {{"rsp/nul.rsp", Bytes("-Iinc\0 -DA\n")}},
+         "g++ @rsp/nul.rsp -c ../src/a.cpp",
+         {"build/compile_commands.json: the response file build/rsp/nul.rsp is read up to the NUL byte it holds, where the "
+          "compiler stops reading it too; what follows is not read."}},
+    };
+    return cases;
+}
 
 // Where a command is read short, the wizards' notes name the response file
 // (in the project's tree, as the database is named) and say that names are
 // written in full.
 TEST(CompilerOptionsNotes, NameTheResponseFileWhereACommandIsReadShort)
 {
-    for (const NoteCase& c : kNotes) {
+    for (const NoteCase& c : Notes()) {
         SCOPED_TRACE(c.what);
         const std::string tree = TempDir().ToStdString();
         for (const char* folder : {"/build", "/build/rsp", "/src"})
