@@ -159,8 +159,6 @@ private:
         return found == m_first.end() ? -1 : found->second;
     }
 
-    // The index of the token that ends the statement from `at`: its ";",
-    // or the "}" of the block it ends; tokens.size() where none does.
     // The end of the statement from `at`: its ";" at its own depth, or
     // the bracket that closes one open before it, whichever comes first;
     // the end of the file where neither does.
