@@ -134,6 +134,8 @@ int g_deadOwn = -1;  // the asking process's end of it
 void WaitForTheAskersEnd(int gate)
 {
     ::close(g_deadOwn);
+    // Opened while the asker is surely this process's parent.
+    const int asker = static_cast<int>(::syscall(SYS_pidfd_open, ::getppid(), 0));
     pollfd told{gate, POLLIN, 0};
     while (::poll(&told, 1, -1) < 0 && errno == EINTR) {
     }
@@ -141,6 +143,16 @@ void WaitForTheAskersEnd(int gate)
     if (!WriteAll(g_ready, &byte, 1))
         std::_Exit(kNotMade);
     SleepUntilClosed(g_dead);
+    // Its descriptors close as it begins to end, before its children have
+    // a new parent: until then this process would pass for the asker's
+    // child still, and the program would run in the moment the asker takes
+    // to end (its death signal kills only what still runs then). A pidfd
+    // is readable once the asker has ended.
+    if (asker >= 0) {
+        pollfd ended{asker, POLLIN, 0};
+        while (::poll(&ended, 1, -1) < 0 && errno == EINTR) {
+        }
+    }
 }
 
 // The process that asks /bin/true is killed with its watch once the
