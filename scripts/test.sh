@@ -146,13 +146,14 @@ targets=()
 for source in tests/fuzz/fuzz_*.cpp; do
     targets+=("$(basename "$source" .cpp)")
 done
-# The phase has a fixed budget of wall time (PANELSMITH_FUZZ_BUDGET, 90 s),
+# The phase has a fixed budget of wall time (PANELSMITH_FUZZ_BUDGET, 60 s),
 # whatever the number of targets: each target runs budget x processors /
 # targets seconds, $jobs at a time, but never less than 5 s (a target
 # needs a few to get past its seeds) nor more than 20: fifteen targets take
-# 12 s each on 2 processors, about a minute and a half in all, and 20 s on
-# 8, 40 s in all. PANELSMITH_FUZZ_SECONDS sets every target's seconds instead.
-budget=${PANELSMITH_FUZZ_BUDGET:-90}
+# 8 s each on 2 processors, a minute in all (the crashes planted in the
+# readers were found in 6 s at most), and 20 s on 8, 40 s in all.
+# PANELSMITH_FUZZ_SECONDS sets every target's seconds instead.
+budget=${PANELSMITH_FUZZ_BUDGET:-60}
 seconds=$((budget * jobs / ${#targets[@]}))
 [ "$seconds" -lt 5 ] && seconds=5
 [ "$seconds" -gt 20 ] && seconds=20

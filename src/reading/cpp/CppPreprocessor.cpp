@@ -478,16 +478,21 @@ bool CppStructureReader::VaryingHead(const CppConditional& open) const
     const CppReadState& after = open.afterLive ? *open.afterLive : open.before;
     if (!SameInnermostScope(after, open.before))
         return false;
-    std::vector<cppread::Tokens> statements = open.statements;
-    if (!open.settled)
-        statements.push_back(open.before.scopes.back().statement);
+    // The statements are read where they stand: each may be a long
+    // declaration, and a copy of them at every "#endif" of one made the
+    // reading of such a declaration cost a copy of it per line.
     std::set<std::string> names;
-    for (const cppread::Tokens& statement : statements)
-        if (std::string name; cppread::NamespaceName(statement, &name))
-            names.insert("namespace " + name);
+    const auto name = [&names](const cppread::Tokens& statement) {
+        if (std::string spelled; cppread::NamespaceName(statement, &spelled))
+            names.insert("namespace " + spelled);
         else if (const cppread::BraceOpening opening = cppread::ReadBraceOpening(statement, 0);
                  opening.kind == cppread::BraceOpens::Class)
             names.insert("class " + opening.name);
+    };
+    for (const cppread::Tokens& statement : open.statements)
+        name(statement);
+    if (!open.settled)
+        name(open.before.scopes.back().statement);
     return names.size() > 1;
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
+#include <string_view>
 
 namespace cppread {
 
@@ -812,8 +813,11 @@ BraceOpening ReadBraceOpening(const Tokens& statement, int parens)
 
 bool NamespaceName(const Tokens& statement, std::string* name)
 {
+    // Read at every "#endif" of a declaration however long: the words'
+    // lengths are compared first.
+    constexpr std::string_view kNamespace = "namespace";
     size_t i = 0;
-    while (i < statement.size() && statement[i].text != "namespace")
+    while (i < statement.size() && statement[i].text != kNamespace)
         ++i;
     if (i == statement.size())
         return false;

@@ -7,6 +7,8 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -800,7 +802,101 @@ private:
                 if (m_packages.count(base) != 0 && seen.insert(base).second)
                     out.push_back(base);
         }
+        AddPerlWindowWork(out.size() + 1);
         return out;
+    }
+
+    // The bases of `package` that the file declares, each once, in order.
+    std::vector<std::string> FileBases(const std::string& package) const
+    {
+        std::vector<std::string> out;
+        const auto found = m_bases.find(package);
+        if (found == m_bases.end())
+            return out;
+        for (const std::string& base : found->second)
+            if (m_packages.count(base) != 0 && std::find(out.begin(), out.end(), base) == out.end())
+                out.push_back(base);
+        return out;
+    }
+
+    // Whether a package of the file is its own ancestor (perl refuses such
+    // bases when it loads them).
+    bool BasesGoRound() const
+    {
+        enum class Mark { Open, Done };
+        std::unordered_map<std::string, Mark> marks;
+        for (const std::string& start : m_packages) {
+            if (marks.count(start) != 0)
+                continue;
+            std::vector<std::pair<std::string, std::vector<std::string>>> path{{start, FileBases(start)}};
+            marks[start] = Mark::Open;
+            while (!path.empty()) {
+                AddPerlWindowWork(1);
+                std::vector<std::string>& left = path.back().second;
+                if (left.empty()) {
+                    marks[path.back().first] = Mark::Done;
+                    path.pop_back();
+                    continue;
+                }
+                const std::string base = left.back();
+                left.pop_back();
+                const auto mark = marks.find(base);
+                if (mark != marks.end()) {
+                    if (mark->second == Mark::Open)
+                        return true;
+                    continue;
+                }
+                marks[base] = Mark::Open;
+                path.emplace_back(base, FileBases(base));
+            }
+        }
+        return false;
+    }
+
+    // The ancestors of `package` (as Ancestors() orders them) for which
+    // `counts` holds, as a list shared with its bases'. Where the bases go
+    // round in no circle, the ancestors of a package with one base of the
+    // file are that base and the base's ancestors: each package's list is
+    // its base's with at most one link before it, so that a chain of bases
+    // costs a step per package, where walking each package's ancestors
+    // anew cost the chain's square.
+    struct AncestorLink
+    {
+        std::string package;
+        std::shared_ptr<const AncestorLink> next;
+    };
+    std::shared_ptr<const AncestorLink> CountedAncestors(const std::string& package,
+                                                         const std::function<bool(const std::string&)>& counts)
+    {
+        std::vector<std::string> pending;  // each package's one base is the next's, the last's `at`
+        std::string at = package;
+        std::shared_ptr<const AncestorLink> list;
+        for (;;) {
+            if (const auto known = m_ancestorLists.find(at); known != m_ancestorLists.end()) {
+                list = known->second;
+                break;
+            }
+            const std::vector<std::string> bases = FileBases(at);
+            if (bases.size() == 1) {
+                pending.push_back(at);
+                at = bases.front();
+                continue;
+            }
+            const std::vector<std::string> all = Ancestors(at);
+            for (auto base = all.rbegin(); base != all.rend(); ++base)
+                if (counts(*base))
+                    list = std::make_shared<const AncestorLink>(AncestorLink{*base, list});
+            m_ancestorLists.emplace(at, list);
+            break;
+        }
+        for (; !pending.empty(); pending.pop_back()) {
+            AddPerlWindowWork(1);
+            if (counts(at))
+                list = std::make_shared<const AncestorLink>(AncestorLink{at, list});
+            at = pending.back();
+            m_ancestorLists.emplace(at, list);
+        }
+        return list;
     }
 
     void Apply()
@@ -838,6 +934,22 @@ private:
         // hold the square of their number; past a bound, a class is left
         // alone instead.
         size_t budget = kInheritedBound;
+        const auto covering = [&](const std::string& base) -> const std::vector<size_t>& {
+            auto found = covered.find(base);
+            if (found == covered.end()) {
+                const wxString baseName = wxString::FromUTF8(base);
+                std::vector<size_t> indexes;
+                for (size_t i = 0; i < doubts.size(); ++i)
+                    if (doubts[i].first >= 0 && DoubtCoversClass(m_structure, doubts[i], baseName))
+                        indexes.push_back(i);
+                found = covered.emplace(base, std::move(indexes)).first;
+            }
+            return found->second;
+        };
+        // An ancestor without members of its own and without a doubt that
+        // covers it gives the class nothing: only the others are walked.
+        const auto gives = [&](const std::string& base) { return !own[base].empty() || !covering(base).empty(); };
+        const bool round = BasesGoRound();
         for (DeclaredClass& declared : m_structure.classes) {
             const std::string name = Utf8String(declared.name);
             if (m_bases.count(name) == 0)
@@ -851,7 +963,24 @@ private:
                         declared.head, declared.end));
                 continue;
             }
-            for (const std::string& base : Ancestors(name)) {
+            std::vector<std::string> giving;
+            if (round) {
+                for (std::string& base : Ancestors(name))
+                    if (gives(base))
+                        giving.push_back(std::move(base));
+            } else {
+                // Up to the one whose members pass the bound, as below.
+                size_t left = budget;
+                for (const AncestorLink* link = CountedAncestors(name, gives).get(); link; link = link->next.get()) {
+                    AddPerlWindowWork(1);
+                    giving.push_back(link->package);
+                    const size_t members = own[link->package].size();
+                    if (members > left)
+                        break;
+                    left -= members;
+                }
+            }
+            for (const std::string& base : giving) {
                 const std::vector<DeclaredName>& members = own[base];
                 if (members.size() > budget) {
                     budget = 0;
@@ -863,15 +992,7 @@ private:
                 budget -= members.size();
                 declared.members.insert(declared.members.end(), members.begin(), members.end());
                 const wxString baseName = wxString::FromUTF8(base);
-                auto covering = covered.find(base);
-                if (covering == covered.end()) {
-                    std::vector<size_t> found;
-                    for (size_t i = 0; i < doubts.size(); ++i)
-                        if (doubts[i].first >= 0 && DoubtCoversClass(m_structure, doubts[i], baseName))
-                            found.push_back(i);
-                    covering = covered.emplace(base, std::move(found)).first;
-                }
-                for (size_t index : covering->second) {
+                for (size_t index : covering(base)) {
                     const StructureDoubt& doubt = doubts[index];
                     m_structure.doubts.push_back(StructureDoubt::InBody(
                             doubt.line,
@@ -897,6 +1018,7 @@ private:
     std::vector<AccessorCall> m_accessorCalls;
     std::vector<BestPractice> m_bestPractice;
     std::unordered_map<std::string, std::vector<std::string>> m_bases;  // as the file names them, in order
+    std::unordered_map<std::string, std::shared_ptr<const AncestorLink>> m_ancestorLists;  // CountedAncestors()
     std::vector<size_t> m_ends;         // the end of the statement from each token (FindEnds)
     std::vector<size_t> m_nextApplier;  // the first word from each token on that applies roles
 };
