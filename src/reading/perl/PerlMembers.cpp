@@ -868,7 +868,9 @@ private:
     std::shared_ptr<const AncestorLink> CountedAncestors(const std::string& package,
                                                          const std::function<bool(const std::string&)>& counts)
     {
-        std::vector<std::string> pending;  // each package's one base is the next's, the last's `at`
+        // The packages walked down to `at`, each the one base of the one
+        // before it; the last one's base is `at`.
+        std::vector<std::string> pending;
         std::string at = package;
         std::shared_ptr<const AncestorLink> list;
         for (;;) {
