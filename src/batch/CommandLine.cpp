@@ -70,17 +70,6 @@ void FindSwitchesAfterError(const std::vector<wxString>& texts, CommandLineOptio
 
 }  // namespace
 
-wxMBConv& FileSystemNames()
-{
-    static wxMBConvUTF8 conv(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA);
-    return conv;
-}
-
-void UseFileSystemNames()
-{
-    wxConvFileName = &FileSystemNames();
-}
-
 std::vector<wxString> ArgumentTexts(int argc, char** argv)
 {
     std::vector<wxString> texts;

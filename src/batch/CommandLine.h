@@ -4,6 +4,8 @@
 // errors go (standard streams before the window exists, a box after).
 #pragma once
 
+#include "model/FileSystemNames.h"
+
 #include <wx/string.h>
 
 #include <vector>
@@ -22,17 +24,6 @@ struct CommandLineOptions
     // An output switch asks for batch generation instead of the window.
     bool WantsBatch() const { return xml || cpp || python || perl || cs; }
 };
-
-class wxMBConv;
-
-// File names as the file system gives them: UTF-8, with every byte that is
-// not UTF-8 kept as a private-use character that converts back to that byte.
-// Arguments are read with it.
-wxMBConv& FileSystemNames();
-// Makes it the toolkit's file-name conversion, so that a name read from the
-// command line opens the file whatever its bytes. The program calls this
-// first; the window system's start keeps the same mapping for UTF-8.
-void UseFileSystemNames();
 
 // Parses argv (the program's name first). False with the parser's message
 // for an unknown switch or a second file; the switches that were recognised

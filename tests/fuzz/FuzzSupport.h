@@ -21,6 +21,7 @@
 #include "items/TextCtrlItem.h"
 #include "items/ToolBarItem.h"
 #include "items/ToolItem.h"
+#include "model/FileSystemNames.h"
 #include "model/FlagTable.h"
 #include "model/Groups.h"
 #include "model/Record.h"
@@ -48,13 +49,15 @@ inline void AbortOnAssert(const wxString& file, int line, const wxString& func, 
     abort();
 }
 
-// Once per process: the base library, the image handlers (bitmaps decode
-// and export images), no log output.
+// Once per process: the file names' conversion the programs start with
+// (model/FileSystemNames.h), the base library, the image handlers (bitmaps
+// decode and export images), no log output.
 inline void Start()
 {
     static wxInitializer* initializer = nullptr;
     if (initializer)
         return;
+    UseFileSystemNames();
     initializer = new wxInitializer();
     if (!initializer->IsOk()) {
         fprintf(stderr, "cannot initialise wxWidgets\n");

@@ -37,6 +37,7 @@
 // (PythonFolderOf).
 #pragma once
 
+#include "model/FileSystemNames.h"
 #include "reading/csharp/CSharpProgramFiles.h"
 #include "reading/cppbuild/CompileCommands.h"
 #include "reading/text/RegularFiles.h"
@@ -655,13 +656,15 @@ void CheckMergedOnce(const MergeTexts& texts, const MergeResult& result, Merge m
         Finding("the same merge goes in again once merged: its reading misses the method it wrote");
 }
 
-// Once per process: the toolkit's base library; a wx assert is a finding,
-// not a line on stderr; no log output.
+// Once per process: the file names' conversion the programs start with
+// (model/FileSystemNames.h), the toolkit's base library; a wx assert is a
+// finding, not a line on stderr; no log output.
 inline void StartMergeFuzzing()
 {
     static wxInitializer* initializer = nullptr;
     if (initializer)
         return;
+    UseFileSystemNames();
     initializer = new wxInitializer();
     if (!initializer->IsOk())
         Finding("cannot initialise wxWidgets");

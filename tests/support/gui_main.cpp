@@ -3,6 +3,7 @@
 // every wx assert fails the running test, and modal dialogs are answered by
 // a hook instead of being shown. A run that wrote expected files anew ends
 // with kExitWroteExpectedFiles (see TestSupport.h).
+#include "model/FileSystemNames.h"
 #include "programs/ProgramGroups.h"
 #include "support/TestSupport.h"
 
@@ -52,6 +53,8 @@ int main(int argc, char** argv)
     // Started as the watch of a test run's programs, the program is that
     // alone: no test environment, no tests.
     EnterProgramGroupWatchWhenAsked(argc, argv);
+    // File names convert as in the program, which sets this first.
+    UseFileSystemNames();
     if (!InitTestEnvironment())
         return 1;
     ::testing::InitGoogleTest(&argc, argv);

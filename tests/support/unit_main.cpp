@@ -2,6 +2,7 @@
 // fresh temporary directory, wx is initialised without a GUI and every wx
 // assert fails the running test. A run that wrote expected files anew ends
 // with kExitWroteExpectedFiles (see TestSupport.h).
+#include "model/FileSystemNames.h"
 #include "programs/ProgramGroups.h"
 #include "support/TestSupport.h"
 
@@ -17,6 +18,8 @@ int main(int argc, char** argv)
     // Started as the watch of a test run's programs, the program is that
     // alone: no test environment, no tests.
     EnterProgramGroupWatchWhenAsked(argc, argv);
+    // File names convert as in the program, which sets this first.
+    UseFileSystemNames();
     // Before anything reads HOME (wx, gtest, the code under test).
     if (!InitTestEnvironment())
         return 1;
