@@ -70,12 +70,18 @@ for file in classes.h classes.cpp classes.py classes.pl classes.cs; do
     done
 done
 
-# C++: the classes, the generated code and the driver in one g++ run, in
-# the background while the scripts run; a warning fails the check.
+# C++: the generated code is compiled once, and every build of classes
+# below links it (each reads the same demo_pnx.h); then the classes and the
+# driver, in the background while the scripts run; a warning fails the
+# check.
 awk '{ print "CASE_" $2 "(" $1 ")" }' "$files/cpp.cases" >"$files/class_cases.inc"
 # shellcheck disable=SC2086
-(cd "$files" && g++ -std=c++17 -Wall -Wno-unused-parameter -I. -o class_wizard_driver classes.cpp demo_pnx.cpp \
-    "$consumers/class_wizard_driver.cpp" $wx_cxxflags $extra_flags $wx_libs >"$work/cpp_build.log" 2>&1
+(cd "$files" &&
+ g++ -std=c++17 -Wall -Wno-unused-parameter -I. -c -o demo_pnx.o demo_pnx.cpp $wx_cxxflags $extra_flags \
+     >"$work/demo_build.log" 2>&1 &&
+ [ ! -s "$work/demo_build.log" ] &&
+ g++ -std=c++17 -Wall -Wno-unused-parameter -I. -o class_wizard_driver classes.cpp demo_pnx.o \
+     "$consumers/class_wizard_driver.cpp" $wx_cxxflags $extra_flags $wx_libs >"$work/cpp_build.log" 2>&1
  echo $? >"$work/cpp_build.status") &
 cpp_build=$!
 
@@ -176,7 +182,11 @@ else
 fi
 
 wait "$cpp_build"
-if [ "$(cat "$work/cpp_build.status")" != 0 ] || [ -s "$work/cpp_build.log" ]; then
+if [ ! -f "$files/demo_pnx.o" ] || [ -s "$work/demo_build.log" ]; then
+    fail "the generated code does not compile cleanly:"
+    head -30 "$work/demo_build.log"
+    finish "class wizard"
+elif [ "$(cat "$work/cpp_build.status")" != 0 ] || [ -s "$work/cpp_build.log" ]; then
     fail "the C++ classes do not build cleanly:"
     head -30 "$work/cpp_build.log"
 else
@@ -194,7 +204,7 @@ build_placed() {
     awk '{ print "CASE_" $2 "(" $1 ")" }' "$files/$folder.cases" >"$files/$folder/class_cases.inc"
     # shellcheck disable=SC2086
     if (cd "$files/$folder" && g++ -std=c++17 -Wall -Wno-unused-parameter -I. -I.. -o class_wizard_driver classes.cpp \
-        ../demo_pnx.cpp "$consumers/class_wizard_driver.cpp" $wx_cxxflags $extra_flags $wx_libs) >"$work/${folder}_build.log" 2>&1 &&
+        ../demo_pnx.o "$consumers/class_wizard_driver.cpp" $wx_cxxflags $extra_flags $wx_libs) >"$work/${folder}_build.log" 2>&1 &&
         [ ! -s "$work/${folder}_build.log" ]; then
         (cd "$files/$folder" && on_display ./class_wizard_driver) >"$work/$folder.log" 2>&1 || fail "$what: exit status $?"
         clean_run "$what" "$work/$folder.log"

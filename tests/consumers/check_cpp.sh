@@ -5,6 +5,8 @@
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
+# shellcheck source=tests/consumers/cpp_build_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/cpp_build_lib.sh"
 
 prepare_documents || finish "C++"
 
@@ -17,18 +19,8 @@ prepare_documents || finish "C++"
 # text, so that a missing include still fails. Where the header can't be
 # made or used, the compiler reads its text: slower, the same program.
 pch_dir=$work/pch
-wx_h=""
-for flag in $wx_cxxflags; do
-    case $flag in -I*) [ -z "$wx_h" ] && [ -f "${flag#-I}/wx/wx.h" ] && wx_h=${flag#-I}/wx/wx.h ;; esac
-done
-mkdir -p "$pch_dir/wx"
-if [ -n "$wx_h" ]; then
-    ln -s "$wx_h" "$pch_dir/wx/wx.h"
-    # shellcheck disable=SC2086
-    g++ -std=c++17 -x c++-header "$wx_h" -o "$pch_dir/wx/wx.h.gch" $wx_cxxflags $extra_flags \
-        >"$work/pch.log" 2>&1 &
-    pch_job=$!
-fi
+prepare_wx_h_folder "$pch_dir" >"$work/pch.log" 2>&1 &
+pch_job=$!
 
 # Generates a group's code and writes its driver's inputs, and the list of
 # its generated sources into sources.list.
@@ -80,10 +72,7 @@ while read -r group; do
     groups+=("$group")
 done < <(document_groups)
 
-if [ -n "$wx_h" ] && ! wait "$pch_job"; then
-    echo "note: no precompiled <wx/wx.h>: $(head -3 "$work/pch.log")"
-    rm -f "$pch_dir/wx/wx.h.gch"
-fi
+wait "$pch_job" || echo "note: no precompiled <wx/wx.h>: $(head -3 "$work/pch.log")"
 
 # The groups compile side by side, as many at once as there are processors.
 for group in "${groups[@]}"; do

@@ -11,6 +11,8 @@
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
+# shellcheck source=tests/consumers/cpp_build_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/cpp_build_lib.sh"
 
 mkdir -p "$work/files"
 # The catalogue takes the rows the item kinds declare: the writer is built
@@ -21,9 +23,13 @@ if [ ! -x "$tools/event_catalogue_files" ]; then
 fi
 env -u DISPLAY "$tools/event_catalogue_files" "$work/files" || fail "cannot write the catalogue files"
 
+# Every row's file begins with <wx/wx.h>, most of its compile time: the
+# header is precompiled once, found first as the text would be.
+prepare_wx_h_folder "$work/pch" 2>"$work/pch.log" ||
+    echo "note: no precompiled <wx/wx.h>: $(head -3 "$work/pch.log")"
 for file in "$work/files"/row_*.cpp; do
     # shellcheck disable=SC2086
-    if ! g++ -std=c++17 -fsyntax-only $wx_cxxflags "$file" 2>"$file.log"; then
+    if ! g++ -std=c++17 -fsyntax-only -I"$work/pch" $wx_cxxflags "$file" 2>"$file.log"; then
         fail "$(basename "$file"): the entries do not compile:"
         grep -m 20 "error" "$file.log"
     fi
@@ -35,4 +41,6 @@ fi
 if ! on_display perl "$work/files/events.pl"; then
     fail "wxPerl disagrees with the catalogue"
 fi
+# A hundred and fifty megabytes, of no use now.
+rm -f "$work/pch/wx/wx.h.gch"
 finish "event catalogue"

@@ -64,3 +64,23 @@ link_objects() {
     # shellcheck disable=SC2086
     g++ -o "$output" "${objects[@]}" $extra_flags $wx_libs
 }
+
+# For sources whose own first include is <wx/wx.h>: a folder DIR that,
+# searched before the toolkit's (-IDIR first), gives them that header
+# precompiled (DIR/wx/wx.h.gch, beside a link to the real header for the
+# later includes its guard skips), exactly as if they read its text; other
+# sources read every header as text, so a missing include still fails.
+# The compiler's messages on standard error; false when the header can't
+# be made (then DIR holds no .gch and sources read the text).
+prepare_wx_h_folder() {
+    local dir=$1 flag wx_h=""
+    for flag in $wx_cxxflags; do
+        case $flag in -I*) [ -z "$wx_h" ] && [ -f "${flag#-I}/wx/wx.h" ] && wx_h=${flag#-I}/wx/wx.h ;; esac
+    done
+    mkdir -p "$dir/wx"
+    [ -n "$wx_h" ] || { echo "no wx/wx.h among the toolkit's folders" >&2; return 1; }
+    ln -sf "$wx_h" "$dir/wx/wx.h"
+    # shellcheck disable=SC2086
+    g++ -std=c++17 -x c++-header "$wx_h" -o "$dir/wx/wx.h.gch" $wx_cxxflags $extra_flags ||
+        { rm -f "$dir/wx/wx.h.gch"; return 1; }
+}
