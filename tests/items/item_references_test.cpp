@@ -11,6 +11,7 @@
 #include "items/StaticBitmapItems.h"
 #include "model/Groups.h"
 #include "model/ResourceDocument.h"
+#include "support/WorkAtScale.h"
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
@@ -52,6 +53,7 @@ std::string ManyReferences(int count)
 
 TEST(ItemReferences, LoadingAndSavingLookAtEachDialogAndListOnce)
 {
+    SKIP_WORK_AT_SCALE_UNDER_SANITIZERS();
     // A scan per reference looked at some 24,000 * 8,000 dialogs and lists.
     const int count = 8000;
     const std::string bytes = ManyReferences(count);

@@ -13,6 +13,7 @@
 #include "wizards/HandlerMerge.h"
 #include "wizards/NameSpelling.h"
 #include "reading/structure_test_lines.h"
+#include "support/WorkAtScale.h"
 
 #include <gtest/gtest.h>
 
@@ -261,12 +262,14 @@ const HandlerSpellingCase kCppSpellingHandlers[] = {
       "void BuyDialog::OnPick( wxListEvent &event )"}},
 };
 
-// Runs the handler wizard on each row: the three lines it writes, or the
-// start of its refusal.
+// Runs the handler wizard on each row (the first `count`): the three lines
+// it writes, or the start of its refusal.
 template <size_t N>
-void CheckHandlerCases(const HandlerSpellingCase (&cases)[N])
+void CheckHandlerCases(const HandlerSpellingCase (&cases)[N], size_t count = N)
 {
     for (const HandlerSpellingCase& c : cases) {
+        if (count-- == 0)
+            break;
         SCOPED_TRACE(c.what);
         const MergeResult result = MergeHandler(Texts(c.files), c.choices);
         if (Refusal(c.expected)) {
@@ -572,7 +575,14 @@ const HandlerSpellingCase kCppUnfinishedHandlers[] = {
 
 TEST(CppNameSpelling, AHeaderTheReaderCantFinishIsUnread)
 {
+#ifdef PANELSMITH_SANITIZED
+    // Each row reads its header up to the reader's bound on what it
+    // copies, millions of tokens: under the sanitizers the first row goes
+    // through that path for all (the plain build runs every row).
+    CheckHandlerCases(kCppUnfinishedHandlers, 1);
+#else
     CheckHandlerCases(kCppUnfinishedHandlers);
+#endif
 }
 
 // A header that includes a chain of headers, each the next: the handler's

@@ -7,6 +7,7 @@
 #include "reading/cpp/CppStructureTokens.h"
 #include "reading/text/ReadingWork.h"
 #include "reading/text/SourceStructure.h"
+#include "support/WorkAtScale.h"
 #include "wizards/WizardMerge.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +198,7 @@ TEST(MergeIncludedReadings, ReadsAgainWhereTheReadingCouldDiffer)
 // taking every name of the files below it one by one) would take sixteen.
 TEST(MergeIncludedReadings, ReadsAChainOfHeadersInWorkLinearInItsDepth)
 {
+    SKIP_WORK_AT_SCALE_UNDER_SANITIZERS();
     const SourceLines header = {"#ifndef SHOP_H", "#define SHOP_H", "class Shop", "{", "public:", "    void Open();", "};",
                                 "#endif"};
     const SourceLines source = {"#include \"chain_1.h\"", "#include \"shop.h\"", "void Shop::Open()", "{", "}"};
@@ -239,6 +241,7 @@ TEST(MergeIncludedReadings, ReadsAChainOfHeadersInWorkLinearInItsDepth)
 // sixteen times the work of 50, not four.
 TEST(MergeIncludedReadings, EntersIncludedFilesInMacroWorkLinearInTheirNumber)
 {
+    SKIP_WORK_AT_SCALE_UNDER_SANITIZERS();
     size_t work[2] = {0, 0};
     for (int k = 0; k < 2; ++k) {
         const int count = k == 0 ? 50 : 200;

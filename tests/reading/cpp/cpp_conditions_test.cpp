@@ -7,6 +7,7 @@
 #include "reading/cpp/CppStructureTokens.h"
 #include "reading/text/SourceStructure.h"
 #include "reading/structure_test_lines.h"
+#include "support/WorkAtScale.h"
 
 #include <gtest/gtest.h>
 
@@ -237,6 +238,7 @@ TEST(CppConditions, TellsTheLinesTheBuildDrops)
 // not twice the work.
 TEST(CppConditions, LooksThroughMacrosABoundedNumberOfTimes)
 {
+    SKIP_WORK_AT_SCALE_UNDER_SANITIZERS();
     std::string macros = "#define WIDE 1";
     for (int i = 0; i < 2500; ++i)
         macros += " + 1";

@@ -4,6 +4,7 @@
 #include "reading/cpp/CppStructureTokens.h"
 #include "reading/text/SourceStructure.h"
 #include "reading/structure_test_lines.h"
+#include "support/WorkAtScale.h"
 
 #include <gtest/gtest.h>
 
@@ -533,6 +534,7 @@ TEST(CppStructure, ReadsNestedMacrosInWorkOfTheTokensTheyMake)
 // sixteen. What it reads stays the same at either length.
 TEST(CppStructure, ReadsALongDeclarationInWorkLinearInItsLength)
 {
+    SKIP_WORK_AT_SCALE_UNDER_SANITIZERS();
     const auto repeat = [](const std::string& text, int times) {
         std::string out;
         for (int i = 0; i < times; ++i)

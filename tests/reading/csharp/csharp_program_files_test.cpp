@@ -10,6 +10,7 @@
 #include "reading/text/RegularFiles.h"
 #include "reading/text/SourceDecoding.h"
 #include "support/TestSupport.h"
+#include "support/WorkAtScale.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
@@ -599,6 +600,7 @@ TEST(CSharpProgramReading, ReadsADeepProjectWithoutRecursion)
 // about four times the work, never sixteen.
 TEST(CSharpProgramReading, ProjectFilesInLinearWork)
 {
+    SKIP_WORK_AT_SCALE_UNDER_SANITIZERS();
     const auto work = [](const std::string& project) {
         const wxString root = TempDir();
         EXPECT_TRUE(Write(root, kSource, "class Buy { }\n"));

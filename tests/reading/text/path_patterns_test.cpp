@@ -7,6 +7,7 @@
 #include "reading/text/PathPatterns.h"
 #include "reading/text/RegularFiles.h"
 #include "support/TestSupport.h"
+#include "support/WorkAtScale.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
@@ -60,6 +61,7 @@ TEST(PathPatterns, MatchAsMsBuildReadsThem)
 // name, and don't grow with the folders the project lies in.
 TEST(PathPatterns, RemovePatternsInLinearSteps)
 {
+    SKIP_WORK_AT_SCALE_UNDER_SANITIZERS();
     const auto steps = [](int depth) {
         const wxString root = TempDir();
         std::string deep = "app";
@@ -98,6 +100,7 @@ TEST(PathPatterns, RemovePatternsInLinearSteps)
 // once: four times the files below are about four times the steps.
 TEST(PathPatterns, WildcardWalkInLinearSteps)
 {
+    SKIP_WORK_AT_SCALE_UNDER_SANITIZERS();
     const auto steps = [](int files) {
         const wxString root = TempDir();
         wxFileName::Mkdir(root + "/app", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);

@@ -7,6 +7,7 @@
 #include "reading/text/ReadingWork.h"
 #include "reading/text/SourceStructure.h"
 #include "reading/structure_test_lines.h"
+#include "support/WorkAtScale.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,7 @@ TEST(ReadingWork, PerlReadsEachEvalFromItsOwnLines)
 // statement read to its end again, each sub to its close, was the square).
 TEST(ReadingWork, PerlWindowReadsEachTokenOnce)
 {
+    SKIP_WORK_AT_SCALE_UNDER_SANITIZERS();
     const struct
     {
         const char* name;
@@ -115,6 +117,7 @@ TEST(ReadingWork, PerlWindowReadsEachTokenOnce)
 // brackets left open (each read on to the statement's end was the square).
 TEST(ReadingWork, PerlAttributesAreReadOnce)
 {
+    SKIP_WORK_AT_SCALE_UNDER_SANITIZERS();
     size_t work[2] = {0, 0};
     for (int k = 0; k < 2; ++k) {
         const int units = k == 0 ? 300 : 1200;
@@ -146,6 +149,7 @@ TEST(ReadingWork, PerlAttributesAreReadOnce)
 // attribute for each read was the square).
 TEST(ReadingWork, PerlBasesAndBuildersAreReadOnce)
 {
+    SKIP_WORK_AT_SCALE_UNDER_SANITIZERS();
     size_t work[2] = {0, 0};
     for (int k = 0; k < 2; ++k) {
         const int units = k == 0 ? 300 : 1200;
@@ -186,6 +190,7 @@ TEST(ReadingWork, PerlBasesAndBuildersAreReadOnce)
 // all up again was the square).
 TEST(ReadingWork, PerlMenuBarFollowsEachMethodOnce)
 {
+    SKIP_WORK_AT_SCALE_UNDER_SANITIZERS();
     size_t work[2] = {0, 0};
     for (int k = 0; k < 2; ++k) {
         const int methods = k == 0 ? 300 : 1200;
