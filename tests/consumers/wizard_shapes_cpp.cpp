@@ -1074,11 +1074,11 @@ bool WriteDatabase(const Shape& shape, const std::string& into, bool gccForm = f
     }
     if (library)
         words.insert(words.end(), LibraryFlags().begin(), LibraryFlags().end());
-    // Where the build's -D decides an #if below <wx/wx.h>, the wizards ask
-    // the build's compiler what holds there: the command must compile the
-    // file as the build does, the toolkit's headers found.
-    if (!shape.defines.empty())
-        words.insert(words.end(), ToolkitFlags().begin(), ToolkitFlags().end());
+    // The command compiles the file as the build does, the toolkit's
+    // headers found, as a real project's does: where an #if below
+    // <wx/wx.h> is to be decided, the wizards ask the build's compiler what
+    // holds there, and its answer over the file's lines is kept.
+    words.insert(words.end(), ToolkitFlags().begin(), ToolkitFlags().end());
     words.insert(words.end(), shape.defines.begin(), shape.defines.end());
     words.insert(words.end(), {"-c", shape.tag + ".cpp"});
     std::string arguments;
