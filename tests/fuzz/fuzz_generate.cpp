@@ -1,6 +1,7 @@
 // Every output of a loaded document: generation ends, within memory, for any
 // document the reader takes. The document lives in a temporary directory,
 // since bitmap lists export their PNG files beside it.
+#include "FuzzTarget.h"
 #include "FuzzSupport.h"
 #include "codegen/FileWriters.h"
 
@@ -14,7 +15,7 @@ wxString g_directory;
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+FUZZ_INITIALIZE(int*, char***)
 {
     fuzz::Start();
     char pattern[] = "/tmp/panelsmith-fuzz-XXXXXX";
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+FUZZ_TEST_ONE_INPUT(const uint8_t* data, size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     wxString error;

@@ -4,18 +4,19 @@
 // image or a message, never a crash, a hang or an exhausted memory; an image
 // they give becomes a bitmap whose document saves and loads back, and is
 // prepared for a paste as the editor does.
+#include "FuzzTarget.h"
 #include "FuzzSupport.h"
 #include "imageimport/ImageImport.h"
 #include "items/DocumentBuilding.h"
 #include "views/BitmapRaster.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+FUZZ_INITIALIZE(int*, char***)
 {
     fuzz::Start();
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+FUZZ_TEST_ONE_INPUT(const uint8_t* data, size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     wxImage image;

@@ -1,17 +1,18 @@
 // Item records as the clipboard or a drag brings them: read under any item
 // of a document, or as a new dialog. A record is taken whole or refused, and
 // what is taken leaves a document that saves and loads back.
+#include "FuzzTarget.h"
 #include "FuzzSupport.h"
 #include "items/DocumentBuilding.h"
 #include "model/ItemFactory.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+FUZZ_INITIALIZE(int*, char***)
 {
     fuzz::Start();
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+FUZZ_TEST_ONE_INPUT(const uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;

@@ -1,18 +1,19 @@
 // Loading a resource file: any bytes give a document or a message, never a
 // crash, a hang or an exhausted memory; read through a small moving window,
 // as files are, they give the same document or the same message.
+#include "FuzzTarget.h"
 #include "FuzzSupport.h"
 
 #include <algorithm>
 #include <cstring>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+FUZZ_INITIALIZE(int*, char***)
 {
     fuzz::Start();
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+FUZZ_TEST_ONE_INPUT(const uint8_t* data, size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     wxString error;

@@ -12,10 +12,11 @@
 // (MergeFuzzInput.h) are the tree the file stands in: the files the C++
 // header and source include and the build's database, the C# program's
 // project files and other files, Python's packages.
+#include "FuzzTarget.h"
 #include "MergeFuzzInput.h"
 #include "wizards/ClassGenerator.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+FUZZ_INITIALIZE(int*, char***)
 {
     fuzz::StartMergeFuzzing();
     return 0;
@@ -109,7 +110,7 @@ static int MergeOne(const uint8_t* data, size_t size)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+FUZZ_TEST_ONE_INPUT(const uint8_t* data, size_t size)
 {
     fuzz::RunUninterrupted([&] { MergeOne(data, size); });
     return 0;

@@ -5,12 +5,13 @@
 // (a type of the event catalogue; past them, the sixth name as typed);
 // names: class, control identifier, method (empty: the one the wizard
 // suggests for the identifier), generated C# class, Python module, type.
+#include "FuzzTarget.h"
 #include "MergeFuzzInput.h"
 #include "items/ControlEvents.h"
 #include "wizards/GetterMerge.h"
 #include "wizards/WizardPreviews.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+FUZZ_INITIALIZE(int*, char***)
 {
     fuzz::StartMergeFuzzing();
     return 0;
@@ -38,7 +39,7 @@ static int MergeOne(const uint8_t* data, size_t size)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+FUZZ_TEST_ONE_INPUT(const uint8_t* data, size_t size)
 {
     fuzz::RunUninterrupted([&] { MergeOne(data, size); });
     return 0;

@@ -6,12 +6,13 @@
 // Choices: byte 1 the control type (a row of the event catalogue), byte 2
 // its event; names: class, control identifier, method, generated C# class,
 // Python module.
+#include "FuzzTarget.h"
 #include "MergeFuzzInput.h"
 #include "items/ControlEvents.h"
 #include "wizards/HandlerMerge.h"
 #include "wizards/WizardPreviews.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+FUZZ_INITIALIZE(int*, char***)
 {
     fuzz::StartMergeFuzzing();
     return 0;
@@ -42,7 +43,7 @@ static int MergeOne(const uint8_t* data, size_t size)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+FUZZ_TEST_ONE_INPUT(const uint8_t* data, size_t size)
 {
     fuzz::RunUninterrupted([&] { MergeOne(data, size); });
     return 0;

@@ -4,11 +4,12 @@
 // files (MergeFuzzInput.h). Choices: byte 1 the event (an index into the
 // menu events, one past them: none); names: class, menu identifier,
 // method, generated C# class, Python module.
+#include "FuzzTarget.h"
 #include "MergeFuzzInput.h"
 #include "items/ControlEvents.h"
 #include "wizards/HandlerMerge.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+FUZZ_INITIALIZE(int*, char***)
 {
     fuzz::StartMergeFuzzing();
     return 0;
@@ -30,7 +31,7 @@ static int MergeOne(const uint8_t* data, size_t size)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+FUZZ_TEST_ONE_INPUT(const uint8_t* data, size_t size)
 {
     fuzz::RunUninterrupted([&] { MergeOne(data, size); });
     return 0;

@@ -5,17 +5,18 @@
 // every file it includes by a quoted path ("#include \"defs.h\""), the
 // first 64 times one is read: the reader's bound on the includes it reads
 // is the unit tests', and the fuzzer's time goes to other shapes.
+#include "FuzzTarget.h"
 #include "ReadingFuzz.h"
 
 #include <cstring>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+FUZZ_INITIALIZE(int*, char***)
 {
     fuzz::Start();
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+FUZZ_TEST_ONE_INPUT(const uint8_t* data, size_t size)
 {
     const char* bytes = reinterpret_cast<const char*>(data);
     const void* nul = memchr(bytes, '\0', size);

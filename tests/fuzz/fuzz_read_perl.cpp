@@ -3,15 +3,16 @@
 // bindings are made on, never a crash, a hang or an exhausted memory. The
 // structure and the window are read from one reading of the file, as the
 // wizards read them.
+#include "FuzzTarget.h"
 #include "ReadingFuzz.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+FUZZ_INITIALIZE(int*, char***)
 {
     fuzz::Start();
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+FUZZ_TEST_ONE_INPUT(const uint8_t* data, size_t size)
 {
     const SourceLines lines = fuzz::BytesLines(std::string(reinterpret_cast<const char*>(data), size));
     const PerlFileReading file = ReadPerlFile(lines);

@@ -1,14 +1,15 @@
 // Load, save, load: a document that loads saves into bytes that load again
 // and save into exactly the same bytes.
+#include "FuzzTarget.h"
 #include "FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+FUZZ_INITIALIZE(int*, char***)
 {
     fuzz::Start();
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+FUZZ_TEST_ONE_INPUT(const uint8_t* data, size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     wxString error;

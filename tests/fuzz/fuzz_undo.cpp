@@ -2,16 +2,17 @@
 // document, then taken back by its inverse. A step that can't be applied
 // changes nothing; what is applied leaves a document that saves and loads
 // back.
+#include "FuzzTarget.h"
 #include "FuzzSupport.h"
 #include "model/UndoAction.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+FUZZ_INITIALIZE(int*, char***)
 {
     fuzz::Start();
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+FUZZ_TEST_ONE_INPUT(const uint8_t* data, size_t size)
 {
     fuzz::UndoInput input;
     if (!fuzz::DecodeUndoInput(data, size, &input))

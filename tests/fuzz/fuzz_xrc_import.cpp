@@ -3,6 +3,7 @@
 // never a crash, a hang or an exhausted memory. What converts fits a
 // resource file, and written as XRC it reads and converts again into as
 // many items.
+#include "FuzzTarget.h"
 #include "FuzzSupport.h"
 
 #include "codegen/FileWriters.h"
@@ -11,7 +12,7 @@
 #include "xrcimport/XrcLiveBuild.h"
 #include "xrcimport/XrcSource.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+FUZZ_INITIALIZE(int*, char***)
 {
     fuzz::Start();
     return 0;
@@ -27,7 +28,7 @@ namespace {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+FUZZ_TEST_ONE_INPUT(const uint8_t* data, size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     XrcDocument source = XrcDocument::FromBytes(bytes);
