@@ -18,7 +18,8 @@ prepare_documents || finish "C++"
 # generated sources begin with "wx/wxprec.h" and read every header as
 # text, so that a missing include still fails. Where the header can't be
 # made or used, the compiler reads its text: slower, the same program.
-pch_dir=$work/pch
+wx_h_folder_for "$work/pch"
+pch_dir=$wx_h_folder
 prepare_wx_h_folder "$pch_dir" >"$work/pch.log" 2>&1 &
 pch_job=$!
 
@@ -82,8 +83,7 @@ for group in "${groups[@]}"; do
     compile_group "$group" &
 done
 wait
-# A hundred and fifty megabytes, of no use once the drivers are built.
-rm -f "$pch_dir/wx/wx.h.gch"
+drop_wx_header
 
 for group in "${groups[@]}"; do
     name=$(basename "$group")

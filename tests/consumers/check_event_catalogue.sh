@@ -25,11 +25,12 @@ env -u DISPLAY "$tools/event_catalogue_files" "$work/files" || fail "cannot writ
 
 # Every row's file begins with <wx/wx.h>, most of its compile time: the
 # header is precompiled once, found first as the text would be.
-prepare_wx_h_folder "$work/pch" 2>"$work/pch.log" ||
+wx_h_folder_for "$work/pch"
+prepare_wx_h_folder "$wx_h_folder" 2>"$work/pch.log" ||
     echo "note: no precompiled <wx/wx.h>: $(head -3 "$work/pch.log")"
 for file in "$work/files"/row_*.cpp; do
     # shellcheck disable=SC2086
-    if ! g++ -std=c++17 -fsyntax-only -I"$work/pch" $wx_cxxflags "$file" 2>"$file.log"; then
+    if ! g++ -std=c++17 -fsyntax-only -I"$wx_h_folder" $wx_cxxflags "$file" 2>"$file.log"; then
         fail "$(basename "$file"): the entries do not compile:"
         grep -m 20 "error" "$file.log"
     fi
@@ -41,6 +42,5 @@ fi
 if ! on_display perl "$work/files/events.pl"; then
     fail "wxPerl disagrees with the catalogue"
 fi
-# A hundred and fifty megabytes, of no use now.
-rm -f "$work/pch/wx/wx.h.gch"
+drop_wx_header
 finish "event catalogue"

@@ -85,8 +85,7 @@ build_cpp_programs() {
     prepare_wx_header "$work/wx_header" >"$work/wx_header.log" 2>&1 ||
         echo "note: no precompiled <wx/wx.h>: $(head -3 "$work/wx_header.log")"
     compile_objects "$(compile_jobs)" "${cpp_sources[@]}" "${shape_sources[@]}" "${ns_sources[@]}"
-    # A hundred and fifty megabytes, of no use once the sources are compiled.
-    rm -f "$wx_header.gch"
+    drop_wx_header
     link_program cpp "$work/cpp" "${cpp_sources[@]}" &
     link_program shapes_cpp "$shapes/cpp" "${shape_sources[@]}" &
     link_program cpp_ns "$work/cpp_ns" "${ns_sources[@]}" &

@@ -169,8 +169,7 @@ while read -r language dir _ _; do
     fi
 done <"$work/projects.list"
 wait
-# A hundred and fifty megabytes, of no use once the programs are built.
-rm -f "$wx_header.gch"
+drop_wx_header
 
 while read -r language dir skeleton expected; do
     label=${dir##*/}

@@ -393,6 +393,5 @@ else
         echo "break failing caught: $said"
     fi
 fi
-# A hundred and fifty megabytes, of no use once the shapes are compiled.
-rm -f "$wx_header.gch"
+drop_wx_header
 finish "C++ wizard shapes"

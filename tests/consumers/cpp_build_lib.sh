@@ -9,9 +9,24 @@
 # precompiled header can't be made or used, the compiler reads the header's
 # text: slower, the same program.
 
-# The precompiled header, in the directory given; false when it can't be made.
+# The test command makes <wx/wx.h> precompiled once for every check that
+# uses it (the ctest entry wx_precompiled_header, whose folder it names in
+# PANELSMITH_WX_PCH): made by each check, it took some 14 processor-seconds
+# apiece. Prints that folder where it holds the header; false where not (a
+# check run by hand makes its own).
+shared_wx_h_folder() {
+    local dir=${PANELSMITH_WX_PCH:-}
+    [ -n "$dir" ] && [ -f "$dir/wx/wx.h.gch" ] && [ -e "$dir/wx/wx.h" ] && echo "$dir"
+}
+
+# The precompiled header, the test command's (shared_wx_h_folder) or made
+# in the directory given, as `wx_header`; false when it can't be made.
 prepare_wx_header() {
-    local dir=$1
+    local dir=$1 shared
+    if shared=$(shared_wx_h_folder); then
+        wx_header=$shared/wx/wx.h
+        return 0
+    fi
     mkdir -p "$dir"
     wx_header=$dir/wx_first.h
     printf '#include <wx/wx.h>\n' >"$wx_header"
@@ -65,15 +80,30 @@ link_objects() {
     g++ -o "$output" "${objects[@]}" $extra_flags $wx_libs
 }
 
-# For sources whose own first include is <wx/wx.h>: a folder DIR that,
-# searched before the toolkit's (-IDIR first), gives them that header
-# precompiled (DIR/wx/wx.h.gch, beside a link to the real header for the
+# Removes the precompiled header a check made for itself (a hundred and
+# fifty megabytes, of no use once its sources are compiled); the shared
+# one stays for the other checks.
+drop_wx_header() {
+    case ${wx_header:-} in "$work"/*) rm -f "$wx_header.gch" ;; esac
+    case ${wx_h_folder:-} in "$work"/*) rm -f "$wx_h_folder/wx/wx.h.gch" ;; esac
+}
+
+# For sources whose own first include is <wx/wx.h>: a folder that,
+# searched before the toolkit's (-I first), gives them that header
+# precompiled (wx/wx.h.gch, beside a link to the real header for the
 # later includes its guard skips), exactly as if they read its text; other
 # sources read every header as text, so a missing include still fails.
-# The compiler's messages on standard error; false when the header can't
-# be made (then DIR holds no .gch and sources read the text).
+# wx_h_folder_for DIR sets `wx_h_folder`: the shared folder where it stands,
+# else DIR, which prepare_wx_h_folder DIR then fills (it may run in the
+# background: it sets nothing). Its compiler's messages on standard error;
+# false when the header can't be made (then DIR holds no .gch and sources
+# read the text).
+wx_h_folder_for() {
+    wx_h_folder=$(shared_wx_h_folder) || wx_h_folder=$1
+}
 prepare_wx_h_folder() {
     local dir=$1 flag wx_h=""
+    [ "$dir" = "$(shared_wx_h_folder)" ] && return 0
     for flag in $wx_cxxflags; do
         case $flag in -I*) [ -z "$wx_h" ] && [ -f "${flag#-I}/wx/wx.h" ] && wx_h=${flag#-I}/wx/wx.h ;; esac
     done
