@@ -19,19 +19,13 @@ shared_wx_h_folder() {
     [ -n "$dir" ] && [ -f "$dir/wx/wx.h.gch" ] && [ -e "$dir/wx/wx.h" ] && echo "$dir"
 }
 
-# The precompiled header, the test command's (shared_wx_h_folder) or made
-# in the directory given, as `wx_header`; false when it can't be made.
+# The precompiled header for `-include`, the test command's
+# (shared_wx_h_folder) or made in the directory given (prepare_wx_h_folder),
+# as `wx_header`; false when it can't be made.
 prepare_wx_header() {
-    local dir=$1 shared
-    if shared=$(shared_wx_h_folder); then
-        wx_header=$shared/wx/wx.h
-        return 0
-    fi
-    mkdir -p "$dir"
-    wx_header=$dir/wx_first.h
-    printf '#include <wx/wx.h>\n' >"$wx_header"
-    # shellcheck disable=SC2086
-    g++ -std=c++17 -x c++-header "$wx_header" -o "$wx_header.gch" $wx_cxxflags $extra_flags
+    wx_h_folder_for "$1"
+    wx_header=$wx_h_folder/wx/wx.h
+    prepare_wx_h_folder "$wx_h_folder"
 }
 
 # How many sources compile at once: the machine's cores, at most four
@@ -84,7 +78,6 @@ link_objects() {
 # fifty megabytes, of no use once its sources are compiled); the shared
 # one stays for the other checks.
 drop_wx_header() {
-    case ${wx_header:-} in "$work"/*) rm -f "$wx_header.gch" ;; esac
     case ${wx_h_folder:-} in "$work"/*) rm -f "$wx_h_folder/wx/wx.h.gch" ;; esac
 }
 

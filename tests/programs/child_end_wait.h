@@ -3,6 +3,8 @@
 // that faults in this build.
 #pragma once
 
+#include "support/Sanitizers.h"
+
 #include <poll.h>
 #include <signal.h>
 #include <sys/syscall.h>
@@ -49,14 +51,8 @@ inline int ReapChild(pid_t pid)
 // Whether the address sanitizer handles the faults in this build: its
 // handler, there before the program's, runs instead and ends the process
 // its own way.
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef PANELSMITH_SANITIZED
 constexpr bool kSanitizerHandlesFaults = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitizerHandlesFaults = true;
-#else
-constexpr bool kSanitizerHandlesFaults = false;
-#endif
 #else
 constexpr bool kSanitizerHandlesFaults = false;
 #endif

@@ -5,15 +5,9 @@
 // is run there by the rows on small inputs and by the fuzz targets.
 #pragma once
 
-#include <gtest/gtest.h>
+#include "support/Sanitizers.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PANELSMITH_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PANELSMITH_SANITIZED 1
-#endif
-#endif
+#include <gtest/gtest.h>
 
 #ifdef PANELSMITH_SANITIZED
 #define SKIP_WORK_AT_SCALE_UNDER_SANITIZERS() GTEST_SKIP() << "work at scale: counted in the plain build"
