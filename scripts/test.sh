@@ -57,7 +57,9 @@ finish() {
 launcher=()
 if [ "${PANELSMITH_CCACHE:-1}" != 0 ] && command -v ccache >/dev/null 2>&1; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+    # The builds' precompiled headers: ccache takes a compile that uses one
+    # only with these (else it compiles it again every time).
+    export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros
 else
     launcher=(-UCMAKE_CXX_COMPILER_LAUNCHER)
 fi
