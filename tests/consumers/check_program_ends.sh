@@ -310,9 +310,14 @@ wait_for_fakes() {
 }
 
 # Starts an X server of this check's own; its display number in $display.
+# -noreset: the window driver connects and leaves again and again while the
+# program starts, and a server whose last client left resets, closing a
+# connection it has just taken (the program, seen in a system call trace:
+# accepted, then reset by the server before any reply) so that the program
+# fails to open the display.
 start_display() {
     rm -f "$work/display"
-    Xvfb -displayfd 8 -screen 0 1280x1024x24 -nolisten tcp 8>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 8 -screen 0 1280x1024x24 -nolisten tcp -noreset 8>"$work/display" 2>"$work/xvfb.log" &
     xvfb=$!
     wait_for_file "$work/display" || { fail "Xvfb did not start: $(cat "$work/xvfb.log")"; return 1; }
     display=:$(head -1 "$work/display")
