@@ -36,6 +36,14 @@ int EncodeChar(wchar_t c)
     return -1;
 }
 
+// Whether the character is one the encoding lacks; the characters below
+// 0xA0, nearly all of any text, are answered without the table (a label of
+// megabytes is checked on import).
+bool Unstorable(wchar_t c)
+{
+    return !(c >= 0 && c < 0xA0) && EncodeChar(c) < 0;
+}
+
 }  // namespace
 
 // Both directions work on the whole string's buffer at once, with a plain
@@ -113,10 +121,8 @@ void AssignLatin9(wxString& text, const char* bytes, size_t length)
 
 bool IsLatin9(const wxString& text)
 {
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
-        if (EncodeChar(static_cast<wchar_t>((*it).GetValue())) < 0)
-            return false;
-    return true;
+    const wchar_t* chars = text.wx_str();
+    return std::none_of(chars, chars + text.length(), Unstorable);
 }
 
 wxString Latin9Unstorable(const wxString& text)
@@ -128,11 +134,10 @@ wxString Latin9Unstorable(const wxString& text)
 
 void CollectLatin9Unstorable(const wxString& text, wxString& found)
 {
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
-        const wxUniChar c = *it;
-        if (EncodeChar(static_cast<wchar_t>(c.GetValue())) < 0 && found.find(c) == wxString::npos)
-            found += c;
-    }
+    const wchar_t* chars = text.wx_str();
+    for (size_t i = 0; i < text.length(); ++i)
+        if (Unstorable(chars[i]) && found.find(chars[i]) == wxString::npos)
+            found += chars[i];
 }
 
 size_t Latin9Conv::ToWChar(wchar_t* dst, size_t dstLen, const char* src, size_t srcLen) const
