@@ -21,9 +21,14 @@ wchar_t DecodeByte(unsigned char b)
     return static_cast<wchar_t>(b);
 }
 
-// Returns the byte for a character, or -1 when the encoding lacks it.
+// Returns the byte for a character, or -1 when the encoding lacks it. The
+// characters below 0xA0, which both encodings share and nearly all of any
+// text is, are answered without the table (a label of megabytes is checked
+// and converted on import).
 int EncodeChar(wchar_t c)
 {
+    if (c >= 0 && c < 0xA0)
+        return static_cast<int>(c);
     for (const Difference& d : kDifferences)
         if (d.ch == c)
             return d.byte;
@@ -36,29 +41,22 @@ int EncodeChar(wchar_t c)
     return -1;
 }
 
-// Whether the character is one the encoding lacks; the characters below
-// 0xA0, nearly all of any text, are answered without the table (a label of
-// megabytes is checked on import).
+// Whether the character is one the encoding lacks.
 bool Unstorable(wchar_t c)
 {
-    return !(c >= 0 && c < 0xA0) && EncodeChar(c) < 0;
+    return EncodeChar(c) < 0;
 }
 
 }  // namespace
 
-// Both directions work on the whole string's buffer at once, with a plain
-// copy for the characters below 0xA0, which both encodings share: going
+// Both directions work on the whole string's buffer at once, the
+// characters below 0xA0 taken as they are: going
 // through the string's iterators character by character made loading and
 // saving mostly a matter of conversion.
 void EncodeLatin9(char* bytes, const wchar_t* text, size_t length, bool* replaced)
 {
     for (size_t i = 0; i < length; ++i) {
-        const wchar_t c = text[i];
-        if (c >= 0 && c < 0xA0) {
-            bytes[i] = static_cast<char>(c);
-            continue;
-        }
-        int b = EncodeChar(c);
+        int b = EncodeChar(text[i]);
         if (b < 0) {
             b = '?';
             if (replaced)
