@@ -27,6 +27,19 @@ fi
 jobs=$(nproc)
 status=0
 
+# The checks run python3 as PATH finds it (so that a fake can stand in for
+# it), about eighty times. Where that is a version manager's shim, each run
+# first starts the manager to choose the interpreter, a third of a second:
+# the interpreter it chooses here stands first on PATH instead, the same
+# program without the choosing.
+python3_real=$(python3 -c 'import sys; print(sys.executable)' 2>/dev/null || true)
+if [ -n "$python3_real" ] && [ -x "$python3_real" ] &&
+   [ "$(readlink -f "$(command -v python3)")" != "$(readlink -f "$python3_real")" ]; then
+    mkdir -p build/python3
+    ln -sfn "$python3_real" build/python3/python3
+    PATH=$root/build/python3:$PATH
+fi
+
 # Each phase's time is printed when it ends and again at the end.
 phase_name=""
 phase_start=$SECONDS

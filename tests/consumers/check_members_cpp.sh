@@ -41,6 +41,8 @@
 set -u
 # shellcheck source=tests/consumers/decider_check_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/decider_check_lib.sh"
+# shellcheck source=tests/consumers/cpp_build_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/cpp_build_lib.sh"
 
 writer_setup "C++ members against g++" decider_members MEMBERS 40 1 g++
 
@@ -68,6 +70,11 @@ for fake in silent always; do
     cp "$work/${fake}_compiler" "$work/path_$fake/g++"
 done
 
+# The test command's precompiled <wx/wx.h> (cpp_build_lib.sh), searched
+# first: members_compare.py names that header first in a unit only where
+# the unit's first case begins with it, so the compiler reads the same.
+toolkit_first=()
+pch_folder=$(shared_wx_h_folder) && toolkit_first=(-I"$pch_folder")
 # shellcheck disable=SC2086 # the toolkit's flags are words
 members_check cpp "a g++" "macro field base" g++ -std=c++17 -fsyntax-only -Woverloaded-virtual \
-    -Werror=overloaded-virtual $wx_cxxflags
+    -Werror=overloaded-virtual "${toolkit_first[@]}" $wx_cxxflags

@@ -36,6 +36,48 @@ CASE_FILE = re.compile(r"(?:^|/)k(\d+)(?:\.part)?(?:_macros|_base|_root)?\.(?:cs
 # refused only for its access): k<n>_probe.cpp holds one per base.
 PROBE_FILE = re.compile(r"(?:^|/)k(\d+)_probe\.cpp\b")
 CPP_NOT_MEMBER = re.compile(r"is not a member of|has not been declared|no member named|does not name")
+# C++: a unit whose first case begins with the toolkit's header (through the
+# header it includes first) names that header before the case, so that a
+# precompiled copy of it, found first on the compiler's include path
+# (check_members_cpp.sh), can stand in for its text: the compiler reads the
+# same declarations in the same order either way, the header's guard skips
+# the case's own include, and each run costs a quarter as much.
+TOOLKIT_HEADER = "#include <wx/wx.h>"
+INCLUDE = re.compile(r'#\s*include\s*("[^"]*"|<[^>]*>)')
+
+
+def begins_with_toolkit(path, depth=0):
+    """Whether the first thing the file includes, followed through the
+    headers beside it that it includes first, is the toolkit's header;
+    false for any text before it but comments and #pragma once, and for a
+    quoted header not found beside its includer (where the compiler looks
+    first)."""
+    try:
+        lines = open(path, encoding="utf-8").read().splitlines()
+    except OSError:
+        return False
+    for line in lines:
+        line = line.strip()
+        if not line or line.startswith("//") or re.fullmatch(r"#\s*pragma\s+once", line):
+            continue
+        found = INCLUDE.fullmatch(line)
+        if not found:
+            return False
+        if found.group(1) == "<wx/wx.h>":
+            return True
+        return depth < 4 and found.group(1).startswith('"') and \
+            begins_with_toolkit(os.path.join(os.path.dirname(path), found.group(1)[1:-1]), depth + 1)
+    return False
+
+
+def write_unit(path, names):
+    """The unit that includes the files named (beside it), in order."""
+    folder = os.path.dirname(path)
+    with open(path, "w", encoding="utf-8") as unit:
+        if names and begins_with_toolkit(os.path.join(folder, names[0])):
+            unit.write(TOOLKIT_HEADER + "\n")
+        for name in names:
+            unit.write('#include "%s"\n' % name)
 
 
 def cpp_base_members(folder, compiler, cases):
@@ -51,9 +93,7 @@ def cpp_base_members(folder, compiler, cases):
             probes[number] = (name, int(bases))
     if not probes:
         return {}
-    with open(os.path.join(folder, "probes.cpp"), "w", encoding="utf-8") as unit:
-        for number in sorted(probes, key=int):
-            unit.write('#include "%s"\n' % probes[number][0])
+    write_unit(os.path.join(folder, "probes.cpp"), [probes[n][0] for n in sorted(probes, key=int)])
     try:
         done = subprocess.run(compiler + [os.path.join(folder, "probes.cpp")], stdout=subprocess.PIPE,
                               stderr=subprocess.STDOUT, timeout=600)
@@ -106,9 +146,7 @@ def main():
                 args += [os.path.join(folder, f) for f in cases[number]["files"]]
         else:
             output = None
-            with open(os.path.join(folder, "all.cpp"), "w", encoding="utf-8") as unit:
-                for number in ordered:
-                    unit.write('#include "k%s.cpp"\n' % number)
+            write_unit(os.path.join(folder, "all.cpp"), ["k%s.cpp" % number for number in ordered])
             args = compiler + [os.path.join(folder, "all.cpp")]
         if output and os.path.exists(output):
             os.remove(output)
