@@ -41,8 +41,8 @@ CPP_NOT_MEMBER = re.compile(r"is not a member of|has not been declared|no member
 # precompiled copy of it, found first on the compiler's include path
 # (check_members_cpp.sh), can stand in for its text: the compiler reads the
 # same declarations in the same order either way, the header's guard skips
-# the case's own include, and each run costs a quarter as much.
-TOOLKIT_HEADER = "#include <wx/wx.h>"
+# the case's own include, and each run costs a third as much.
+TOOLKIT_HEADER = "<wx/wx.h>"
 INCLUDE = re.compile(r'#\s*include\s*("[^"]*"|<[^>]*>)')
 
 
@@ -63,7 +63,7 @@ def begins_with_toolkit(path, depth=0):
         found = INCLUDE.fullmatch(line)
         if not found:
             return False
-        if found.group(1) == "<wx/wx.h>":
+        if found.group(1) == TOOLKIT_HEADER:
             return True
         return depth < 4 and found.group(1).startswith('"') and \
             begins_with_toolkit(os.path.join(os.path.dirname(path), found.group(1)[1:-1]), depth + 1)
@@ -75,7 +75,7 @@ def write_unit(path, names):
     folder = os.path.dirname(path)
     with open(path, "w", encoding="utf-8") as unit:
         if names and begins_with_toolkit(os.path.join(folder, names[0])):
-            unit.write(TOOLKIT_HEADER + "\n")
+            unit.write("#include %s\n" % TOOLKIT_HEADER)
         for name in names:
             unit.write('#include "%s"\n' % name)
 
