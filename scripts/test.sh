@@ -77,11 +77,22 @@ else
     launcher=(-UCMAKE_CXX_COMPILER_LAUNCHER)
 fi
 
+# The benchmarks are only built here, to keep them building; they run by
+# hand (README). On a machine of two processors or fewer their build, some
+# forty processor-seconds, is left out, for the test command to end within
+# twenty minutes there; PANELSMITH_BENCH=ON (or OFF) decides instead.
+bench=${PANELSMITH_BENCH:-}
+if [ -z "$bench" ]; then
+    bench=ON
+    [ "$jobs" -le 2 ] && bench=OFF
+fi
+
 phase "Build (build/)"
+[ "$bench" = OFF ] && echo "The benchmarks are not built (PANELSMITH_BENCH=ON builds them)"
 # Line tables only (-g1): failures and backtraces still name their lines,
 # and the toolkit's headers cost half as much to compile as with -g.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-      "${launcher[@]}" -DPANELSMITH_TESTS=ON -DPANELSMITH_BENCH=ON -DPANELSMITH_ASAN=OFF -DPANELSMITH_WERROR=ON >/dev/null
+      "${launcher[@]}" -DPANELSMITH_TESTS=ON -DPANELSMITH_BENCH="$bench" -DPANELSMITH_ASAN=OFF -DPANELSMITH_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 
 # The sanitizer build is clang's, so that the fuzz targets share it; a
@@ -161,16 +172,16 @@ targets=()
 for source in tests/fuzz/fuzz_*.cpp; do
     targets+=("$(basename "$source" .cpp)")
 done
-# The phase has a fixed budget of wall time (PANELSMITH_FUZZ_BUDGET, 60 s),
+# The phase has a fixed budget of wall time (PANELSMITH_FUZZ_BUDGET, 45 s),
 # whatever the number of targets: each target runs budget x processors /
-# targets seconds, $jobs at a time, but never less than 5 s (a target
-# needs a few to get past its seeds) nor more than 20: fifteen targets take
-# 8 s each on 2 processors, a minute in all (the crashes planted in the
-# readers were found in 6 s at most), and 20 s on 8, 40 s in all.
+# targets seconds, $jobs at a time, but never less than 6 s (the crashes
+# planted in the readers were found in 6 s at most) nor more than 20:
+# fifteen targets take 6 s each on 2 processors, 45 s in all besides their
+# seeds, and 20 s on 8, 40 s in all.
 # PANELSMITH_FUZZ_SECONDS sets every target's seconds instead.
-budget=${PANELSMITH_FUZZ_BUDGET:-60}
+budget=${PANELSMITH_FUZZ_BUDGET:-45}
 seconds=$((budget * jobs / ${#targets[@]}))
-[ "$seconds" -lt 5 ] && seconds=5
+[ "$seconds" -lt 6 ] && seconds=6
 [ "$seconds" -gt 20 ] && seconds=20
 seconds=${PANELSMITH_FUZZ_SECONDS:-$seconds}
 

@@ -36,6 +36,8 @@
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/consumer_lib.sh"
+# shellcheck source=tests/consumers/cpp_build_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/cpp_build_lib.sh"
 
 python=/usr/bin/python3
 consumers=$src/tests/consumers
@@ -73,15 +75,41 @@ done
 # C++: the generated code is compiled once, and every build of classes
 # below links it (each reads the same demo_pnx.h); then the classes and the
 # driver, in the background while the scripts run; a warning fails the
-# check.
+# check. The generated code, the classes and the user's files are each
+# compiled after the toolkit's headers they read first, precompiled
+# (prepare_leads), the driver after <wx/wx.h> precompiled.
+wx_h_folder_for "$work/pch"
+prepare_wx_h_folder "$wx_h_folder" >"$work/pch.log" 2>&1 || echo "note: no precompiled <wx/wx.h>: $(head -3 "$work/pch.log")"
+prepare_leads "$work/leads" "-I. -I.." "$files/demo_pnx.cpp" "$files/classes.cpp" "$files/ns/classes.cpp" \
+    "$files/branch/classes.cpp" "$files/versioned/classes.cpp" "$files/user_names.cpp" "$files/user_macros.cpp"
+
+# Compiles FOLDER/NAME.cpp of the files into NAME.o there, free of warnings
+# (further arguments: its flags), after the toolkit's headers it reads first.
+compile_file() {
+    local folder=$1 name=$2 lead
+    shift 2
+    lead=$(lead_of "$work/leads" "$folder/$name.cpp")
+    # shellcheck disable=SC2086
+    (cd "$folder" && g++ -std=c++17 -Wall -Wno-unused-parameter ${lead:+-include "$lead"} "$@" -c -o "$name.o" "$name.cpp" \
+        $wx_cxxflags $extra_flags)
+}
+
+# Builds the class wizard's driver in FOLDER of the files from its classes
+# and the generated code's object (further arguments: their flags).
+build_driver() {
+    local folder=$1
+    shift
+    # shellcheck disable=SC2086
+    compile_file "$folder" classes "$@" &&
+        (cd "$folder" && g++ -std=c++17 -Wall -Wno-unused-parameter -I"$wx_h_folder" "$@" -c -o class_wizard_driver.o \
+             "$consumers/class_wizard_driver.cpp" $wx_cxxflags $extra_flags &&
+         g++ -o class_wizard_driver classes.o class_wizard_driver.o "$files/demo_pnx.o" $extra_flags $wx_libs)
+}
+
 awk '{ print "CASE_" $2 "(" $1 ")" }' "$files/cpp.cases" >"$files/class_cases.inc"
-# shellcheck disable=SC2086
-(cd "$files" &&
- g++ -std=c++17 -Wall -Wno-unused-parameter -I. -c -o demo_pnx.o demo_pnx.cpp $wx_cxxflags $extra_flags \
-     >"$work/demo_build.log" 2>&1 &&
+(compile_file "$files" demo_pnx -I. >"$work/demo_build.log" 2>&1 &&
  [ ! -s "$work/demo_build.log" ] &&
- g++ -std=c++17 -Wall -Wno-unused-parameter -I. -o class_wizard_driver classes.cpp demo_pnx.o \
-     "$consumers/class_wizard_driver.cpp" $wx_cxxflags $extra_flags $wx_libs >"$work/cpp_build.log" 2>&1
+ build_driver "$files" -I. >"$work/cpp_build.log" 2>&1
  echo $? >"$work/cpp_build.status") &
 cpp_build=$!
 
@@ -146,8 +174,7 @@ fi
 # Arguments: the file's name without .cpp, what it holds.
 compile_user_file() {
     # shellcheck disable=SC2086
-    if (cd "$files" && g++ -std=c++17 -Wall -Wno-unused-parameter -I. -c -o "$1.o" "$1.cpp" \
-        $wx_cxxflags $extra_flags) >"$work/$1.log" 2>&1 && [ ! -s "$work/$1.log" ]; then
+    if compile_file "$files" "$1" -I. >"$work/$1.log" 2>&1 && [ ! -s "$work/$1.log" ]; then
         echo "C++: the user's file with $2 compiles"
     else
         fail "$1.cpp with the added classes does not compile cleanly:"
@@ -202,9 +229,7 @@ fi
 build_placed() {
     local folder=$1 what=$2 not_built=$3
     awk '{ print "CASE_" $2 "(" $1 ")" }' "$files/$folder.cases" >"$files/$folder/class_cases.inc"
-    # shellcheck disable=SC2086
-    if (cd "$files/$folder" && g++ -std=c++17 -Wall -Wno-unused-parameter -I. -I.. -o class_wizard_driver classes.cpp \
-        ../demo_pnx.o "$consumers/class_wizard_driver.cpp" $wx_cxxflags $extra_flags $wx_libs) >"$work/${folder}_build.log" 2>&1 &&
+    if build_driver "$files/$folder" -I. -I.. >"$work/${folder}_build.log" 2>&1 &&
         [ ! -s "$work/${folder}_build.log" ]; then
         (cd "$files/$folder" && on_display ./class_wizard_driver) >"$work/$folder.log" 2>&1 || fail "$what: exit status $?"
         clean_run "$what" "$work/$folder.log"
@@ -236,4 +261,6 @@ grep -q "wxBEGIN_EVENT_TABLE" "$files/versioned/classes.cpp" ||
 sed -i 's/inline namespace shop_v2/inline namespace shop_v3/' "$files/versioned/classes.h"
 build_placed versioned "C++ in a versioned inline namespace" \
     "the C++ classes in a versioned inline namespace do not build cleanly once it moves on:"
+drop_wx_header
+rm -f "$work/leads"/*.gch
 finish "class wizard"

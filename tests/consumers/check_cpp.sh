@@ -58,12 +58,23 @@ prepare_group() {
     fi
 }
 
-# Builds a group's driver; the compiler's status goes to NAME.status.
+# Builds a group's driver; the compiler's status goes to NAME.status. Each
+# generated source is compiled after the toolkit's headers it reads first,
+# precompiled (prepare_leads), the driver after <wx/wx.h> precompiled.
 compile_group() {
-    local group=$1 name sources
+    local group=$1 name sources source lead objects=()
     name=$(basename "$group")
     mapfile -t sources <"$group/sources.list"
-    (cd "$group" && compile_program driver -I"$pch_dir" cpp_driver.cpp "${sources[@]}" -I.) >"$work/$name.compile" 2>&1
+    # shellcheck disable=SC2086
+    (cd "$group" &&
+     g++ -std=c++17 -I"$pch_dir" -I. -c cpp_driver.cpp -o cpp_driver.o $wx_cxxflags $extra_flags &&
+     for source in "${sources[@]}"; do
+         lead=$(lead_of "$work/leads" "$source")
+         g++ -std=c++17 ${lead:+-include "$lead"} -I. -c "$source" -o "${source%.cpp}.o" $wx_cxxflags $extra_flags ||
+             exit 1
+         objects+=("${source%.cpp}.o")
+     done &&
+     g++ -o driver cpp_driver.o "${objects[@]}" $extra_flags $wx_libs) >"$work/$name.compile" 2>&1
     echo $? >"$work/$name.status"
 }
 
@@ -73,7 +84,13 @@ while read -r group; do
     groups+=("$group")
 done < <(document_groups)
 
+all_sources=()
+for group in "${groups[@]}"; do
+    mapfile -t -O "${#all_sources[@]}" all_sources <"$group/sources.list"
+done
+prepare_leads "$work/leads" "-I." "${all_sources[@]}"
 wait "$pch_job" || echo "note: no precompiled <wx/wx.h>: $(head -3 "$work/pch.log")"
+echo "$(grep -c $'\t.' "$work/leads/leads") of ${#all_sources[@]} generated sources are compiled after the toolkit's headers they read first, precompiled"
 
 # The groups compile side by side, as many at once as there are processors.
 for group in "${groups[@]}"; do
@@ -84,6 +101,7 @@ for group in "${groups[@]}"; do
 done
 wait
 drop_wx_header
+rm -f "$work/leads"/*.gch
 
 for group in "${groups[@]}"; do
     name=$(basename "$group")

@@ -107,3 +107,31 @@ prepare_wx_h_folder() {
     g++ -std=c++17 -x c++-header "$wx_h" -o "$dir/wx/wx.h.gch" $wx_cxxflags $extra_flags ||
         { rm -f "$dir/wx/wx.h.gch"; return 1; }
 }
+
+# For sources that read no toolkit header first but those of a header of
+# their own (generated sources: "wx/wxprec.h", then their header and its
+# toolkit includes): writes FOLDER/leads, a line per source (a path given),
+# its path, a tab and a header that holds, precompiled beside it, exactly
+# the toolkit's headers the source reads first, where three sources or more
+# share them (toolkit_lead.py); nothing after the tab for the others.
+# Forced first (lead_of), it gives the compiler the declarations the
+# source's text gives, in the same order, a third the time; a missing
+# include still fails. FLAGS (one word): the sources' own flags, -I and -D.
+prepare_leads() {
+    local folder=$1 flags=$2
+    shift 2
+    mkdir -p "$folder"
+    python3 "$(dirname "${BASH_SOURCE[0]}")/toolkit_lead.py" "$folder" "$(compile_jobs)" \
+        "-std=c++17 $flags $wx_cxxflags $extra_flags" "$@" >"$folder/leads" 2>"$folder/leads.log" || : >"$folder/leads"
+}
+
+# The header prepare_leads wrote into FOLDER for SOURCE; nothing where none.
+lead_of() {
+    local folder=$1 source=$2 path header
+    while IFS=$'\t' read -r path header; do
+        if [ "$path" = "$source" ]; then
+            echo "$header"
+            return 0
+        fi
+    done <"$folder/leads"
+}
