@@ -57,8 +57,10 @@
 # that includes only some of the toolkit's headers what the header doesn't
 # include, so that a wizard's line naming a toolkit class its file doesn't
 # include would pass: the shapes whose class's header does so (the writer
-# lists them in "unprecompiled") are compiled as their files stand, as is
-# the skeleton's spelling.
+# lists them in "unprecompiled") are compiled after exactly the toolkit's
+# headers they read first, precompiled where three shapes share them
+# (toolkit_lead.py, past the check's own declaration at their top), else
+# as their files stand, as is the skeleton's spelling.
 # Arguments: the panelsmith binary, the source tree, a work directory.
 set -u
 # shellcheck source=tests/consumers/consumer_lib.sh
@@ -133,13 +135,26 @@ compile_shapes() {
             fi
         done
     fi
+    # The shapes listed unprecompiled: after exactly the toolkit's headers
+    # each reads first, precompiled where they share them, past the check's
+    # own declaration at their top (the others: as their files stand).
+    local unbuilt=() lead
+    for shape in $(cat "$dir/unprecompiled" 2>/dev/null); do
+        [ -f "$dir/$shape/$shape.cpp.o" ] || unbuilt+=("$dir/$shape/$shape.cpp")
+    done
+    if [ ${#unbuilt[@]} -gt 0 ]; then
+        prepare_leads --pass "void ShapeRan( const char *name );" --wx-header "$wx_header" \
+            "$dir/leads" "-I$dir -I$dir/include" "${unbuilt[@]}"
+    fi
     # shellcheck disable=SC2086
     (cd "$dir" && {
         read -r -a listed <shapes
         for shape in "${listed[@]}"; do
             defines=$(awk -v s="$shape" '$1 == s { $1 = ""; print }' defines 2>/dev/null)
             case " $(cat unprecompiled 2>/dev/null) " in
-            *" $shape "*) echo "$shape/$shape.cpp" none $defines ;;
+            *" $shape "*)
+                lead=$(lead_of "$dir/leads" "$dir/$shape/$shape.cpp")
+                echo "$shape/$shape.cpp" "${lead:-none}" $defines ;;
             *) echo "$shape/$shape.cpp" "$wx_header" $defines ;;
             esac
         done
@@ -394,4 +409,5 @@ else
     fi
 fi
 drop_wx_header
+rm -f "$work"/*/leads/*.gch
 finish "C++ wizard shapes"

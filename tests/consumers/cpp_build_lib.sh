@@ -117,17 +117,26 @@ prepare_wx_h_folder() {
 # Forced first (lead_of), it gives the compiler the declarations the
 # source's text gives, in the same order, a third the time; a missing
 # include still fails. FLAGS (one word): the sources' own flags, -I and -D.
+# Options first: --pass LINE, a line of the caller's own to pass over;
+# --wx-header HEADER, <wx/wx.h> precompiled, for the sources that read it
+# alone first.
 prepare_leads() {
+    local options=()
+    while [ "$1" = --pass ] || [ "$1" = --wx-header ]; do
+        options+=("$1" "$2")
+        shift 2
+    done
     local folder=$1 flags=$2
     shift 2
     mkdir -p "$folder"
-    python3 "$(dirname "${BASH_SOURCE[0]}")/toolkit_lead.py" "$folder" "$(compile_jobs)" \
+    python3 "$(dirname "${BASH_SOURCE[0]}")/toolkit_lead.py" "${options[@]}" "$folder" "$(compile_jobs)" \
         "-std=c++17 $flags $wx_cxxflags $extra_flags" "$@" >"$folder/leads" 2>"$folder/leads.log" || : >"$folder/leads"
 }
 
 # The header prepare_leads wrote into FOLDER for SOURCE; nothing where none.
 lead_of() {
     local folder=$1 source=$2 path header
+    [ -f "$folder/leads" ] || return 0
     while IFS=$'\t' read -r path header; do
         if [ "$path" = "$source" ]; then
             echo "$header"

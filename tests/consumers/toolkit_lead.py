@@ -16,12 +16,15 @@ Forced before the source's first line (g++ -include), it gives the compiler
 the same declarations in the same order: each header's guard then skips the
 source's own include of it.
 
-Usage: toolkit_lead.py FOLDER JOBS 'FLAGS' SOURCE...
+Usage: toolkit_lead.py [--pass LINE]... [--wx-header HEADER] FOLDER JOBS 'FLAGS' SOURCE...
        toolkit_lead.py --self-test 'FLAGS' (the follower on a table of cases)
 FLAGS are the sources' compiler flags (the toolkit's, -D, -I and -std among
 them); the sources' own -I folders are searched before the toolkit's, as
 the compiler does, a relative one from the source's folder (each source is
-compiled in its own). Prints a line per source: its path, a tab and the header
+compiled in its own). A LINE passed is passed over wherever it stands: a
+declaration of the caller's own, of no name the toolkit's headers know.
+HEADER: the toolkit's <wx/wx.h>, precompiled beside it, for the sources
+that read it alone first (however few). Prints a line per source: its path, a tab and the header
 to force (FOLDER/lead-N.h, precompiled beside it), or nothing after the tab
 where it reads no toolkit header first or fewer than MIN_SHARERS sources
 share its headers (a precompiled header costs about two of their
@@ -77,8 +80,10 @@ def resolve(name, includer, own_folders, toolkit_folders):
     return None
 
 
-def lead(source, own_folders, toolkit_folders, defined):
-    """The toolkit's headers (as <...> names) the source reads first."""
+def lead(source, own_folders, toolkit_folders, defined, passed=()):
+    """The toolkit's headers (as <...> names) the source reads first; the
+    lines passed (declarations of a check's own, of no name the toolkit's
+    headers know) are passed over too."""
     found, seen = [], set()
 
     def read(path, depth):
@@ -90,7 +95,7 @@ def lead(source, own_folders, toolkit_folders, defined):
         while i < len(lines):
             line = lines[i]
             i += 1
-            if not line or HARMLESS_PRAGMA.fullmatch(line):
+            if not line or HARMLESS_PRAGMA.fullmatch(line) or line in passed:
                 continue
             guard = IFNDEF.fullmatch(line)
             if at_top and guard and guard.group(1) not in defined:
@@ -186,10 +191,18 @@ def self_test(flags):
 
 
 def main():
-    if sys.argv[1] == "--self-test":
-        sys.exit(0 if self_test(shlex.split(sys.argv[2])) else 1)
-    folder, jobs, flags = sys.argv[1], int(sys.argv[2]), shlex.split(sys.argv[3])
-    sources = sys.argv[4:]
+    args = sys.argv[1:]
+    if args[0] == "--self-test":
+        sys.exit(0 if self_test(shlex.split(args[1])) else 1)
+    passed, wx_header = set(), None
+    while args[0] in ("--pass", "--wx-header"):
+        if args[0] == "--pass":
+            passed.add(args[1].strip())
+        elif os.path.exists(args[1] + ".gch"):
+            wx_header = args[1]
+        args = args[2:]
+    folder, jobs, flags = args[0], int(args[1]), shlex.split(args[2])
+    sources = args[3:]
     own, toolkit, defined = [], [], set()
     for flag in flags:
         if flag.startswith("-I"):
@@ -200,7 +213,7 @@ def main():
     leads = {}
     for source in sources:
         folder_of = os.path.dirname(os.path.abspath(source))
-        names = lead(source, [os.path.join(folder_of, f) for f in own], toolkit, defined)
+        names = lead(source, [os.path.join(folder_of, f) for f in own], toolkit, defined, passed)
         leads[source] = tuple(names)
     sharers = {}
     for names in leads.values():
@@ -209,6 +222,8 @@ def main():
     os.makedirs(folder, exist_ok=True)
     headers = {}
     for names, count in sharers.items():
+        if names == ("<wx/wx.h>",) and wx_header:
+            continue
         if count >= MIN_SHARERS:
             key = hashlib.sha1(("\n".join(names) + "\n" + " ".join(flags)).encode()).hexdigest()[:12]
             headers[names] = os.path.join(folder, "lead-%s.h" % key)
@@ -230,6 +245,8 @@ def main():
         for names, made in pool.map(make, list(headers)):
             if not made:
                 del headers[names]
+    if wx_header:
+        headers[("<wx/wx.h>",)] = wx_header
     for source in sources:
         print("%s\t%s" % (source, headers.get(leads[source], "")))
 
