@@ -84,6 +84,10 @@ while read -r group; do
     groups+=("$group")
 done < <(document_groups)
 
+# What the precompiled headers below hold rests on the reading of the
+# sources' first lines: it is tried on its own table of cases first.
+python3 "$src/tests/consumers/toolkit_lead.py" --self-test "$wx_cxxflags" >"$work/lead_cases.log" 2>&1 ||
+    fail "the reading of the toolkit's headers a source reads first fails its cases: $(head -5 "$work/lead_cases.log")"
 all_sources=()
 for group in "${groups[@]}"; do
     mapfile -t -O "${#all_sources[@]}" all_sources <"$group/sources.list"
