@@ -27,6 +27,8 @@ import re
 import subprocess
 import sys
 
+import toolkit_lead
+
 CS_DUPLICATE = re.compile(r"error CS(0082|0102|0111)\b")
 CPP_DUPLICATE = re.compile(
     r"cannot be overloaded|conflicts with a previous declaration|redeclared|redeclaration of|changes meaning|"
@@ -37,44 +39,22 @@ CASE_FILE = re.compile(r"(?:^|/)k(\d+)(?:\.part)?(?:_macros|_base|_root)?\.(?:cs
 PROBE_FILE = re.compile(r"(?:^|/)k(\d+)_probe\.cpp\b")
 CPP_NOT_MEMBER = re.compile(r"is not a member of|has not been declared|no member named|does not name")
 # C++: a unit whose first case begins with the toolkit's header (through the
-# header it includes first) names that header before the case, so that a
-# precompiled copy of it, found first on the compiler's include path
-# (check_members_cpp.sh), can stand in for its text: the compiler reads the
-# same declarations in the same order either way, the header's guard skips
-# the case's own include, and each run costs a third as much.
+# headers it includes first, toolkit_lead.py) names that header before the
+# case, so that a precompiled copy of it, found first on the compiler's
+# include path (check_members_cpp.sh), can stand in for its text: the
+# compiler reads the same declarations in the same order either way, the
+# header's guard skips the case's own include, and each run costs a third
+# as much.
 TOOLKIT_HEADER = "<wx/wx.h>"
-INCLUDE = re.compile(r'#\s*include\s*("[^"]*"|<[^>]*>)')
 
 
-def begins_with_toolkit(path, depth=0):
-    """Whether the first thing the file includes, followed through the
-    headers beside it that it includes first, is the toolkit's header;
-    false for any text before it but comments and #pragma once, and for a
-    quoted header not found beside its includer (where the compiler looks
-    first)."""
-    try:
-        lines = open(path, encoding="utf-8").read().splitlines()
-    except OSError:
-        return False
-    for line in lines:
-        line = line.strip()
-        if not line or line.startswith("//") or re.fullmatch(r"#\s*pragma\s+once", line):
-            continue
-        found = INCLUDE.fullmatch(line)
-        if not found:
-            return False
-        if found.group(1) == TOOLKIT_HEADER:
-            return True
-        return depth < 4 and found.group(1).startswith('"') and \
-            begins_with_toolkit(os.path.join(os.path.dirname(path), found.group(1)[1:-1]), depth + 1)
-    return False
-
-
-def write_unit(path, names):
+def write_unit(path, names, compiler):
     """The unit that includes the files named (beside it), in order."""
     folder = os.path.dirname(path)
+    toolkit = [flag[2:] for flag in compiler if flag.startswith("-I") and os.path.isdir(os.path.join(flag[2:], "wx"))]
+    defined = {flag[2:].split("=")[0] for flag in compiler if flag.startswith("-D")}
     with open(path, "w", encoding="utf-8") as unit:
-        if names and begins_with_toolkit(os.path.join(folder, names[0])):
+        if names and toolkit_lead.lead(os.path.join(folder, names[0]), [], toolkit, defined)[:1] == [TOOLKIT_HEADER]:
             unit.write("#include %s\n" % TOOLKIT_HEADER)
         for name in names:
             unit.write('#include "%s"\n' % name)
@@ -93,7 +73,7 @@ def cpp_base_members(folder, compiler, cases):
             probes[number] = (name, int(bases))
     if not probes:
         return {}
-    write_unit(os.path.join(folder, "probes.cpp"), [probes[n][0] for n in sorted(probes, key=int)])
+    write_unit(os.path.join(folder, "probes.cpp"), [probes[n][0] for n in sorted(probes, key=int)], compiler)
     try:
         done = subprocess.run(compiler + [os.path.join(folder, "probes.cpp")], stdout=subprocess.PIPE,
                               stderr=subprocess.STDOUT, timeout=600)
@@ -146,7 +126,7 @@ def main():
                 args += [os.path.join(folder, f) for f in cases[number]["files"]]
         else:
             output = None
-            write_unit(os.path.join(folder, "all.cpp"), ["k%s.cpp" % number for number in ordered])
+            write_unit(os.path.join(folder, "all.cpp"), ["k%s.cpp" % number for number in ordered], compiler)
             args = compiler + [os.path.join(folder, "all.cpp")]
         if output and os.path.exists(output):
             os.remove(output)

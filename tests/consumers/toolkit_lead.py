@@ -24,11 +24,12 @@ the compiler does, a relative one from the source's folder (each source is
 compiled in its own). A LINE passed is passed over wherever it stands: a
 declaration of the caller's own, of no name the toolkit's headers know.
 HEADER: the toolkit's <wx/wx.h>, precompiled beside it, for the sources
-that read it alone first (however few). Prints a line per source: its path, a tab and the header
-to force (FOLDER/lead-N.h, precompiled beside it), or nothing after the tab
-where it reads no toolkit header first or fewer than MIN_SHARERS sources
-share its headers (a precompiled header costs about two of their
-compiles). A header that can't be precompiled is not named.
+that read it alone first (however few). Prints a line per source: its
+path, a tab and the header to force (FOLDER/lead-N.h, precompiled beside
+it), or nothing after the tab where it reads no toolkit header first or
+fewer than MIN_SHARERS sources share its headers (a precompiled header
+costs about two of their compiles). A header that can't be precompiled is
+not named.
 """
 import concurrent.futures
 import hashlib
@@ -37,6 +38,7 @@ import re
 import shlex
 import subprocess
 import sys
+import tempfile
 
 MIN_SHARERS = 3
 MOST_DEPTH = 8
@@ -172,7 +174,6 @@ SELF_TEST = [
 
 def self_test(flags):
     """Runs the cases above; prints what fails, true where none does."""
-    import tempfile
     toolkit = [flag[2:] for flag in flags if flag.startswith("-I") and os.path.isdir(os.path.join(flag[2:], "wx"))]
     ok = bool(toolkit)
     if not ok:
