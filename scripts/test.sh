@@ -87,8 +87,20 @@ if [ -z "$bench" ]; then
     [ "$jobs" -le 2 ] && bench=OFF
 fi
 
+# The same holds of UBSan's checks of alignment and of null pointers at each
+# access in the sanitizer build: a quarter of its processor time, left out
+# on two processors or fewer (CMakeLists.txt). PANELSMITH_UBSAN_LEAVE_OUT
+# names the checks to leave out instead ("" for none).
+if [ -n "${PANELSMITH_UBSAN_LEAVE_OUT+set}" ]; then
+    ubsan_leave_out=$PANELSMITH_UBSAN_LEAVE_OUT
+else
+    ubsan_leave_out=""
+    [ "$jobs" -le 2 ] && ubsan_leave_out=alignment,null
+fi
+
 phase "Build (build/)"
 [ "$bench" = OFF ] && echo "The benchmarks are not built (PANELSMITH_BENCH=ON builds them)"
+[ -n "$ubsan_leave_out" ] && echo "The sanitizer build leaves out UBSan's checks $ubsan_leave_out (PANELSMITH_UBSAN_LEAVE_OUT= keeps them)"
 # Line tables only (-g1): failures and backtraces still name their lines,
 # and the toolkit's headers cost half as much to compile as with -g.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
@@ -107,7 +119,7 @@ mkdir -p build-asan
 (cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only \
        -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
        -DPANELSMITH_TESTS=ON -DPANELSMITH_BENCH=OFF -DPANELSMITH_ASAN=ON -DPANELSMITH_FUZZ=ON -DPANELSMITH_WERROR=ON \
-       >/dev/null &&
+       -DPANELSMITH_UBSAN_LEAVE_OUT="$ubsan_leave_out" >/dev/null &&
  nice -n 10 cmake --build build-asan --target input_tests fuzz_targets -j"$jobs") >build-asan/build.log 2>&1 &
 asan_build=$!
 
@@ -179,13 +191,22 @@ done
 # fifteen targets take 6 s each on 2 processors, 45 s in all besides their
 # seeds, and 20 s on 8, 40 s in all.
 # PANELSMITH_FUZZ_SECONDS sets every target's seconds instead.
+# On two processors or fewer the targets only run their seed corpora, each
+# input once, for the test command to end within twenty minutes there: the
+# seeds still go through the sanitizers, and PANELSMITH_FUZZ_SECONDS (or
+# PANELSMITH_FUZZ_BUDGET) fuzzes them as on a larger machine.
 budget=${PANELSMITH_FUZZ_BUDGET:-45}
 seconds=$((budget * jobs / ${#targets[@]}))
 [ "$seconds" -lt 6 ] && seconds=6
 [ "$seconds" -gt 20 ] && seconds=20
+[ "$jobs" -le 2 ] && [ -z "${PANELSMITH_FUZZ_BUDGET:-}" ] && seconds=0
 seconds=${PANELSMITH_FUZZ_SECONDS:-$seconds}
 
-phase "Fuzz targets, $seconds s each, $jobs at a time (build-asan/fuzz-work/)"
+if [ "$seconds" -eq 0 ]; then
+    phase "Fuzz targets' seed corpora, each input once, $jobs targets at a time (build-asan/fuzz-work/; PANELSMITH_FUZZ_SECONDS fuzzes them)"
+else
+    phase "Fuzz targets, $seconds s each, $jobs at a time (build-asan/fuzz-work/)"
+fi
 # New inputs go to a work corpus in the build directory; the seed corpus in
 # the tree is only read. Each run starts from the seeds alone: libFuzzer
 # runs its whole corpus before its clock starts, and a work corpus kept from
@@ -195,15 +216,22 @@ phase "Fuzz targets, $seconds s each, $jobs at a time (build-asan/fuzz-work/)"
 # language's words and bytes (scripts/fuzz-dict.sh). -entropic=0: libFuzzer's
 # default schedule weighs every rare feature of every input, and an input
 # of these targets has tens of thousands (a merge target ran 12 inputs a
-# second with it, over 200 without, and covered more).
+# second with it, over 200 without, and covered more). The merge targets
+# run without libFuzzer's leak check after each input (-detect_leaks=0):
+# the readers' caches grow with each input, so it took every input for a
+# possible leak and scanned the heap after it, a quarter of their time. A
+# leak still fails the run, at the leak check of the process's end, with
+# the stack that allocated it (not the input).
 fuzz() {
-    local target=$1 out=build-asan/fuzz-work/$1 rc=0 dict=()
+    local target=$1 out=build-asan/fuzz-work/$1 rc=0 dict=() limit=(-max_total_time="$seconds") leaks=()
     rm -rf "$out/corpus"
     mkdir -p "$out/corpus"
     scripts/fuzz-dict.sh "$target" >"$out/dict"
     [ -s "$out/dict" ] && dict=(-dict="$out/dict")
+    [ "$seconds" -eq 0 ] && limit=(-runs=0)
+    case "$target" in fuzz_merge_*) leaks=(-detect_leaks=0) ;; esac
     ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-        "build-asan/tests/fuzz/$target" -max_total_time="$seconds" -timeout=25 \
+        "build-asan/tests/fuzz/$target" "${limit[@]}" "${leaks[@]}" -timeout=25 \
         -rss_limit_mb=2048 -entropic=0 "${dict[@]}" -artifact_prefix="$out/" "$out/corpus" "tests/fuzz/corpus/$target" \
         >"$out/log" 2>&1 || rc=$?
     echo "$rc" >"$out/status"
