@@ -188,7 +188,7 @@ done
 # whatever the number of targets: each target runs budget x processors /
 # targets seconds, $jobs at a time, but never less than 6 s (the crashes
 # planted in the readers were found in 6 s at most) nor more than 20:
-# fifteen targets take 6 s each on 2 processors, 45 s in all besides their
+# fifteen targets take 12 s each on 4 processors, 45 s in all besides their
 # seeds, and 20 s on 8, 40 s in all.
 # PANELSMITH_FUZZ_SECONDS sets every target's seconds instead.
 # On two processors or fewer the targets only run their seed corpora, each
