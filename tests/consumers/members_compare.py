@@ -51,8 +51,7 @@ TOOLKIT_HEADER = "<wx/wx.h>"
 def write_unit(path, names, compiler):
     """The unit that includes the files named (beside it), in order."""
     folder = os.path.dirname(path)
-    toolkit = [flag[2:] for flag in compiler if flag.startswith("-I") and os.path.isdir(os.path.join(flag[2:], "wx"))]
-    defined = {flag[2:].split("=")[0] for flag in compiler if flag.startswith("-D")}
+    _, toolkit, defined = toolkit_lead.split_flags(compiler)
     with open(path, "w", encoding="utf-8") as unit:
         if names and toolkit_lead.lead(os.path.join(folder, names[0]), [], toolkit, defined)[:1] == [TOOLKIT_HEADER]:
             unit.write("#include %s\n" % TOOLKIT_HEADER)

@@ -172,9 +172,22 @@ SELF_TEST = [
 ]
 
 
+def split_flags(flags):
+    """The compiler's flags as lead() takes them: the folders of -I that are
+    the project's own, those that are the toolkit's (they hold its wx/
+    headers), and the macros -D defines."""
+    own, toolkit, defined = [], [], set()
+    for flag in flags:
+        if flag.startswith("-I"):
+            (toolkit if os.path.isdir(os.path.join(flag[2:], "wx")) else own).append(flag[2:])
+        elif flag.startswith("-D"):
+            defined.add(flag[2:].split("=")[0])
+    return own, toolkit, defined
+
+
 def self_test(flags):
     """Runs the cases above; prints what fails, true where none does."""
-    toolkit = [flag[2:] for flag in flags if flag.startswith("-I") and os.path.isdir(os.path.join(flag[2:], "wx"))]
+    toolkit = split_flags(flags)[1]
     ok = bool(toolkit)
     if not ok:
         print("no toolkit folder among the flags")
@@ -204,13 +217,7 @@ def main():
         args = args[2:]
     folder, jobs, flags = args[0], int(args[1]), shlex.split(args[2])
     sources = args[3:]
-    own, toolkit, defined = [], [], set()
-    for flag in flags:
-        if flag.startswith("-I"):
-            # The toolkit's folders are those that hold its headers.
-            (toolkit if os.path.isdir(os.path.join(flag[2:], "wx")) else own).append(flag[2:])
-        elif flag.startswith("-D"):
-            defined.add(flag[2:].split("=")[0])
+    own, toolkit, defined = split_flags(flags)
     leads = {}
     for source in sources:
         folder_of = os.path.dirname(os.path.abspath(source))
